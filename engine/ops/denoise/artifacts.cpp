@@ -31,6 +31,7 @@ struct State : MP_BandState {
     unsigned short* smoothed = nullptr;
     unsigned short* flatness = nullptr;
     float quantLevels = 1.0f;  // Q
+    uint32_t* quantTable = nullptr;  // per smoothed value: its level number | its error << 16
 };
 
 // Sampling step of a level of half-size h: 1 below 4, then doubling with every doubling of h, 256 from 512.
@@ -233,6 +234,21 @@ void smoothBand(TaskFuncParams t)
     }
 }
 
+// The quantisation of every smoothed value v (0..65535) for the slice's values: level = trunc(v / 65535 Q),
+// q = level / Q, error = trunc((v / 65535 - q) 128), stored as level | error << 16.
+void quantBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const float levels = s.quantLevels;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float v = static_cast<float>(i) / 65535.0f;
+        const int level = MP_toInt(v * levels, 0, 65535);
+        const float q = static_cast<float>(level) / levels;
+        const int error = MP_toInt((v - q) * 128.0f, 0, 128);
+        s.quantTable[i] = static_cast<uint32_t>(level) | static_cast<uint32_t>(error) << 16;
+    }
+}
+
 // Stage 3: each pixel's level numbers (in the smoothed image) as q = level / Q, laid over the source by the
 // layer control and the shapes; a pixel outside the shapes keeps its source.
 void resultBand(TaskFuncParams t)
@@ -306,21 +322,17 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
     // takes its place there; stage 3 turns the level numbers into the result in bands.
     const float delta = MP_pow(MP_clamp(params->p[2][0], 0.0f, 1.0f), 0.001f);
     s.quantLevels = (1.0f - delta) * 65521.0f + 14.0f;
-    const float levels = s.quantLevels;
     const bool shapes = params->geometry_needed != 0;
     const size_t w = static_cast<size_t>(width);
-    // The chain from one pixel to the next runs through both quotients of every channel: they come from
-    // tables, v = sm / 65535 for every sample and q = level / Q for every level up to trunc(Q) (v <= 1).
-    static thread_local MP_FrameBlock quotientBlock;
-    const int topLevel = MP_toInt(levels, 0, 65535);
-    auto* unit = static_cast<float*>(quotientBlock.get((65536 + static_cast<uint64_t>(topLevel) + 1) * sizeof(float)));
-    if (!unit)
+    // A channel's level number and error depend on its smoothed value alone: both come from a table of
+    // every value (level | error << 16), filled in slices, so the chain from one pixel to the next holds
+    // one table read instead of both quotients.
+    static thread_local MP_FrameBlock quantBlock;
+    s.quantTable = static_cast<uint32_t*>(quantBlock.get(65536 * sizeof(uint32_t)));
+    if (!s.quantTable)
         return MP_OUTOFMEMORY;
-    float* quotient = unit + 65536;
-    for (int v = 0; v < 65536; ++v)
-        unit[v] = static_cast<float>(v) / 65535.0f;
-    for (int level = 0; level <= topLevel; ++level)
-        quotient[level] = static_cast<float>(level) / levels;
+    MP_FrameRunValueBands(quantBand, MP_FrameTask(s), MP_FrameValueSlices());
+    const uint32_t* quant = s.quantTable;
     auto spread = [&](int k, int j, int weight, const int* e) {
         const size_t i = w * static_cast<size_t>(j) + static_cast<size_t>(k);
         unsigned short* target = smoothed + 3 * i;
@@ -336,11 +348,9 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
             unsigned short* sm = smoothed + 3 * i;
             int e[3];
             for (int c = 0; c < 3; ++c) {
-                const float v = unit[sm[c]];
-                const int level = MP_toInt(v * levels, 0, 65535);
-                const float q = quotient[level];
-                e[c] = MP_toInt((v - q) * 128.0f, 0, 128);
-                sm[c] = static_cast<unsigned short>(level);
+                const uint32_t entry = quant[sm[c]];
+                e[c] = static_cast<int>(entry >> 16);
+                sm[c] = static_cast<unsigned short>(entry & 0xffffu);
             }
             if (k + 1 < width)
                 spread(k + 1, j, 7, e);
