@@ -96,8 +96,10 @@ inline float strengthAt(const State& s, int x, int y, int l0)
 // Line strengths of pixels x .. x + 7 of row y, whose footprint rows all lie inside the row, into f: per
 // lane the table entries of strengthAt read and added in its order. Each lane reads from the table moved
 // by its centre, so a step of the footprint is one load and one addition per lane (faster than a gather
-// of the eight entries).
-MP_TARGET_AVX2 void groupStrengths(const State& s, int x, int y, float* f)
+// of the eight entries). The eight sums stay scalar: packed into one register they cost a shuffle per
+// entry, which made the worker slower.
+MP_TARGET_AVX2 __attribute__((optimize("no-tree-slp-vectorize"))) void groupStrengths(const State& s, int x, int y,
+                                                                                    float* f)
 {
     const size_t width = static_cast<size_t>(s.width);
     const int first = -s.reach > -y ? -s.reach : -y;
