@@ -281,7 +281,8 @@ MP_TARGET_AVX2 void strokeCollectInside(const StrokeView& v, StrokeFrame& f, siz
     o = _mm_or_si128(o, _mm_shuffle_epi32(o, 0x4E));
     o = _mm_or_si128(o, _mm_shuffle_epi32(o, 0xB1));
     f.order = static_cast<uint32_t>(_mm_cvtsi128_si32(o));
-    f.count = static_cast<uint8_t>(__builtin_popcount(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(present)))));
+    const unsigned presentLanes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(present)));
+    f.count = static_cast<uint8_t>(__builtin_popcount(presentLanes));
     f.next = 0;
     f.checked = 1;
 }
@@ -346,8 +347,8 @@ bool growStrokeWith(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int 
 #if MP_HAVE_VECTOR_KERNELS
         if constexpr (Vector)
             if (!v.panorama && f.x > 0 && f.x < v.width - 1 && f.y > 0 && f.y < v.height - 1) {
-                strokeCollectInside(v, f, static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x),
-                                    label);
+                const size_t at = static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x);
+                strokeCollectInside(v, f, at, label);
                 return;
             }
 #endif
@@ -372,7 +373,8 @@ bool growStrokeWith(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int 
         ++f.next;
         StrokeFrame child = {f.x + kDx[d], f.y + kDy[d], f.depth + 1, 0, 0, 0, 0, 0};
         if (f.checked) {
-            const size_t at = static_cast<size_t>(child.y) * static_cast<size_t>(v.width) + static_cast<size_t>(child.x);
+            const size_t at =
+                static_cast<size_t>(child.y) * static_cast<size_t>(v.width) + static_cast<size_t>(child.x);
             if (v.labels[at] >= 0)
                 continue;
             child.grey = v.grey[at];

@@ -169,8 +169,10 @@ MP_TARGET_AVX2 void smoothGroup(const State& s, const SplitRows& rows, const Lev
         const int side = (2 * h) / step + 1;
         const __m256 count = _mm256_set1_ps(static_cast<float>(side * side));
         const __m256 weight = _mm256_set1_ps(s.weights[j]);
-        for (int k = 0; k < 3; ++k)
-            t[k] = _mm256_add_ps(t[k], _mm256_mul_ps(weight, _mm256_sub_ps(_mm256_div_ps(_mm256_cvtepi32_ps(sum[k]), count), c0[k])));
+        for (int k = 0; k < 3; ++k) {
+            const __m256 mean = _mm256_div_ps(_mm256_cvtepi32_ps(sum[k]), count);
+            t[k] = _mm256_add_ps(t[k], _mm256_mul_ps(weight, _mm256_sub_ps(mean, c0[k])));
+        }
     }
     float omega = 0.0f;
     int samples = 0;

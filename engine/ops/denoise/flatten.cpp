@@ -201,7 +201,8 @@ MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sl,
                 if constexpr (Edges)
                     vw[g] = _mm256_add_ps(vw[g], weight);
                 vl[g] = _mm256_add_ps(vl[g], _mm256_mul_ps(weight, ln));
-                vd[g] = _mm256_add_ps(vd[g], _mm256_mul_ps(weight, _mm256_andnot_ps(signBit, _mm256_sub_ps(l0[g], ln))));
+                const __m256 deviation = _mm256_andnot_ps(signBit, _mm256_sub_ps(l0[g], ln));
+                vd[g] = _mm256_add_ps(vd[g], _mm256_mul_ps(weight, deviation));
             }
         }
     }
@@ -250,7 +251,8 @@ void plainBand(TaskFuncParams t)
             for (int i = 0; i < n && x + i < s.width; ++i) {
                 const int l = plane[x + i];
                 const bool has = (visited >> i & 1) && sw[i] > 0.0f;
-                const float f = has ? factorFromSums(s, static_cast<float>(l) / 65535.0f, l, sw[i], sl[i], sd[i]) : 0.0f;
+                const float l0 = static_cast<float>(l) / 65535.0f;
+                const float f = has ? factorFromSums(s, l0, l, sw[i], sl[i], sd[i]) : 0.0f;
                 writeFactor(in + 3 * (x + i), out + 3 * (x + i), has, f);
             }
             x += n;
