@@ -8,7 +8,7 @@
 // source pixel besides the plane, so the drivers run in place.
 //
 // The direct worker takes eight adjacent pixels at a time whose footprints lie inside the row (AVX2): each
-// lane gathers the same table entries and adds them in the same order as the plain loop, so every vector
+// lane reads the same table entries and adds them in the same order as the plain loop, so every vector
 // level gives the same bits.
 
 #include <cstddef>
@@ -23,9 +23,6 @@
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
 
-#if MP_HAVE_VECTOR_KERNELS
-#include <immintrin.h>
-#endif
 
 namespace pencil {
 
@@ -96,32 +93,44 @@ inline float strengthAt(const State& s, int x, int y, int l0)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// Eight adjacent 16-bit samples as 32-bit lanes.
-MP_TARGET_AVX2 inline __m256i samples(const unsigned short* p)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
 // Line strengths of pixels x .. x + 7 of row y, whose footprint rows all lie inside the row, into f: per
-// lane the table entries of strengthAt gathered and added in its order.
-MP_TARGET_AVX2 void groupStrengths(const State& s, int x, int y, float* f)
+// lane the table entries of strengthAt read and added in its order. Each lane reads from the table moved
+// by its centre, so a step of the footprint is one load and one addition per lane (faster than a gather
+// of the eight entries). The eight sums stay scalar: packed into one register they cost a shuffle per
+// entry, which made the worker slower.
+MP_TARGET_AVX2 __attribute__((optimize("no-tree-slp-vectorize"))) void groupStrengths(const State& s, int x, int y,
+                                                                                    float* f)
 {
     const size_t width = static_cast<size_t>(s.width);
     const int first = -s.reach > -y ? -s.reach : -y;
     const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
     const unsigned short* centre = s.luminancePlane + width * static_cast<size_t>(y) + static_cast<size_t>(x);
-    const __m256i base = _mm256_sub_epi32(_mm256_set1_epi32(MP_TABLE_SIZE), samples(centre));
-    __m256 sum = _mm256_setzero_ps();
+    const float* b0 = s.differenceTable + MP_TABLE_SIZE - centre[0];
+    const float* b1 = s.differenceTable + MP_TABLE_SIZE - centre[1];
+    const float* b2 = s.differenceTable + MP_TABLE_SIZE - centre[2];
+    const float* b3 = s.differenceTable + MP_TABLE_SIZE - centre[3];
+    const float* b4 = s.differenceTable + MP_TABLE_SIZE - centre[4];
+    const float* b5 = s.differenceTable + MP_TABLE_SIZE - centre[5];
+    const float* b6 = s.differenceTable + MP_TABLE_SIZE - centre[6];
+    const float* b7 = s.differenceTable + MP_TABLE_SIZE - centre[7];
+    float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f, s4 = 0.0f, s5 = 0.0f, s6 = 0.0f, s7 = 0.0f;
     int count = 0;
     for (int ky = first; ky <= last; ++ky) {
         const unsigned short* row = s.luminancePlane + width * static_cast<size_t>(y + ky) + static_cast<size_t>(x);
         const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
-        for (int kx = -n; kx <= n; ++kx)
-            sum = _mm256_add_ps(sum, _mm256_i32gather_ps(s.differenceTable, _mm256_add_epi32(base, samples(row + kx)), 4));
+        for (const unsigned short* p = row - n; p <= row + n; ++p) {
+            s0 += b0[p[0]];
+            s1 += b1[p[1]];
+            s2 += b2[p[2]];
+            s3 += b3[p[3]];
+            s4 += b4[p[4]];
+            s5 += b5[p[5]];
+            s6 += b6[p[6]];
+            s7 += b7[p[7]];
+        }
         count += 2 * n + 1;
     }
-    alignas(32) float sums[8];
-    _mm256_store_ps(sums, sum);
+    const float sums[8] = {s0, s1, s2, s3, s4, s5, s6, s7};
     for (int i = 0; i < 8; ++i)
         f[i] = strengthOf(s, sums[i], count);
 }

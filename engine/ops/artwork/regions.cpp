@@ -21,13 +21,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
@@ -78,12 +79,12 @@ struct Planes {
     int64_t limit = 1;  // N, the longest path
 };
 
-size_t indexOf(const Planes& p, int x, int y)
+inline size_t indexOf(const Planes& p, int x, int y)
 {
     return static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x);
 }
 
-int wrapColumn(int x, int width)
+inline int wrapColumn(int x, int width)
 {
     x %= width;
     return x < 0 ? x + width : x;
@@ -194,70 +195,173 @@ struct StrokeFrame {
     uint32_t order;   // up to eight directions (4 bits each), in call order
     uint8_t count;    // directions collected
     uint8_t next;     // next direction to call
+    uint8_t checked;  // 1: the collected calls lie inside the image, within the depth and the grey jump
 };
 
 constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 constexpr int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 
-// Labels the pixel of a fresh frame when the walk accepts it and collects its neighbours in call order;
-// false when the walk stops there. The recursive walk grow(x, y, depth, parent grey): wrap the column in
-// panorama mode; stop outside the image, at depth >= N or on a labelled pixel; stop when T - depth <
-// |parent - g|; label; collect the unlabelled neighbours (clamped lookup, or in panorama mode wrapped
-// columns and rows inside only), sort them stably by grey, and call grow(x + dx, y + dy, depth + 1, g).
-bool strokeEnter(const Planes& p, StrokeFrame& f, int parentGrey, int tolerance, int label)
+// The planes the stroke walk reads, copied out of Planes so that a store to a label cannot be taken for a
+// change of the image size.
+struct StrokeView {
+    int width, height;
+    bool panorama;
+    int64_t limit;
+    int* labels;
+    const uint16_t* grey;
+    int tolerance;
+};
+
+// True when the walk accepts the pixel of a fresh frame coming from a pixel of grey parentGrey; then f.grey
+// is its grey. The recursive walk grow(x, y, depth, parent grey): wrap the column in panorama mode; stop
+// outside the image, at depth >= N or on a labelled pixel; stop when T - depth < |parent - g|; label;
+// collect the unlabelled neighbours (clamped lookup, or in panorama mode wrapped columns and rows inside
+// only), sort them stably by grey, and call grow(x + dx, y + dy, depth + 1, g).
+inline bool strokeAccepts(const StrokeView& v, StrokeFrame& f, int parentGrey, int tolerance)
 {
-    if (p.panorama)
-        f.x = wrapColumn(f.x, p.width);
-    if (f.x < 0 || f.x >= p.width || f.y < 0 || f.y >= p.height || f.depth >= p.limit ||
-        p.labels[indexOf(p, f.x, f.y)] >= 0)
+    if (v.panorama)
+        f.x = wrapColumn(f.x, v.width);
+    if (f.x < 0 || f.x >= v.width || f.y < 0 || f.y >= v.height || f.depth >= v.limit)
         return false;
-    const int g = p.grey[indexOf(p, f.x, f.y)];
+    const size_t at = static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x);
+    if (v.labels[at] >= 0)
+        return false;
+    const int g = v.grey[at];
     const int jump = parentGrey > g ? parentGrey - g : g - parentGrey;
     if (static_cast<int64_t>(tolerance) - f.depth < jump)
         return false;
-    p.labels[indexOf(p, f.x, f.y)] = label;
     f.grey = g;
-    int dirs[8], greys[8], n = 0;
-    for (int d = 0; d < 8; ++d) {
-        int nx = f.x + kDx[d], ny = f.y + kDy[d];
-        if (p.panorama) {
-            if (ny < 0 || ny >= p.height)
-                continue;
-            nx = wrapColumn(nx, p.width);
-        } else {
-            nx = nx < 0 ? 0 : (nx >= p.width ? p.width - 1 : nx);
-            ny = ny < 0 ? 0 : (ny >= p.height ? p.height - 1 : ny);
-        }
-        const size_t i = indexOf(p, nx, ny);
-        if (p.labels[i] >= 0)
-            continue;
-        dirs[n] = d;
-        greys[n] = p.grey[i];
-        ++n;
-    }
-    // Stable sort by grey, smallest first (insertion sort keeps the direction order of equal values).
-    for (int i = 1; i < n; ++i)
-        for (int j = i; j > 0 && greys[j - 1] > greys[j]; --j) {
-            std::swap(greys[j - 1], greys[j]);
-            std::swap(dirs[j - 1], dirs[j]);
-        }
-    f.order = 0;
-    for (int i = 0; i < n; ++i)
-        f.order |= static_cast<uint32_t>(dirs[i]) << (4 * i);
-    f.count = static_cast<uint8_t>(n);
-    f.next = 0;
     return true;
 }
 
-bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
+#if MP_HAVE_VECTOR_KERNELS
+// The accepted pixel of f, inside the image outside panorama mode, labelled and its neighbours collected
+// as strokeCollect does: each present neighbour's place in the call order is the number of present keys
+// below its own (the keys differ in their direction bits), counted over the seven rotations of the keys;
+// absent neighbours get a key above every grey key and no place.
+MP_TARGET_AVX2 void strokeCollectInside(const StrokeView& v, StrokeFrame& f, size_t at, int label)
 {
+    v.labels[at] = label;
+    const ptrdiff_t w = v.width;
+    const auto key = [&](ptrdiff_t offset, int d) {
+        const size_t i = static_cast<size_t>(static_cast<ptrdiff_t>(at) + offset);
+        return v.labels[i] < 0 ? static_cast<int>(v.grey[i]) << 3 | d : 0x7fffffff;
+    };
+    const __m256i keys = _mm256_setr_epi32(key(-w - 1, 0), key(-w, 1), key(-w + 1, 2), key(-1, 3), key(1, 4),
+                                           key(w - 1, 5), key(w, 6), key(w + 1, 7));
+    const __m256i absent = _mm256_set1_epi32(0x7fffffff);
+    __m256i present = _mm256_xor_si256(_mm256_cmpeq_epi32(keys, absent), _mm256_set1_epi32(-1));
+    // A neighbour whose grey jumps by more than T - (depth + 1) would stop its call at once whenever it came
+    // (its grey and the depth never change), and so would every call at depth N: those are left out of the
+    // order, the others keep theirs and need only the label test when they come.
+    const int64_t reach = static_cast<int64_t>(v.tolerance) - (f.depth + 1);
+    if (reach < 0 || f.depth + 1 >= v.limit) {
+        present = _mm256_setzero_si256();
+    } else if (reach < 65535) {
+        const __m256i grey = _mm256_srli_epi32(keys, 3);
+        const __m256i jump = _mm256_abs_epi32(_mm256_sub_epi32(grey, _mm256_set1_epi32(f.grey)));
+        present = _mm256_andnot_si256(_mm256_cmpgt_epi32(jump, _mm256_set1_epi32(static_cast<int>(reach))), present);
+    }
+    const __m256i ranked = _mm256_or_si256(_mm256_and_si256(present, keys), _mm256_andnot_si256(present, absent));
+    __m256i below[7];
+    for (int r = 1; r < 8; ++r) {
+        const __m256i rotation = _mm256_and_si256(
+            _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(r)), _mm256_set1_epi32(7));
+        // -1 where the other key is below this lane's.
+        below[r - 1] = _mm256_cmpgt_epi32(ranked, _mm256_permutevar8x32_epi32(ranked, rotation));
+    }
+    const __m256i ranks = _mm256_sub_epi32(
+        _mm256_setzero_si256(),
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_add_epi32(below[0], below[1]), _mm256_add_epi32(below[2], below[3])),
+                         _mm256_add_epi32(_mm256_add_epi32(below[4], below[5]), below[6])));
+    const __m256i nibbles =
+        _mm256_and_si256(present, _mm256_sllv_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                    _mm256_slli_epi32(ranks, 2)));
+    __m128i o = _mm_or_si128(_mm256_castsi256_si128(nibbles), _mm256_extracti128_si256(nibbles, 1));
+    o = _mm_or_si128(o, _mm_shuffle_epi32(o, 0x4E));
+    o = _mm_or_si128(o, _mm_shuffle_epi32(o, 0xB1));
+    f.order = static_cast<uint32_t>(_mm_cvtsi128_si32(o));
+    const unsigned presentLanes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(present)));
+    f.count = static_cast<uint8_t>(__builtin_popcount(presentLanes));
+    f.next = 0;
+    f.checked = 1;
+}
+#endif
+
+// Labels the accepted pixel of f and collects its unlabelled neighbours in call order.
+void strokeCollect(const StrokeView& v, StrokeFrame& f, int label)
+{
+    const size_t at = static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x);
+    v.labels[at] = label;
+    // The neighbours as keys grey * 8 + direction: sorting the keys sorts by grey and keeps the direction
+    // order of equal greys, the stable sort of the directions by grey.
+    uint32_t keys[8];
+    int n = 0;
+    if (!v.panorama && f.x > 0 && f.x < v.width - 1 && f.y > 0 && f.y < v.height - 1) {
+        // Inside the image no lookup is clamped: the neighbours lie at fixed index offsets.
+        const ptrdiff_t w = v.width;
+        const ptrdiff_t offsets[8] = {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
+        for (int d = 0; d < 8; ++d) {
+            const size_t i = static_cast<size_t>(static_cast<ptrdiff_t>(at) + offsets[d]);
+            if (v.labels[i] < 0)
+                keys[n++] = static_cast<uint32_t>(v.grey[i]) << 3 | static_cast<uint32_t>(d);
+        }
+    } else {
+        for (int d = 0; d < 8; ++d) {
+            int nx = f.x + kDx[d], ny = f.y + kDy[d];
+            if (v.panorama) {
+                if (ny < 0 || ny >= v.height)
+                    continue;
+                nx = wrapColumn(nx, v.width);
+            } else {
+                nx = nx < 0 ? 0 : (nx >= v.width ? v.width - 1 : nx);
+                ny = ny < 0 ? 0 : (ny >= v.height ? v.height - 1 : ny);
+            }
+            const size_t i = static_cast<size_t>(ny) * static_cast<size_t>(v.width) + static_cast<size_t>(nx);
+            if (v.labels[i] < 0)
+                keys[n++] = static_cast<uint32_t>(v.grey[i]) << 3 | static_cast<uint32_t>(d);
+        }
+    }
+    for (int i = 1; i < n; ++i) {
+        const uint32_t key = keys[i];
+        int j = i;
+        for (; j > 0 && keys[j - 1] > key; --j)
+            keys[j] = keys[j - 1];
+        keys[j] = key;
+    }
+    uint32_t order = 0;
+    for (int i = 0; i < n; ++i)
+        order |= (keys[i] & 7u) << (4 * i);
+    f.order = order;
+    f.count = static_cast<uint8_t>(n);
+    f.next = 0;
+    f.checked = 0;
+}
+
+// The walk of one region; with Vector the inner pixels' neighbours are collected by strokeCollectInside.
+template <bool Vector>
+bool growStrokeWith(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
+{
+    const StrokeView v{p.width, p.height, p.panorama, p.limit, p.labels, p.grey, tolerance};
+    const auto collect = [&v, label](StrokeFrame& f) {
+#if MP_HAVE_VECTOR_KERNELS
+        if constexpr (Vector)
+            if (!v.panorama && f.x > 0 && f.x < v.width - 1 && f.y > 0 && f.y < v.height - 1) {
+                const size_t at = static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x);
+                strokeCollectInside(v, f, at, label);
+                return;
+            }
+#endif
+        strokeCollect(v, f, label);
+    };
     if (!stack.reserve(1))
         return false;
     StrokeFrame* frames = stack.data();
-    frames[0] = {x, y, 0, 0, 0, 0, 0};
-    const int seedGrey = p.grey[indexOf(p, x, y)];
-    if (!strokeEnter(p, frames[0], seedGrey, tolerance, label))
+    frames[0] = {x, y, 0, 0, 0, 0, 0, 0};
+    const int seedGrey = v.grey[indexOf(p, x, y)];
+    if (!strokeAccepts(v, frames[0], seedGrey, tolerance))
         return true;
+    collect(frames[0]);
     size_t top = 1;
     while (top > 0) {
         StrokeFrame& f = frames[top - 1];
@@ -267,15 +371,32 @@ bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, i
         }
         const int d = static_cast<int>((f.order >> (4 * f.next)) & 15u);
         ++f.next;
-        StrokeFrame child = {f.x + kDx[d], f.y + kDy[d], f.depth + 1, 0, 0, 0, 0};
-        if (!strokeEnter(p, child, f.grey, tolerance, label))
+        StrokeFrame child = {f.x + kDx[d], f.y + kDy[d], f.depth + 1, 0, 0, 0, 0, 0};
+        if (f.checked) {
+            const size_t at =
+                static_cast<size_t>(child.y) * static_cast<size_t>(v.width) + static_cast<size_t>(child.x);
+            if (v.labels[at] >= 0)
+                continue;
+            child.grey = v.grey[at];
+        } else if (!strokeAccepts(v, child, f.grey, tolerance)) {
             continue;
+        }
+        collect(child);
         if (!stack.reserve(top + 1))
             return false;
         frames = stack.data();
         frames[top++] = child;
     }
     return true;
+}
+
+bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        return growStrokeWith<true>(p, stack, x, y, label, tolerance);
+#endif
+    return growStrokeWith<false>(p, stack, x, y, label, tolerance);
 }
 
 // ---- Ring scan: seeds in Chebyshev rings around the centre

@@ -8,6 +8,10 @@
 //    ratio of the reference luminance (the source, the image before the stack) to the current one, so
 //    bright channels move most. Spatial weights are the Gaussian exp(-(dx^2 + dy^2) / (2 r^2)).
 // A pixel whose walk visits no offset keeps its value.
+//
+// The 16-bit workers take eight adjacent pixels at a time (AVX2, outside panorama mode): every lane adds
+// its samples in the walk's order with the same operations, a lane whose column lies outside the image
+// adding +0, so the sums, and the results, are the walk's bit for bit.
 #include <cstring>
 
 #include "engine/core/codes.h"
@@ -15,6 +19,8 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/denoise/finish.h"
 #include "engine/ops/frame/footprint.h"
@@ -63,9 +69,18 @@ inline void walkOffsets(const State& s, int x, int y, Fn&& fn)
     }
 }
 
-// The factor of a pixel of luminance l0 (0..1) and mask index `index`: f = (mean / (l0 + 0.001)) (1 - b)
-// + b with b = T[trunc(16 D * 65535)], then mixed with 1 by the masking curve. False when the walk visited
-// nothing.
+// The factor of a pixel from its walk's sums (sw above 0): f = (mean / (l0 + 0.001)) (1 - b) + b with
+// b = T[trunc(16 D * 65535)], then mixed with 1 by the masking curve at index `index`.
+inline float factorFromSums(const State& s, float l0, int index, float sw, float sl, float sd)
+{
+    const float mean = sl / sw, deviation = sd / sw;
+    const float b = s.share[MP_toInt(deviation * 1048560.0f, 0, 65535)];
+    float f = (mean / (l0 + 0.001f)) * (1.0f - b) + b;
+    const float mu = s.maskingCurve[index];
+    return f * mu + (1.0f - mu);
+}
+
+// The factor of a pixel of luminance l0 (0..1) and mask index `index`; false when the walk visited nothing.
 inline bool factorOf(const State& s, int x, int y, float l0, int index, float& f)
 {
     float sw = 0.0f, sl = 0.0f, sd = 0.0f;
@@ -81,31 +96,172 @@ inline bool factorOf(const State& s, int x, int y, float l0, int index, float& f
     });
     if (!visited || !(sw > 0.0f))
         return false;
-    const float mean = sl / sw, deviation = sd / sw;
-    const float b = s.share[MP_toInt(deviation * 1048560.0f, 0, 65535)];
-    f = (mean / (l0 + 0.001f)) * (1.0f - b) + b;
-    const float mu = s.maskingCurve[index];
-    f = f * mu + (1.0f - mu);
+    f = factorFromSums(s, l0, index, sw, sl, sd);
     return true;
 }
 
+// The 16-bit result of the pixel at in with factor f (or its source where it has none).
+inline void writeFactor(const unsigned short* in, unsigned short* out, bool has, float f)
+{
+    if (!has) {
+        out[0] = in[0], out[1] = in[1], out[2] = in[2];
+        return;
+    }
+    for (int k = 0; k < 3; ++k)
+        out[k] = MP_FrameClamp16(static_cast<float>(in[k]) * f);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Samples at .. at + 7 of an image row of `width` samples, as 32-bit lanes; a lane outside the row reads 0.
+MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* row, ptrdiff_t at, ptrdiff_t width)
+{
+    if (at >= 0 && at + 8 <= width)
+        return samples8(row + at);
+    alignas(16) unsigned short lanes[8] = {};
+    for (int k = 0; k < 8; ++k)
+        if (at + k >= 0 && at + k < width)
+            lanes[k] = row[at + k];
+    return samples8(lanes);
+}
+
+// Lanes whose column x + lane + dx lies inside a row of `width` pixels, as all-ones.
+MP_TARGET_AVX2 inline __m256i columnsInside(int x, int dx, int width)
+{
+    const __m256i column = _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(x + dx));
+    return _mm256_and_si256(_mm256_cmpgt_epi32(column, _mm256_set1_epi32(-1)),
+                            _mm256_cmpgt_epi32(_mm256_set1_epi32(width), column));
+}
+
+// The weight sum of the walk of a pixel of row y whose footprint lies inside the row, the same for all of
+// them; false when the walk visits nothing.
+inline bool innerWeightSum(const State& s, int y, float& sum)
+{
+    sum = 0.0f;
+    bool visited = false;
+    walkOffsets(s, s.window->widest(), y, [&](int dx, int dy, size_t) {
+        sum += 1.0f - static_cast<float>(dx * dx + dy * dy) * s.inverseTwoR2;
+        visited = true;
+    });
+    return visited;
+}
+
+// The walk's sums of pixels x .. x + 8 Groups - 1 of row y into sw (with Edges only), sl, sd; the lanes
+// whose walk visits something as bits. Without Edges every footprint lies inside the image (the weight
+// sum is innerWeightSum's); with it a lane takes only the columns inside the image, as the walk does, the
+// others adding +0 (which leaves every sum as it is: no sum is ever -0). Two groups side by side keep two
+// chains of additions going.
+template <int Groups, bool Edges>
+MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sl, float* sd)
+{
+    const int r = s.radius, t = s.step;
+    const size_t w = static_cast<size_t>(s.width);
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    const __m256 full = _mm256_set1_ps(65535.0f);
+    const unsigned short* plane = s.luminancePlane;
+    __m256 l0[Groups], vw[Groups], vl[Groups], vd[Groups];
+    __m256i visited[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        const int at = x + 8 * g;
+        const __m256i centre = Edges ? samples8Within(plane + w * y, at, s.width) : samples8(plane + w * y + at);
+        l0[g] = _mm256_div_ps(_mm256_cvtepi32_ps(centre), full);
+        vw[g] = vl[g] = vd[g] = _mm256_setzero_ps();
+        visited[g] = _mm256_setzero_si256();
+    }
+    int dy = -r;
+    if (y + dy < 0)
+        dy += t * ((-(y + dy) + t - 1) / t);
+    const int dyLast = MP_min(r, s.height - 1 - y);
+    for (; dy <= dyLast; dy += t) {
+        const unsigned short* row = plane + static_cast<size_t>(y + dy) * w;
+        const int l = s.window->reach(dy);
+        for (int dx = -l; dx <= l; dx += t) {
+            if (Edges && (x + 8 * Groups - 1 + dx < 0 || x + dx >= s.width))
+                continue;  // no lane has this column
+            const __m256 spatial = _mm256_set1_ps(1.0f - static_cast<float>(dx * dx + dy * dy) * s.inverseTwoR2);
+            for (int g = 0; g < Groups; ++g) {
+                const int at = x + 8 * g;
+                __m256 weight = spatial;
+                __m256i L;
+                if constexpr (Edges) {
+                    const __m256i inside = columnsInside(at, dx, s.width);
+                    weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
+                    visited[g] = _mm256_or_si256(visited[g], inside);
+                    L = samples8Within(row, at + dx, s.width);
+                } else {
+                    visited[g] = _mm256_set1_epi32(-1);
+                    L = samples8(row + at + dx);
+                }
+                const __m256 ln = _mm256_div_ps(_mm256_cvtepi32_ps(L), full);
+                if constexpr (Edges)
+                    vw[g] = _mm256_add_ps(vw[g], weight);
+                vl[g] = _mm256_add_ps(vl[g], _mm256_mul_ps(weight, ln));
+                const __m256 deviation = _mm256_andnot_ps(signBit, _mm256_sub_ps(l0[g], ln));
+                vd[g] = _mm256_add_ps(vd[g], _mm256_mul_ps(weight, deviation));
+            }
+        }
+    }
+    int bits = 0;
+    for (int g = 0; g < Groups; ++g) {
+        if constexpr (Edges)
+            _mm256_storeu_ps(sw + 8 * g, vw[g]);
+        _mm256_storeu_ps(sl + 8 * g, vl[g]);
+        _mm256_storeu_ps(sd + 8 * g, vd[g]);
+        bits |= _mm256_movemask_ps(_mm256_castsi256_ps(visited[g])) << (8 * g);
+    }
+    return bits;
+}
+#endif
+
 // 16-bit worker: the luminance and mask index from the plane, each channel min(c f, 65535) truncated.
+// With the vector kernel every pixel goes in groups of eight (outside panorama mode), those from column
+// `halo` whose last footprint ends inside the row without masks.
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    [[maybe_unused]] const int halo = s.window->widest();
+    [[maybe_unused]] const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && !s.panorama;
+    [[maybe_unused]] const int groupsEnd = s.width - halo - 7;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + 3 * w * y;
         unsigned short* out = s.destination + 3 * w * y;
-        for (int x = 0; x < s.width; ++x) {
-            const int l = s.luminancePlane[w * y + x];
-            float f;
-            if (!factorOf(s, x, y, static_cast<float>(l) / 65535.0f, l, f)) {
-                out[3 * x] = in[3 * x], out[3 * x + 1] = in[3 * x + 1], out[3 * x + 2] = in[3 * x + 2];
-                continue;
+        const unsigned short* plane = s.luminancePlane + w * y;
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        float innerSum = 0.0f;
+        const bool innerVisited = vector && halo < groupsEnd && innerWeightSum(s, y, innerSum);
+        while (vector && x < s.width) {
+            float sw[16], sl[16], sd[16];
+            int visited, n = 8;
+            if (x >= halo && x < groupsEnd) {
+                n = x + 8 < groupsEnd ? 16 : 8;
+                visited = n == 16 ? groupSums<2, false>(s, x, y, sw, sl, sd) : groupSums<1, false>(s, x, y, sw, sl, sd);
+                for (int i = 0; i < n; ++i)
+                    sw[i] = innerSum;
+                visited = innerVisited ? visited : 0;
+            } else {
+                visited = groupSums<1, true>(s, x, y, sw, sl, sd);
             }
-            for (int k = 0; k < 3; ++k)
-                out[3 * x + k] = MP_FrameClamp16(static_cast<float>(in[3 * x + k]) * f);
+            for (int i = 0; i < n && x + i < s.width; ++i) {
+                const int l = plane[x + i];
+                const bool has = (visited >> i & 1) && sw[i] > 0.0f;
+                const float l0 = static_cast<float>(l) / 65535.0f;
+                const float f = has ? factorFromSums(s, l0, l, sw[i], sl[i], sd[i]) : 0.0f;
+                writeFactor(in + 3 * (x + i), out + 3 * (x + i), has, f);
+            }
+            x += n;
+        }
+#endif
+        for (; x < s.width; ++x) {
+            float f = 0.0f;
+            const bool has = factorOf(s, x, y, static_cast<float>(plane[x]) / 65535.0f, plane[x], f);
+            writeFactor(in + 3 * x, out + 3 * x, has, f);
         }
     }
 }
@@ -177,18 +333,32 @@ struct State : MP_BandState {
     float strength = 0.0f;                      // s
 };
 
-// The recovered colour of the current pixel c (0..1) at (x, y); false when the walk visited nothing.
-inline bool recovered(const State& s, const float* c, int x, int y, float* e)
+// The recovered colour e of the current pixel c (0..1) at plane index i from its walk's sums (sw above 0).
+inline void recoveredFromSums(const State& s, const float* c, size_t i, float sw, float sd, float* e)
 {
     const MP_Params* p = s.params;
-    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x);
     const float lc = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-    // The centre's 16-bit luminance is its plane value, the same measure as its neighbours', so a flat
-    // current image has no deviation at all.
-    const int index = s.luminancePlane[i];
     const unsigned short* ref = s.reference + 3 * i;
     const float lref = p->lumr * (ref[0] * MP_INV65535) + p->lumg * (ref[1] * MP_INV65535) +
                        p->lumb * (ref[2] * MP_INV65535);
+    const float a = MP_fmin(4.0f * (sd / sw) / 65535.0f, 1.0f) * s.strength;
+    const float rho = lc > 0.0f ? lref / lc : lref;
+    const float mu = s.maskingCurve[s.luminancePlane[i]];
+    for (int k = 0; k < 3; ++k) {
+        const float x0 = c[k];
+        // (1 - a x) x + a x (rho x), written as the move from x so that rho = 1 or a = 0 keeps x exactly.
+        const float moved = MP_fmin(x0 + a * x0 * (rho * x0 - x0), 1.0f);
+        e[k] = mu * moved + (1.0f - mu) * x0;
+    }
+}
+
+// The recovered colour of the current pixel c (0..1) at (x, y); false when the walk visited nothing.
+inline bool recovered(const State& s, const float* c, int x, int y, float* e)
+{
+    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x);
+    // The centre's 16-bit luminance is its plane value, the same measure as its neighbours', so a flat
+    // current image has no deviation at all.
+    const int index = s.luminancePlane[i];
     float sw = 0.0f, sd = 0.0f;
     bool visited = false;
     const unsigned short* plane = s.luminancePlane;
@@ -199,35 +369,133 @@ inline bool recovered(const State& s, const float* c, int x, int y, float* e)
     });
     if (!visited || !(sw > 0.0f))
         return false;
-    const float a = MP_fmin(4.0f * (sd / sw) / 65535.0f, 1.0f) * s.strength;
-    const float rho = lc > 0.0f ? lref / lc : lref;
-    const float mu = s.maskingCurve[index];
-    for (int k = 0; k < 3; ++k) {
-        const float x0 = c[k];
-        // (1 - a x) x + a x (rho x), written as the move from x so that rho = 1 or a = 0 keeps x exactly.
-        const float moved = MP_fmin(x0 + a * x0 * (rho * x0 - x0), 1.0f);
-        e[k] = mu * moved + (1.0f - mu) * x0;
-    }
+    recoveredFromSums(s, c, i, sw, sd, e);
     return true;
 }
+
+#if MP_HAVE_VECTOR_KERNELS
+// The weight sum of the walk of a pixel of row y whose footprint lies inside the row, the same for all of
+// them; false when the walk visits nothing.
+inline bool innerWeightSum(const State& s, int y, float& sum)
+{
+    sum = 0.0f;
+    bool visited = false;
+    MP_FootprintWalk(s.footprint, s.footprint.window->widest(), y, [&](float w, size_t) {
+        sum += w;
+        visited = true;
+    });
+    return visited;
+}
+
+// The walk's sums of pixels x .. x + 8 Groups - 1 of row y into sw (with Edges only) and sd; the lanes
+// whose walk visits something as bits. Edges and Groups as for flatten's groups.
+template <int Groups, bool Edges>
+MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sd)
+{
+    const MP_Footprint& f = s.footprint;
+    const size_t w = static_cast<size_t>(f.width);
+    const unsigned short* plane = s.luminancePlane;
+    __m256i centre[Groups], visited[Groups];
+    __m256 vw[Groups], vd[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        const int at = x + 8 * g;
+        centre[g] = Edges ? flatten::samples8Within(plane + w * y, at, f.width) : flatten::samples8(plane + w * y + at);
+        vw[g] = vd[g] = _mm256_setzero_ps();
+        visited[g] = _mm256_setzero_si256();
+    }
+    const int dyLast = MP_min(f.window->radius(), f.height - 1 - y);
+    for (int dy = MP_FootprintFirstRow(f, y); dy <= dyLast; dy += f.step) {
+        const unsigned short* row = plane + static_cast<size_t>(y + dy) * w;
+        const float* K = f.window->weightRow(dy);
+        const int l = f.window->reach(dy);
+        for (int dx = -l; dx <= l; dx += f.step) {
+            if (Edges && (x + 8 * Groups - 1 + dx < 0 || x + dx >= f.width))
+                continue;  // no lane has this column
+            const __m256 spatial = _mm256_set1_ps(K[dx]);
+            for (int g = 0; g < Groups; ++g) {
+                const int at = x + 8 * g;
+                __m256 weight = spatial;
+                __m256i L;
+                if constexpr (Edges) {
+                    const __m256i inside = flatten::columnsInside(at, dx, f.width);
+                    weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
+                    visited[g] = _mm256_or_si256(visited[g], inside);
+                    vw[g] = _mm256_add_ps(vw[g], weight);
+                    L = flatten::samples8Within(row, at + dx, f.width);
+                } else {
+                    visited[g] = _mm256_set1_epi32(-1);
+                    L = flatten::samples8(row + at + dx);
+                }
+                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, centre[g]));
+                vd[g] = _mm256_add_ps(vd[g], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
+            }
+        }
+    }
+    int bits = 0;
+    for (int g = 0; g < Groups; ++g) {
+        if constexpr (Edges)
+            _mm256_storeu_ps(sw + 8 * g, vw[g]);
+        _mm256_storeu_ps(sd + 8 * g, vd[g]);
+        bits |= _mm256_movemask_ps(_mm256_castsi256_ps(visited[g])) << (8 * g);
+    }
+    return bits;
+}
+#endif
 
 // Both workers read the current image as `source` of the state and write the result image.
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    // Every pixel in groups of eight as in flatten's worker.
+    [[maybe_unused]] const int halo = s.footprint.window->widest();
+    [[maybe_unused]] const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && !s.footprint.panorama;
+    [[maybe_unused]] const int groupsEnd = s.width - halo - 7;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + 3 * w * y;
         unsigned short* out = s.destination + 3 * w * y;
-        for (int x = 0; x < s.width; ++x) {
-            const float c[3] = {in[3 * x] * MP_INV65535, in[3 * x + 1] * MP_INV65535, in[3 * x + 2] * MP_INV65535};
-            float e[3];
-            if (!recovered(s, c, x, y, e)) {
+        const auto write = [&](int x, bool has, const float* e) {
+            if (!has) {
                 out[3 * x] = in[3 * x], out[3 * x + 1] = in[3 * x + 1], out[3 * x + 2] = in[3 * x + 2];
-                continue;
+                return;
             }
             for (int k = 0; k < 3; ++k)
                 out[3 * x + k] = MP_FrameTo16(e[k]);
+        };
+        const auto colour = [&](int x, float* c) {
+            c[0] = in[3 * x] * MP_INV65535, c[1] = in[3 * x + 1] * MP_INV65535, c[2] = in[3 * x + 2] * MP_INV65535;
+        };
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        float innerSum = 0.0f;
+        const bool innerVisited = vector && halo < groupsEnd && innerWeightSum(s, y, innerSum);
+        while (vector && x < s.width) {
+            float sw[16], sd[16];
+            int visited, n = 8;
+            if (x >= halo && x < groupsEnd) {
+                n = x + 8 < groupsEnd ? 16 : 8;
+                visited = n == 16 ? groupSums<2, false>(s, x, y, sw, sd) : groupSums<1, false>(s, x, y, sw, sd);
+                for (int i = 0; i < n; ++i)
+                    sw[i] = innerSum;
+                visited = innerVisited ? visited : 0;
+            } else {
+                visited = groupSums<1, true>(s, x, y, sw, sd);
+            }
+            for (int i = 0; i < n && x + i < s.width; ++i) {
+                float c[3], e[3];
+                colour(x + i, c);
+                const bool has = (visited >> i & 1) && sw[i] > 0.0f;
+                if (has)
+                    recoveredFromSums(s, c, w * y + static_cast<size_t>(x + i), sw[i], sd[i], e);
+                write(x + i, has, e);
+            }
+            x += n;
+        }
+#endif
+        for (; x < s.width; ++x) {
+            float c[3], e[3];
+            colour(x, c);
+            write(x, recovered(s, c, x, y, e), e);
         }
     }
 }

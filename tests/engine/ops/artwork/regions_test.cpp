@@ -225,6 +225,28 @@ TEST(RegionPaintings, RegionsFollowTheRecursiveWalk)
     }
 }
 
+// The stroke walk's eight-lane neighbour sort against the plain one, bit for bit: every width up to 67,
+// images of a few grey levels (many equal greys, whose direction order must hold) and of noise, short and
+// long strokes, narrow and wide tolerances.
+TEST(RegionPaintings, VectorStrokeWalkEqualsThePlainWalk)
+{
+    struct Case {
+        float pinsel, sharpness;
+        bool noise;
+    };
+    for (const Case& c : {Case{0.05f, 0.5f, false}, Case{0.3f, 0.9f, false}, Case{0.3f, 0.4f, true}}) {
+        const auto record = baroqueRecord(0.3f, c.pinsel, c.sharpness);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(testing::Message() << "pinsel " << c.pinsel << " width " << w);
+            const int h = 1 + w % 9;
+            const optest::Image in = c.noise ? optest::randomImage(w, h, 40u + w) : levels(w, h, 60u + w);
+            const optest::Image vector = optest::applied(kBaroque, in, *record);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kBaroque, in, *record));
+        }
+    }
+}
+
 // "Schärfe" 0 joins only identical pixels (brush) or greys (strokes): noise keeps every pixel as its own
 // region, so the brush drawing returns the image, and the baroque painting is the relief of the image alone,
 // even at the lowest "Relief". A one-row image is covered column by column.

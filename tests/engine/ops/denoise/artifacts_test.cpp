@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/ops/denoise/driver_checks.h"
 #include "engine/ops/frame/frame_test_util.h"
@@ -58,6 +59,27 @@ TEST(RemoveArtifacts, DitherOneReducesChannelsToFourteenthsAndKeepsWhite)
         ASSERT_TRUE(levels.count(out.pixels[i])) << i << ": " << out.pixels[i];
     const Image white = frametest::flat(9, 7, 65535);
     EXPECT_EQ(optest::applied(kKernel, white, *record(0.3f, 0.3f, 1.0f)), white);
+}
+
+// The eight-pixel smoothing against the plain loop, bit for bit: every width up to 67 (no group, one,
+// several, leftovers of every length), heights below and above the window, one, three and four levels
+// beyond the pixel, with and without dither.
+TEST(RemoveArtifacts, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float correction, spread, dither;
+    };
+    const Case cases[] = {{0.3f, 0.0f, 0.5f}, {0.3f, 0.3f, 0.0f}, {0.8f, 0.3f, 1.0f}, {0.0f, 0.4f, 0.5f}};
+    for (const Case& c : cases) {
+        const auto p = record(c.correction, c.spread, c.dither);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE("spread " + std::to_string(c.spread) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 1 + w % 19, 500 + w);
+            const Image vector = optest::applied(kKernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // against its reference, on flat and black current pixels.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "engine/ops/denoise/driver_checks.h"
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
@@ -115,6 +118,44 @@ TEST(DeNoiseRecover, StructuredPixelsMoveTowardsTheReferenceAndBlackStays)
     EXPECT_GT(after, before);
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(out.at(13, 9)[k], 0);
+}
+
+// The eight-pixel workers against the plain loop, bit for bit: every width up to 67 (no group, one,
+// several, leftovers of every length), footprints of steps 1 and 3, strengths and masking curves that
+// keep and mix; flatten on its source, recover on a current image against another reference.
+TEST(DeNoiseFlatten, VectorRowsEqualThePlainRowsForFlattenAndRecover)
+{
+    struct Case {
+        const char* kernel;
+        float radius, strength;
+        std::array<float, 12> knots;
+    };
+    const Case cases[] = {
+        {kFlatten, 0.06f, 0.75f, frametest::flatKnots(1.0f)},
+        {kFlatten, 0.1f, 0.2f, optest::kDiagonalKnots},
+        {kFlatten, 0.5f, 1.0f, frametest::flatKnots(0.4f)},
+        {kRecover, 0.06f, 1.0f, frametest::flatKnots(1.0f)},
+        {kRecover, 0.1f, 0.5f, optest::kDiagonalKnots},
+        {kRecover, 0.5f, 0.8f, frametest::flatKnots(0.4f)},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.radius, c.strength);
+        optest::setCurve(*p, 2, c.knots);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.kernel) + " radius " + std::to_string(c.radius) + " width " + std::to_string(w));
+            const int h = 2 + w % 5;
+            const Image reference = optest::randomImage(w, h, 300 + w);
+            const Image current = optest::randomImage(w, h, 700 + w);
+            auto run = [&] {
+                Image ref = reference, out = current;
+                EXPECT_EQ(optest::run(c.kernel, ref, out, *p), MP_SUCCESS);
+                return out;
+            };
+            const Image vector = run();
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, run());
+        }
+    }
 }
 
 }  // namespace
