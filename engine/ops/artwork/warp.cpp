@@ -82,9 +82,6 @@ inline void streakAt(const State& s, const float* c, float* r, int x, int y)
     streakOf(s, c, sum, count, r);
 }
 
-// Pixels per step of the direct worker.
-constexpr int kBlock = 64;
-
 #if MP_HAVE_VECTOR_KERNELS
 // The path sums of pixels x .. x + 7 of row y (MP_twWarpPathSums per lane) into sums (three per pixel),
 // given each lane's count and step. Every lane moves its point on until the longest path ends; the gathers
@@ -154,6 +151,19 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSamples(__m256i (&a
     acc[3] = _mm256_add_epi32(acc[3], _mm256_srli_epi32(second, 16));
 }
 
+// The 64-bit reads at four sample offsets (16-bit units) as the lanes of one register. Plain loads of
+// offsets moved out of the register keep pace with the float steps where a gather of four does not.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i samplePairs(const unsigned short* image, __m128i at)
+{
+    const auto pair = [image](unsigned long long two) {
+        const __m128d first = _mm_castsi128_pd(_mm_loadu_si64(image + static_cast<uint32_t>(two)));
+        return _mm_castpd_si128(_mm_loadh_pd(first, reinterpret_cast<const double*>(image + (two >> 32))));
+    };
+    const auto low = static_cast<unsigned long long>(_mm_cvtsi128_si64(at));
+    const auto high = static_cast<unsigned long long>(_mm_extract_epi64(at, 1));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(pair(low)), pair(high), 1);
+}
+
 // groupSums reading each sample as one lane of a 64-bit gather: its red, green and blue and the next pixel's
 // red, which is dropped. A 64-bit read passes the image only at its last pixel; the caller keeps groups
 // whose paths can reach it on groupSums. Red and blue, green and the dropped red collect in the 32-bit
@@ -182,8 +192,8 @@ MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* count
     int i = 1;
     for (; i < shortest; ++i) {
         const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
-        addSamples(acc, _mm256_i32gather_epi64(image, _mm256_castsi256_si128(at), 2),
-                   _mm256_i32gather_epi64(image, _mm256_extracti128_si256(at, 1), 2));
+        addSamples(acc, samplePairs(s.source, _mm256_castsi256_si128(at)),
+                   samplePairs(s.source, _mm256_extracti128_si256(at, 1)));
     }
     for (; i < longest; ++i) {
         const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
@@ -216,9 +226,29 @@ inline bool reachesLast(const State& s, int last, int y)
            (last >= s.width - 1 || s.cx >= static_cast<float>(s.width - 1));
 }
 
-// The direct worker: per block of a row the counts and steps of the paths, their sums (whole groups of
-// eight through the vector kernel, the rest one by one), then the streaks, masked and stored as
+// The streaks of pixels x0 .. x0 + n - 1 of row y from their counts and path sums, masked and stored as
 // MP_FramePlainRows stores them.
+inline void storeStreaks(const State& s, int x0, int y, int n, const int* counts, const unsigned int* sums)
+{
+    const size_t rowAt = static_cast<size_t>(s.width) * 3 * y;
+    const unsigned short* in = s.source + rowAt;
+    unsigned short* out = s.destination + rowAt;
+    for (int k = 0; k < n; ++k) {
+        const size_t at = 3 * static_cast<size_t>(x0 + k);
+        const float c[3] = {in[at] * MP_INV65535, in[at + 1] * MP_INV65535, in[at + 2] * MP_INV65535};
+        float r[3];
+        streakOf(s, c, sums + 3 * k, counts[k], r);
+        MP_FrameMask(s, c, r, x0 + k, y);
+        out[at] = MP_FrameTo16(r[0]);
+        out[at + 1] = MP_FrameTo16(r[1]);
+        out[at + 2] = MP_FrameTo16(r[2]);
+    }
+}
+
+// The direct worker. The vector form walks the band in columns of eight pixels, row after row within a
+// column: the paths of a group and of the group below it cover nearly the same pixels, so a group's
+// samples mostly come from the cache its upper neighbour filled. The columns left of the last width % 8
+// pixels go through the group kernels, those pixels one by one.
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -228,42 +258,32 @@ void directBand(TaskFuncParams t)
         });
         return;
     }
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (int x0 = 0; x0 < s.width; x0 += kBlock) {
-            const int n = s.width - x0 < kBlock ? s.width - x0 : kBlock;
-            int counts[kBlock];
-            float steps[kBlock];
-            unsigned int sums[3 * kBlock];
-            for (int i = 0; i < n; ++i)
-                counts[i] = pathOf(s, x0 + i, y, &steps[i]);
-            int i = 0;
+    int counts[8];
+    float steps[8];
+    unsigned int sums[3 * 8];
 #if MP_HAVE_VECTOR_KERNELS
-            for (; i + 8 <= n; i += 8) {
-                if (reachesLast(s, x0 + i + 7, y))
-                    groupSums(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
-                else if (s.narrow)
-                    wideGroupSums<true>(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
-                else
-                    wideGroupSums<false>(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
-            }
-#endif
-            for (; i < n; ++i)
-                MP_twWarpPathSums(s.source, s.width, x0 + i, y, s.cx, s.cy, counts[i], steps[i], sums + 3 * i);
-            for (int k = 0; k < n; ++k) {
-                const size_t at = 3 * static_cast<size_t>(x0 + k);
-                const float c[3] = {in[at] * MP_INV65535, in[at + 1] * MP_INV65535, in[at + 2] * MP_INV65535};
-                float r[3];
-                streakOf(s, c, sums + 3 * k, counts[k], r);
-                MP_FrameMask(s, c, r, x0 + k, y);
-                out[at] = MP_FrameTo16(r[0]);
-                out[at + 1] = MP_FrameTo16(r[1]);
-                out[at + 2] = MP_FrameTo16(r[2]);
-            }
+    const int grouped = s.width - s.width % 8;
+    for (int x0 = 0; x0 < grouped; x0 += 8)
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            for (int i = 0; i < 8; ++i)
+                counts[i] = pathOf(s, x0 + i, y, &steps[i]);
+            if (reachesLast(s, x0 + 7, y))
+                groupSums(s, x0, y, counts, steps, sums);
+            else if (s.narrow)
+                wideGroupSums<true>(s, x0, y, counts, steps, sums);
+            else
+                wideGroupSums<false>(s, x0, y, counts, steps, sums);
+            storeStreaks(s, x0, y, 8, counts, sums);
         }
-    }
+#else
+    const int grouped = 0;
+#endif
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = grouped; x < s.width; ++x) {
+            counts[0] = pathOf(s, x, y, &steps[0]);
+            MP_twWarpPathSums(s.source, s.width, x, y, s.cx, s.cy, counts[0], steps[0], sums);
+            storeStreaks(s, x, y, 1, counts, sums);
+        }
 }
 
 void blendBand(TaskFuncParams t)
