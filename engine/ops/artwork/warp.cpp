@@ -8,9 +8,9 @@
 // after the last pass.
 //
 // The direct worker walks the paths of eight adjacent pixels at a time (AVX2): each lane moves its point
-// with the same float steps as the plain loop and gathers its samples into exact integer sums, a lane whose
-// path has ended adding nothing, so every vector level gives the same bits. A group reads each sample as
-// one 64-bit gather lane (wideGroupSums), except where its paths can reach the image's last pixel.
+// with the same float steps as the plain loop and adds its samples into exact integer sums, a lane whose
+// path has ended adding nothing, so every vector level gives the same bits. A group reads each sample with
+// one 64-bit load (wideGroupSums), except where its paths can reach the image's last pixel.
 
 #include <cmath>
 #include <cstddef>
@@ -164,17 +164,17 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i samplePairs(const u
     return _mm256_inserti128_si256(_mm256_castsi128_si256(pair(low)), pair(high), 1);
 }
 
-// groupSums reading each sample as one lane of a 64-bit gather: its red, green and blue and the next pixel's
-// red, which is dropped. A 64-bit read passes the image only at its last pixel; the caller keeps groups
-// whose paths can reach it on groupSums. Red and blue, green and the dropped red collect in the 32-bit
-// halves of four registers; the steps every lane takes read without a mask. Narrow: the sample offset
+// groupSums reading each sample as one 64-bit value: its red, green and blue and the next pixel's red, which
+// is dropped. A 64-bit read passes the image only at its last pixel; the caller keeps groups whose paths can
+// reach it on groupSums. A lane past the end of its own path reads the first pixel (its point, moved on by
+// a step that can exceed the remaining way, may leave the picture) and its value is masked off. Red and
+// blue, green and the dropped red collect in the 32-bit halves of four registers. Narrow: the sample offset
 // y x 3 width + x x 3 is taken as one multiply-add of 16-bit halves (3 x width and both coordinates below
 // 2^15). The pixels themselves are added from the row.
 template <bool Narrow>
 MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* counts, const float* steps,
                                   unsigned int* sums)
 {
-    const auto* image = reinterpret_cast<const long long*>(s.source);
     const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy);
     const __m256i width3 = _mm256_set1_epi32(3 * s.width);
     const __m256i factors = _mm256_set1_epi32(static_cast<int>((static_cast<unsigned>(3 * s.width) << 16) | 3u));
@@ -196,13 +196,13 @@ MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* count
                    samplePairs(s.source, _mm256_extracti128_si256(at, 1)));
     }
     for (; i < longest; ++i) {
-        const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
         const __m256i live = _mm256_cmpgt_epi32(count, _mm256_set1_epi32(i));
+        const __m256i at = _mm256_and_si256(nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors), live);
         addSamples(acc,
-                   _mm256_mask_i32gather_epi64(zero, image, _mm256_castsi256_si128(at),
-                                               _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live)), 2),
-                   _mm256_mask_i32gather_epi64(zero, image, _mm256_extracti128_si256(at, 1),
-                                               _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live, 1)), 2));
+                   _mm256_and_si256(samplePairs(s.source, _mm256_castsi256_si128(at)),
+                                    _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live))),
+                   _mm256_and_si256(samplePairs(s.source, _mm256_extracti128_si256(at, 1)),
+                                    _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live, 1))));
     }
     alignas(32) unsigned int held[4][8];
     for (int j = 0; j < 4; ++j)
