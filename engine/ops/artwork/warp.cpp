@@ -140,16 +140,20 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i nextOffsets(__m256&
 }
 
 // Eight samples read as 64-bit lanes (red, green, blue, next red), the first four in `first`, added to the
-// sums: acc[0] and acc[2] hold red and blue of lanes 0 .. 3 and 4 .. 7, acc[1] and acc[3] their green (and
-// the dropped red).
+// sums of lanes 0 .. 3 (acc[0], acc[1]) and 4 .. 7 (acc[2], acc[3]): acc[0] and acc[2] add the whole
+// values modulo 2^64, acc[1] and acc[3] red and blue in the 32-bit halves. The green sum is the low 32 bits
+// of (whole - red and blue) / 2^16 (greenOf): no sum of a path reaches 2^32.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSamples(__m256i (&acc)[4], __m256i first, __m256i second)
 {
-    const __m256i low = _mm256_set1_epi32(0xFFFF);
-    acc[0] = _mm256_add_epi32(acc[0], _mm256_and_si256(first, low));
-    acc[1] = _mm256_add_epi32(acc[1], _mm256_srli_epi32(first, 16));
-    acc[2] = _mm256_add_epi32(acc[2], _mm256_and_si256(second, low));
-    acc[3] = _mm256_add_epi32(acc[3], _mm256_srli_epi32(second, 16));
+    const __m256i redBlue = _mm256_set1_epi64x(0x0000FFFF0000FFFFll);
+    acc[0] = _mm256_add_epi64(acc[0], first);
+    acc[1] = _mm256_add_epi64(acc[1], _mm256_and_si256(first, redBlue));
+    acc[2] = _mm256_add_epi64(acc[2], second);
+    acc[3] = _mm256_add_epi64(acc[3], _mm256_and_si256(second, redBlue));
 }
+
+// The green sum of a lane of addSamples from its whole sum and its red and blue sums.
+inline unsigned int greenOf(uint64_t whole, uint64_t redBlue) { return static_cast<uint32_t>((whole - redBlue) >> 16); }
 
 // The 64-bit reads at four sample offsets (16-bit units) as the lanes of one register. Plain loads of
 // offsets moved out of the register keep pace with the float steps where a gather of four does not.
@@ -167,10 +171,9 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i samplePairs(const u
 // groupSums reading each sample as one 64-bit value: its red, green and blue and the next pixel's red, which
 // is dropped. A 64-bit read passes the image only at its last pixel; the caller keeps groups whose paths can
 // reach it on groupSums. A lane past the end of its own path reads the first pixel (its point, moved on by
-// a step that can exceed the remaining way, may leave the picture) and its value is masked off. Red and
-// blue, green and the dropped red collect in the 32-bit halves of four registers. Narrow: the sample offset
-// y x 3 width + x x 3 is taken as one multiply-add of 16-bit halves (3 x width and both coordinates below
-// 2^15). The pixels themselves are added from the row.
+// a step that can exceed the remaining way, may leave the picture) and its value is masked off. The values
+// collect as addSamples adds them. Narrow: the sample offset y x 3 width + x x 3 is taken as one multiply-add
+// of 16-bit halves (3 x width and both coordinates below 2^15). The pixels themselves are added from the row.
 template <bool Narrow>
 MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* counts, const float* steps,
                                   unsigned int* sums)
@@ -204,16 +207,16 @@ MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* count
                    _mm256_and_si256(samplePairs(s.source, _mm256_extracti128_si256(at, 1)),
                                     _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live, 1))));
     }
-    alignas(32) unsigned int held[4][8];
+    alignas(32) uint64_t held[4][4];
     for (int j = 0; j < 4; ++j)
         _mm256_store_si256(reinterpret_cast<__m256i*>(held[j]), acc[j]);
     const unsigned short* own = s.source + 3 * (static_cast<size_t>(s.width) * y + x);
     for (int lane = 0; lane < 8; ++lane) {
-        const unsigned int* rb = held[2 * (lane >> 2)] + 2 * (lane & 3);
-        const unsigned int* g = held[2 * (lane >> 2) + 1] + 2 * (lane & 3);
-        sums[3 * lane] = own[3 * lane] + rb[0];
-        sums[3 * lane + 1] = own[3 * lane + 1] + g[0];
-        sums[3 * lane + 2] = own[3 * lane + 2] + rb[1];
+        const uint64_t whole = held[2 * (lane >> 2)][lane & 3];
+        const uint64_t redBlue = held[2 * (lane >> 2) + 1][lane & 3];
+        sums[3 * lane] = own[3 * lane] + static_cast<uint32_t>(redBlue);
+        sums[3 * lane + 1] = own[3 * lane + 1] + greenOf(whole, redBlue);
+        sums[3 * lane + 2] = own[3 * lane + 2] + static_cast<uint32_t>(redBlue >> 32);
     }
 }
 #endif
