@@ -155,6 +155,21 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSamples(__m256i (&a
 // The green sum of a lane of addSamples from its whole sum and its red and blue sums.
 inline unsigned int greenOf(uint64_t whole, uint64_t redBlue) { return static_cast<uint32_t>((whole - redBlue) >> 16); }
 
+// pathOf for pixels x .. x + 7 of row y into counts and steps, with the same float operations.
+MP_TARGET_AVX2 void groupPaths(const State& s, int x, int y, int* counts, float* steps)
+{
+    const __m256 fx = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    const __m256 dx = _mm256_sub_ps(_mm256_set1_ps(s.cx), fx);
+    const __m256 dy = _mm256_sub_ps(_mm256_set1_ps(s.cy), _mm256_set1_ps(static_cast<float>(y)));
+    const __m256 d = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)));
+    const float perPixel = static_cast<float>(s.pathLength) / s.diagonal;
+    const __m256i n = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(perPixel), d));
+    const __m256i count = _mm256_max_epi32(n, _mm256_set1_epi32(1));
+    const float share = static_cast<float>(s.pathLength) * 0.0003f;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(counts), count);
+    _mm256_storeu_ps(steps, _mm256_div_ps(_mm256_set1_ps(share), _mm256_cvtepi32_ps(count)));
+}
+
 // The 64-bit reads at four sample offsets (16-bit units) as the lanes of one register. Plain loads of
 // offsets moved out of the register keep pace with the float steps where a gather of four does not.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i samplePairs(const unsigned short* image, __m128i at)
@@ -268,8 +283,7 @@ void directBand(TaskFuncParams t)
     const int grouped = s.width - s.width % 8;
     for (int x0 = 0; x0 < grouped; x0 += 8)
         for (int y = t.first_row; y < t.end_row; ++y) {
-            for (int i = 0; i < 8; ++i)
-                counts[i] = pathOf(s, x0 + i, y, &steps[i]);
+            groupPaths(s, x0, y, counts, steps);
             if (reachesLast(s, x0 + 7, y))
                 groupSums(s, x0, y, counts, steps, sums);
             else if (s.narrow)
