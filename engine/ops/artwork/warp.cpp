@@ -158,8 +158,8 @@ inline unsigned int greenOf(uint64_t whole, uint64_t redBlue) { return static_ca
 // pathOf for pixels x .. x + 7 of row y into counts and steps, with the same float operations.
 MP_TARGET_AVX2 void groupPaths(const State& s, int x, int y, int* counts, float* steps)
 {
-    const __m256 fx = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
-    const __m256 dx = _mm256_sub_ps(_mm256_set1_ps(s.cx), fx);
+    const __m256i lanes = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 dx = _mm256_sub_ps(_mm256_set1_ps(s.cx), _mm256_cvtepi32_ps(lanes));
     const __m256 dy = _mm256_sub_ps(_mm256_set1_ps(s.cy), _mm256_set1_ps(static_cast<float>(y)));
     const __m256 d = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)));
     const float perPixel = static_cast<float>(s.pathLength) / s.diagonal;
