@@ -8,9 +8,9 @@
 // after the last pass.
 //
 // The direct worker walks the paths of eight adjacent pixels at a time (AVX2): each lane moves its point
-// with the same float steps as the plain loop and gathers its samples into exact integer sums, a lane whose
-// path has ended adding nothing, so every vector level gives the same bits. A group reads each sample as
-// one 64-bit gather lane (wideGroupSums), except where its paths can reach the image's last pixel.
+// with the same float steps as the plain loop and adds its samples into exact integer sums, a lane whose
+// path has ended adding nothing, so every vector level gives the same bits. A group reads each sample with
+// one 64-bit load (wideGroupSums), except where its paths can reach the image's last pixel.
 
 #include <cmath>
 #include <cstddef>
@@ -82,9 +82,6 @@ inline void streakAt(const State& s, const float* c, float* r, int x, int y)
     streakOf(s, c, sum, count, r);
 }
 
-// Pixels per step of the direct worker.
-constexpr int kBlock = 64;
-
 #if MP_HAVE_VECTOR_KERNELS
 // The path sums of pixels x .. x + 7 of row y (MP_twWarpPathSums per lane) into sums (three per pixel),
 // given each lane's count and step. Every lane moves its point on until the longest path ends; the gathers
@@ -143,28 +140,59 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i nextOffsets(__m256&
 }
 
 // Eight samples read as 64-bit lanes (red, green, blue, next red), the first four in `first`, added to the
-// sums: acc[0] and acc[2] hold red and blue of lanes 0 .. 3 and 4 .. 7, acc[1] and acc[3] their green (and
-// the dropped red).
+// sums of lanes 0 .. 3 (acc[0], acc[1]) and 4 .. 7 (acc[2], acc[3]): acc[0] and acc[2] add the whole
+// values modulo 2^64, acc[1] and acc[3] red and blue in the 32-bit halves. The green sum is the low 32 bits
+// of (whole - red and blue) / 2^16 (greenOf): no sum of a path reaches 2^32.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSamples(__m256i (&acc)[4], __m256i first, __m256i second)
 {
-    const __m256i low = _mm256_set1_epi32(0xFFFF);
-    acc[0] = _mm256_add_epi32(acc[0], _mm256_and_si256(first, low));
-    acc[1] = _mm256_add_epi32(acc[1], _mm256_srli_epi32(first, 16));
-    acc[2] = _mm256_add_epi32(acc[2], _mm256_and_si256(second, low));
-    acc[3] = _mm256_add_epi32(acc[3], _mm256_srli_epi32(second, 16));
+    const __m256i redBlue = _mm256_set1_epi64x(0x0000FFFF0000FFFFll);
+    acc[0] = _mm256_add_epi64(acc[0], first);
+    acc[1] = _mm256_add_epi64(acc[1], _mm256_and_si256(first, redBlue));
+    acc[2] = _mm256_add_epi64(acc[2], second);
+    acc[3] = _mm256_add_epi64(acc[3], _mm256_and_si256(second, redBlue));
 }
 
-// groupSums reading each sample as one lane of a 64-bit gather: its red, green and blue and the next pixel's
-// red, which is dropped. A 64-bit read passes the image only at its last pixel; the caller keeps groups
-// whose paths can reach it on groupSums. Red and blue, green and the dropped red collect in the 32-bit
-// halves of four registers; the steps every lane takes read without a mask. Narrow: the sample offset
-// y x 3 width + x x 3 is taken as one multiply-add of 16-bit halves (3 x width and both coordinates below
-// 2^15). The pixels themselves are added from the row.
+// The green sum of a lane of addSamples from its whole sum and its red and blue sums.
+inline unsigned int greenOf(uint64_t whole, uint64_t redBlue) { return static_cast<uint32_t>((whole - redBlue) >> 16); }
+
+// pathOf for pixels x .. x + 7 of row y into counts and steps, with the same float operations.
+MP_TARGET_AVX2 void groupPaths(const State& s, int x, int y, int* counts, float* steps)
+{
+    const __m256i lanes = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 dx = _mm256_sub_ps(_mm256_set1_ps(s.cx), _mm256_cvtepi32_ps(lanes));
+    const __m256 dy = _mm256_sub_ps(_mm256_set1_ps(s.cy), _mm256_set1_ps(static_cast<float>(y)));
+    const __m256 d = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)));
+    const float perPixel = static_cast<float>(s.pathLength) / s.diagonal;
+    const __m256i n = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(perPixel), d));
+    const __m256i count = _mm256_max_epi32(n, _mm256_set1_epi32(1));
+    const float share = static_cast<float>(s.pathLength) * 0.0003f;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(counts), count);
+    _mm256_storeu_ps(steps, _mm256_div_ps(_mm256_set1_ps(share), _mm256_cvtepi32_ps(count)));
+}
+
+// The 64-bit reads at four sample offsets (16-bit units) as the lanes of one register. Plain loads of
+// offsets moved out of the register keep pace with the float steps where a gather of four does not.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i samplePairs(const unsigned short* image, __m128i at)
+{
+    const auto pair = [image](unsigned long long two) {
+        const __m128d first = _mm_castsi128_pd(_mm_loadu_si64(image + static_cast<uint32_t>(two)));
+        return _mm_castpd_si128(_mm_loadh_pd(first, reinterpret_cast<const double*>(image + (two >> 32))));
+    };
+    const auto low = static_cast<unsigned long long>(_mm_cvtsi128_si64(at));
+    const auto high = static_cast<unsigned long long>(_mm_extract_epi64(at, 1));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(pair(low)), pair(high), 1);
+}
+
+// groupSums reading each sample as one 64-bit value: its red, green and blue and the next pixel's red, which
+// is dropped. A 64-bit read passes the image only at its last pixel; the caller keeps groups whose paths can
+// reach it on groupSums. A lane past the end of its own path reads the first pixel (its point, moved on by
+// a step that can exceed the remaining way, may leave the picture) and its value is masked off. The values
+// collect as addSamples adds them. Narrow: the sample offset y x 3 width + x x 3 is taken as one multiply-add
+// of 16-bit halves (3 x width and both coordinates below 2^15). The pixels themselves are added from the row.
 template <bool Narrow>
 MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* counts, const float* steps,
                                   unsigned int* sums)
 {
-    const auto* image = reinterpret_cast<const long long*>(s.source);
     const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy);
     const __m256i width3 = _mm256_set1_epi32(3 * s.width);
     const __m256i factors = _mm256_set1_epi32(static_cast<int>((static_cast<unsigned>(3 * s.width) << 16) | 3u));
@@ -182,28 +210,28 @@ MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* count
     int i = 1;
     for (; i < shortest; ++i) {
         const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
-        addSamples(acc, _mm256_i32gather_epi64(image, _mm256_castsi256_si128(at), 2),
-                   _mm256_i32gather_epi64(image, _mm256_extracti128_si256(at, 1), 2));
+        addSamples(acc, samplePairs(s.source, _mm256_castsi256_si128(at)),
+                   samplePairs(s.source, _mm256_extracti128_si256(at, 1)));
     }
     for (; i < longest; ++i) {
-        const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
         const __m256i live = _mm256_cmpgt_epi32(count, _mm256_set1_epi32(i));
+        const __m256i at = _mm256_and_si256(nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors), live);
         addSamples(acc,
-                   _mm256_mask_i32gather_epi64(zero, image, _mm256_castsi256_si128(at),
-                                               _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live)), 2),
-                   _mm256_mask_i32gather_epi64(zero, image, _mm256_extracti128_si256(at, 1),
-                                               _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live, 1)), 2));
+                   _mm256_and_si256(samplePairs(s.source, _mm256_castsi256_si128(at)),
+                                    _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live))),
+                   _mm256_and_si256(samplePairs(s.source, _mm256_extracti128_si256(at, 1)),
+                                    _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live, 1))));
     }
-    alignas(32) unsigned int held[4][8];
+    alignas(32) uint64_t held[4][4];
     for (int j = 0; j < 4; ++j)
         _mm256_store_si256(reinterpret_cast<__m256i*>(held[j]), acc[j]);
     const unsigned short* own = s.source + 3 * (static_cast<size_t>(s.width) * y + x);
     for (int lane = 0; lane < 8; ++lane) {
-        const unsigned int* rb = held[2 * (lane >> 2)] + 2 * (lane & 3);
-        const unsigned int* g = held[2 * (lane >> 2) + 1] + 2 * (lane & 3);
-        sums[3 * lane] = own[3 * lane] + rb[0];
-        sums[3 * lane + 1] = own[3 * lane + 1] + g[0];
-        sums[3 * lane + 2] = own[3 * lane + 2] + rb[1];
+        const uint64_t whole = held[2 * (lane >> 2)][lane & 3];
+        const uint64_t redBlue = held[2 * (lane >> 2) + 1][lane & 3];
+        sums[3 * lane] = own[3 * lane] + static_cast<uint32_t>(redBlue);
+        sums[3 * lane + 1] = own[3 * lane + 1] + greenOf(whole, redBlue);
+        sums[3 * lane + 2] = own[3 * lane + 2] + static_cast<uint32_t>(redBlue >> 32);
     }
 }
 #endif
@@ -216,9 +244,29 @@ inline bool reachesLast(const State& s, int last, int y)
            (last >= s.width - 1 || s.cx >= static_cast<float>(s.width - 1));
 }
 
-// The direct worker: per block of a row the counts and steps of the paths, their sums (whole groups of
-// eight through the vector kernel, the rest one by one), then the streaks, masked and stored as
+// The streaks of pixels x0 .. x0 + n - 1 of row y from their counts and path sums, masked and stored as
 // MP_FramePlainRows stores them.
+inline void storeStreaks(const State& s, int x0, int y, int n, const int* counts, const unsigned int* sums)
+{
+    const size_t rowAt = static_cast<size_t>(s.width) * 3 * y;
+    const unsigned short* in = s.source + rowAt;
+    unsigned short* out = s.destination + rowAt;
+    for (int k = 0; k < n; ++k) {
+        const size_t at = 3 * static_cast<size_t>(x0 + k);
+        const float c[3] = {in[at] * MP_INV65535, in[at + 1] * MP_INV65535, in[at + 2] * MP_INV65535};
+        float r[3];
+        streakOf(s, c, sums + 3 * k, counts[k], r);
+        MP_FrameMask(s, c, r, x0 + k, y);
+        out[at] = MP_FrameTo16(r[0]);
+        out[at + 1] = MP_FrameTo16(r[1]);
+        out[at + 2] = MP_FrameTo16(r[2]);
+    }
+}
+
+// The direct worker. The vector form walks the band in columns of eight pixels, row after row within a
+// column: the paths of a group and of the group below it cover nearly the same pixels, so a group's
+// samples mostly come from the cache its upper neighbour filled. The columns left of the last width % 8
+// pixels go through the group kernels, those pixels one by one.
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -228,42 +276,31 @@ void directBand(TaskFuncParams t)
         });
         return;
     }
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (int x0 = 0; x0 < s.width; x0 += kBlock) {
-            const int n = s.width - x0 < kBlock ? s.width - x0 : kBlock;
-            int counts[kBlock];
-            float steps[kBlock];
-            unsigned int sums[3 * kBlock];
-            for (int i = 0; i < n; ++i)
-                counts[i] = pathOf(s, x0 + i, y, &steps[i]);
-            int i = 0;
+    int counts[8];
+    float steps[8];
+    unsigned int sums[3 * 8];
 #if MP_HAVE_VECTOR_KERNELS
-            for (; i + 8 <= n; i += 8) {
-                if (reachesLast(s, x0 + i + 7, y))
-                    groupSums(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
-                else if (s.narrow)
-                    wideGroupSums<true>(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
-                else
-                    wideGroupSums<false>(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
-            }
-#endif
-            for (; i < n; ++i)
-                MP_twWarpPathSums(s.source, s.width, x0 + i, y, s.cx, s.cy, counts[i], steps[i], sums + 3 * i);
-            for (int k = 0; k < n; ++k) {
-                const size_t at = 3 * static_cast<size_t>(x0 + k);
-                const float c[3] = {in[at] * MP_INV65535, in[at + 1] * MP_INV65535, in[at + 2] * MP_INV65535};
-                float r[3];
-                streakOf(s, c, sums + 3 * k, counts[k], r);
-                MP_FrameMask(s, c, r, x0 + k, y);
-                out[at] = MP_FrameTo16(r[0]);
-                out[at + 1] = MP_FrameTo16(r[1]);
-                out[at + 2] = MP_FrameTo16(r[2]);
-            }
+    const int grouped = s.width - s.width % 8;
+    for (int x0 = 0; x0 < grouped; x0 += 8)
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            groupPaths(s, x0, y, counts, steps);
+            if (reachesLast(s, x0 + 7, y))
+                groupSums(s, x0, y, counts, steps, sums);
+            else if (s.narrow)
+                wideGroupSums<true>(s, x0, y, counts, steps, sums);
+            else
+                wideGroupSums<false>(s, x0, y, counts, steps, sums);
+            storeStreaks(s, x0, y, 8, counts, sums);
         }
-    }
+#else
+    const int grouped = 0;
+#endif
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = grouped; x < s.width; ++x) {
+            counts[0] = pathOf(s, x, y, &steps[0]);
+            MP_twWarpPathSums(s.source, s.width, x, y, s.cx, s.cy, counts[0], steps[0], sums);
+            storeStreaks(s, x, y, 1, counts, sums);
+        }
 }
 
 void blendBand(TaskFuncParams t)

@@ -137,4 +137,16 @@ TEST(Warp, WideReadsMatchThePlainLoopNearTheLastPixel)
         }
 }
 
+// A path of a single sample moves no point, but its group walks on: at the longest length a step covers
+// 1.503 of the remaining way, and beside a centre on the first row the point of a pixel two rows below
+// overshoots above the picture. The group still gives the plain loop's bits and reads nothing outside.
+TEST(Warp, LanesPastTheirEndReadInsideThePicture)
+{
+    const optest::Image in = optest::randomImage(5100, 4, 17);
+    const auto p = warp(1.0f, 0.6f, 0.5f, 0.0f);
+    const optest::Image vector = optest::applied(kWarp, in, *p);
+    optest::ScopedVectorCap plain;
+    ASSERT_EQ(vector, optest::applied(kWarp, in, *p));
+}
+
 }  // namespace
