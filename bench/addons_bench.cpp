@@ -84,7 +84,20 @@ void BM_TextureWalk(benchmark::State& state)
 {
     STextureSet& set = TextureSet();
     SAddonDescription none[kAddonSlots];
-    bench_assets::TimeTextureWalk(state, none, set.folders);
+    const auto walk = [&] {
+        std::vector<STextureRequest> requests;
+        WalkTextureLibrary(none, [&](const STextureRow& row) {
+            requests.push_back({row.file, row.slot, row.width, row.height, 6, row.thumbnailMode, row.eightBit});
+        });
+        LoadTextureFiles(set.folders, requests, [](const STextureRequest&, ETextureLoad) {});
+    };
+    walk();
+    for (auto _ : state) {
+        state.PauseTiming();
+        MP_UI_FreeAllTextures();
+        state.ResumeTiming();
+        walk();
+    }
     set.bytes = MP_UI_GetTextureMemory();
     state.counters["texture_MB"] = set.bytes / 1048576.0;
     state.counters["rows_read"] = double(std::count(set.requiredFlags.begin(), set.requiredFlags.end(), 1));
