@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <cstdlib>
 #include <optional>
@@ -32,13 +33,14 @@ int64_t TextureSlotBytes(int width, int height, int bytesPerPixel)
     return bytes < (int64_t(1) << 31) ? bytes : -1;
 }
 
-// Reads at most `bytes` of the ".dat" into block (already zero); notes in log what was short or long.
-void ReadRawTextureFile(const QString& path, char* block, int64_t bytes, QStringList& log)
+// Reads at most `bytes` of the ".dat" into block; notes in log what was short or long. Returns the bytes
+// read; the caller makes the rest black.
+int64_t ReadRawTextureFile(const QString& path, char* block, int64_t bytes, QStringList& log)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         log << path + QStringLiteral(": cannot be opened; the texture stays black");
-        return;
+        return 0;
     }
     int64_t done = 0;
     while (done < bytes) {
@@ -50,6 +52,7 @@ void ReadRawTextureFile(const QString& path, char* block, int64_t bytes, QString
         log << QStringLiteral("%1: %2 of %3 bytes; the rest stays black").arg(path).arg(done).arg(bytes);
     else if (!file.atEnd())
         log << QStringLiteral("%1: longer than %2 bytes; the rest is ignored").arg(path).arg(bytes);
+    return done;
 }
 
 // Puts block (malloc'ed, width x height x bytesPerPixel) into the slot with the thumbnail mode, under the
@@ -146,17 +149,22 @@ SPreparedTexture PrepareTexture(const STextureFolders& folders, const QString& f
         if (prepared.pixels == nullptr) prepared.outcome = ETextureLoad::kNoMemory;
         return prepared;
     }
-    // Zeroed, so whatever the file does not supply is black.
-    prepared.pixels = std::calloc(size_t(bytes), 1);
-    if (prepared.pixels == nullptr) {
-        prepared.outcome = ETextureLoad::kNoMemory;
-        return prepared;
-    }
     if (!path.endsWith(QStringLiteral(".dat"))) {
+        // Zeroed, so whatever the decoder does not supply is black.
+        prepared.pixels = std::calloc(size_t(bytes), 1);
+        if (prepared.pixels == nullptr) prepared.outcome = ETextureLoad::kNoMemory;
         prepared.picture = path;
         return prepared;
     }
-    ReadRawTextureFile(path, static_cast<char*>(prepared.pixels), bytes, prepared.log);
+    // Whatever the file does not supply is made black after the read.
+    auto* block = static_cast<char*>(std::malloc(size_t(bytes)));
+    if (block == nullptr) {
+        prepared.outcome = ETextureLoad::kNoMemory;
+        return prepared;
+    }
+    const int64_t done = ReadRawTextureFile(path, block, bytes, prepared.log);
+    std::memset(block + done, 0, size_t(bytes - done));
+    prepared.pixels = block;
     prepared.outcome = ETextureLoad::kFilled;
     if (eightBit) PackPrepared(prepared, width, height);
     return prepared;
