@@ -1,7 +1,8 @@
 // The start-up and first-load costs of add-ons, textures and standard networks.
 // BM_TextureWalk: the system texture library walked with the slots the built-in catalogue requires (a main
 // window is built once to mark them), every required row backed by a generated ".dat" of its size in a
-// temporary program folder, the page cache warm; counters give the texture memory in MB.
+// temporary program folder, the page cache warm, the files read ahead on the thread pool as the main
+// window's walk reads them; counters give the texture memory in MB.
 // BM_MemcpyTextureBytes copies as many bytes as the walk leaves in the table.
 // BM_TextureTif: one 1024 x 1024 16-bit ".tif" into a slot (one decoder-process start).
 // BM_MemcpyTifBytes copies the slot's 6 MiB.
@@ -84,7 +85,20 @@ void BM_TextureWalk(benchmark::State& state)
 {
     STextureSet& set = TextureSet();
     SAddonDescription none[kAddonSlots];
-    bench_assets::TimeTextureWalk(state, none, set.folders);
+    const auto walk = [&] {
+        std::vector<STextureRequest> requests;
+        WalkTextureLibrary(none, [&](const STextureRow& row) {
+            requests.push_back({row.file, row.slot, row.width, row.height, 6, row.thumbnailMode, row.eightBit});
+        });
+        LoadTextureFiles(set.folders, requests, [](const STextureRequest&, ETextureLoad) {});
+    };
+    walk();
+    for (auto _ : state) {
+        state.PauseTiming();
+        MP_UI_FreeAllTextures();
+        state.ResumeTiming();
+        walk();
+    }
     set.bytes = MP_UI_GetTextureMemory();
     state.counters["texture_MB"] = set.bytes / 1048576.0;
     state.counters["rows_read"] = double(std::count(set.requiredFlags.begin(), set.requiredFlags.end(), 1));

@@ -2,11 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/runlock.h"
 #include "engine/core/services/display.h"
@@ -28,13 +33,14 @@ int64_t TextureSlotBytes(int width, int height, int bytesPerPixel)
     return bytes < (int64_t(1) << 31) ? bytes : -1;
 }
 
-// Reads at most `bytes` of the ".dat" into block (already zero); says what was short or long.
-void ReadRawTextureFile(const QString& path, char* block, int64_t bytes)
+// Reads at most `bytes` of the ".dat" into block; notes in log what was short or long. Returns the bytes
+// read; the caller makes the rest black.
+int64_t ReadRawTextureFile(const QString& path, char* block, int64_t bytes, QStringList& log)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        LogTextureFile(path + QStringLiteral(": cannot be opened; the texture stays black"));
-        return;
+        log << path + QStringLiteral(": cannot be opened; the texture stays black");
+        return 0;
     }
     int64_t done = 0;
     while (done < bytes) {
@@ -43,9 +49,10 @@ void ReadRawTextureFile(const QString& path, char* block, int64_t bytes)
         done += got;
     }
     if (done < bytes)
-        LogTextureFile(QStringLiteral("%1: %2 of %3 bytes; the rest stays black").arg(path).arg(done).arg(bytes));
+        log << QStringLiteral("%1: %2 of %3 bytes; the rest stays black").arg(path).arg(done).arg(bytes);
     else if (!file.atEnd())
-        LogTextureFile(QStringLiteral("%1: longer than %2 bytes; the rest is ignored").arg(path).arg(bytes));
+        log << QStringLiteral("%1: longer than %2 bytes; the rest is ignored").arg(path).arg(bytes);
+    return done;
 }
 
 // Puts block (malloc'ed, width x height x bytesPerPixel) into the slot with the thumbnail mode, under the
@@ -90,59 +97,163 @@ QString ChooseTextureFile(const STextureFolders& folders, const QString& fileNam
     return QString();
 }
 
-ETextureLoad LoadTextureFile(const STextureFolders& folders, const QString& fileName, int slot, int width, int height,
-                             int bytesPerPixel, int thumbnailMode, bool eightBit)
-{
-    if (MP_UI_GetTextureRequired(slot) == 0) return ETextureLoad::kNotRequired;
-    const int64_t bytes = bytesPerPixel == 6 ? TextureSlotBytes(width, height, 6) : -1;
-    if (bytes < 0) {
-        LogTextureFile(QStringLiteral("%1: size %2 x %3 at %4 bytes per pixel refused").arg(fileName).arg(width).arg(height).arg(bytesPerPixel));
-        return ETextureLoad::kRefused;
-    }
+namespace {
 
-    // Zeroed, so whatever no file supplies is black.
-    auto* block = static_cast<char*>(std::calloc(size_t(bytes), 1));
+// A texture's pixels made ready aside from the slot table: read, decoded and packed. Touches no engine
+// state, so it runs on any thread; the log lines wait for the install.
+struct SPreparedTexture {
+    ETextureLoad outcome = ETextureLoad::kCleared;
+    void* pixels = nullptr;  // malloc'ed; null with kNoMemory
+    int bytesPerPixel = 6;
+    QString picture;  // a ".tif" or ".jpg" still to decode on the installing thread
+    QStringList log;
+};
+
+// The 8-bit form: the high byte of every value.
+void PackToEightBit(const uint16_t* values, uint8_t* packed, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) packed[i] = static_cast<uint8_t>(values[i] >> 8);
+}
+
+// Replaces the 16-bit block by its packed form when memory allows.
+void PackPrepared(SPreparedTexture& prepared, int width, int height)
+{
+    const size_t values = size_t(width) * size_t(height) * 3;
+    auto* packed = static_cast<uint8_t*>(std::malloc(values));
+    if (packed == nullptr) return;
+    PackToEightBit(static_cast<const uint16_t*>(prepared.pixels), packed, values);
+    std::free(prepared.pixels);
+    prepared.pixels = packed;
+    prepared.bytesPerPixel = 3;
+}
+
+// Everything up to the slot, for a size the table takes. A picture twin is only found here: its decoder
+// is left to DecodePicture on the installing thread.
+SPreparedTexture PrepareTexture(const STextureFolders& folders, const QString& fileName, int width, int height,
+                                bool eightBit)
+{
+    SPreparedTexture prepared;
+    const int64_t bytes = int64_t(width) * int64_t(height) * 6;
+    const QString path = ChooseTextureFile(folders, fileName);
+    if (path.isEmpty()) {
+        // Not installed: silent, the slot stays black. Fresh zeroed memory of the packed size is the same
+        // black and stays untouched (and so costs no memory) until an operator reads it.
+        if (eightBit) {
+            prepared.pixels = std::calloc(size_t(width) * size_t(height), 3);
+            prepared.bytesPerPixel = 3;
+        }
+        if (prepared.pixels == nullptr) {
+            prepared.pixels = std::calloc(size_t(bytes), 1);
+            prepared.bytesPerPixel = 6;
+        }
+        if (prepared.pixels == nullptr) prepared.outcome = ETextureLoad::kNoMemory;
+        return prepared;
+    }
+    if (!path.endsWith(QStringLiteral(".dat"))) {
+        // Zeroed, so whatever the decoder does not supply is black.
+        prepared.pixels = std::calloc(size_t(bytes), 1);
+        if (prepared.pixels == nullptr) prepared.outcome = ETextureLoad::kNoMemory;
+        prepared.picture = path;
+        return prepared;
+    }
+    // Whatever the file does not supply is made black after the read.
+    auto* block = static_cast<char*>(std::malloc(size_t(bytes)));
     if (block == nullptr) {
+        prepared.outcome = ETextureLoad::kNoMemory;
+        return prepared;
+    }
+    const int64_t done = ReadRawTextureFile(path, block, bytes, prepared.log);
+    std::memset(block + done, 0, size_t(bytes - done));
+    prepared.pixels = block;
+    prepared.outcome = ETextureLoad::kFilled;
+    if (eightBit) PackPrepared(prepared, width, height);
+    return prepared;
+}
+
+// The picture twin into the prepared 16-bit block, then packed when asked for.
+void DecodePicture(SPreparedTexture& prepared, int width, int height, bool eightBit)
+{
+    if (prepared.picture.isEmpty() || prepared.pixels == nullptr) return;
+    const size_t values = size_t(width) * size_t(height) * 3;
+    if (LoadImageToBuffer(prepared.picture, width, height, static_cast<uint16_t*>(prepared.pixels), values, nullptr,
+                          nullptr, false) == kLoadOk)
+        prepared.outcome = ETextureLoad::kFilled;
+    else
+        prepared.log << prepared.picture + QStringLiteral(": not a readable picture; the texture stays black");
+    if (eightBit) PackPrepared(prepared, width, height);
+}
+
+// Writes the prepared log lines and puts the pixels into the slot; without pixels the slot is emptied.
+ETextureLoad InstallPrepared(SPreparedTexture& prepared, int slot, int width, int height, int thumbnailMode)
+{
+    for (const QString& line : prepared.log) LogTextureFile(line);
+    if (prepared.pixels == nullptr) {
         MP_EngineRunLock lock;
         MP_UI_FreeTexture(slot);
         return ETextureLoad::kNoMemory;
     }
+    InstallTextureBlock(slot, width, height, prepared.bytesPerPixel, thumbnailMode, prepared.pixels);
+    prepared.pixels = nullptr;
+    return MP_GetTextureData(slot) != nullptr ? prepared.outcome : ETextureLoad::kNoMemory;
+}
 
-    ETextureLoad outcome = ETextureLoad::kCleared;
-    const QString path = ChooseTextureFile(folders, fileName);
-    if (path.isEmpty()) {
-        // Not installed: silent, the slot stays black.
-    } else if (path.endsWith(QStringLiteral(".dat"))) {
-        ReadRawTextureFile(path, block, bytes);
-        outcome = ETextureLoad::kFilled;
-    } else if (LoadImageToBuffer(path, width, height, reinterpret_cast<uint16_t*>(block), size_t(bytes / 2), nullptr,
-                                 nullptr, false) == kLoadOk) {
-        outcome = ETextureLoad::kFilled;
-    } else {
-        LogTextureFile(path + QStringLiteral(": not a readable picture; the texture stays black"));
+// The checks before any reading: kNotRequired, kRefused (logged) or nothing.
+std::optional<ETextureLoad> TextureLoadRefused(const QString& fileName, int slot, int width, int height,
+                                               int bytesPerPixel)
+{
+    if (MP_UI_GetTextureRequired(slot) == 0) return ETextureLoad::kNotRequired;
+    if (bytesPerPixel != 6 || TextureSlotBytes(width, height, 6) < 0) {
+        LogTextureFile(QStringLiteral("%1: size %2 x %3 at %4 bytes per pixel refused").arg(fileName).arg(width).arg(height).arg(bytesPerPixel));
+        return ETextureLoad::kRefused;
     }
+    return std::nullopt;
+}
 
-    int slotBytesPerPixel = 6;
-    void* pixels = block;
-    if (eightBit && path.isEmpty()) {
-        // Nothing was read: fresh zeroed memory of the packed size is the same black and stays untouched
-        // (and so costs no memory) until an operator reads it.
-        if (void* packed = std::calloc(size_t(width) * size_t(height), 3)) {
-            std::free(block);
-            pixels = packed;
-            slotBytesPerPixel = 3;
+}  // namespace
+
+ETextureLoad LoadTextureFile(const STextureFolders& folders, const QString& fileName, int slot, int width, int height,
+                             int bytesPerPixel, int thumbnailMode, bool eightBit)
+{
+    if (const auto refused = TextureLoadRefused(fileName, slot, width, height, bytesPerPixel)) return *refused;
+    SPreparedTexture prepared = PrepareTexture(folders, fileName, width, height, eightBit);
+    DecodePicture(prepared, width, height, eightBit);
+    return InstallPrepared(prepared, slot, width, height, thumbnailMode);
+}
+
+void LoadTextureFiles(const STextureFolders& folders, const std::vector<STextureRequest>& requests,
+                      const std::function<void(const STextureRequest&, ETextureLoad)>& installed)
+{
+    // A few rows ahead of the install on the pool: enough to keep it busy, few enough that the blocks in
+    // flight stay a small part of the table's memory.
+    const size_t ahead = size_t(std::max(2, QThreadPool::globalInstance()->maxThreadCount() * 2));
+    std::vector<std::optional<QFuture<SPreparedTexture>>> pending(requests.size());
+    const auto inReach = [](const STextureRequest& r) {
+        return MP_UI_GetTextureRequired(r.slot) != 0 && r.bytesPerPixel == 6 &&
+               TextureSlotBytes(r.width, r.height, 6) >= 0;
+    };
+    size_t started = 0;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        for (; started < requests.size() && started < i + ahead; ++started) {
+            const STextureRequest& r = requests[started];
+            if (inReach(r))
+                pending[started] = QtConcurrent::run(PrepareTexture, folders, r.fileName, r.width, r.height, r.eightBit);
         }
-    } else if (eightBit) {
-        auto* packed = static_cast<uint8_t*>(std::malloc(size_t(width) * size_t(height) * 3));
-        if (packed != nullptr) {
-            MP_ConvertRGB48ToRGB24(width, height, width, height, reinterpret_cast<const uint16_t*>(block), packed);
-            std::free(block);
-            pixels = packed;
-            slotBytesPerPixel = 3;
+        const STextureRequest& r = requests[i];
+        // The slot's requirement is asked again here, where the one-by-one load would ask it.
+        std::optional<SPreparedTexture> prepared;
+        if (pending[i]) {
+            prepared = pending[i]->result();
+            pending[i].reset();
         }
+        if (const auto refused = TextureLoadRefused(r.fileName, r.slot, r.width, r.height, r.bytesPerPixel)) {
+            if (prepared) std::free(prepared->pixels);
+            if (*refused != ETextureLoad::kNotRequired) installed(r, *refused);
+            continue;
+        }
+        if (!prepared) prepared = PrepareTexture(folders, r.fileName, r.width, r.height, r.eightBit);
+        DecodePicture(*prepared, r.width, r.height, r.eightBit);
+        installed(r, InstallPrepared(*prepared, r.slot, r.width, r.height, r.thumbnailMode));
     }
-    InstallTextureBlock(slot, width, height, slotBytesPerPixel, thumbnailMode, pixels);
-    return MP_GetTextureData(slot) != nullptr ? outcome : ETextureLoad::kNoMemory;
 }
 
 float TextureLoadFraction()

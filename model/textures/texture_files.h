@@ -14,6 +14,9 @@
 // sees a slot half replaced.
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 struct STextureFolders {
     QString addon;    // per-user folder + "Addons/textures/"
     QString user;     // per-user folder + "textures/"
@@ -44,6 +47,25 @@ enum class ETextureLoad : int {
 // writes one line to standard output. fileName is a bare name ending in ".dat".
 ETextureLoad LoadTextureFile(const STextureFolders& folders, const QString& fileName, int slot, int width, int height,
                              int bytesPerPixel, int thumbnailMode, bool eightBit);
+
+// One LoadTextureFile call's arguments.
+struct STextureRequest {
+    QString fileName;
+    int slot = 0;
+    int width = 0;
+    int height = 0;
+    int bytesPerPixel = 6;
+    int thumbnailMode = 0;
+    bool eightBit = false;
+};
+
+// LoadTextureFile for every request in order, with the same slots, bytes, outcomes and log lines, but the
+// ".dat" reading and 8-bit packing of the next few requests run on the thread pool meanwhile. Each slot is
+// installed on the calling thread in the requests' order, and installed is called right after it with the
+// outcome (not for kNotRequired), so anything it lets run sees the table as the one-by-one load would.
+// Picture twins are decoded on the calling thread.
+void LoadTextureFiles(const STextureFolders& folders, const std::vector<STextureRequest>& requests,
+                      const std::function<void(const STextureRequest&, ETextureLoad)>& installed);
 
 // The loader's progress: slots holding pixels over required slots (at least 1), over the whole table, so
 // slots filled earlier count too.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <vector>
 
 #include <iostream>
 
@@ -127,9 +128,17 @@ void HDRMainWindow::LoadAllTextures()
         HDRProgressThread::setTitle(QCoreApplication::translate("ProgressWindowTitle", "Systemtexturen werden geladen..."));
         HDRProgressThread::postProgress(1, 0.0f);
         const double start = MP_GetTimeStamp();
-        WalkTextureLibrary(m_Addons, [this](const STextureRow& row) {
-            loadTextureFile(row.file, row.slot, row.width, row.height, 6, row.thumbnailMode, row.eightBit);
+        // The rows are gathered first and read ahead on the thread pool; each slot is installed here in the
+        // walk's order, the progress and events following every install as with one file at a time.
+        std::vector<STextureRequest> requests;
+        WalkTextureLibrary(m_Addons, [&requests](const STextureRow& row) {
+            requests.push_back({row.file, row.slot, row.width, row.height, 6, row.thumbnailMode, row.eightBit});
         });
+        LoadTextureFiles(STextureFolders::Of(m_strUserDataFolder, Program::ProgramFolder()), requests,
+                         [](const STextureRequest&, ETextureLoad) {
+                             HDRProgressThread::postProgress(1, TextureLoadFraction());
+                             QCoreApplication::processEvents();
+                         });
         if (MP_UI_GetVerbose() != 0) {
             std::cout << int(MP_GetElapsedTime(start)) << " ms - LoadAllTextures - Texture Memory: "
                       << MP_UI_GetTextureMemory() / 1048576.0 << " MB" << std::endl;

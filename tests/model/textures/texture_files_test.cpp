@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <sstream>
@@ -190,6 +191,97 @@ TEST_F(TextureFiles, HostileFilesLeaveAClearedSlotAndOneLogLine)
         for (int i = 0; i < values; ++i)
             ASSERT_EQ(Pixels(slot)[i], i < c.keptValues ? uint16_t(1 + i) : 0) << c.what << " value " << i;
     }
+}
+
+// The pooled loader against one LoadTextureFile after the other on a small library: a missing file, a
+// short and a corrupt one, 8-bit rows, a slot loaded twice, a slot not required and a refused size. Every
+// slot ends with the same size, depth, mode and bytes, the outcomes and log lines are the same, and each
+// slot is installed only when its own turn comes.
+TEST_F(TextureFiles, PooledLoadEqualsTheOneByOneLoad)
+{
+    WriteDat(folders.program + "a.dat", 16 * 8 * 3, 100);
+    WriteDat(folders.program + "b.dat", 7, 5000);  // short
+    WriteDat(folders.user + "c.dat", 32 * 32 * 3, 0x0180);
+    WriteDat(folders.program + "d.dat", 8 * 8 * 3 + 11, 9);  // long
+    QFile garbage(folders.program + "e.jpg");
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(300, '\x5a'));
+    garbage.close();
+    WritePicture(folders.addon + "f.tif", FIF_TIFF, 12, 10, 10, 20, 30);
+    std::vector<STextureRequest> requests;
+    const auto add = [&](const char* name, int slot, int w, int h, int mode, bool eightBit, int bpp = 6) {
+        requests.push_back({QString::fromLatin1(name), slot, w, h, bpp, mode, eightBit});
+    };
+    add("a.dat", 30, 16, 8, 1, false);
+    add("missing.dat", 31, 64, 64, 2, false);
+    add("missing.dat", 32, 64, 64, 0, true);
+    add("b.dat", 33, 4, 4, 3, false);
+    add("c.dat", 34, 32, 32, 4, true);
+    add("d.dat", 35, 8, 8, 0, false);
+    add("e.dat", 36, 8, 8, 0, true);
+    add("f.dat", 37, 6, 5, 1, false);
+    add("a.dat", 38, 16, 8, 0, false);  // not required
+    add("a.dat", 39, 0, 8, 0, false);   // refused
+    add("c.dat", 30, 32, 32, 2, false);  // the slot again: the later row wins
+    for (int i = 0; i < 40; ++i) add(i % 2 ? "a.dat" : "missing.dat", 40 + i, 16, 8, i % 5, i % 3 == 0);
+
+    struct SSlot {
+        int width, height, bpp, mode;
+        QByteArray bytes;
+    };
+    const auto run = [&](bool pooled, std::vector<ETextureLoad>& outcomes, QStringList& log) {
+        MP_UI_ClearTextures();
+        for (const STextureRequest& r : requests)
+            if (r.slot != 38) MP_UI_SetTextureRequired(r.slot, 1);
+        Cout out;
+        if (pooled) {
+            LoadTextureFiles(folders, requests, [&](const STextureRequest& r, ETextureLoad outcome) {
+                outcomes.push_back(outcome);
+                // This row's slot is in; no later row's slot is yet.
+                const auto self = std::find_if(requests.begin(), requests.end(),
+                                               [&](const STextureRequest& q) { return &q == &r; });
+                ASSERT_NE(self, requests.end());
+                for (auto later = self + 1; later != requests.end(); ++later)
+                    if (later->slot >= 40) EXPECT_EQ(MP_GetTextureData(later->slot), nullptr) << r.fileName.toStdString();
+            });
+        } else {
+            for (const STextureRequest& r : requests) {
+                const ETextureLoad outcome = LoadTextureFile(folders, r.fileName, r.slot, r.width, r.height,
+                                                             r.bytesPerPixel, r.thumbnailMode, r.eightBit);
+                if (outcome != ETextureLoad::kNotRequired) outcomes.push_back(outcome);
+            }
+        }
+        log = out.Lines();
+        std::vector<SSlot> table;
+        for (int slot = 30; slot < 80; ++slot) {
+            const int w = MP_GetTextureWidth(slot), h = MP_GetTextureHeight(slot), bpp = MP_GetTextureBytesPerPixel(slot);
+            const auto* data = static_cast<const char*>(MP_GetTextureData(slot));
+            table.push_back({w, h, bpp, MP_GetTextureDisplayKind(slot),
+                             data != nullptr ? QByteArray(data, qsizetype(w) * h * bpp) : QByteArray()});
+        }
+        return table;
+    };
+    std::vector<ETextureLoad> serialOutcomes, pooledOutcomes;
+    QStringList serialLog, pooledLog;
+    const std::vector<SSlot> serial = run(false, serialOutcomes, serialLog);
+    const std::vector<SSlot> pooled = run(true, pooledOutcomes, pooledLog);
+    EXPECT_EQ(pooledOutcomes, serialOutcomes);
+    EXPECT_EQ(pooledLog, serialLog);
+    EXPECT_EQ(serialLog.size(), 4) << serialLog.join('|').toStdString();  // short, long, corrupt, refused
+    EXPECT_EQ(serialOutcomes[6], ETextureLoad::kCleared);  // the corrupt picture
+    ASSERT_EQ(pooled.size(), serial.size());
+    for (size_t i = 0; i < serial.size(); ++i) {
+        const int slot = 30 + int(i);
+        EXPECT_EQ(pooled[i].width, serial[i].width) << slot;
+        EXPECT_EQ(pooled[i].height, serial[i].height) << slot;
+        EXPECT_EQ(pooled[i].bpp, serial[i].bpp) << slot;
+        EXPECT_EQ(pooled[i].mode, serial[i].mode) << slot;
+        EXPECT_EQ(pooled[i].bytes.isNull(), serial[i].bytes.isNull()) << slot;
+        EXPECT_TRUE(pooled[i].bytes == serial[i].bytes) << slot;
+    }
+    // The later row for slot 30 replaced the first; slot 38 stayed empty.
+    EXPECT_EQ(serial[0].width, 32);
+    EXPECT_TRUE(serial[8].bytes.isNull());
 }
 
 }  // namespace
