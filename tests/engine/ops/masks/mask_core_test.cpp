@@ -169,6 +169,43 @@ TEST_F(MaskSteps, DetailMaskVectorRowsEqualThePlainRows)
             }
 }
 
+// From 65536 pixels on, small power exponents (levels from about 0.77 up) take their power terms from a
+// table of the floats between the floor and 1; its vector rows against the plain ones, bit for bit, on
+// planes whose rows have every noise amplitude from 1 to the full range (so every variance occurs).
+TEST_F(MaskSteps, DetailMaskTableRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float level, addFactor, sign;
+        int widthStep;
+    };
+    const Case cases[] = {
+        {"level 0.8", 0.8f, 0.0f, 1.0f, 1},
+        {"level 0.8 inverted", 0.8f, -0.4f, -1.0f, 11},
+        {"level 0.9", 0.9f, 0.3f, 1.0f, 11},
+        {"level 1", 1.0f, 0.0f, 1.0f, 11},
+    };
+    auto p = record();
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; w += c.widthStep) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const int h = (65536 + w - 1) / w;
+            Plane plane(size_t(w) * h);
+            std::mt19937 rng(w);
+            for (int y = 0; y < h; ++y) {
+                const unsigned spread = 1u << (y % 17);
+                const unsigned base = rng() % (65537u - spread);
+                for (int x = 0; x < w; ++x)
+                    plane[size_t(y) * w + x] = static_cast<uint16_t>(base + rng() % spread);
+            }
+            Plane vector(plane.size()), plain(plane.size());
+            MP_calcDetailMask(c.level, c.addFactor, c.sign, 1, 3, w, h, plane.data(), vector.data(), p.get());
+            optest::ScopedVectorCap cap;
+            MP_calcDetailMask(c.level, c.addFactor, c.sign, 1, 3, w, h, plane.data(), plain.data(), p.get());
+            ASSERT_EQ(vector, plain);
+        }
+}
+
 TEST_F(MaskSteps, MaskedBlendKeepsAfterUnderWhiteAndRestoresBeforeUnderBlack)
 {
     // Two pixels with three different channels each; mask white, half and black over three images.
