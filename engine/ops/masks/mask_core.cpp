@@ -1,7 +1,8 @@
 // Grey-plane steps shared by the mask operators and the engine's artefact post-filter: luminance plane,
 // detail mask, normalisation and smoothing. Integer fixed point where the values allow it; the detail
 // mask works in float because its power curve needs it (eight pixels at a time where the processor has
-// the vector kernels, with a near power in double precision checked against the 16-bit result).
+// the vector kernels, with a near power in double precision checked against the 16-bit result, or for small
+// exponents a table of the 16-bit results by the power's argument).
 #include "engine/ops/masks/mask_core.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void luminanceBand(TaskFuncParams t)
 //
 // The library's powf lies within one float step of the exact power E(q) = q^k, so T(q) <= j - 1 wherever
 // E(q) < j / 65535 (1 - 2^-22) and T(q) >= j wherever E(q) >= j / 65535 (1 + 2^-22): the margin covers the
-// step, the rounding of the product and the truncation. Between those two bounds (some hundred floats,
+// step, the rounding of the product and the truncation. Between those two bounds (under a hundred floats,
 // found from the inverse power in double precision with two floats to spare) the term is left to the
 // library. The table is kept for the last exponent and floor asked for.
 constexpr int kBucketShift = 10;
@@ -138,10 +139,13 @@ std::shared_ptr<const PowerTable> buildPowerTable(float exponent, float floor)
     std::vector<int64_t> u, b;
     u.reserve(65535 - first);
     b.reserve(65535 - first);
+    // (j / 65535 (1 -+ m))^(1 / k) as (j / 65535)^(1 / k) (1 -+ m)^(1 / k): one power per term, the extra
+    // rounding far inside the two floats to spare.
+    const double lower = std::pow(1.0 - margin, inverse), upper = std::pow(1.0 + margin, inverse);
     for (int j = first + 1; j <= 65535; ++j) {
-        const double level = static_cast<double>(j) / 65535.0;
-        u.push_back(floatBitsNear(std::pow(level * (1.0 - margin), inverse), -2));
-        b.push_back(floatBitsNear(std::pow(level * (1.0 + margin), inverse), 2));
+        const double change = std::pow(static_cast<double>(j) / 65535.0, inverse);
+        u.push_back(floatBitsNear(change * lower, -2));
+        b.push_back(floatBitsNear(change * upper, 2));
         if (b.back() <= u.back() || (b.size() > 1 && u.back() <= b[b.size() - 2]))
             return t;  // zones out of order: no table
     }
@@ -354,8 +358,8 @@ MP_TARGET_AVX2 inline __m256i tableTerm(const PowerTable& t, __m256 q, __m256i& 
 {
     const __m256i bits = _mm256_castps_si256(q);
     const __m256i low = _mm256_set1_epi32(static_cast<int>(t.lowBits));
-    const __m256i inRange = _mm256_andnot_si256(_mm256_cmpgt_epi32(low, bits),
-                                                _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(t.highBits)), bits));
+    const __m256i high = _mm256_set1_epi32(static_cast<int>(t.highBits));
+    const __m256i inRange = _mm256_andnot_si256(_mm256_cmpgt_epi32(low, bits), _mm256_cmpgt_epi32(high, bits));
     const __m256i offset = _mm256_and_si256(_mm256_sub_epi32(bits, low), inRange);
     const __m256i entry = _mm256_i32gather_epi32(reinterpret_cast<const int*>(t.entries.data()),
                                                  _mm256_srli_epi32(offset, kBucketShift), 4);
