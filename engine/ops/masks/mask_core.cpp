@@ -741,8 +741,18 @@ void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* p
     }
     if (g <= f)
         return;
-    for (int j = 0; j < 65536; ++j)
-        stretchTable[j] = static_cast<uint16_t>(std::clamp(4 * (16383 * (j - f) / (g - f)), 0, 65535));
+    // stretchTable[j] = 4 trunc(16383 (j - f) / (g - f)) held to 0..65535: 0 below f, then the quotient
+    // and its remainder carried from one j to the next (16383 (j - f) = q (g - f) + r, 0 <= r < g - f).
+    std::fill(stretchTable, stretchTable + f, uint16_t{0});
+    const int d = g - f, whole = 16383 / d, part = 16383 % d;
+    int q = 0, r = 0;
+    for (int j = f; j < 65536; ++j) {
+        stretchTable[j] = static_cast<uint16_t>(std::min<int64_t>(4 * static_cast<int64_t>(q), 65535));
+        q += whole;
+        r += part;
+        if (r >= d)
+            ++q, r -= d;
+    }
     runRowBands(stretchBand, &shared, params, height, bands);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/boxblur.h"
@@ -48,6 +49,25 @@ TEST_F(MaskSteps, NormaliseStretchesToZeroAnd65532AndLeavesAnEvenPlane)
     Plane even(12, 777);
     MP_normaliseMask(even.data(), 4, 3, p.get());
     EXPECT_EQ(even, Plane(12, 777));
+}
+
+// Every value v between the plane's minimum f and maximum g becomes 4 trunc(16383 (v - f) / (g - f)), for
+// ranges of one step, of the full scale and of steps that do not divide 16383.
+TEST_F(MaskSteps, NormaliseMapsEveryValueOfTheRangeByTheTruncatedQuotient)
+{
+    const std::pair<int, int> ranges[] = {{1000, 1001}, {0, 65535}, {12345, 54321}, {30000, 30007}, {7, 40000}};
+    auto p = record();
+    for (const auto& [f, g] : ranges) {
+        SCOPED_TRACE(std::to_string(f) + ".." + std::to_string(g));
+        Plane plane;
+        for (int v = f; v <= g; v += 1 + (g - f) / 5000)
+            plane.push_back(static_cast<uint16_t>(v));
+        plane.push_back(static_cast<uint16_t>(g));
+        const Plane before = plane;
+        MP_normaliseMask(plane.data(), static_cast<int>(plane.size()), 1, p.get());
+        for (size_t i = 0; i < plane.size(); ++i)
+            ASSERT_EQ(plane[i], 4 * (int64_t{16383} * (before[i] - f) / (g - f))) << before[i];
+    }
 }
 
 TEST_F(MaskSteps, LuminanceUsesTheRecordOrTheColourRatioWeights)
