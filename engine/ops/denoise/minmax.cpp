@@ -125,9 +125,8 @@ MP_TARGET_AVX2 void block8(const State& s, const Rows& r, const unsigned short* 
 
 // Row y of the plain worker into out; with AVX2 the inner columns go eight at a time, the edge columns
 // (wrapped in panorama mode) and the leftovers pixel by pixel.
-void plainRow(const State& s, int y, unsigned short* out)
+void plainRow(const State& s, const Rows& r, int y, unsigned short* out)
 {
-    const Rows r = planeRows(s, y);
     const unsigned short* in = s.source + static_cast<size_t>(s.width) * 3 * y;
     int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
@@ -146,26 +145,45 @@ void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     for (int y = t.first_row; y < t.end_row; ++y)
-        plainRow(s, y, s.destination + static_cast<size_t>(s.width) * 3 * y);
+        plainRow(s, planeRows(s, y), y, s.destination + static_cast<size_t>(s.width) * 3 * y);
 }
 
 // The plain worker's rows into a row of the band's own, then their luminance (MP_calcLuminanceBand) into
-// the state's output plane.
+// the state's output plane. The source is never written here, so the source luminance of the rows around
+// the one being denoised is made as the band goes, in three rows of its own (row i in slot i mod 3), and
+// each source row is read from memory once.
 void luminanceBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    static thread_local std::vector<unsigned short> row;
-    row.resize(static_cast<size_t>(s.width) * 3);
+    const size_t w = static_cast<size_t>(s.width);
+    static thread_local std::vector<unsigned short> row, ring;
+    row.resize(w * 3);
+    ring.resize(w * 3);
+    int held[3] = {-1, -1, -1};
     MP_BandState rowState;
     rowState.width = s.width;
-    rowState.source = row.data();
     TaskFuncParams rowTask = t;
     rowTask.shared = &rowState;
     rowTask.first_row = 0;
     rowTask.end_row = 1;
+    // The luminance of source row i, made when its slot holds another row.
+    auto luminanceRow = [&](int i) {
+        unsigned short* slot = ring.data() + w * (i % 3);
+        if (held[i % 3] != i) {
+            rowState.source = s.source + w * 3 * i;
+            rowState.luminancePlane = slot;
+            MP_calcLuminanceBand(rowTask);
+            held[i % 3] = i;
+        }
+        return slot;
+    };
     for (int y = t.first_row; y < t.end_row; ++y) {
-        plainRow(s, y, row.data());
-        rowState.luminancePlane = s.outputPlane + static_cast<size_t>(s.width) * y;
+        const unsigned short* up = luminanceRow(MP_max(y - 1, 0));
+        const unsigned short* mid = luminanceRow(y);
+        const unsigned short* down = luminanceRow(MP_min(y + 1, s.height - 1));
+        plainRow(s, {up, mid, down}, y, row.data());
+        rowState.source = row.data();
+        rowState.luminancePlane = s.outputPlane + w * y;
         MP_calcLuminanceBand(rowTask);
     }
 }
@@ -213,13 +231,15 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     s.luminancePlane = plane;
     s.outputPlane = luminance;
 
-    MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
+    if (!luminance)
+        MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     s.maskingCurve = MP_curveTable2;
     s.ratio = MP_curveTable;
     s.flatCurve = std::all_of(s.maskingCurve, s.maskingCurve + MP_TABLE_SIZE,
                               [m = s.maskingCurve[0]](float v) { return v == m; });
-    // Neighbourhoods come from the plane, so the bands write the destination directly.
+    // Neighbourhoods come from the plane (or, for the luminance alone, from the source), so the bands write
+    // the destination directly.
     const MP_TaskFunc worker = luminance ? luminanceBand : s.blend ? MP_FrameBlendBand<State, factored> : plainBand;
     return MP_FrameRunPasses(worker, MP_FrameTask(s), height, 8);
 }
