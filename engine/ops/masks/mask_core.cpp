@@ -6,6 +6,7 @@
 #include "engine/ops/masks/mask_core.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -199,6 +200,7 @@ struct DetailShared {
     float sign;
     bool panorama;
     const PowerTable* table;  // null: the power of every pixel computed
+    std::atomic<int>* range;  // null, or the lowest and the highest value written, lowered and raised
 };
 
 // Variance of an edge column outside panorama mode (and of a one-column plane): only the neighbours inside
@@ -481,6 +483,18 @@ void detailBand(TaskFuncParams t)
         if (w > 1)
             put(w - 1, wrap ? window(w - 2, w - 1, 0) : edgeVariance(*s, w - 1, y));
     }
+    if (s->range && t.end_row > t.first_row) {
+        int lo = 65535, hi = 0;
+        for (const uint16_t* v = s->destination + static_cast<size_t>(t.first_row) * w;
+             v != s->destination + static_cast<size_t>(t.end_row) * w; ++v) {
+            lo = std::min<int>(lo, *v);
+            hi = std::max<int>(hi, *v);
+        }
+        for (int seen = s->range[0].load(); lo < seen && !s->range[0].compare_exchange_weak(seen, lo);)
+            ;
+        for (int seen = s->range[1].load(); hi > seen && !s->range[1].compare_exchange_weak(seen, hi);)
+            ;
+    }
 }
 
 // ---- Normalisation
@@ -520,6 +534,8 @@ void stretchBand(TaskFuncParams t)
             row[x] = stretchTable[row[x]];
     }
 }
+
+void stretchToRange(NormaliseShared& shared, const MP_Params* params, int height, int f, int g);
 
 struct InvertShared {
     uint16_t* plane;
@@ -693,13 +709,11 @@ void MP_calcMaskLuminance(const uint16_t* image, const uint16_t* weights, uint16
     runRowBands(luminanceBand, &shared, params, height, MP_maskStepBands(MP_UI_GetThreadCount(), width, height));
 }
 
-void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int bands, int width, int height,
-                       const uint16_t* source, uint16_t* destination, const MP_Params* params)
+namespace mask_core {
+
+void detailMask(float level, float addFactor, float sign, int bands, int width, int height, const uint16_t* source,
+                uint16_t* destination, const MP_Params* params, std::atomic<int>* range)
 {
-    using namespace mask_core;
-    (void)flag;
-    if (!source || !destination || source == destination || width <= 0 || height <= 0)
-        return;
     DetailShared shared{};
     shared.source = source;
     shared.destination = destination;
@@ -710,6 +724,7 @@ void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int b
     shared.addFactor = addFactor;
     shared.sign = sign;
     shared.panorama = MP_UI_GetPanoramaMode() != 0;
+    shared.range = range;
     // The table pays from a plane of 65536 pixels on (its first build costs about as much as the powers
     // of a million pixels on one thread, then it is kept).
     std::shared_ptr<const PowerTable> table;
@@ -721,6 +736,18 @@ void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int b
     }
 #endif
     runRowBands(detailBand, &shared, params, height, MP_maskStepBands(bands, width, height));
+}
+
+}  // namespace mask_core
+
+void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int bands, int width, int height,
+                       const uint16_t* source, uint16_t* destination, const MP_Params* params)
+{
+    using namespace mask_core;
+    (void)flag;
+    if (!source || !destination || source == destination || width <= 0 || height <= 0)
+        return;
+    detailMask(level, addFactor, sign, bands, width, height, source, destination, params, nullptr);
 }
 
 void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* params)
@@ -739,6 +766,28 @@ void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* p
         f = std::min(f, shared.minimum[b]);
         g = std::max(g, shared.maximum[b]);
     }
+    stretchToRange(shared, params, height, f, g);
+}
+
+void MP_calcDetailMaskNormalised(float level, float addFactor, float sign, int bands, int width, int height,
+                                 const uint16_t* source, uint16_t* destination, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!source || !destination || source == destination || width <= 0 || height <= 0)
+        return;
+    std::atomic<int> range[2] = {65535, 0};
+    detailMask(level, addFactor, sign, bands, width, height, source, destination, params, range);
+    NormaliseShared shared{};
+    shared.plane = destination;
+    shared.width = width;
+    stretchToRange(shared, params, height, range[0].load(), range[1].load());
+}
+
+namespace mask_core {
+
+// The stretch of the plane of `shared` from its range f..g (nothing for g <= f).
+void stretchToRange(NormaliseShared& shared, const MP_Params* params, int height, int f, int g)
+{
     if (g <= f)
         return;
     // stretchTable[j] = 4 trunc(16383 (j - f) / (g - f)) held to 0..65535: 0 below f, then the quotient
@@ -753,8 +802,11 @@ void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* p
         if (r >= d)
             ++q, r -= d;
     }
+    const int bands = MP_maskStepBands(std::min(kMaxBands, MP_UI_GetThreadCount()), shared.width, height);
     runRowBands(stretchBand, &shared, params, height, bands);
 }
+
+}  // namespace mask_core
 
 void MP_smoothMaskBuffered(uint16_t* plane, int width, int height, float radius, uint16_t* scratch)
 {

@@ -277,12 +277,14 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
 
     // Detail mask of the denoised luminance (detail 0.8, inverted for a negative strength), smoothed at
     // 20 pixels of the rendered image and stretched to the full range.
-    MP_calcDetailMask(0.8f, 0.0f, strength, 1, MP_FrameBandCount(), width, height, luminance, work.mask, params);
     // 20 pixels of the full image; a record's preview scale beyond 1 is held to the image's size.
     const float smoothing = MP_fmin(20.0f * params->previewscalingfactor, static_cast<float>(MP_max(width, height)));
     if (smoothing >= 0.001f) {
-        MP_normaliseMask(work.mask, width, height, params);
+        MP_calcDetailMaskNormalised(0.8f, 0.0f, strength, MP_FrameBandCount(), width, height, luminance, work.mask,
+                                    params);
         MP_smoothMask(work.mask, width, height, smoothing);
+    } else {
+        MP_calcDetailMask(0.8f, 0.0f, strength, 1, MP_FrameBandCount(), width, height, luminance, work.mask, params);
     }
     MP_normaliseMask(work.mask, width, height, params);
 

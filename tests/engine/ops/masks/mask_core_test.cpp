@@ -226,6 +226,33 @@ TEST_F(MaskSteps, DetailMaskTableRowsEqualThePlainRows)
         }
 }
 
+// The detail mask normalised in one call against the two steps, on planes below and above the table's size,
+// in one band and in many, noisy and flat (a flat mask stays as it is).
+TEST_F(MaskSteps, DetailMaskNormalisedIsTheDetailMaskThenItsNormalisation)
+{
+    struct Case {
+        int width, height, bands, spread;
+    };
+    const Case cases[] = {{1, 1, 1, 65536}, {17, 5, 3, 65536}, {300, 230, 1, 4096}, {300, 230, 8, 65536},
+                          {300, 230, 8, 1}};
+    auto p = record();
+    for (const Case& c : cases)
+        for (float sign : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " bands " +
+                         std::to_string(c.bands) + " spread " + std::to_string(c.spread));
+            Plane plane(size_t(c.width) * c.height);
+            std::mt19937 rng(c.width + c.bands);
+            for (auto& v : plane)
+                v = static_cast<uint16_t>(20000 + rng() % static_cast<unsigned>(c.spread));
+            Plane twoSteps(plane.size()), oneCall(plane.size());
+            MP_calcDetailMask(0.8f, 0.0f, sign, 1, c.bands, c.width, c.height, plane.data(), twoSteps.data(), p.get());
+            MP_normaliseMask(twoSteps.data(), c.width, c.height, p.get());
+            MP_calcDetailMaskNormalised(0.8f, 0.0f, sign, c.bands, c.width, c.height, plane.data(), oneCall.data(),
+                                        p.get());
+            ASSERT_EQ(oneCall, twoSteps);
+        }
+}
+
 TEST_F(MaskSteps, MaskedBlendKeepsAfterUnderWhiteAndRestoresBeforeUnderBlack)
 {
     // Two pixels with three different channels each; mask white, half and black over three images.
