@@ -18,6 +18,12 @@ struct MP_Params;
 int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, unsigned short* destination,
                               int sourceBpp, int destinationBpp, MP_Params* params);
 
+// The same denoise for a record without blend, opacity below 100 or shapes, giving only the 14-bit
+// luminance of its result (MP_calcLuminanceBand of the record) in `plane` (width x height); the denoised
+// image itself is never written. MP_ZEROPOINTER for a record that blends (nothing is done).
+int MP_calcDeNoiseMinMaxLuminance(int width, int height, unsigned short* source, unsigned short* plane,
+                                  MP_Params* params);
+
 // ---- Sharpen (sharpen.cpp)
 
 // Stretches each pixel's luminance inside the luminance range of its 3 x 3 neighbourhood and scales the

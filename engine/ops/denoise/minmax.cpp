@@ -3,6 +3,7 @@
 // neighbourhood is flat, less the larger its spread (maximum minus minimum), not at all across an edge.
 // One factor for all channels keeps hue and saturation.
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
@@ -24,6 +25,7 @@ struct State : MP_BandState {
     bool panorama = false;
     const float* ratio = nullptr;  // Q[i] = 0.111111 / (i + 0.001): a ninth of 1 / luminance
     bool flatCurve = false;        // every masking curve entry is the first one
+    unsigned short* outputPlane = nullptr;  // the denoised image's luminance, in place of the image
 };
 
 // Masking curve of control 1 into MP_curveTable2 and Q into MP_curveTable, for the slice's indices.
@@ -121,30 +123,68 @@ MP_TARGET_AVX2 void block8(const State& s, const Rows& r, const unsigned short* 
 }
 #endif
 
-// Plain worker; with AVX2 the inner columns go eight at a time, the edge columns (wrapped in panorama
-// mode) and the leftovers pixel by pixel.
+// Row y of the plain worker into out; with AVX2 the inner columns go eight at a time, the edge columns
+// (wrapped in panorama mode) and the leftovers pixel by pixel.
+void plainRow(const State& s, const Rows& r, int y, unsigned short* out)
+{
+    const unsigned short* in = s.source + static_cast<size_t>(s.width) * 3 * y;
+    int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width >= 10) {
+        const auto block = s.flatCurve ? block8<true> : block8<false>;
+        plainPixel(s, r, in, out, 0);
+        for (x = 1; x + 9 <= s.width; x += 8)
+            block(s, r, in, out, x);
+    }
+#endif
+    for (; x < s.width; ++x)
+        plainPixel(s, r, in, out, x);
+}
+
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-#if MP_HAVE_VECTOR_KERNELS
-    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width >= 10;
-    const auto block = s.flatCurve ? block8<true> : block8<false>;
-#endif
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const Rows r = planeRows(s, y);
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        int x = 0;
-#if MP_HAVE_VECTOR_KERNELS
-        if (vector) {
-            plainPixel(s, r, in, out, 0);
-            for (x = 1; x + 9 <= s.width; x += 8)
-                block(s, r, in, out, x);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        plainRow(s, planeRows(s, y), y, s.destination + static_cast<size_t>(s.width) * 3 * y);
+}
+
+// The plain worker's rows into a row of the band's own, then their luminance (MP_calcLuminanceBand) into
+// the state's output plane. The source is never written here, so the source luminance of the rows around
+// the one being denoised is made as the band goes, in three rows of its own (row i in slot i mod 3), and
+// each source row is read from memory once.
+void luminanceBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    static thread_local std::vector<unsigned short> row, ring;
+    row.resize(w * 3);
+    ring.resize(w * 3);
+    int held[3] = {-1, -1, -1};
+    MP_BandState rowState;
+    rowState.width = s.width;
+    TaskFuncParams rowTask = t;
+    rowTask.shared = &rowState;
+    rowTask.first_row = 0;
+    rowTask.end_row = 1;
+    // The luminance of source row i, made when its slot holds another row.
+    auto luminanceRow = [&](int i) {
+        unsigned short* slot = ring.data() + w * (i % 3);
+        if (held[i % 3] != i) {
+            rowState.source = s.source + w * 3 * i;
+            rowState.luminancePlane = slot;
+            MP_calcLuminanceBand(rowTask);
+            held[i % 3] = i;
         }
-#endif
-        for (; x < s.width; ++x)
-            plainPixel(s, r, in, out, x);
+        return slot;
+    };
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* up = luminanceRow(MP_max(y - 1, 0));
+        const unsigned short* mid = luminanceRow(y);
+        const unsigned short* down = luminanceRow(MP_min(y + 1, s.height - 1));
+        plainRow(s, {up, mid, down}, y, row.data());
+        rowState.source = row.data();
+        rowState.luminancePlane = s.outputPlane + w * y;
+        MP_calcLuminanceBand(rowTask);
     }
 }
 
@@ -160,10 +200,13 @@ void factored(const State& s, const float* c, float* r, int x, int y)
 
 }  // namespace minmax
 
-int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, unsigned short* destination, int, int,
-                              MP_Params* params)
+namespace minmax {
+
+// The denoise of the record, into destination or, with a luminance plane and no blend, as the luminance of
+// its result into that plane.
+int run(int width, int height, unsigned short* source, unsigned short* destination, unsigned short* luminance,
+        MP_Params* params)
 {
-    using namespace minmax;
     const uint64_t pixels = MP_FramePixels(width, height);
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
@@ -173,8 +216,11 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, uns
         return MP_OUTOFMEMORY;
 
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelDeNoiseMinMax")) !=
+        MP_SUCCESS)
         return MP_OUTOFMEMORY;
+    if (luminance && s.blend)
+        return MP_ZEROPOINTER;
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Strength s = 0.99 p^0.25 (the slider held to 0..1).
     const float strength = 0.99f * MP_pow(MP_clamp(params->p[0][0], 0.0f, 1.0f), 0.25f);
@@ -183,13 +229,33 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, uns
     s.spreadGain = (1.0f - s2 * s2) * 10.0f + 1.0f;
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     s.luminancePlane = plane;
+    s.outputPlane = luminance;
 
-    MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
+    if (!luminance)
+        MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     s.maskingCurve = MP_curveTable2;
     s.ratio = MP_curveTable;
     s.flatCurve = std::all_of(s.maskingCurve, s.maskingCurve + MP_TABLE_SIZE,
                               [m = s.maskingCurve[0]](float v) { return v == m; });
-    // Neighbourhoods come from the plane, so the bands write the destination directly.
-    return MP_FrameRunPasses(s.blend ? MP_FrameBlendBand<State, factored> : plainBand, MP_FrameTask(s), height, 8);
+    // Neighbourhoods come from the plane (or, for the luminance alone, from the source), so the bands write
+    // the destination directly.
+    const MP_TaskFunc worker = luminance ? luminanceBand : s.blend ? MP_FrameBlendBand<State, factored> : plainBand;
+    return MP_FrameRunPasses(worker, MP_FrameTask(s), height, 8);
+}
+
+}  // namespace minmax
+
+int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                              MP_Params* params)
+{
+    return minmax::run(width, height, source, destination, nullptr, params);
+}
+
+int MP_calcDeNoiseMinMaxLuminance(int width, int height, unsigned short* source, unsigned short* plane,
+                                  MP_Params* params)
+{
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    return minmax::run(width, height, source, nullptr, plane, params);
 }

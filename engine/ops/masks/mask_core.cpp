@@ -1,12 +1,19 @@
 // Grey-plane steps shared by the mask operators and the engine's artefact post-filter: luminance plane,
 // detail mask, normalisation and smoothing. Integer fixed point where the values allow it; the detail
 // mask works in float because its power curve needs it (eight pixels at a time where the processor has
-// the vector kernels, with a near power in double precision checked against the 16-bit result).
+// the vector kernels, with a near power in double precision checked against the 16-bit result, or for small
+// exponents a table of the 16-bit results by the power's argument).
 #include "engine/ops/masks/mask_core.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <cstring>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/params.h"
@@ -72,6 +79,115 @@ void luminanceBand(TaskFuncParams t)
     }
 }
 
+
+// ---- Power term table
+
+// For a small exponent k the detail mask's power term T(q) = trunc(powf(q, k) * 65535) of q = variance *
+// (1 - floor) + floor changes only every thousand floats or more, so it is looked up by q's bits: the
+// range from the floor to 1 is cut into buckets of 2^kBucketShift floats, each holding in 32 bits the term at
+// its start (low 16 bits) and, in units of eight floats from its start, where its one change (if any) surely
+// has not happened yet (bits 16..23) and surely has (bits 24..31; 255: not within the bucket).
+//
+// The library's powf lies within one float step of the exact power E(q) = q^k, so T(q) <= j - 1 wherever
+// E(q) < j / 65535 (1 - 2^-22) and T(q) >= j wherever E(q) >= j / 65535 (1 + 2^-22): the margin covers the
+// step, the rounding of the product and the truncation. Between those two bounds (under a hundred floats,
+// found from the inverse power in double precision with two floats to spare) the term is left to the
+// library. The table is kept for the last exponent and floor asked for.
+constexpr int kBucketShift = 10;
+constexpr int kUnitShift = 3;
+constexpr int kUnits = 1 << (kBucketShift - kUnitShift);
+constexpr uint32_t kNever = 255;
+constexpr float kTableExponent = 0.1f;  // the largest exponent with the table (changes at least 1280 apart)
+
+struct PowerTable {
+    float exponent = 0.0f, floor = 0.0f;
+    bool valid = false;
+    uint32_t lowBits = 0;   // bits of the first bucket's first float
+    uint32_t highBits = 0;  // bits of 1.0f: from here on the library
+    std::vector<uint32_t> entries;
+};
+
+// Bits of the float nearest v moved by `steps` floats (v >= 0), held to 0..bits of 2.0f.
+int64_t floatBitsNear(double v, int steps)
+{
+    const float f = static_cast<float>(v);
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return std::clamp<int64_t>(static_cast<int64_t>(bits) + steps, 0, 0x40000000);
+}
+
+std::shared_ptr<const PowerTable> buildPowerTable(float exponent, float floor)
+{
+    auto t = std::make_shared<PowerTable>();
+    t->exponent = exponent;
+    t->floor = floor;
+    if (!(exponent > 0.0f && exponent <= kTableExponent) || !(floor > 1.0e-30f && floor < 0.5f))
+        return t;
+    uint32_t floorBits, oneBits;
+    const float one = 1.0f;
+    std::memcpy(&floorBits, &floor, sizeof floorBits);
+    std::memcpy(&oneBits, &one, sizeof oneBits);
+    t->lowBits = floorBits >> kBucketShift << kBucketShift;
+    t->highBits = oneBits;
+    const size_t buckets = ((t->highBits - t->lowBits) >> kBucketShift) + 1;
+    // Zones [u_j, b_j) of the changes to the terms j = first + 1 .. 65535 in the range.
+    const double inverse = 1.0 / static_cast<double>(exponent), margin = 1.0 / 4194304.0;
+    // Terms below `first` lie wholly before the first bucket (three terms to spare).
+    float lowest;
+    std::memcpy(&lowest, &t->lowBits, sizeof lowest);
+    const int first = std::max(
+        0, static_cast<int>(std::pow(static_cast<double>(lowest), static_cast<double>(exponent)) * 65535.0) - 3);
+    std::vector<int64_t> u, b;
+    u.reserve(65535 - first);
+    b.reserve(65535 - first);
+    // (j / 65535 (1 -+ m))^(1 / k) as (j / 65535)^(1 / k) (1 -+ m)^(1 / k): one power per term, the extra
+    // rounding far inside the two floats to spare.
+    const double lower = std::pow(1.0 - margin, inverse), upper = std::pow(1.0 + margin, inverse);
+    for (int j = first + 1; j <= 65535; ++j) {
+        const double change = std::pow(static_cast<double>(j) / 65535.0, inverse);
+        u.push_back(floatBitsNear(change * lower, -2));
+        b.push_back(floatBitsNear(change * upper, 2));
+        if (b.back() <= u.back() || (b.size() > 1 && u.back() <= b[b.size() - 2]))
+            return t;  // zones out of order: no table
+    }
+    t->entries.resize(buckets);
+    size_t z = 0;  // first zone not wholly before the bucket
+    for (size_t k = 0; k < buckets; ++k) {
+        const int64_t s = static_cast<int64_t>(t->lowBits) + (static_cast<int64_t>(k) << kBucketShift);
+        const int64_t e = s + (int64_t{1} << kBucketShift);
+        while (z < b.size() && b[z] <= s)
+            ++z;
+        const uint32_t term = static_cast<uint32_t>(first) + static_cast<uint32_t>(z);
+        uint32_t below, above;
+        if (z == b.size() || u[z] >= e) {
+            below = above = kNever;  // one term throughout
+        } else if (b[z] < e && z + 1 < b.size() && u[z + 1] < e) {
+            below = 0, above = kNever;  // two changes: all to the library
+        } else {
+            // Whole units only: the sure parts shrink by less than a unit each.
+            below = static_cast<uint32_t>(std::max<int64_t>(0, u[z] - s) >> kUnitShift);
+            above = b[z] >= e ? kNever
+                              : static_cast<uint32_t>((b[z] - s + (1 << kUnitShift) - 1) >> kUnitShift);
+        }
+        if (term > 65535)
+            return t;
+        t->entries[k] = term | below << 16 | above << 24;
+    }
+    t->valid = true;
+    return t;
+}
+
+// The table of the exponent and floor, built on first use.
+std::shared_ptr<const PowerTable> powerTable(float exponent, float floor)
+{
+    static std::mutex lock;
+    static std::shared_ptr<const PowerTable> last;
+    std::lock_guard<std::mutex> guard(lock);
+    if (!last || last->exponent != exponent || last->floor != floor)
+        last = buildPowerTable(exponent, floor);
+    return last;
+}
+
 // ---- Detail mask
 
 struct DetailShared {
@@ -83,6 +199,8 @@ struct DetailShared {
     float addFactor;
     float sign;
     bool panorama;
+    const PowerTable* table;  // null: the power of every pixel computed
+    std::atomic<int>* range;  // null, or the lowest and the highest value written, lowered and raised
 };
 
 // Variance of an edge column outside panorama mode (and of a one-column plane): only the neighbours inside
@@ -236,6 +354,26 @@ MP_TARGET_AVX2 inline __m256i maskOutput8(__m256i v, __m256i L, float a, float s
     return sign < 0.0f ? _mm256_sub_epi32(_mm256_set1_epi32(65535), v) : v;
 }
 
+// The power terms of eight lanes q from the table; `sure` marks the lanes whose term it knows (q from the
+// floor up to below 1, away from a change), the others are the caller's to redo.
+MP_TARGET_AVX2 inline __m256i tableTerm(const PowerTable& t, __m256 q, __m256i& sure)
+{
+    const __m256i bits = _mm256_castps_si256(q);
+    const __m256i low = _mm256_set1_epi32(static_cast<int>(t.lowBits));
+    const __m256i high = _mm256_set1_epi32(static_cast<int>(t.highBits));
+    const __m256i inRange = _mm256_andnot_si256(_mm256_cmpgt_epi32(low, bits), _mm256_cmpgt_epi32(high, bits));
+    const __m256i offset = _mm256_and_si256(_mm256_sub_epi32(bits, low), inRange);
+    const __m256i entry = _mm256_i32gather_epi32(reinterpret_cast<const int*>(t.entries.data()),
+                                                 _mm256_srli_epi32(offset, kBucketShift), 4);
+    const __m256i unit = _mm256_and_si256(_mm256_srli_epi32(offset, kUnitShift), _mm256_set1_epi32(kUnits - 1));
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256i below = _mm256_and_si256(_mm256_srli_epi32(entry, 16), byte);
+    const __m256i above = _mm256_srli_epi32(entry, 24);
+    const __m256i after = _mm256_xor_si256(_mm256_cmpgt_epi32(above, unit), _mm256_set1_epi32(-1));  // unit >= above
+    sure = _mm256_and_si256(inRange, _mm256_or_si256(_mm256_cmpgt_epi32(below, unit), after));
+    return _mm256_sub_epi32(_mm256_and_si256(entry, _mm256_set1_epi32(0xFFFF)), after);
+}
+
 // The inner columns 1 .. of one detail row, eight at a time with the plain window's operations in its order;
 // returns the first column left to the plain loop. Each pixel's power comes from powNear: the mask value of
 // the floats one step below and one above it is the mask value of the library's power (it lies between them
@@ -248,6 +386,7 @@ MP_TARGET_AVX2 int detailRowVector(const DetailShared& s, const uint16_t* up, co
     const __m256 ninth = _mm256_set1_ps(0.11111111f), two = _mm256_set1_ps(2.0f), four = _mm256_set1_ps(4.0f);
     const __m256 scaleV = _mm256_set1_ps(scale), keep = _mm256_set1_ps(1.0f - s.floor);
     const __m256 floorV = _mm256_set1_ps(s.floor);
+    const PowerTable* table = s.table;
     int x = 1;
     for (; x + 9 <= w; x += 8) {
         const __m256i a0 = plane8(up, x - 1), a1 = plane8(up, x), a2 = plane8(up, x + 1);
@@ -267,12 +406,17 @@ MP_TARGET_AVX2 int detailRowVector(const DetailShared& s, const uint16_t* up, co
         acc = _mm256_add_ps(acc, squared(mean, c2));
         const __m256 variance = _mm256_mul_ps(acc, scaleV);
         const __m256 base = _mm256_add_ps(_mm256_mul_ps(variance, keep), floorV);
-        __m256 ok;
-        const __m256 r = powNear(base, s.exponent, ok);
-        __m256 below, above;
-        geolanes::neighbours(r, below, above);
-        const __m256i v = valueTerm(below);
-        const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(v, valueTerm(above)), _mm256_castps_si256(ok));
+        __m256i v, same;
+        if (table) {
+            v = tableTerm(*table, base, same);
+        } else {
+            __m256 ok;
+            const __m256 r = powNear(base, s.exponent, ok);
+            __m256 below, above;
+            geolanes::neighbours(r, below, above);
+            v = valueTerm(below);
+            same = _mm256_and_si256(_mm256_cmpeq_epi32(v, valueTerm(above)), _mm256_castps_si256(ok));
+        }
         const __m256i out8 = maskOutput8(v, b1, s.addFactor, s.sign);
         const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(out8), _mm256_extracti128_si256(out8, 1));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), packed);
@@ -339,6 +483,18 @@ void detailBand(TaskFuncParams t)
         if (w > 1)
             put(w - 1, wrap ? window(w - 2, w - 1, 0) : edgeVariance(*s, w - 1, y));
     }
+    if (s->range && t.end_row > t.first_row) {
+        int lo = 65535, hi = 0;
+        for (const uint16_t* v = s->destination + static_cast<size_t>(t.first_row) * w;
+             v != s->destination + static_cast<size_t>(t.end_row) * w; ++v) {
+            lo = std::min<int>(lo, *v);
+            hi = std::max<int>(hi, *v);
+        }
+        for (int seen = s->range[0].load(); lo < seen && !s->range[0].compare_exchange_weak(seen, lo);)
+            ;
+        for (int seen = s->range[1].load(); hi > seen && !s->range[1].compare_exchange_weak(seen, hi);)
+            ;
+    }
 }
 
 // ---- Normalisation
@@ -378,6 +534,8 @@ void stretchBand(TaskFuncParams t)
             row[x] = stretchTable[row[x]];
     }
 }
+
+void stretchToRange(NormaliseShared& shared, const MP_Params* params, int height, int f, int g);
 
 struct InvertShared {
     uint16_t* plane;
@@ -551,13 +709,11 @@ void MP_calcMaskLuminance(const uint16_t* image, const uint16_t* weights, uint16
     runRowBands(luminanceBand, &shared, params, height, MP_maskStepBands(MP_UI_GetThreadCount(), width, height));
 }
 
-void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int bands, int width, int height,
-                       const uint16_t* source, uint16_t* destination, const MP_Params* params)
+namespace mask_core {
+
+void detailMask(float level, float addFactor, float sign, int bands, int width, int height, const uint16_t* source,
+                uint16_t* destination, const MP_Params* params, std::atomic<int>* range)
 {
-    using namespace mask_core;
-    (void)flag;
-    if (!source || !destination || source == destination || width <= 0 || height <= 0)
-        return;
     DetailShared shared{};
     shared.source = source;
     shared.destination = destination;
@@ -568,7 +724,30 @@ void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int b
     shared.addFactor = addFactor;
     shared.sign = sign;
     shared.panorama = MP_UI_GetPanoramaMode() != 0;
+    shared.range = range;
+    // The table pays from a plane of 65536 pixels on (its first build costs about as much as the powers
+    // of a million pixels on one thread, then it is kept).
+    std::shared_ptr<const PowerTable> table;
+#if MP_HAVE_VECTOR_KERNELS
+    if (shared.exponent <= kTableExponent && MP_VectorLevelNow() >= MP_VECTOR_AVX2 &&
+        static_cast<int64_t>(width) * height >= 65536) {
+        table = powerTable(shared.exponent, shared.floor);
+        shared.table = table->valid ? table.get() : nullptr;
+    }
+#endif
     runRowBands(detailBand, &shared, params, height, MP_maskStepBands(bands, width, height));
+}
+
+}  // namespace mask_core
+
+void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int bands, int width, int height,
+                       const uint16_t* source, uint16_t* destination, const MP_Params* params)
+{
+    using namespace mask_core;
+    (void)flag;
+    if (!source || !destination || source == destination || width <= 0 || height <= 0)
+        return;
+    detailMask(level, addFactor, sign, bands, width, height, source, destination, params, nullptr);
 }
 
 void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* params)
@@ -587,12 +766,47 @@ void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* p
         f = std::min(f, shared.minimum[b]);
         g = std::max(g, shared.maximum[b]);
     }
+    stretchToRange(shared, params, height, f, g);
+}
+
+void MP_calcDetailMaskNormalised(float level, float addFactor, float sign, int bands, int width, int height,
+                                 const uint16_t* source, uint16_t* destination, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!source || !destination || source == destination || width <= 0 || height <= 0)
+        return;
+    std::atomic<int> range[2] = {65535, 0};
+    detailMask(level, addFactor, sign, bands, width, height, source, destination, params, range);
+    NormaliseShared shared{};
+    shared.plane = destination;
+    shared.width = width;
+    stretchToRange(shared, params, height, range[0].load(), range[1].load());
+}
+
+namespace mask_core {
+
+// The stretch of the plane of `shared` from its range f..g (nothing for g <= f).
+void stretchToRange(NormaliseShared& shared, const MP_Params* params, int height, int f, int g)
+{
     if (g <= f)
         return;
-    for (int j = 0; j < 65536; ++j)
-        stretchTable[j] = static_cast<uint16_t>(std::clamp(4 * (16383 * (j - f) / (g - f)), 0, 65535));
+    // stretchTable[j] = 4 trunc(16383 (j - f) / (g - f)) held to 0..65535: 0 below f, then the quotient
+    // and its remainder carried from one j to the next (16383 (j - f) = q (g - f) + r, 0 <= r < g - f).
+    std::fill(stretchTable, stretchTable + f, uint16_t{0});
+    const int d = g - f, whole = 16383 / d, part = 16383 % d;
+    int q = 0, r = 0;
+    for (int j = f; j < 65536; ++j) {
+        stretchTable[j] = static_cast<uint16_t>(std::min<int64_t>(4 * static_cast<int64_t>(q), 65535));
+        q += whole;
+        r += part;
+        if (r >= d)
+            ++q, r -= d;
+    }
+    const int bands = MP_maskStepBands(std::min(kMaxBands, MP_UI_GetThreadCount()), shared.width, height);
     runRowBands(stretchBand, &shared, params, height, bands);
 }
+
+}  // namespace mask_core
 
 void MP_smoothMaskBuffered(uint16_t* plane, int width, int height, float radius, uint16_t* scratch)
 {

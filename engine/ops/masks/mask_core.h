@@ -56,6 +56,11 @@ void MP_calcMaskLuminance(const uint16_t* image, const uint16_t* weights, uint16
 void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int bands, int width, int height,
                        const uint16_t* source, uint16_t* destination, const MP_Params* params);
 
+// MP_calcDetailMask followed by MP_normaliseMask of the destination, with the plane's range taken while the
+// mask is made (one pass over the plane fewer).
+void MP_calcDetailMaskNormalised(float level, float addFactor, float sign, int bands, int width, int height,
+                                 const uint16_t* source, uint16_t* destination, const MP_Params* params);
+
 // 8 x 8 block pattern mask into a different plane: at column x and row y, with e = (x mod 8) - 3.5 and
 // f = (y mod 8) - 3.5, r = (sqrt(e^2 + f^2) / (3.5 sqrt 2))^((1 - level) x 7 + 1): dark at the centre of
 // every block, white at its corners (the grid of block-coded images). The source plane only gives the

@@ -218,6 +218,7 @@ struct Work {
     unsigned short* mask;      // M
     unsigned short* weights;   // A, or null
     unsigned short* denoised;  // D
+    bool scratchDenoised;      // D is read by nobody after the run
 };
 
 int run(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp, int destinationBpp,
@@ -235,7 +236,13 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         t = 2.0f * 0.75f * MP_pow(t / 0.75f, 0.75f);
     const float strength = 5.0f * t;
 
-    // Denoised copy into D, within the first tenth of the progress range.
+    static thread_local MP_FrameBlock luminanceBlock;
+    auto* luminance = static_cast<unsigned short*>(luminanceBlock.get(pixels * sizeof(unsigned short)));
+    if (!luminance)
+        return MP_OUTOFMEMORY;
+    // Denoised copy into D, within the first tenth of the progress range; where nothing but its luminance
+    // is read (no artefact weights, D a scratch image), only that luminance.
+    const bool luminanceOnly = work.scratchDenoised && !work.weights;
     {
         MP_Params copy = *params;
         denoiseRecord(copy);
@@ -243,16 +250,14 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         const float base = MP_progress_base, scale = MP_progress_scale;
         if (reports)
             MP_SetProgressTarget(code, base, scale / 10.0f);
-        const int result = MP_calcPixelDeNoiseMinMax(width, height, source, work.denoised, sourceBpp, destinationBpp,
-                                                     &copy);
+        const int result =
+            luminanceOnly ? MP_calcDeNoiseMinMaxLuminance(width, height, source, luminance, &copy)
+                          : MP_calcPixelDeNoiseMinMax(width, height, source, work.denoised, sourceBpp, destinationBpp,
+                                                      &copy);
         MP_SetProgressTarget(code, base, scale);
         if (result != MP_SUCCESS)
             return result;
     }
-    static thread_local MP_FrameBlock luminanceBlock;
-    auto* luminance = static_cast<unsigned short*>(luminanceBlock.get(pixels * sizeof(unsigned short)));
-    if (!luminance)
-        return MP_OUTOFMEMORY;
 
     State s;
     MP_FrameSetImages(s, width, height, source, destination, params);
@@ -262,20 +267,24 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
                              : nullptr;
     // The tables are filled after the denoise step, which fills the same engine-wide tables for itself.
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-    MP_BandState planeState = s;
-    planeState.source = work.denoised;
-    MP_FrameRunRows(MP_calcMaskLuminanceBand, MP_FrameTask(planeState), height, MP_FrameBandCount());
+    if (!luminanceOnly) {
+        MP_BandState planeState = s;
+        planeState.source = work.denoised;
+        MP_FrameRunRows(MP_calcMaskLuminanceBand, MP_FrameTask(planeState), height, MP_FrameBandCount());
+    }
     if (reports)
         MP_ReportProgress(0.2f);
 
     // Detail mask of the denoised luminance (detail 0.8, inverted for a negative strength), smoothed at
     // 20 pixels of the rendered image and stretched to the full range.
-    MP_calcDetailMask(0.8f, 0.0f, strength, 1, MP_FrameBandCount(), width, height, luminance, work.mask, params);
     // 20 pixels of the full image; a record's preview scale beyond 1 is held to the image's size.
     const float smoothing = MP_fmin(20.0f * params->previewscalingfactor, static_cast<float>(MP_max(width, height)));
     if (smoothing >= 0.001f) {
-        MP_normaliseMask(work.mask, width, height, params);
+        MP_calcDetailMaskNormalised(0.8f, 0.0f, strength, MP_FrameBandCount(), width, height, luminance, work.mask,
+                                    params);
         MP_smoothMask(work.mask, width, height, smoothing);
+    } else {
+        MP_calcDetailMask(0.8f, 0.0f, strength, 1, MP_FrameBandCount(), width, height, luminance, work.mask, params);
     }
     MP_normaliseMask(work.mask, width, height, params);
 
@@ -320,6 +329,7 @@ int MP_calcPixelLocalContrast(int width, int height, unsigned short* source, uns
     // Without the weight image the luminance is taken from the denoised copy alone: not a failure.
     if (MP_UI_GetArtifactFilter() > 0)
         work.weights = static_cast<unsigned short*>(weightBlock.get(pixels * 6));
+    work.scratchDenoised = true;
     return run(width, height, source, destination, sourceBpp, destinationBpp, params, work, true);
 }
 
@@ -333,5 +343,5 @@ int MP_calcLocalContrastBuf(int width, int height, unsigned short* source, unsig
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
     return localcontrast::run(width, height, source, destination, sourceBpp, destinationBpp, params,
-                              {maskPlane, artefactWeights, denoised}, false);
+                              {maskPlane, artefactWeights, denoised, false}, false);
 }

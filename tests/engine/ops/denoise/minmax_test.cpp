@@ -5,6 +5,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/tasks.h"
+#include "engine/ops/denoise/drivers.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/valuebands.h"
 
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
@@ -116,6 +122,45 @@ TEST(DeNoiseMinMax, VectorRowsEqualThePlainRows)
             }
         }
     }
+}
+
+// The luminance-only form against the luminance of the denoised image, vector and plain, at every width up
+// to 67 with a curve and in panorama mode; a blending record is refused and leaves the plane.
+TEST(DeNoiseMinMax, LuminanceFormIsTheLuminanceOfTheDenoisedImage)
+{
+    auto p = record(0.7f);
+    optest::setCurve(*p, 1, optest::kDiagonalKnots);
+    p->lumr = 0.2126f, p->lumg = 0.7152f, p->lumb = 0.0722f;
+    for (int w = 1; w <= 67; ++w) {
+        const int h = 1 + w % 5;
+        const Image in = optest::randomImage(w, h, 300 + w);
+        for (bool vector : {true, false})
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE("width " + std::to_string(w) + (vector ? " vector" : " plain") +
+                             (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                std::unique_ptr<optest::ScopedVectorCap> cap;
+                if (!vector)
+                    cap = std::make_unique<optest::ScopedVectorCap>();
+                Image denoised = optest::applied(kKernel, in, *p);
+                std::vector<uint16_t> expected(size_t(w) * h), plane(size_t(w) * h);
+                MP_BandState s;
+                MP_FrameSetImages(s, w, h, denoised.data(), nullptr, p.get());
+                s.luminancePlane = expected.data();
+                TaskFuncParams t = MP_FrameTask(s);
+                t.end_row = h;
+                MP_calcLuminanceBand(t);
+                Image source = in;
+                ASSERT_EQ(MP_calcDeNoiseMinMaxLuminance(w, h, source.data(), plane.data(), p.get()), MP_SUCCESS);
+                ASSERT_EQ(plane, expected);
+            }
+    }
+    std::vector<uint16_t> plane(9, 7);
+    Image in = optest::randomImage(3, 3, 1);
+    auto blending = record(0.7f);
+    optest::setLayer(*blending, 2, 0.0f, 50.0f);
+    EXPECT_EQ(MP_calcDeNoiseMinMaxLuminance(3, 3, in.data(), plane.data(), blending.get()), MP_ZEROPOINTER);
+    EXPECT_EQ(plane, std::vector<uint16_t>(9, 7));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/boxblur.h"
@@ -48,6 +49,25 @@ TEST_F(MaskSteps, NormaliseStretchesToZeroAnd65532AndLeavesAnEvenPlane)
     Plane even(12, 777);
     MP_normaliseMask(even.data(), 4, 3, p.get());
     EXPECT_EQ(even, Plane(12, 777));
+}
+
+// Every value v between the plane's minimum f and maximum g becomes 4 trunc(16383 (v - f) / (g - f)), for
+// ranges of one step, of the full scale and of steps that do not divide 16383.
+TEST_F(MaskSteps, NormaliseMapsEveryValueOfTheRangeByTheTruncatedQuotient)
+{
+    const std::pair<int, int> ranges[] = {{1000, 1001}, {0, 65535}, {12345, 54321}, {30000, 30007}, {7, 40000}};
+    auto p = record();
+    for (const auto& [f, g] : ranges) {
+        SCOPED_TRACE(std::to_string(f) + ".." + std::to_string(g));
+        Plane plane;
+        for (int v = f; v <= g; v += 1 + (g - f) / 5000)
+            plane.push_back(static_cast<uint16_t>(v));
+        plane.push_back(static_cast<uint16_t>(g));
+        const Plane before = plane;
+        MP_normaliseMask(plane.data(), static_cast<int>(plane.size()), 1, p.get());
+        for (size_t i = 0; i < plane.size(); ++i)
+            ASSERT_EQ(plane[i], 4 * (int64_t{16383} * (before[i] - f) / (g - f))) << before[i];
+    }
 }
 
 TEST_F(MaskSteps, LuminanceUsesTheRecordOrTheColourRatioWeights)
@@ -167,6 +187,70 @@ TEST_F(MaskSteps, DetailMaskVectorRowsEqualThePlainRows)
                 MP_calcDetailMask(c.level, c.addFactor, c.sign, 1, 3, w, h, plane.data(), plain.data(), p.get());
                 ASSERT_EQ(vector, plain);
             }
+}
+
+// From 65536 pixels on, small power exponents (levels from about 0.77 up) take their power terms from a
+// table of the floats between the floor and 1; its vector rows against the plain ones, bit for bit, on
+// planes whose rows have every noise amplitude from 1 to the full range (so every variance occurs).
+TEST_F(MaskSteps, DetailMaskTableRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float level, addFactor, sign;
+        int widthStep;
+    };
+    const Case cases[] = {
+        {"level 0.8", 0.8f, 0.0f, 1.0f, 1},
+        {"level 0.8 inverted", 0.8f, -0.4f, -1.0f, 11},
+        {"level 0.9", 0.9f, 0.3f, 1.0f, 11},
+        {"level 1", 1.0f, 0.0f, 1.0f, 11},
+    };
+    auto p = record();
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; w += c.widthStep) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const int h = (65536 + w - 1) / w;
+            Plane plane(size_t(w) * h);
+            std::mt19937 rng(w);
+            for (int y = 0; y < h; ++y) {
+                const unsigned spread = 1u << (y % 17);
+                const unsigned base = rng() % (65537u - spread);
+                for (int x = 0; x < w; ++x)
+                    plane[size_t(y) * w + x] = static_cast<uint16_t>(base + rng() % spread);
+            }
+            Plane vector(plane.size()), plain(plane.size());
+            MP_calcDetailMask(c.level, c.addFactor, c.sign, 1, 3, w, h, plane.data(), vector.data(), p.get());
+            optest::ScopedVectorCap cap;
+            MP_calcDetailMask(c.level, c.addFactor, c.sign, 1, 3, w, h, plane.data(), plain.data(), p.get());
+            ASSERT_EQ(vector, plain);
+        }
+}
+
+// The detail mask normalised in one call against the two steps, on planes below and above the table's size,
+// in one band and in many, noisy and flat (a flat mask stays as it is).
+TEST_F(MaskSteps, DetailMaskNormalisedIsTheDetailMaskThenItsNormalisation)
+{
+    struct Case {
+        int width, height, bands, spread;
+    };
+    const Case cases[] = {{1, 1, 1, 65536}, {17, 5, 3, 65536}, {300, 230, 1, 4096}, {300, 230, 8, 65536},
+                          {300, 230, 8, 1}};
+    auto p = record();
+    for (const Case& c : cases)
+        for (float sign : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " bands " +
+                         std::to_string(c.bands) + " spread " + std::to_string(c.spread));
+            Plane plane(size_t(c.width) * c.height);
+            std::mt19937 rng(c.width + c.bands);
+            for (auto& v : plane)
+                v = static_cast<uint16_t>(20000 + rng() % static_cast<unsigned>(c.spread));
+            Plane twoSteps(plane.size()), oneCall(plane.size());
+            MP_calcDetailMask(0.8f, 0.0f, sign, 1, c.bands, c.width, c.height, plane.data(), twoSteps.data(), p.get());
+            MP_normaliseMask(twoSteps.data(), c.width, c.height, p.get());
+            MP_calcDetailMaskNormalised(0.8f, 0.0f, sign, c.bands, c.width, c.height, plane.data(), oneCall.data(),
+                                        p.get());
+            ASSERT_EQ(oneCall, twoSteps);
+        }
 }
 
 TEST_F(MaskSteps, MaskedBlendKeepsAfterUnderWhiteAndRestoresBeforeUnderBlack)
