@@ -21,6 +21,49 @@ namespace fire {
 
 #if MP_HAVE_VECTOR_KERNELS
 
+// The lanes of a set that take another step: their position inside the frame and steps left.
+MP_TARGET_AVX2 inline __m256i goingLanes(__m256 p0, __m256 p1, __m256 extent0, __m256 extent1, __m256i left)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 inside =
+        _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(p0, zero, _CMP_GE_OQ), _mm256_cmp_ps(p1, zero, _CMP_GE_OQ)),
+                      _mm256_and_ps(_mm256_cmp_ps(p0, extent0, _CMP_LT_OQ), _mm256_cmp_ps(p1, extent1, _CMP_LT_OQ)));
+    return _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left, _mm256_setzero_si256()));
+}
+
+// The pixel of each lane's position, in the traced rows of rowLength pixels.
+MP_TARGET_AVX2 inline __m256i pixelLanes(__m256 p0, __m256 p1, __m256i rowLength)
+{
+    return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(p1), rowLength), _mm256_cvttps_epi32(p0));
+}
+
+// A set's step on from pixel `at`: the field's pull on the velocities, the weight's decay, the colour's
+// step towards the tint, the move and one step fewer left.
+template <class Pull>
+MP_TARGET_AVX2 inline void stepOn(const Pull& pull, __m256i at, __m256i live, __m256 decay, __m256& v0, __m256& v1,
+                                  __m256& w, __m256* c, const __m256* d, __m256& p0, __m256& p1, __m256i& left)
+{
+    pull(at, live, v0, v1);
+    w = _mm256_mul_ps(w, decay);
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_add_ps(c[k], d[k]);
+    p0 = _mm256_add_ps(p0, v0);
+    p1 = _mm256_add_ps(p1, v1);
+    left = _mm256_sub_epi32(left, _mm256_set1_epi32(1));
+}
+
+// Eight lanes' units added to their cells of the region's own window, three a cell from `offsets`.
+template <class Unit>
+inline void addToOwn(int64_t* own, const int* offsets, const Unit (*units)[8])
+{
+    for (int l = 0; l < 8; ++l) {
+        int64_t* cell = own + offsets[l];
+        cell[0] += units[0][l];
+        cell[1] += units[1][l];
+        cell[2] += units[2][l];
+    }
+}
+
 // Walks every flame next(Streak&) hands out; pull(at, live, v0, v1) bends the velocities by the field at
 // pixel `at` (reading only the lanes in `live`). Lanes whose pixel lies outside the window, or whose sums
 // are too large for the eight-lane conversion, hand on one by one.
@@ -72,11 +115,9 @@ MP_TARGET_AVX2 void walkFlameLanes(const glow::LaneFrame& f, const Pull& pull, N
     for (int l = 0; l < L; ++l)
         take(l);
 
-    const __m256 zero = _mm256_setzero_ps();
     const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
     const __m256 decay = _mm256_set1_ps(f.decay);
     const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
-    const __m256i one = _mm256_set1_epi32(1), none = _mm256_setzero_si256();
     const __m256i signBit = _mm256_set1_epi32(INT_MIN);
     const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
     // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
@@ -104,17 +145,13 @@ MP_TARGET_AVX2 void walkFlameLanes(const glow::LaneFrame& f, const Pull& pull, N
         for (;;) {
             bool ended = false;
             for (int g = 0; g < Groups; ++g) {
-                const __m256 inside = _mm256_and_ps(
-                    _mm256_and_ps(_mm256_cmp_ps(P0[g], zero, _CMP_GE_OQ), _mm256_cmp_ps(P1[g], zero, _CMP_GE_OQ)),
-                    _mm256_and_ps(_mm256_cmp_ps(P0[g], extent0, _CMP_LT_OQ), _mm256_cmp_ps(P1[g], extent1, _CMP_LT_OQ)));
-                going[g] = _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left8[g], none));
+                going[g] = goingLanes(P0[g], P1[g], extent0, extent1, left8[g]);
                 ended = ended || !_mm256_testc_si256(going[g], live[g]);
             }
             if (ended)
                 break;
             for (int g = 0; g < Groups; ++g) {
-                const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(P1[g]), rowLength),
-                                                    _mm256_cvttps_epi32(P0[g]));
+                const __m256i at = pixelLanes(P0[g], P1[g], rowLength);
                 const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8[g]), live[g]);
                 // Lanes that moved on from a pixel hand its sums on.
                 const __m256i handing = _mm256_andnot_si256(_mm256_srai_epi32(prev8[g], 31), moved);
@@ -143,12 +180,7 @@ MP_TARGET_AVX2 void walkFlameLanes(const glow::LaneFrame& f, const Pull& pull, N
                             _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4),
                                                _mm256_and_si256(U[k][1], high));
                         }
-                        for (int l = 0; l < 8; ++l) {
-                            int64_t* cell = own + offsets[l];
-                            cell[0] += units[0][l];
-                            cell[1] += units[1][l];
-                            cell[2] += units[2][l];
-                        }
+                        addToOwn(own, offsets, units);
                     } else {
                         const int o = 8 * g;
                         _mm256_store_si256(reinterpret_cast<__m256i*>(prev + o), prev8[g]);
@@ -181,13 +213,7 @@ MP_TARGET_AVX2 void walkFlameLanes(const glow::LaneFrame& f, const Pull& pull, N
                     S[g][k][0] = _mm256_add_pd(S[g][k][0], _mm256_cvtps_pd(_mm256_castps256_ps128(added)));
                     S[g][k][1] = _mm256_add_pd(S[g][k][1], _mm256_cvtps_pd(_mm256_extractf128_ps(added, 1)));
                 }
-                pull(at, live[g], V0[g], V1[g]);
-                W[g] = _mm256_mul_ps(W[g], decay);
-                for (int k = 0; k < 3; ++k)
-                    C[g][k] = _mm256_add_ps(C[g][k], D[g][k]);
-                P0[g] = _mm256_add_ps(P0[g], V0[g]);
-                P1[g] = _mm256_add_ps(P1[g], V1[g]);
-                left8[g] = _mm256_sub_epi32(left8[g], one);
+                stepOn(pull, at, live[g], decay, V0[g], V1[g], W[g], C[g], D[g], P0[g], P1[g], left8[g]);
             }
         }
         for (int g = 0; g < Groups; ++g) {
@@ -273,12 +299,10 @@ MP_TARGET_AVX2 void walkFlameUnits(const glow::LaneFrame& f, const Pull& pull, N
     for (int l = 0; l < L; ++l)
         take(l);
 
-    const __m256 zero = _mm256_setzero_ps();
     const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
     const __m256 decay = _mm256_set1_ps(f.decay);
     const __m256 fractionScale = _mm256_set1_ps(static_cast<float>(1 << kFractionBits));
     const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
-    const __m256i one = _mm256_set1_epi32(1), none = _mm256_setzero_si256();
     const __m256i halfUnit = _mm256_set1_epi32(half);
     const __m256i signBit = _mm256_set1_epi32(INT_MIN);
     const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
@@ -307,17 +331,13 @@ MP_TARGET_AVX2 void walkFlameUnits(const glow::LaneFrame& f, const Pull& pull, N
         for (;;) {
             bool ended = false;
             for (int g = 0; g < Groups; ++g) {
-                const __m256 inside = _mm256_and_ps(
-                    _mm256_and_ps(_mm256_cmp_ps(P0[g], zero, _CMP_GE_OQ), _mm256_cmp_ps(P1[g], zero, _CMP_GE_OQ)),
-                    _mm256_and_ps(_mm256_cmp_ps(P0[g], extent0, _CMP_LT_OQ), _mm256_cmp_ps(P1[g], extent1, _CMP_LT_OQ)));
-                going[g] = _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left8[g], none));
+                going[g] = goingLanes(P0[g], P1[g], extent0, extent1, left8[g]);
                 ended = ended || !_mm256_testc_si256(going[g], live[g]);
             }
             if (ended)
                 break;
             for (int g = 0; g < Groups; ++g) {
-                const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(P1[g]), rowLength),
-                                                    _mm256_cvttps_epi32(P0[g]));
+                const __m256i at = pixelLanes(P0[g], P1[g], rowLength);
                 const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8[g]), live[g]);
                 // Live lanes with a last pixel hand its units on: the last step's whole units, and the run's
                 // rounded fractions where the lane moves on.
@@ -339,12 +359,7 @@ MP_TARGET_AVX2 void walkFlameUnits(const glow::LaneFrame& f, const Pull& pull, N
                         _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), offset);
                         for (int k = 0; k < 3; ++k)
                             _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), _mm256_and_si256(A[k], handing));
-                        for (int l = 0; l < 8; ++l) {
-                            int64_t* cell = own + offsets[l];
-                            cell[0] += units[0][l];
-                            cell[1] += units[1][l];
-                            cell[2] += units[2][l];
-                        }
+                        addToOwn(own, offsets, units);
                     } else {
                         const int o = 8 * g;
                         _mm256_store_si256(reinterpret_cast<__m256i*>(prev + o), prev8[g]);
@@ -364,13 +379,7 @@ MP_TARGET_AVX2 void walkFlameUnits(const glow::LaneFrame& f, const Pull& pull, N
                     const __m256i fraction = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, floor), fractionScale));
                     F[g][k] = _mm256_add_epi32(_mm256_andnot_si256(moved, F[g][k]), fraction);
                 }
-                pull(at, live[g], V0[g], V1[g]);
-                W[g] = _mm256_mul_ps(W[g], decay);
-                for (int k = 0; k < 3; ++k)
-                    C[g][k] = _mm256_add_ps(C[g][k], D[g][k]);
-                P0[g] = _mm256_add_ps(P0[g], V0[g]);
-                P1[g] = _mm256_add_ps(P1[g], V1[g]);
-                left8[g] = _mm256_sub_epi32(left8[g], one);
+                stepOn(pull, at, live[g], decay, V0[g], V1[g], W[g], C[g], D[g], P0[g], P1[g], left8[g]);
             }
         }
         for (int g = 0; g < Groups; ++g) {
