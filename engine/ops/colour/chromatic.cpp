@@ -19,6 +19,7 @@
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/colour/edgetap.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
 
@@ -195,11 +196,6 @@ MP_TARGET_AVX512 inline __m512i samples16(const unsigned short* p)
     return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
 }
 
-MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
 // A product the compiler may not fuse with the sum it feeds.
 MP_TARGET_AVX512 inline __m512 product16(__m512 a, __m512 b)
 {
@@ -307,10 +303,10 @@ struct Centre256 {
     {
         const Rows own = footprintRow(s, y, x);
         for (int g = 0; g < Groups; ++g) {
-            l0[g] = samples8(own.lum + 8 * g);
-            r0[g] = samples8(own.red + 8 * g);
-            g0[g] = samples8(own.green + 8 * g);
-            b0[g] = samples8(own.blue + 8 * g);
+            l0[g] = MP_Samples8(own.lum + 8 * g);
+            r0[g] = MP_Samples8(own.red + 8 * g);
+            g0[g] = MP_Samples8(own.green + 8 * g);
+            b0[g] = MP_Samples8(own.blue + 8 * g);
             d[g] = w[g] = _mm256_setzero_ps();
         }
     }
@@ -319,7 +315,7 @@ struct Centre256 {
     {
         for (int g = 0; g < Groups; ++g) {
             const int o = kx + 8 * g;
-            tap256(sp, samples8(r.lum + o), samples8(r.red + o), samples8(r.green + o), samples8(r.blue + o), l0[g],
+            tap256(sp, MP_Samples8(r.lum + o), MP_Samples8(r.red + o), MP_Samples8(r.green + o), MP_Samples8(r.blue + o), l0[g],
                    r0[g], g0[g], b0[g], d[g], w[g]);
         }
     }
@@ -380,7 +376,7 @@ MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sum, f
                 if (!MP_EdgeTapGather(r.lum + o, r.red + o, r.green + o, r.blue + o, x + o, s.width, tap))
                     continue;
                 __m256 nd = c.d[g], nw = c.w[g];
-                tap256(sp, samples8(tap.part[0]), samples8(tap.part[1]), samples8(tap.part[2]), samples8(tap.part[3]),
+                tap256(sp, MP_Samples8(tap.part[0]), MP_Samples8(tap.part[1]), MP_Samples8(tap.part[2]), MP_Samples8(tap.part[3]),
                        c.l0[g], c.r0[g], c.g0[g], c.b0[g], nd, nw);
                 const __m256 keep = MP_EdgeTapKeep(tap);
                 c.d[g] = _mm256_blendv_ps(c.d[g], nd, keep);

@@ -16,6 +16,7 @@
 #include "engine/ops/colour/edgetap.h"
 #include "engine/ops/colour/quotient65535.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
 
@@ -257,11 +258,6 @@ MP_TARGET_AVX512 inline __m512i samplesIn(__mmask16 inside, const unsigned short
     return samples16(p);
 }
 
-MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
 // plainSums with the loops the other way round: Groups groups of 16 (AVX-512) or 8 (AVX2) adjacent pixels
 // from column x walk the whole footprint in plainSums' order with their four sums in registers, and store
 // them once, at `sums` in rows of `stride` (red, green, blue, weight). Per tap and pixel the same operations
@@ -374,7 +370,7 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
     __m256 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
     const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
     for (int g = 0; g < Groups; ++g) {
-        l0[g] = samples8(own + 8 * g);
+        l0[g] = MP_Samples8(own + 8 * g);
         sr[g] = sg[g] = sb[g] = sw[g] = _mm256_setzero_ps();
     }
     int y1, y2;
@@ -387,7 +383,7 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
             const __m256 sp = _mm256_set1_ps(spatial[kx]);
             for (int g = 0; g < Groups; ++g) {
                 const int at = kx + 8 * g;
-                tap256(sp, samples8(r.lum + at), samples8(r.red + at), samples8(r.green + at), samples8(r.blue + at),
+                tap256(sp, MP_Samples8(r.lum + at), MP_Samples8(r.red + at), MP_Samples8(r.green + at), MP_Samples8(r.blue + at),
                        l0[g], sr[g], sg[g], sb[g], sw[g]);
             }
         }
@@ -409,7 +405,7 @@ MP_TARGET_AVX2 inline void partialTap256(const State& s, const Rows& r, int x, i
     if (!MP_EdgeTapGather(r.lum + at, r.red + at, r.green + at, r.blue + at, x + at, s.width, tap))
         return;
     __m256 nr = sr, ng = sg, nb = sb, nw = sw;
-    tap256(sp, samples8(tap.part[0]), samples8(tap.part[1]), samples8(tap.part[2]), samples8(tap.part[3]), l0, nr, ng,
+    tap256(sp, MP_Samples8(tap.part[0]), MP_Samples8(tap.part[1]), MP_Samples8(tap.part[2]), MP_Samples8(tap.part[3]), l0, nr, ng,
            nb, nw);
     const __m256 keep = MP_EdgeTapKeep(tap);
     sr = _mm256_blendv_ps(sr, nr, keep);
@@ -430,7 +426,7 @@ MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sums, 
     __m256 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
     const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
     for (int g = 0; g < Groups; ++g) {
-        l0[g] = samples8(own + 8 * g);
+        l0[g] = MP_Samples8(own + 8 * g);
         sr[g] = sg[g] = sb[g] = sw[g] = _mm256_setzero_ps();
     }
     int y1, y2;
@@ -449,8 +445,8 @@ MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sums, 
             if (x + kx >= 0 && x + kx + 8 * Groups <= s.width) {
                 for (int g = 0; g < Groups; ++g) {
                     const int at = kx + 8 * g;
-                    tap256(sp, samples8(r.lum + at), samples8(r.red + at), samples8(r.green + at),
-                           samples8(r.blue + at), l0[g], sr[g], sg[g], sb[g], sw[g]);
+                    tap256(sp, MP_Samples8(r.lum + at), MP_Samples8(r.red + at), MP_Samples8(r.green + at),
+                           MP_Samples8(r.blue + at), l0[g], sr[g], sg[g], sb[g], sw[g]);
                 }
             } else {
                 for (int g = 0; g < Groups; ++g)

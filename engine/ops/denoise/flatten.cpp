@@ -25,6 +25,7 @@
 #include "engine/ops/denoise/finish.h"
 #include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 
 namespace flatten {
@@ -112,24 +113,6 @@ inline void writeFactor(const unsigned short* in, unsigned short* out, bool has,
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// Eight adjacent 16-bit samples as 32-bit lanes.
-MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
-// Samples at .. at + 7 of an image row of `width` samples, as 32-bit lanes; a lane outside the row reads 0.
-MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* row, ptrdiff_t at, ptrdiff_t width)
-{
-    if (at >= 0 && at + 8 <= width)
-        return samples8(row + at);
-    alignas(16) unsigned short lanes[8] = {};
-    for (int k = 0; k < 8; ++k)
-        if (at + k >= 0 && at + k < width)
-            lanes[k] = row[at + k];
-    return samples8(lanes);
-}
-
 // Lanes whose column x + lane + dx lies inside a row of `width` pixels, as all-ones.
 MP_TARGET_AVX2 inline __m256i columnsInside(int x, int dx, int width)
 {
@@ -168,7 +151,7 @@ MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sl,
     __m256i visited[Groups];
     for (int g = 0; g < Groups; ++g) {
         const int at = x + 8 * g;
-        const __m256i centre = Edges ? samples8Within(plane + w * y, at, s.width) : samples8(plane + w * y + at);
+        const __m256i centre = Edges ? MP_Samples8Within(plane + w * y, at, s.width) : MP_Samples8(plane + w * y + at);
         l0[g] = _mm256_div_ps(_mm256_cvtepi32_ps(centre), full);
         vw[g] = vl[g] = vd[g] = _mm256_setzero_ps();
         visited[g] = _mm256_setzero_si256();
@@ -192,10 +175,10 @@ MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sl,
                     const __m256i inside = columnsInside(at, dx, s.width);
                     weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
                     visited[g] = _mm256_or_si256(visited[g], inside);
-                    L = samples8Within(row, at + dx, s.width);
+                    L = MP_Samples8Within(row, at + dx, s.width);
                 } else {
                     visited[g] = _mm256_set1_epi32(-1);
-                    L = samples8(row + at + dx);
+                    L = MP_Samples8(row + at + dx);
                 }
                 const __m256 ln = _mm256_div_ps(_mm256_cvtepi32_ps(L), full);
                 if constexpr (Edges)
@@ -399,7 +382,7 @@ MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sd)
     __m256 vw[Groups], vd[Groups];
     for (int g = 0; g < Groups; ++g) {
         const int at = x + 8 * g;
-        centre[g] = Edges ? flatten::samples8Within(plane + w * y, at, f.width) : flatten::samples8(plane + w * y + at);
+        centre[g] = Edges ? MP_Samples8Within(plane + w * y, at, f.width) : MP_Samples8(plane + w * y + at);
         vw[g] = vd[g] = _mm256_setzero_ps();
         visited[g] = _mm256_setzero_si256();
     }
@@ -421,10 +404,10 @@ MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sd)
                     weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
                     visited[g] = _mm256_or_si256(visited[g], inside);
                     vw[g] = _mm256_add_ps(vw[g], weight);
-                    L = flatten::samples8Within(row, at + dx, f.width);
+                    L = MP_Samples8Within(row, at + dx, f.width);
                 } else {
                     visited[g] = _mm256_set1_epi32(-1);
-                    L = flatten::samples8(row + at + dx);
+                    L = MP_Samples8(row + at + dx);
                 }
                 const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, centre[g]));
                 vd[g] = _mm256_add_ps(vd[g], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));

@@ -3,6 +3,8 @@
 // channels (eight samples each) and joined back, by byte shuffles instead of the compiler's permute chains,
 // for the hand-written AVX2 kernels; and the HSL and HSV conversions of eight colours, bit for bit those of
 // the plain ones.
+#include <cstddef>
+
 #include "engine/core/vectorintrinsics.h"
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -194,6 +196,24 @@ MP_TARGET_AVX2 inline void MP_HsvToRgb8(__m256 h, __m256 s, __m256 v, __m256& r,
     g = _mm256_blendv_ps(_mm256_blendv_ps(c, v, _mm256_or_ps(s1, s2)), v, grey);
     c = _mm256_blendv_ps(_mm256_blendv_ps(p, t, s2), q, s5);
     b = _mm256_blendv_ps(_mm256_blendv_ps(c, v, _mm256_or_ps(s3, s4)), v, grey);
+}
+
+// Eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i MP_Samples8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Samples i .. i + 7 of a row or plane of n samples, some of which may lie outside it: those lanes read 0.
+MP_TARGET_AVX2 inline __m256i MP_Samples8Within(const unsigned short* plane, ptrdiff_t i, ptrdiff_t n)
+{
+    if (i >= 0 && i + 8 <= n)
+        return MP_Samples8(plane + i);
+    alignas(16) unsigned short lanes[8] = {};
+    for (int k = 0; k < 8; ++k)
+        if (i + k >= 0 && i + k < n)
+            lanes[k] = plane[i + k];
+    return MP_Samples8(lanes);
 }
 
 #endif
