@@ -48,13 +48,18 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
     return samples8(lanes);
 }
 
-// table[i] of eight indices 0 .. 2^31 - 1, read entry by entry: on the processors measured, well ahead of a gather.
+// table[i] of eight indices 0 .. 2^31 - 1, read entry by entry (on the processors measured, ahead of a
+// gather), the indices taken out two at a time.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 readEach(const float* table, __m256i i)
 {
-    alignas(32) unsigned at[8];  // unsigned: read without sign extension
-    _mm256_store_si256(reinterpret_cast<__m256i*>(at), i);
-    return _mm256_setr_ps(table[at[0]], table[at[1]], table[at[2]], table[at[3]], table[at[4]], table[at[5]],
-                          table[at[6]], table[at[7]]);
+    const __m128i low = _mm256_castsi256_si128(i), high = _mm256_extracti128_si256(i, 1);
+    const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(low));
+    const uint64_t b = static_cast<uint64_t>(_mm_extract_epi64(low, 1));
+    const uint64_t c = static_cast<uint64_t>(_mm_cvtsi128_si64(high));
+    const uint64_t d = static_cast<uint64_t>(_mm_extract_epi64(high, 1));
+    return _mm256_setr_ps(table[static_cast<uint32_t>(a)], table[a >> 32], table[static_cast<uint32_t>(b)],
+                          table[b >> 32], table[static_cast<uint32_t>(c)], table[c >> 32],
+                          table[static_cast<uint32_t>(d)], table[d >> 32]);
 }
 
 // d / 65535 of eight differences 0..65535 as the division rounds it, with products and a sum instead of a
@@ -266,71 +271,6 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
         _mm256_storeu_ps(out[4] + at, e[k]);
     }
 }
-
-// Source::FloatRangeAndTable's sums without colour for the groups of eight from column x0 to x1 (a multiple
-// of eight columns, no panorama mode), taken position by position of the walk: each position for every
-// group of the span in turn, the sums kept at out[0] and out[4] in between. Each lane adds its samples in
-// the walk's order as groupSums does, a lane whose column lies outside the image the weight +0, and a group
-// none of whose columns lies inside nothing, so the sums are the same bit for bit; but one row of the float
-// rows at a time and the table share the cache, where a group walking the whole footprint at once reads
-// every row of it. out[1] holds the centres as floats while it runs; out[1..3] end at 0.
-MP_TARGET_AVX2 void sweepSignedTable(const MP_Footprint& f, const MP_FootprintTerms& terms, const int* centres,
-                                     int x0, int x1, int y, float* const* out, FloatPlane floats)
-{
-    const MP_Window& window = *f.window;
-    const int t = f.step, width = f.width;
-    float* w = out[0];
-    float* centre = out[1];
-    float* e = out[4];
-    for (int x = x0; x < x1; ++x) {
-        w[x] = terms.weightStart;
-        e[x] = 0.0f;
-        centre[x] = static_cast<float>(MP_max(centres[x], 0));
-    }
-    const __m256 signBit = _mm256_set1_ps(-0.0f);
-    const __m256 tail = _mm256_set1_ps(1.0f / 65535.0f);
-    const __m256 wholeOne = _mm256_set1_ps(65536.0f);
-    const __m256 wholeOffset = _mm256_set1_ps(terms.rangeOffset * 65536.0f);
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i before = _mm256_set1_epi32(-1);
-    const __m256i after = _mm256_set1_epi32(width);
-    const int dyLast = MP_min(window.radius(), f.height - 1 - y);
-    for (int dy = MP_FootprintFirstRow(f, y); dy <= dyLast; dy += t) {
-        const ptrdiff_t row = y + dy;
-        const int l = window.reach(dy);
-        const float* K = window.weightRow(dy);
-        const float* floatRow = floats.rows + row * floats.stride;
-        for (int dx = -l; dx <= l; dx += t) {
-            const __m256 spatial = _mm256_set1_ps(K[dx]);
-            // The groups with a column inside the image: x + 7 + dx >= 0 and x + dx < width.
-            int first = x0;
-            if (first + 7 + dx < 0)
-                first += (-(first + 7 + dx) + 7) / 8 * 8;
-            const int end = MP_min(x1, width - dx);
-            for (int x = first; x < end; x += 8) {
-                const int at = x + dx;
-                const __m256 F = _mm256_loadu_ps(floatRow + at);
-                const __m256 above = _mm256_sub_ps(F, _mm256_loadu_ps(centre + x));
-                const __m256 D = _mm256_andnot_ps(signBit, above);
-                const __m256 v = _mm256_add_ps(D, _mm256_mul_ps(D, tail));
-                const __m256 range = _mm256_div_ps(wholeOne, _mm256_add_ps(v, wholeOffset));
-                const __m256 extra =
-                    _mm256_xor_ps(readEach(terms.table, _mm256_cvttps_epi32(D)), _mm256_and_ps(above, signBit));
-                __m256 weight = _mm256_mul_ps(spatial, range);
-                if (at < 0 || at + 8 > width) {
-                    const __m256i at8 = _mm256_add_epi32(lane, _mm256_set1_epi32(at));
-                    const __m256i inside =
-                        _mm256_and_si256(_mm256_cmpgt_epi32(at8, before), _mm256_cmpgt_epi32(after, at8));
-                    weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
-                }
-                _mm256_storeu_ps(w + x, _mm256_add_ps(_mm256_loadu_ps(w + x), weight));
-                _mm256_storeu_ps(e + x, _mm256_add_ps(_mm256_loadu_ps(e + x), _mm256_mul_ps(weight, extra)));
-            }
-        }
-    }
-    for (int k = 1; k <= 3; ++k)
-        std::fill(out[k] + x0, out[k] + x1, 0.0f);
-}
 #endif
 
 // The sums of row y. Where the machine has the vector kernel: groups of eight from column 0, in pairs where
@@ -397,22 +337,6 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
         else
             groupSums<Groups, Extra, Colour, Edges, Source::Tables>(s, f, terms, centres, at, y, out);
     };
-    if constexpr (Extra == MP_FootprintExtra::SignedTable && !Colour)
-        if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && floats.rows && rational && !terms.rootTable &&
-            !terms.rangeByProduct && !f.panorama) {
-            // Runs of groups with a pixel that needs sums, swept together.
-            while (x + 8 <= f.width) {
-                if (!needed(x, 8)) {
-                    x += 8;
-                    continue;
-                }
-                int end = x + 8;
-                while (end + 8 <= f.width && needed(end, 8))
-                    end += 8;
-                footprint::sweepSignedTable(f, terms, centres, x, end, y, out, floats);
-                x = end;
-            }
-        }
     if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && (!pairTerm || f.pairs || rational)) {
         const MP_WindowSpan interior = MP_WindowInterior(f.width, f.window->widest());
         while (x + 8 <= f.width) {
