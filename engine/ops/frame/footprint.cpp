@@ -48,6 +48,20 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
     return samples8(lanes);
 }
 
+// table[i] of eight indices 0 .. 2^31 - 1, read entry by entry (on the processors measured, ahead of a
+// gather), the indices taken out two at a time.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 readEach(const float* table, __m256i i)
+{
+    const __m128i low = _mm256_castsi256_si128(i), high = _mm256_extracti128_si256(i, 1);
+    const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(low));
+    const uint64_t b = static_cast<uint64_t>(_mm_extract_epi64(low, 1));
+    const uint64_t c = static_cast<uint64_t>(_mm_cvtsi128_si64(high));
+    const uint64_t d = static_cast<uint64_t>(_mm_extract_epi64(high, 1));
+    return _mm256_setr_ps(table[static_cast<uint32_t>(a)], table[a >> 32], table[static_cast<uint32_t>(b)],
+                          table[b >> 32], table[static_cast<uint32_t>(c)], table[c >> 32],
+                          table[static_cast<uint32_t>(d)], table[d >> 32]);
+}
+
 // d / 65535 of eight differences 0..65535 as the division rounds it, with products and a sum instead of a
 // division: d / 65535 = d / 65536 + d / (65536 * 65535), the first term exact, the second a product within
 // about 2^-39 of the quotient, close enough that the one rounded sum is the quotient for every difference
@@ -71,8 +85,8 @@ MP_TARGET_AVX2 inline __m256 shiftedOf(__m256i v)
 // Where groupSums takes its weights from: the tables (range, and the pairs for a table term), or the range
 // computed (the table term still read) from the quotient d / 65535 or from the product d * (1 / 65535), or
 // the range and a signed table of roots computed; the last two (the former with no table term) also from
-// the float rows of the luminance.
-enum class Source { Tables, Range, RangeByProduct, RangeAndRoot, FloatRange, FloatRangeAndRoot };
+// the float rows of the luminance, as is the range beside a signed table read by the difference.
+enum class Source { Tables, Range, RangeByProduct, RangeAndRoot, FloatRange, FloatRangeAndRoot, FloatRangeAndTable };
 
 // MP_FootprintSumsAt for Groups groups of eight adjacent pixels from column x of row y. Every lane walks the
 // rows of the walk, each on the lattice from -reach to reach. Without `Edges` every footprint lies inside the
@@ -91,12 +105,14 @@ enum class Source { Tables, Range, RangeByProduct, RangeAndRoot, FloatRange, Flo
 // table term is taken on that scale and brought back by 1 / 256 at the end. Every value on the way is a
 // normal float (differences of at least 1, spatial weights of at least exp(-1)), so the scaled operations
 // round as the plain ones do and the sums are the same bit for bit, with the samples' conversions, the
-// shifted samples and the sign compares left out.
+// shifted samples and the sign compares left out. A signed table is read at the whole difference D, its sign
+// flipped by that of L - centre (+0 at L = centre, which flips nothing).
 template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges, Source Weights>
 MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
                               const int* centres, int x, int y, float* const* out, FloatPlane floats = {})
 {
-    constexpr bool fromFloats = Weights == Source::FloatRange || Weights == Source::FloatRangeAndRoot;
+    constexpr bool fromFloats = Weights == Source::FloatRange || Weights == Source::FloatRangeAndRoot ||
+                                Weights == Source::FloatRangeAndTable;
     const MP_Window& window = *f.window;
     const ptrdiff_t width = f.width;
     const ptrdiff_t pixels = width * f.height;
@@ -155,13 +171,23 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 }
                 if constexpr (fromFloats) {
                     F = _mm256_loadu_ps(floatRow + at);
-                    // centre - L: its sign bit is set where the sample lies above the centre (+0 at L = centre).
-                    const __m256 below = _mm256_sub_ps(centreFloat[k], F);
-                    const __m256 D = _mm256_andnot_ps(signBit, below);
-                    const __m256 v = _mm256_add_ps(D, _mm256_mul_ps(D, tail));
-                    range = _mm256_div_ps(wholeOne, _mm256_add_ps(v, wholeOffset));
-                    if constexpr (Weights == Source::FloatRangeAndRoot)
-                        extra = _mm256_or_ps(_mm256_sqrt_ps(v), _mm256_and_ps(below, signBit));
+                    if constexpr (Weights == Source::FloatRangeAndTable) {
+                        // L - centre: its sign bit is set where the sample lies below the centre.
+                        const __m256 above = _mm256_sub_ps(F, centreFloat[k]);
+                        const __m256 D = _mm256_andnot_ps(signBit, above);
+                        const __m256 v = _mm256_add_ps(D, _mm256_mul_ps(D, tail));
+                        range = _mm256_div_ps(wholeOne, _mm256_add_ps(v, wholeOffset));
+                        extra = _mm256_xor_ps(readEach(terms.table, _mm256_cvttps_epi32(D)),
+                                              _mm256_and_ps(above, signBit));
+                    } else {
+                        // centre - L: its sign bit is set where the sample lies above the centre (+0 at L = centre).
+                        const __m256 below = _mm256_sub_ps(centreFloat[k], F);
+                        const __m256 D = _mm256_andnot_ps(signBit, below);
+                        const __m256 v = _mm256_add_ps(D, _mm256_mul_ps(D, tail));
+                        range = _mm256_div_ps(wholeOne, _mm256_add_ps(v, wholeOffset));
+                        if constexpr (Weights == Source::FloatRangeAndRoot)
+                            extra = _mm256_or_ps(_mm256_sqrt_ps(v), _mm256_and_ps(below, signBit));
+                    }
                 } else if constexpr (Weights != Source::Tables) {
                     // The same correctly rounded operations as the tables' entries.
                     __m256 u;
@@ -252,13 +278,13 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
 // wrap, by the walk instead); a group none of whose pixels needs sums is skipped. The last pixels that fill
 // no group, and every pixel without the kernel, take the walk.
 // Whether the vector kernel can take these terms' weights from the float rows: the computed range with no
-// table term, or with the signed table of roots, its offset small enough to scale by 65536.
+// table term or with a signed table (of roots computed, or read), its offset small enough to scale by 65536.
 inline bool floatTerms(const MP_FootprintTerms& terms)
 {
     if (!(terms.rangeOffset > 0.0f && terms.rangeOffset < 1.0e30f))
         return false;
     if (terms.extra == MP_FootprintExtra::SignedTable)
-        return terms.rootTable;
+        return terms.rootTable || !terms.rangeByProduct;
     return !terms.rangeByProduct && (terms.extra == MP_FootprintExtra::None || terms.extra == MP_FootprintExtra::Luminance);
 }
 
@@ -291,6 +317,12 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
                                                                                       floats);
                 else
                     groupSums<Groups, Extra, Colour, Edges, Source::RangeAndRoot>(s, f, terms, centres, at, y, out);
+                return;
+            }
+        if constexpr (Extra == MP_FootprintExtra::SignedTable)
+            if (floats.rows && rational && !terms.rangeByProduct) {
+                groupSums<Groups, Extra, Colour, Edges, Source::FloatRangeAndTable>(s, f, terms, centres, at, y, out,
+                                                                                   floats);
                 return;
             }
         if constexpr (Extra == MP_FootprintExtra::None || Extra == MP_FootprintExtra::Luminance)

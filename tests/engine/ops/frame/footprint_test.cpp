@@ -169,6 +169,33 @@ TEST_F(FootprintRows, ComputedWeightsMatchTheTablesForEveryDifference)
     }
 }
 
+// A signed table read by the difference beside the computed range, at every difference 0..65535 from
+// either side of the centre (the image of the test above), with an entry of its own for each difference,
+// and in colour with a weight start.
+TEST_F(FootprintRows, SignedTableBesideTheComputedRangeMatchesTheWalkForEveryDifference)
+{
+    Image img(256, 512);
+    for (int y = 1; y < img.height; y += 2)
+        for (int x = 0; x < img.width; ++x) {
+            uint16_t* p = img.at(x, y);
+            p[0] = p[1] = p[2] = static_cast<uint16_t>(y / 2 * 256 + x);
+        }
+    std::vector<float> distinct(MP_TABLE_SIZE);
+    for (int i = 0; i < MP_TABLE_SIZE; ++i)
+        distinct[i] = i == 0 ? 0.0f : -std::pow(static_cast<float>(i) / 65535.0f, 0.3f);
+    for (bool colour : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "colour " << colour);
+        const MP_FootprintTerms terms{
+            range.data(), MP_FootprintExtra::SignedTable, distinct.data(), colour, colour ? 0.0001f : 0.0f, 0.05f};
+        std::vector<float> walked;
+        {
+            optest::ScopedVectorCap plain(MP_VECTOR_PLAIN);
+            walked = rowSumsOf(img, 1, 1, false, terms);
+        }
+        EXPECT_TRUE(sameBits(walked, rowSumsOf(img, 1, 1, false, terms)));
+    }
+}
+
 // The float rows of a run come from the luminance plane of the first row sums that asks for them: row sums
 // of the same footprint over another plane read their own plane, and rows asked for out of order (a row
 // far below the last one, then one above it) still come out as the walk's.
