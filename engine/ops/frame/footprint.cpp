@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/vectorintrinsics.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 
 // The luminance plane as floats, shared by the bands of one run: row k's columns at rows + k * stride, with
@@ -30,24 +31,6 @@ struct FloatPlane {
 };
 
 #if MP_HAVE_VECTOR_KERNELS
-// Eight adjacent 16-bit samples as 32-bit lanes.
-MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
-// The same for samples i .. i + 7 of a plane of n samples where some may lie outside it: those lanes read 0.
-MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdiff_t i, ptrdiff_t n)
-{
-    if (i >= 0 && i + 8 <= n)
-        return samples8(plane + i);
-    alignas(16) unsigned short lanes[8] = {};
-    for (int k = 0; k < 8; ++k)
-        if (i + k >= 0 && i + k < n)
-            lanes[k] = plane[i + k];
-    return samples8(lanes);
-}
-
 // table[i] of eight indices 0 .. 2^31 - 1, read entry by entry (on the processors measured, ahead of a
 // gather), the indices taken out two at a time.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 readEach(const float* table, __m256i i)
@@ -166,7 +149,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 __m256i L, d;
                 __m256 range, extra, F;
                 if constexpr (!fromFloats) {
-                    L = cut ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
+                    L = cut ? MP_Samples8Within(s.luminancePlane, lum, pixels) : MP_Samples8(s.luminancePlane + lum);
                     d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
                 }
                 if constexpr (fromFloats) {
@@ -237,13 +220,13 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 if constexpr (Colour) {
                     __m256i R, G, B;
                     if (cut) {
-                        R = samples8Within(planes, red, 3 * pixels);
-                        G = samples8Within(planes, red + width, 3 * pixels);
-                        B = samples8Within(planes, red + 2 * width, 3 * pixels);
+                        R = MP_Samples8Within(planes, red, 3 * pixels);
+                        G = MP_Samples8Within(planes, red + width, 3 * pixels);
+                        B = MP_Samples8Within(planes, red + 2 * width, 3 * pixels);
                     } else {
-                        R = samples8(planes + red);
-                        G = samples8(planes + red + width);
-                        B = samples8(planes + red + 2 * width);
+                        R = MP_Samples8(planes + red);
+                        G = MP_Samples8(planes + red + width);
+                        B = MP_Samples8(planes + red + 2 * width);
                     }
                     r[k] = _mm256_add_ps(r[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(R)));
                     g[k] = _mm256_add_ps(g[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(G)));
