@@ -279,18 +279,9 @@ MP_TARGET_AVX2 inline void tap256(__m256 sp, __m256i lum, __m256i red, __m256i g
 }
 
 // The footprint row `row` of the luminance and the three channel planes, from column x.
-struct Rows {
-    const unsigned short* lum;
-    const unsigned short* red;
-    const unsigned short* green;
-    const unsigned short* blue;
-};
+using Rows = MP_EdgeTapRows;
 
-inline Rows footprintRow(const State& s, int row, int x)
-{
-    return {s.luminancePlane + static_cast<size_t>(s.width) * row + x, s.window->planeRow(row, 0) + x,
-            s.window->planeRow(row, 1) + x, s.window->planeRow(row, 2) + x};
-}
+inline Rows footprintRow(const State& s, int row, int x) { return MP_EdgeTapRowsAt(s, row, x); }
 
 // The own samples and the sums of Groups groups of eight adjacent pixels, and a footprint tap that lies
 // wholly inside the image for all of them.
@@ -387,6 +378,15 @@ MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sum, f
     c.store(sum, weights);
 }
 
+// |r0 - red| + |g0 - green| + |b0 - blue| of samples held as floats, where every step is exact.
+MP_TARGET_AVX2 inline __m256 colourDistance(__m256 red, __m256 green, __m256 blue, __m256 r0, __m256 g0, __m256 b0)
+{
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    return _mm256_add_ps(_mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(r0, red)),
+                                       _mm256_andnot_ps(sign, _mm256_sub_ps(g0, green))),
+                         _mm256_andnot_ps(sign, _mm256_sub_ps(b0, blue)));
+}
+
 // tap256 on samples held as floats: the absolute differences and their sum are taken in floats, where
 // they are exact, so every value matches the integer step.
 MP_TARGET_AVX2 inline void tapFloat256(__m256 sp, __m256 lum, __m256 red, __m256 green, __m256 blue, __m256 l0,
@@ -397,9 +397,7 @@ MP_TARGET_AVX2 inline void tapFloat256(__m256 sp, __m256 lum, __m256 red, __m256
     const __m256 range = _mm256_div_ps(
         _mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_mul_ps(dl, _mm256_set1_ps(MP_CHROMA_INV65535)), _mm256_set1_ps(0.05f)));
     const __m256 weight = _mm256_mul_ps(sp, range);
-    const __m256 dc = _mm256_add_ps(_mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(r0, red)),
-                                                  _mm256_andnot_ps(sign, _mm256_sub_ps(g0, green))),
-                                    _mm256_andnot_ps(sign, _mm256_sub_ps(b0, blue)));
+    const __m256 dc = colourDistance(red, green, blue, r0, g0, b0);
     d = _mm256_add_ps(d, _mm256_mul_ps(weight, dc));
     w = _mm256_add_ps(w, weight);
 }
@@ -415,9 +413,7 @@ MP_TARGET_AVX2 inline void nearTapFloat256(__m256 sp65535, __m256 lum, __m256 re
     const __m256 sign = _mm256_set1_ps(-0.0f);
     const __m256 q = _mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(lum, l0)), _mm256_set1_ps(3276.75f));
     const __m256 weight = _mm256_div_ps(sp65535, q);
-    const __m256 dc = _mm256_add_ps(_mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(r0, red)),
-                                                  _mm256_andnot_ps(sign, _mm256_sub_ps(g0, green))),
-                                    _mm256_andnot_ps(sign, _mm256_sub_ps(b0, blue)));
+    const __m256 dc = colourDistance(red, green, blue, r0, g0, b0);
     d = _mm256_add_ps(d, _mm256_mul_ps(weight, dc));
     w = _mm256_add_ps(w, weight);
 }

@@ -2,6 +2,9 @@
 // One footprint tap of eight adjacent pixels near the left or right edge of the image, of which only some
 // lanes' samples lie inside: the samples of the lanes inside are copied into short rows (the others read
 // 0, nothing outside the image is read) and a lane mask tells the caller which sums to take over.
+// Also the footprint rows such a tap reads (MP_EdgeTapRows), shared by the operators that use it.
+#include <cstddef>
+
 #include "engine/core/vectorintrinsics.h"
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -35,6 +38,22 @@ inline bool MP_EdgeTapGather(const unsigned short* lum, const unsigned short* re
 MP_TARGET_AVX2 inline __m256 MP_EdgeTapKeep(const MP_EdgeTap& tap)
 {
     return _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(tap.inside)));
+}
+
+// The footprint row `row` of the luminance plane and the window's three channel planes, from column x, of
+// a band state with luminancePlane, width and window (MP_Window with the split colour rows).
+struct MP_EdgeTapRows {
+    const unsigned short* lum;
+    const unsigned short* red;
+    const unsigned short* green;
+    const unsigned short* blue;
+};
+
+template <class State>
+inline MP_EdgeTapRows MP_EdgeTapRowsAt(const State& s, int row, int x)
+{
+    return {s.luminancePlane + static_cast<size_t>(s.width) * row + x, s.window->planeRow(row, 0) + x,
+            s.window->planeRow(row, 1) + x, s.window->planeRow(row, 2) + x};
 }
 
 #endif

@@ -212,19 +212,9 @@ MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n,
 
 #if MP_HAVE_VECTOR_KERNELS
 // The footprint row `row` of the four planes, from column x.
-struct Rows {
-    const unsigned short* lum;
-    const unsigned short* red;
-    const unsigned short* green;
-    const unsigned short* blue;
-};
+using Rows = MP_EdgeTapRows;
 
-inline Rows footprintRow(const State& s, int row, int x)
-{
-    const size_t at = static_cast<size_t>(s.width) * row + x;
-    return {s.luminancePlane + at, s.window->planeRow(row, 0) + x, s.window->planeRow(row, 1) + x,
-            s.window->planeRow(row, 2) + x};
-}
+inline Rows footprintRow(const State& s, int row, int x) { return MP_EdgeTapRowsAt(s, row, x); }
 
 // Sixteen or eight adjacent 16-bit samples as 32-bit lanes.
 MP_TARGET_AVX512 inline __m512i samples16(const unsigned short* p)
