@@ -1,6 +1,7 @@
 #include "ui/video/job/frameimage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdint>
 
 namespace {
@@ -16,6 +17,8 @@ uint16_t U16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
 
 FIBITMAP* ReadFrameBitmap(const QString& path)
 {
+    // Only a plain file: a pipe or device in the frame's place would hold the open or the read.
+    if (!QFileInfo(path).isFile()) return nullptr;
     QFile file(path);
     unsigned char h[kHeaderBytes];
     if (!file.open(QIODevice::ReadOnly) || file.read(reinterpret_cast<char*>(h), kHeaderBytes) != kHeaderBytes) return nullptr;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include <sys/stat.h>
 #include <functional>
 
 #include "model/loading/load_threads.h"
@@ -93,6 +94,10 @@ TEST(VideoFrameBitmap, LayoutsOtherThanPlainBmpAreRefused)
         EXPECT_EQ(ReadFrameBitmap(path), nullptr) << c.name;
     }
     EXPECT_EQ(ReadFrameBitmap(dir.path() + "/missing.bmp"), nullptr);
+    // A pipe in the frame's place is refused at once instead of waiting for a writer.
+    const QString pipe = dir.path() + "/pipe.bmp";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(ReadFrameBitmap(pipe), nullptr);
     const SBitmap unchanged(ReadFrameBitmap(frame));
     EXPECT_NE(unchanged.bitmap, nullptr);
 }
