@@ -2,8 +2,10 @@
 // relative contrast (field channel 1) is high enough a streak starts in the softened pixel's colour, walks
 // along the glow field (towards brighter neighbours at "Basis" 1, darker ones at 0), bends with the field
 // ("Kohäsion") and a fixed turbulence ("Unruhe"), fades towards a tint and loses weight by the decay every
-// step; the streaks are added onto the softened image weighted by "Original". With AVX2 the streaks are
-// walked eight at a time (streaklanes.h) with the plain walk's bits.
+// step; the streaks are added onto the softened image weighted by "Original". A streak gathers its
+// additions on a pixel in float runs of at most 64 steps and hands each run to the cells in fixed point.
+// With AVX2 the streaks are walked eight at a time with the plain walk's bits; the runs the lanes hand on
+// are queued and added a few hundred at a time.
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -13,6 +15,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
+#include "engine/ops/smooth/flamelanes.h"
 #include "engine/ops/smooth/glowfield.h"
 #include "engine/ops/smooth/kirlian.h"
 #include "engine/ops/smooth/streaklanes.h"
@@ -206,10 +209,16 @@ struct RunQueue {
     alignas(32) int pixel[kSize + 8] = {};
     alignas(32) float sum[3][kSize + 8] = {};
 
-    // Adds the first n runs to the cells.
+    // Adds the first n runs to the cells, eight at a time without a branch per run where all of them fall in
+    // the region's own window (a lane past n adds 0 to the window's first cell).
     MP_TARGET_AVX2 void flush(const glow::CellTarget& target, int n)
     {
         alignas(32) int64_t units[3][8];
+        alignas(32) int offsets[8];
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), signBit = _mm256_set1_epi32(INT_MIN);
+        const __m256i first = _mm256_set1_epi32(static_cast<int>(target.first));
+        // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
+        const __m256i end = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(target.count)), signBit);
         for (int i = 0; i < n; i += 8) {
             // The cells of the runs two groups on are fetched while this group adds.
             for (int l = 16; l < 24; ++l) {
@@ -226,18 +235,27 @@ struct RunQueue {
                                    glow::fixedUnitLanes(_mm256_cvtps_pd(_mm256_extractf128_ps(v, 1)), fitsHigh));
             }
             const int fits = _mm256_movemask_pd(fitsLow) | _mm256_movemask_pd(fitsHigh) << 4;
-            const int m = std::min(8, n - i);
-            for (int l = 0; l < m; ++l) {
-                const size_t at = static_cast<uint32_t>(pixel[i + l]);
-                const size_t inWindow = at - target.first;
-                if ((fits >> l & 1) && inWindow < target.count) {
-                    int64_t* cell = target.own + 3 * inWindow;
-                    cell[0] += units[0][l], cell[1] += units[1][l], cell[2] += units[2][l];
-                } else {
-                    for (int k = 0; k < 3; ++k)
-                        target.add(at, 3, k, fits >> l & 1 ? units[k][l] : runUnits(sum[k][i + l]));
+            const __m256i inWindow = _mm256_sub_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(pixel + i)), first);
+            const __m256i valid = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
+            const int owned =
+                _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(end, _mm256_xor_si256(inWindow, signBit))));
+            if ((((owned & fits) | ~_mm256_movemask_ps(_mm256_castsi256_ps(valid))) & 0xFF) == 0xFF) {
+                const __m256i offset = _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(offset, valid));
+                const __m256i low = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(valid));
+                const __m256i high = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(valid, 1));
+                for (int k = 0; k < 3; ++k) {
+                    __m256i* u = reinterpret_cast<__m256i*>(units[k]);
+                    _mm256_store_si256(u, _mm256_and_si256(_mm256_load_si256(u), low));
+                    _mm256_store_si256(u + 1, _mm256_and_si256(_mm256_load_si256(u + 1), high));
                 }
+                fire::addToOwn(target.own, offsets, units);
+                continue;
             }
+            for (int l = 0; l < std::min(8, n - i); ++l)
+                for (int k = 0; k < 3; ++k)
+                    target.add(static_cast<uint32_t>(pixel[i + l]), 3, k,
+                               fits >> l & 1 ? units[k][l] : runUnits(sum[k][i + l]));
         }
     }
 };
@@ -414,8 +432,10 @@ inline void layerOf(const State& s, int x, int y, float* r)
     const size_t at = static_cast<size_t>(y) * s.width + x;
     const unsigned short* soft = s.softened + 3 * at;
     const int64_t* cell = s.cells + 3 * at;
-    for (int k = 0; k < 3; ++k)
-        r[k] = std::fmin(1.0f, s.original * soft[k] * MP_INV65535 + glow::accumulated(cell[k]));
+    for (int k = 0; k < 3; ++k) {
+        const float v = s.original * soft[k] * MP_INV65535 + glow::accumulated(cell[k]);
+        r[k] = v < 1.0f ? v : 1.0f;  // as std::fmin(1, v), without the library call
+    }
 }
 
 void plainBand(TaskFuncParams t)
