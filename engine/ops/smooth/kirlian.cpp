@@ -46,10 +46,13 @@ bool begin(const State& s, int x, int y, glow::Streak& g)
     const unsigned short* f = s.field + 3 * start;
     const float opacity =
         s.shapes ? MP_calcGeometryMethodOpacity(x, y, w, h, s.geometryControl, s.params) : 1.0f;
-    float length = glow::streakLength(f[1], 0.005f, 0.5f * kStepCap, s.quarterArea, opacity);
+    // glow::streakLength with |d| taken without a branch, which a pixel's contrast makes a coin toss.
+    const float d = std::fabs(f[1] * MP_INV65535 - 0.5f);
+    float length = (2.0f * d - 0.005f) * s.quarterArea * (0.5f * kStepCap) * opacity;
     if (!(length >= 1.0f) || s.cap < 1)
         return false;
-    length = std::fmin(length, static_cast<float>(s.cap));
+    const float cap = static_cast<float>(s.cap);
+    length = length < cap ? length : cap;
     g.steps = static_cast<int>(length);
     const unsigned short* soft = s.softened + 3 * start;
     for (int k = 0; k < 3; ++k) {
