@@ -2,15 +2,22 @@
 // relative contrast (field channel 1) is high enough a streak starts in the softened pixel's colour, walks
 // along the glow field (towards brighter neighbours at "Basis" 1, darker ones at 0), bends with the field
 // ("Kohäsion") and a fixed turbulence ("Unruhe"), fades towards a tint and loses weight by the decay every
-// step; the streaks are added onto the softened image weighted by "Original". With AVX2 the streaks are
-// walked eight at a time (streaklanes.h) with the plain walk's bits.
+// step; the streaks are added onto the softened image weighted by "Original". A streak gathers its
+// additions on a pixel in float runs of at most 64 steps and hands each run to the cells in fixed point.
+// With AVX2 the streaks are walked eight at a time with the plain walk's bits; the runs the lanes hand on
+// are queued and added a few hundred at a time.
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
+#include "engine/ops/smooth/flamelanes.h"
 #include "engine/ops/smooth/glowfield.h"
+#include "engine/ops/smooth/kirlian.h"
 #include "engine/ops/smooth/streaklanes.h"
 
 namespace kirlian {
@@ -39,10 +46,13 @@ bool begin(const State& s, int x, int y, glow::Streak& g)
     const unsigned short* f = s.field + 3 * start;
     const float opacity =
         s.shapes ? MP_calcGeometryMethodOpacity(x, y, w, h, s.geometryControl, s.params) : 1.0f;
-    float length = glow::streakLength(f[1], 0.005f, 0.5f * kStepCap, s.quarterArea, opacity);
+    // glow::streakLength with |d| taken without a branch, which a pixel's contrast makes a coin toss.
+    const float d = std::fabs(f[1] * MP_INV65535 - 0.5f);
+    float length = (2.0f * d - 0.005f) * s.quarterArea * (0.5f * kStepCap) * opacity;
     if (!(length >= 1.0f) || s.cap < 1)
         return false;
-    length = std::fmin(length, static_cast<float>(s.cap));
+    const float cap = static_cast<float>(s.cap);
+    length = length < cap ? length : cap;
     g.steps = static_cast<int>(length);
     const unsigned short* soft = s.softened + 3 * start;
     for (int k = 0; k < 3; ++k) {
@@ -54,9 +64,57 @@ bool begin(const State& s, int x, int y, glow::Streak& g)
     return true;
 }
 
+// A streak's additions are gathered in float while it stays on one pixel, for at most kRunSteps steps: a
+// streak hands its sum on when it moves to another pixel and when the steps it has left are a multiple of
+// kRunSteps, so a streak that lingers on its pixel for thousands of steps still sums at most kRunSteps
+// floats at a time.
+constexpr int kRunSteps = 64;
+
+// The sum of one run of a streak as the cells take it.
+inline int64_t runUnits(float sum) { return glow::fixedUnits(static_cast<double>(sum)); }
+
+// One streak's float runs, handed to the cells as they end.
+class FloatRun {
+public:
+    explicit FloatRun(const glow::CellTarget& target) : target_(target) {}
+    ~FloatRun() { handOn(); }
+    // Adds v at pixel `at` with `left` steps still to take, this one included.
+    void add(size_t at, int left, const float* v)
+    {
+        if (at != at_ || (left & (kRunSteps - 1)) == 0) {
+            handOn();
+            at_ = at;
+        }
+        for (int k = 0; k < 3; ++k)
+            sum_[k] += v[k];
+    }
+
+private:
+    void handOn()
+    {
+        if (at_ != kNone)
+            for (int k = 0; k < 3; ++k)
+                target_.add(at_, 3, k, runUnits(sum_[k]));
+        sum_[0] = sum_[1] = sum_[2] = 0.0f;
+    }
+    static constexpr size_t kNone = ~size_t{0};
+    glow::CellTarget target_;
+    size_t at_ = kNone;
+    float sum_[3] = {0.0f, 0.0f, 0.0f};
+};
+
+// The test switch's runs: a pixel's additions summed in double for as long as the streak stays.
+struct DoubleRun {
+    glow::StreakRun<3> run;
+    explicit DoubleRun(const glow::CellTarget& target) : run(target) {}
+    void add(size_t at, int, const float* v) { run.add(at, v); }
+};
+
+std::atomic<bool> doubleRuns{false};
+
 // The streak from pixel (x, y). Straight streaks (no turbulence and no pull) keep their first direction, so
 // their loop reads neither the turbulence nor the field along the way.
-template <bool Straight>
+template <bool Straight, class Run>
 void trace(const State& s, const glow::CellTarget& target, int x, int y)
 {
     glow::Streak g;
@@ -68,13 +126,13 @@ void trace(const State& s, const glow::CellTarget& target, int x, int y)
     float dx = g.v0, dy = g.v1;
     float px = g.p0, py = g.p1, weight = g.weight;
     const float fw = static_cast<float>(w), fh = static_cast<float>(s.height);
-    glow::StreakRun<3> run(target);
+    Run run(target);
     for (int i = 0; i < g.steps; ++i) {
         if (!(px >= 0.0f && py >= 0.0f && px < fw && py < fh))
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(py)) * w + static_cast<int>(px);
         const float added[3] = {c[0] * weight, c[1] * weight, c[2] * weight};
-        run.add(at, added);
+        run.add(at, g.steps - i, added);
         if constexpr (!Straight) {
             const short* turb = s.turbulence + 2 * at;
             const unsigned short* fa = s.field + 3 * at;
@@ -88,13 +146,13 @@ void trace(const State& s, const glow::CellTarget& target, int x, int y)
     }
 }
 
-template <bool Straight>
+template <bool Straight, class Run>
 void traceRows(const State& s, const TaskFuncParams& t)
 {
     const glow::CellTarget target = glow::cellTarget(s.owned, t);
     for (int y = t.first_row; y < t.end_row; ++y)
         for (int x = 0; x < s.width; ++x)
-            trace<Straight>(s, target, x, y);
+            trace<Straight, Run>(s, target, x, y);
 }
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -130,21 +188,215 @@ struct BentPull {
     }
 };
 
-// The streaks of the band's rows, eight at a time.
+// The lanes of each 8-bit mask packed to the front: entry m lists the set lanes of m in order.
+struct PackTable {
+    alignas(32) int lanes[256][8];
+    unsigned char count[256];
+    constexpr PackTable() : lanes(), count()
+    {
+        for (int m = 0; m < 256; ++m) {
+            int n = 0;
+            for (int l = 0; l < 8; ++l)
+                if (m >> l & 1)
+                    lanes[m][n++] = l;
+            count[m] = static_cast<unsigned char>(n);
+        }
+    }
+};
+constexpr PackTable kPack;
+
+// The runs that lanes hand on, queued without a branch per step and added to the cells a few hundred at a
+// time: which lanes move on at a step is close to a coin toss, too costly as a branch.
+struct RunQueue {
+    static constexpr int kSize = 512;
+    alignas(32) int pixel[kSize + 8] = {};
+    alignas(32) float sum[3][kSize + 8] = {};
+
+    // Adds the first n runs to the cells, eight at a time without a branch per run where all of them fall in
+    // the region's own window (a lane past n adds 0 to the window's first cell).
+    MP_TARGET_AVX2 void flush(const glow::CellTarget& target, int n)
+    {
+        alignas(32) int64_t units[3][8];
+        alignas(32) int offsets[8];
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), signBit = _mm256_set1_epi32(INT_MIN);
+        const __m256i first = _mm256_set1_epi32(static_cast<int>(target.first));
+        // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
+        const __m256i end = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(target.count)), signBit);
+        for (int i = 0; i < n; i += 8) {
+            // The cells of the runs two groups on are fetched while this group adds.
+            for (int l = 16; l < 24; ++l) {
+                const size_t ahead = static_cast<uint32_t>(pixel[std::min(i + l, n - 1)]) - target.first;
+                if (ahead < target.count)
+                    __builtin_prefetch(target.own + 3 * ahead, 1);
+            }
+            __m256d fitsLow = _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), fitsHigh = fitsLow;
+            for (int k = 0; k < 3; ++k) {
+                const __m256 v = _mm256_load_ps(sum[k] + i);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]),
+                                   glow::fixedUnitLanes(_mm256_cvtps_pd(_mm256_castps256_ps128(v)), fitsLow));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4),
+                                   glow::fixedUnitLanes(_mm256_cvtps_pd(_mm256_extractf128_ps(v, 1)), fitsHigh));
+            }
+            const int fits = _mm256_movemask_pd(fitsLow) | _mm256_movemask_pd(fitsHigh) << 4;
+            const __m256i inWindow = _mm256_sub_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(pixel + i)), first);
+            const __m256i valid = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
+            const int owned =
+                _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(end, _mm256_xor_si256(inWindow, signBit))));
+            if ((((owned & fits) | ~_mm256_movemask_ps(_mm256_castsi256_ps(valid))) & 0xFF) == 0xFF) {
+                const __m256i offset = _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(offset, valid));
+                const __m256i low = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(valid));
+                const __m256i high = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(valid, 1));
+                for (int k = 0; k < 3; ++k) {
+                    __m256i* u = reinterpret_cast<__m256i*>(units[k]);
+                    _mm256_store_si256(u, _mm256_and_si256(_mm256_load_si256(u), low));
+                    _mm256_store_si256(u + 1, _mm256_and_si256(_mm256_load_si256(u + 1), high));
+                }
+                fire::addToOwn(target.own, offsets, units);
+                continue;
+            }
+            for (int l = 0; l < std::min(8, n - i); ++l)
+                for (int k = 0; k < 3; ++k)
+                    target.add(static_cast<uint32_t>(pixel[i + l]), 3, k,
+                               fits >> l & 1 ? units[k][l] : runUnits(sum[k][i + l]));
+        }
+    }
+};
+
+// Walks every streak next(Streak&) hands out, eight at a time, with the float operations of trace() in
+// the same order: a lane whose streak ends takes the next one at once. pull(at, live, dx, dy) bends the
+// velocities by what lies at pixel `at` (reading only the lanes in `live`).
+template <class Pull, class Next>
+MP_TARGET_AVX2 void walkLanes(const glow::LaneFrame& f, const Pull& pull, Next&& next)
+{
+    alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[3][8], d[3][8], sums[3][8];
+    alignas(32) int left[8], prev[8], alive[8];  // left: steps left after the next one
+    RunQueue queue;
+    int queued = 0;
+    int lanesLive = 0;
+
+    // Lane l takes the next streak, or stays idle at the origin when none is left.
+    auto take = [&](int l) {
+        glow::Streak g;
+        const bool got = next(g);
+        p0[l] = g.p0, p1[l] = g.p1, v0[l] = g.v0, v1[l] = g.v1, w[l] = g.weight;
+        for (int k = 0; k < 3; ++k) {
+            c[k][l] = g.c[k];
+            d[k][l] = g.delta[k];
+            sums[k][l] = 0.0f;
+        }
+        left[l] = got ? g.steps - 1 : INT_MAX;
+        // A streak starts on its own pixel: a hand-on there before its first addition adds 0.
+        prev[l] = got ? static_cast<int>(g.p1) * f.rowLength + static_cast<int>(g.p0) : 0;
+        alive[l] = got ? -1 : 0;
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < 8; ++l)
+        take(l);
+
+    const __m256i width = _mm256_set1_epi32(f.rowLength), height = _mm256_set1_epi32(static_cast<int>(f.extent1));
+    const __m256 decay = _mm256_set1_ps(f.decay);
+    const __m256i one = _mm256_set1_epi32(1), runMask = _mm256_set1_epi32(kRunSteps - 1);
+    while (lanesLive > 0) {
+        __m256 P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
+        __m256 W = _mm256_load_ps(w);
+        __m256 C[3], D[3], S[3];
+        for (int k = 0; k < 3; ++k) {
+            C[k] = _mm256_load_ps(c[k]);
+            D[k] = _mm256_load_ps(d[k]);
+            S[k] = _mm256_load_ps(sums[k]);
+        }
+        __m256i left8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(left));
+        __m256i prev8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev));
+        const __m256 live = _mm256_load_ps(reinterpret_cast<const float*>(alive));
+        const __m256 idle = _mm256_xor_ps(live, _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
+        __m256 going;
+        for (;;) {
+            // A lane goes on (sign bit set) while 0 <= p0 < width, 0 <= p1 < height and a step is left. A
+            // position is never -0, and one too large for 32 bits, or not a number, truncates to INT_MIN.
+            const __m256i ix = _mm256_cvttps_epi32(P0), iy = _mm256_cvttps_epi32(P1);
+            const __m256i below = _mm256_and_si256(_mm256_sub_epi32(ix, width), _mm256_sub_epi32(iy, height));
+            const __m256i negative = _mm256_or_si256(_mm256_or_si256(_mm256_castps_si256(_mm256_or_ps(P0, P1)), left8),
+                                                     _mm256_or_si256(ix, iy));
+            going = _mm256_castsi256_ps(_mm256_andnot_si256(negative, below));
+            if (!_mm256_testc_ps(going, live))  // a live lane's streak has ended
+                break;
+            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix);
+            // As FloatRun, a lane hands on when it has moved on or has a multiple of kRunSteps steps left
+            // (this one included); the others, and the idle lanes, stay.
+            const __m256 stay = _mm256_or_ps(idle, _mm256_castsi256_ps(_mm256_andnot_si256(
+                _mm256_cmpeq_epi32(_mm256_and_si256(left8, runMask), runMask), _mm256_cmpeq_epi32(at, prev8))));
+            {
+                // The handing lanes' pixels and sums packed onto the end of the queue.
+                const int mask = ~_mm256_movemask_ps(stay) & 0xFF;
+                const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPack.lanes[mask]));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(queue.pixel + queued),
+                                    _mm256_permutevar8x32_epi32(prev8, order));
+                for (int k = 0; k < 3; ++k)
+                    _mm256_storeu_ps(queue.sum[k] + queued, _mm256_permutevar8x32_ps(S[k], order));
+                queued += kPack.count[mask];
+            }
+            for (int k = 0; k < 3; ++k)
+                S[k] = _mm256_add_ps(_mm256_and_ps(stay, S[k]), _mm256_mul_ps(C[k], W));
+            prev8 = at;
+            pull(at, _mm256_castps_si256(live), V0, V1);
+            W = _mm256_mul_ps(W, decay);
+            for (int k = 0; k < 3; ++k)
+                C[k] = _mm256_add_ps(C[k], D[k]);
+            P0 = _mm256_add_ps(P0, V0);
+            P1 = _mm256_add_ps(P1, V1);
+            left8 = _mm256_sub_epi32(left8, one);
+            if (queued > RunQueue::kSize - 16)  // the queue is flushed outside the step loop
+                break;
+        }
+        _mm256_store_ps(p0, P0), _mm256_store_ps(p1, P1), _mm256_store_ps(v0, V0), _mm256_store_ps(v1, V1);
+        _mm256_store_ps(w, W);
+        for (int k = 0; k < 3; ++k) {
+            _mm256_store_ps(c[k], C[k]);
+            _mm256_store_ps(sums[k], S[k]);
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(left), left8);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
+        for (int ended = _mm256_movemask_ps(_mm256_andnot_ps(going, live)); ended;
+             ended &= ended - 1) {
+            const int l = __builtin_ctz(ended);
+            queue.pixel[queued] = prev[l];
+            for (int k = 0; k < 3; ++k)
+                queue.sum[k][queued] = sums[k][l];
+            ++queued;
+            --lanesLive;
+            take(l);
+        }
+        if (queued > RunQueue::kSize - 16) {
+            queue.flush(f.cells, queued);
+            queued = 0;
+        }
+    }
+    queue.flush(f.cells, queued);
+}
+
+// The streaks of the band's rows, eight at a time, started block by block of kBlockColumns columns: the
+// streaks of neighbouring pixels cover much the same cells, and a block's streaks add to them while they
+// are still in the cache.
+constexpr int kBlockColumns = 32;
+
 template <class Pull>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull& pull)
 {
     const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.width, s.height, s.decay);
-    int x = 0, y = t.first_row;
-    // Streaks that barely move are common here: most steps stay on the pixel of the step before.
-    glow::walkStreakLanes<3, false>(frame, pull, [&](glow::Streak& g) {
-        for (; y < t.end_row; ++y, x = 0)
-            while (x < s.width)
-                if (begin(s, x++, y, g))
-                    return true;
+    int x0 = 0, x = 0, y = t.first_row;
+    walkLanes(frame, pull, [&](glow::Streak& g) {
+        for (; x0 < s.width; x0 += kBlockColumns, y = t.first_row, x = x0) {
+            const int x1 = std::min(s.width, x0 + kBlockColumns);
+            for (; y < t.end_row; ++y, x = x0)
+                while (x < x1)
+                    if (begin(s, x++, y, g))
+                        return true;
+        }
         return false;
     });
 }
+
 #endif
 
 void streakBand(TaskFuncParams t)
@@ -166,10 +418,15 @@ void streakBand(TaskFuncParams t)
         return;
     }
 #endif
-    if (straight)
-        traceRows<true>(s, t);
+    const bool exact = doubleRuns.load(std::memory_order_relaxed);
+    if (straight && exact)
+        traceRows<true, DoubleRun>(s, t);
+    else if (exact)
+        traceRows<false, DoubleRun>(s, t);
+    else if (straight)
+        traceRows<true, FloatRun>(s, t);
     else
-        traceRows<false>(s, t);
+        traceRows<false, FloatRun>(s, t);
 }
 
 // layer = min(1, Original * softened + streaks) per channel.
@@ -178,8 +435,10 @@ inline void layerOf(const State& s, int x, int y, float* r)
     const size_t at = static_cast<size_t>(y) * s.width + x;
     const unsigned short* soft = s.softened + 3 * at;
     const int64_t* cell = s.cells + 3 * at;
-    for (int k = 0; k < 3; ++k)
-        r[k] = std::fmin(1.0f, s.original * soft[k] * MP_INV65535 + glow::accumulated(cell[k]));
+    for (int k = 0; k < 3; ++k) {
+        const float v = s.original * soft[k] * MP_INV65535 + glow::accumulated(cell[k]);
+        r[k] = v < 1.0f ? v : 1.0f;  // as std::fmin(1, v), without the library call
+    }
 }
 
 void plainBand(TaskFuncParams t)
@@ -195,6 +454,8 @@ void fullBand(TaskFuncParams t)
 }
 
 }  // namespace kirlian
+
+void MP_KirlianSetDoubleRuns(bool on) { kirlian::doubleRuns.store(on, std::memory_order_relaxed); }
 
 int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBpp, int destinationBpp, MP_Params* params)
@@ -250,11 +511,15 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, kStepCap);
     s.shapes = params->geometry_needed != 0;
-    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    // Most streaks end within a few hundred rows of their start; two regions a worker even out their costs.
-    const int regions = std::min(glow::OwnedCells::kMaxRegions, 2 * glow::ownedRegions());
+    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height) &&
+               !doubleRuns.load(std::memory_order_relaxed);
+    // Most streaks end within a few hundred rows of their start. The regions take their slices without
+    // waiting for each other between batches, two regions a worker.
+    const int regions = glow::balancedRegions();
     glow::ownCells(s.owned, cells, 3, width, height, regions, 256);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), height, glow::batchCount(height, 2), regions);
+    // Batches of several rows (two at least, so the progress moves) let laneRows start its streaks in blocks.
+    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), height, std::max(2, glow::batchCount(height, 16)),
+                                      regions);
         code != MP_SUCCESS)
         return code;
     glow::mergeOwned(s.owned);

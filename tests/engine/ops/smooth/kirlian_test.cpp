@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/tables.h"
 #include "engine/ops/frame/frame_test_util.h"
+#include "engine/ops/smooth/kirlian.h"
 #include "engine/ops/smooth/glow_test_util.h"
 
 namespace {
@@ -200,6 +202,53 @@ TEST_F(Kirlian, VectorStreaksEqualThePlainStreaks)
             ASSERT_EQ(vector, optest::applied(kKirlian, in, *p));
         }
     }
+}
+
+// Sums a streak's pixel runs in double for the life of the object.
+class ScopedDoubleRuns {
+public:
+    ScopedDoubleRuns() { MP_KirlianSetDoubleRuns(true); }
+    ~ScopedDoubleRuns() { MP_KirlianSetDoubleRuns(false); }
+    ScopedDoubleRuns(const ScopedDoubleRuns&) = delete;
+    ScopedDoubleRuns& operator=(const ScopedDoubleRuns&) = delete;
+};
+
+// The streaks' float runs (at most 64 steps each) stay within one 16-bit step of runs summed in double, on
+// random images of every width up to 67 and on discs whose streaks linger for hundreds of steps on a pixel;
+// streaks on black show every difference, and the differences are there (the runs are not the same sums).
+TEST_F(Kirlian, FloatRunsStayWithinAStepOfDoubleRuns)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        float length, basis, cohesion, unrest;
+    };
+    const Case cases[] = {
+        {"straight", 0.32f, 0.5f, 1.0f, 0.5f, 0.0f},
+        {"straight, longest", 1.0f, 1.0f, 1.0f, 0.5f, 0.0f},
+        {"bent", 0.6f, 0.8f, 0.8f, 0.9f, 0.0f},
+        {"wobbling", 0.3f, 0.6f, 0.3f, 0.2f, 0.7f},
+    };
+    int moved = 0;
+    for (const Case& c : cases) {
+        auto p = glowtest::record(kKirlian, c.scale);
+        p->p[1][0] = c.length, p->p[3][0] = 0.0f, p->p[4][0] = c.basis, p->p[5][0] = c.cohesion;
+        p->p[6][0] = c.unrest;
+        std::vector<Image> images;
+        for (int w = 1; w <= 67; ++w)
+            images.push_back(optest::randomImage(w, 3 + (5 * w) % 29, 700 + w));
+        images.push_back(glowtest::disc(160, 120, 80, 60, 30));
+        images.push_back(glowtest::disc(97, 130, 20, 100, 12, 30000, 50000));
+        for (const Image& in : images) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(in.width) + " x " + std::to_string(in.height));
+            const Image floatRuns = optest::applied(kKirlian, in, *p);
+            ScopedDoubleRuns exact;
+            const int d = optest::largestDifference(floatRuns, optest::applied(kKirlian, in, *p));
+            ASSERT_LE(d, 1);
+            moved += d;
+        }
+    }
+    EXPECT_GT(moved, 0);
 }
 
 }  // namespace
