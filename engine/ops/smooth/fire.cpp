@@ -181,7 +181,7 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
     int a = 0, b = t.first_row;
     if (s.units) {
         // A flame the units cannot carry exactly is traced on its own.
-        walkFlameUnits<kFlameGroups>(frame, pull, [&](glow::Streak& g) {
+        walkFlameUnitCells<kFlameGroups>(frame, pull, [&](glow::Streak& g) {
             for (; b < t.end_row; ++b, a = 0)
                 while (a < s.height) {
                     if (!begin(s, a++, b, g))

@@ -407,6 +407,181 @@ MP_TARGET_AVX2 void walkFlameUnits(const glow::LaneFrame& f, const Pull& pull, N
     }
 }
 
+// Eight lanes' 32-bit units (three channels) added to their cells of a region's own window at `offsets`,
+// each cell as one 256-bit addition of four values whose fourth, 0, falls on the next cell's first value or
+// the window's spare value (glow::OwnedCells::kSpare).
+MP_TARGET_AVX2 inline void addCellQuads(int64_t* own, const int* offsets, __m256i u0, __m256i u1, __m256i u2)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low01 = _mm256_unpacklo_epi32(u0, u1), high01 = _mm256_unpackhi_epi32(u0, u1);
+    const __m256i low2 = _mm256_unpacklo_epi32(u2, zero), high2 = _mm256_unpackhi_epi32(u2, zero);
+    // Lane l's four values in the 128-bit half l / 4 of quads[l % 4].
+    const __m256i quads[4] = {_mm256_unpacklo_epi64(low01, low2), _mm256_unpackhi_epi64(low01, low2),
+                              _mm256_unpacklo_epi64(high01, high2), _mm256_unpackhi_epi64(high01, high2)};
+    for (int l = 0; l < 8; ++l) {
+        __m256i* cell = reinterpret_cast<__m256i*>(own + offsets[l]);
+        const __m128i units = l < 4 ? _mm256_castsi256_si128(quads[l]) : _mm256_extracti128_si256(quads[l - 4], 1);
+        _mm256_storeu_si256(cell, _mm256_add_epi64(_mm256_loadu_si256(cell), _mm256_cvtepi32_epi64(units)));
+    }
+}
+
+// walkFlameUnits with the cells of the region's own window followed by glow::OwnedCells::kSpare values: the
+// eight lanes' units go in as one 256-bit addition a cell (addCellQuads).
+template <int Groups, class Pull, class Next>
+MP_TARGET_AVX2 void walkFlameUnitCells(const glow::LaneFrame& f, const Pull& pull, Next&& next)
+{
+    constexpr int L = 8 * Groups;
+    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], c[3][L], d[3][L];
+    alignas(32) int left[L], prev[L], alive[L];
+    alignas(32) int whole[3][L], parts[3][L];
+    alignas(32) int units[3][8];
+    alignas(32) int offsets[8];
+    int lanesLive = 0;
+
+    auto handOn = [&](int l, int u0, int u1, int u2) {
+        const uint32_t inWindow = static_cast<uint32_t>(prev[l]) - f.cells.first;
+        if (inWindow < f.cells.count) {
+            int64_t* cell = f.cells.own + 3 * static_cast<size_t>(inWindow);
+            cell[0] += u0, cell[1] += u1, cell[2] += u2;
+        } else {
+            int64_t* cell = f.cells.cells + 3 * static_cast<size_t>(prev[l]);
+            std::atomic_ref<int64_t>(cell[0]).fetch_add(u0, std::memory_order_relaxed);
+            std::atomic_ref<int64_t>(cell[1]).fetch_add(u1, std::memory_order_relaxed);
+            std::atomic_ref<int64_t>(cell[2]).fetch_add(u2, std::memory_order_relaxed);
+        }
+    };
+    constexpr int half = 1 << (kFractionBits - 1);
+    auto finish = [&](int l) {
+        if (prev[l] >= 0)
+            handOn(l, whole[0][l] + ((parts[0][l] + half) >> kFractionBits),
+                   whole[1][l] + ((parts[1][l] + half) >> kFractionBits),
+                   whole[2][l] + ((parts[2][l] + half) >> kFractionBits));
+    };
+    auto take = [&](int l) {
+        glow::Streak s;
+        const bool got = next(s);
+        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.weight * kUnitScale;
+        for (int k = 0; k < 3; ++k) {
+            c[k][l] = s.c[k];
+            d[k][l] = s.delta[k];
+            whole[k][l] = 0;
+            parts[k][l] = 0;
+        }
+        left[l] = got ? s.steps : INT_MAX;
+        prev[l] = -1;
+        alive[l] = got ? -1 : 0;
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < L; ++l)
+        take(l);
+
+    const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
+    const __m256 decay = _mm256_set1_ps(f.decay);
+    const __m256 fractionScale = _mm256_set1_ps(static_cast<float>(1 << kFractionBits));
+    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
+    const __m256i halfUnit = _mm256_set1_epi32(half);
+    const __m256i signBit = _mm256_set1_epi32(INT_MIN);
+    const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
+    // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
+    const __m256i windowEnd = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(f.cells.count)), signBit);
+    int64_t* const own = f.cells.own;
+    while (lanesLive > 0) {
+        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], C[Groups][3], D[Groups][3];
+        __m256i U[Groups][3], F[Groups][3];
+        __m256i left8[Groups], prev8[Groups], live[Groups], going[Groups];
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
+            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
+            W[g] = _mm256_load_ps(w + o);
+            for (int k = 0; k < 3; ++k) {
+                C[g][k] = _mm256_load_ps(c[k] + o);
+                D[g][k] = _mm256_load_ps(d[k] + o);
+                U[g][k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(whole[k] + o));
+                F[g][k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(parts[k] + o));
+            }
+            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
+            prev8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev + o));
+            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
+        }
+        for (;;) {
+            bool ended = false;
+            for (int g = 0; g < Groups; ++g) {
+                going[g] = goingLanes(P0[g], P1[g], extent0, extent1, left8[g]);
+                ended = ended || !_mm256_testc_si256(going[g], live[g]);
+            }
+            if (ended)
+                break;
+            for (int g = 0; g < Groups; ++g) {
+                const __m256i at = pixelLanes(P0[g], P1[g], rowLength);
+                const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8[g]), live[g]);
+                // Live lanes with a last pixel hand its units on: the last step's whole units, and the run's
+                // rounded fractions where the lane moves on.
+                const __m256i handing = _mm256_andnot_si256(_mm256_srai_epi32(prev8[g], 31), live[g]);
+                if (const int bits = _mm256_movemask_ps(_mm256_castsi256_ps(handing))) {
+                    __m256i A[3];
+                    for (int k = 0; k < 3; ++k) {
+                        const __m256i rounded =
+                            _mm256_srai_epi32(_mm256_add_epi32(F[g][k], halfUnit), kFractionBits);
+                        A[k] = _mm256_add_epi32(U[g][k], _mm256_and_si256(rounded, moved));
+                    }
+                    const __m256i inWindow = _mm256_sub_epi32(prev8[g], windowFirst);
+                    const __m256i owned = _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit));
+                    if ((bits & ~_mm256_movemask_ps(_mm256_castsi256_ps(owned))) == 0) {
+                        // Every lane adds: the handing lanes their units at their pixel, the others 0 at
+                        // the window's first cell.
+                        const __m256i offset =
+                            _mm256_and_si256(handing, _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow)));
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), offset);
+                        addCellQuads(own, offsets, _mm256_and_si256(A[0], handing), _mm256_and_si256(A[1], handing),
+                                     _mm256_and_si256(A[2], handing));
+                    } else {
+                        const int o = 8 * g;
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(prev + o), prev8[g]);
+                        for (int k = 0; k < 3; ++k)
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), A[k]);
+                        for (int b = bits; b; b &= b - 1) {
+                            const int l = __builtin_ctz(b);
+                            handOn(o + l, units[0][l], units[1][l], units[2][l]);
+                        }
+                    }
+                }
+                prev8[g] = at;
+                for (int k = 0; k < 3; ++k) {
+                    const __m256 x = _mm256_mul_ps(C[g][k], W[g]);
+                    const __m256 floor = _mm256_round_ps(x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+                    U[g][k] = _mm256_cvttps_epi32(floor);
+                    const __m256i fraction = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, floor), fractionScale));
+                    F[g][k] = _mm256_add_epi32(_mm256_andnot_si256(moved, F[g][k]), fraction);
+                }
+                stepOn(pull, at, live[g], decay, V0[g], V1[g], W[g], C[g], D[g], P0[g], P1[g], left8[g]);
+            }
+        }
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
+            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
+            _mm256_store_ps(w + o, W[g]);
+            for (int k = 0; k < 3; ++k) {
+                _mm256_store_ps(c[k] + o, C[g][k]);
+                _mm256_store_ps(d[k] + o, D[g][k]);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(whole[k] + o), U[g][k]);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(parts[k] + o), F[g][k]);
+            }
+            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(prev + o), prev8[g]);
+        }
+        for (int g = 0; g < Groups; ++g)
+            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
+                 e &= e - 1) {
+                const int l = 8 * g + __builtin_ctz(e);
+                finish(l);
+                --lanesLive;
+                take(l);
+            }
+    }
+}
+
 #endif
 
 }  // namespace fire
