@@ -425,38 +425,42 @@ MP_TARGET_AVX2 inline void addCellQuads(int64_t* own, const int* offsets, __m256
     }
 }
 
-// walkFlameUnits with the cells of the region's own window followed by glow::OwnedCells::kSpare values: the
-// eight lanes' units go in as one 256-bit addition a cell (addCellQuads).
-template <int Groups, class Pull, class Next>
-MP_TARGET_AVX2 void walkFlameUnitCells(const glow::LaneFrame& f, const Pull& pull, Next&& next)
+// Eight lanes' 64-bit units (three channels, lanes 0..3 in low[k] and 4..7 in high[k]) added to their cells as
+// addCellQuads does.
+MP_TARGET_AVX2 inline void addCellQuads64(int64_t* own, const int* offsets, const __m256i* low, const __m256i* high)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    for (int half = 0; half < 2; ++half) {
+        const __m256i* u = half == 0 ? low : high;
+        const __m256i even01 = _mm256_unpacklo_epi64(u[0], u[1]), odd01 = _mm256_unpackhi_epi64(u[0], u[1]);
+        const __m256i even2 = _mm256_unpacklo_epi64(u[2], zero), odd2 = _mm256_unpackhi_epi64(u[2], zero);
+        const __m256i quads[4] = {_mm256_permute2x128_si256(even01, even2, 0x20),
+                                  _mm256_permute2x128_si256(odd01, odd2, 0x20),
+                                  _mm256_permute2x128_si256(even01, even2, 0x31),
+                                  _mm256_permute2x128_si256(odd01, odd2, 0x31)};
+        for (int l = 0; l < 4; ++l) {
+            __m256i* cell = reinterpret_cast<__m256i*>(own + offsets[4 * half + l]);
+            _mm256_storeu_si256(cell, _mm256_add_epi64(_mm256_loadu_si256(cell), quads[l]));
+        }
+    }
+}
+
+// The walk that adds every step's units to its pixel at once: a step adds its colour times weight scaled by
+// 2^36 and rounded to the nearest integer (ties to even), as trace() in fire.cpp does. With Units32 every
+// step's units are below 2^31 and come from one 32-bit conversion; else they are converted through doubles
+// (exact below 2^51). Lanes on a pixel of the region's own window add there (addCellQuads, the windows
+// followed by glow::OwnedCells::kSpare values), the others atomically into the shared cells.
+template <int Groups, bool Units32, class Pull, class Next>
+MP_TARGET_AVX2 void walkFlameSteps(const glow::LaneFrame& f, const Pull& pull, Next&& next)
 {
     constexpr int L = 8 * Groups;
     alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], c[3][L], d[3][L];
-    alignas(32) int left[L], prev[L], alive[L];
-    alignas(32) int whole[3][L], parts[3][L];
-    alignas(32) int units[3][8];
-    alignas(32) int offsets[8];
+    alignas(32) int left[L], alive[L];
+    alignas(32) int pixels[8], offsets[8];
+    alignas(32) int units32[3][8];
+    alignas(32) int64_t units64[3][8];
     int lanesLive = 0;
 
-    auto handOn = [&](int l, int u0, int u1, int u2) {
-        const uint32_t inWindow = static_cast<uint32_t>(prev[l]) - f.cells.first;
-        if (inWindow < f.cells.count) {
-            int64_t* cell = f.cells.own + 3 * static_cast<size_t>(inWindow);
-            cell[0] += u0, cell[1] += u1, cell[2] += u2;
-        } else {
-            int64_t* cell = f.cells.cells + 3 * static_cast<size_t>(prev[l]);
-            std::atomic_ref<int64_t>(cell[0]).fetch_add(u0, std::memory_order_relaxed);
-            std::atomic_ref<int64_t>(cell[1]).fetch_add(u1, std::memory_order_relaxed);
-            std::atomic_ref<int64_t>(cell[2]).fetch_add(u2, std::memory_order_relaxed);
-        }
-    };
-    constexpr int half = 1 << (kFractionBits - 1);
-    auto finish = [&](int l) {
-        if (prev[l] >= 0)
-            handOn(l, whole[0][l] + ((parts[0][l] + half) >> kFractionBits),
-                   whole[1][l] + ((parts[1][l] + half) >> kFractionBits),
-                   whole[2][l] + ((parts[2][l] + half) >> kFractionBits));
-    };
     auto take = [&](int l) {
         glow::Streak s;
         const bool got = next(s);
@@ -464,11 +468,8 @@ MP_TARGET_AVX2 void walkFlameUnitCells(const glow::LaneFrame& f, const Pull& pul
         for (int k = 0; k < 3; ++k) {
             c[k][l] = s.c[k];
             d[k][l] = s.delta[k];
-            whole[k][l] = 0;
-            parts[k][l] = 0;
         }
         left[l] = got ? s.steps : INT_MAX;
-        prev[l] = -1;
         alive[l] = got ? -1 : 0;
         lanesLive += got ? 1 : 0;
     };
@@ -477,18 +478,19 @@ MP_TARGET_AVX2 void walkFlameUnitCells(const glow::LaneFrame& f, const Pull& pul
 
     const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
     const __m256 decay = _mm256_set1_ps(f.decay);
-    const __m256 fractionScale = _mm256_set1_ps(static_cast<float>(1 << kFractionBits));
     const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
-    const __m256i halfUnit = _mm256_set1_epi32(half);
     const __m256i signBit = _mm256_set1_epi32(INT_MIN);
     const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
     // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
     const __m256i windowEnd = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(f.cells.count)), signBit);
+    // Adding 2^52 + 2^51 to a double below 2^51 in magnitude rounds it to an integer, which its low bits hold.
+    const __m256d rounder = _mm256_set1_pd(0x1.8p52);
+    const __m256i rounderBits = _mm256_castpd_si256(rounder);
     int64_t* const own = f.cells.own;
+    const bool windowed = own != nullptr && f.cells.count > 0;
     while (lanesLive > 0) {
         __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], C[Groups][3], D[Groups][3];
-        __m256i U[Groups][3], F[Groups][3];
-        __m256i left8[Groups], prev8[Groups], live[Groups], going[Groups];
+        __m256i left8[Groups], live[Groups], going[Groups];
         for (int g = 0; g < Groups; ++g) {
             const int o = 8 * g;
             P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
@@ -497,11 +499,8 @@ MP_TARGET_AVX2 void walkFlameUnitCells(const glow::LaneFrame& f, const Pull& pul
             for (int k = 0; k < 3; ++k) {
                 C[g][k] = _mm256_load_ps(c[k] + o);
                 D[g][k] = _mm256_load_ps(d[k] + o);
-                U[g][k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(whole[k] + o));
-                F[g][k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(parts[k] + o));
             }
             left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
-            prev8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev + o));
             live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
         }
         for (;;) {
@@ -514,45 +513,65 @@ MP_TARGET_AVX2 void walkFlameUnitCells(const glow::LaneFrame& f, const Pull& pul
                 break;
             for (int g = 0; g < Groups; ++g) {
                 const __m256i at = pixelLanes(P0[g], P1[g], rowLength);
-                const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8[g]), live[g]);
-                // Live lanes with a last pixel hand its units on: the last step's whole units, and the run's
-                // rounded fractions where the lane moves on.
-                const __m256i handing = _mm256_andnot_si256(_mm256_srai_epi32(prev8[g], 31), live[g]);
-                if (const int bits = _mm256_movemask_ps(_mm256_castsi256_ps(handing))) {
-                    __m256i A[3];
-                    for (int k = 0; k < 3; ++k) {
-                        const __m256i rounded =
-                            _mm256_srai_epi32(_mm256_add_epi32(F[g][k], halfUnit), kFractionBits);
-                        A[k] = _mm256_add_epi32(U[g][k], _mm256_and_si256(rounded, moved));
-                    }
-                    const __m256i inWindow = _mm256_sub_epi32(prev8[g], windowFirst);
-                    const __m256i owned = _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit));
-                    if ((bits & ~_mm256_movemask_ps(_mm256_castsi256_ps(owned))) == 0) {
-                        // Every lane adds: the handing lanes their units at their pixel, the others 0 at
-                        // the window's first cell.
-                        const __m256i offset =
-                            _mm256_and_si256(handing, _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow)));
-                        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), offset);
-                        addCellQuads(own, offsets, _mm256_and_si256(A[0], handing), _mm256_and_si256(A[1], handing),
-                                     _mm256_and_si256(A[2], handing));
-                    } else {
-                        const int o = 8 * g;
-                        _mm256_store_si256(reinterpret_cast<__m256i*>(prev + o), prev8[g]);
+                const __m256i inWindow = _mm256_sub_epi32(at, windowFirst);
+                const __m256i owned =
+                    windowed ? _mm256_and_si256(live[g], _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit)))
+                             : _mm256_setzero_si256();
+                const int shared = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(owned, live[g])));
+                // Lanes outside the window (and lanes without a flame) add 0 at the window's first cell.
+                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets),
+                                   _mm256_and_si256(owned, _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow))));
+                if (shared)
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), at);
+                if constexpr (Units32) {
+                    __m256i U[3];
+                    for (int k = 0; k < 3; ++k)
+                        U[k] = _mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], W[g]));
+                    if (windowed)
+                        addCellQuads(own, offsets, _mm256_and_si256(U[0], owned), _mm256_and_si256(U[1], owned),
+                                     _mm256_and_si256(U[2], owned));
+                    if (shared) {
                         for (int k = 0; k < 3; ++k)
-                            _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), A[k]);
-                        for (int b = bits; b; b &= b - 1) {
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units32[k]), U[k]);
+                        for (int b = shared; b; b &= b - 1) {
                             const int l = __builtin_ctz(b);
-                            handOn(o + l, units[0][l], units[1][l], units[2][l]);
+                            int64_t* cell = f.cells.cells + 3 * static_cast<size_t>(static_cast<uint32_t>(pixels[l]));
+                            for (int k = 0; k < 3; ++k)
+                                std::atomic_ref<int64_t>(cell[k]).fetch_add(units32[k][l], std::memory_order_relaxed);
                         }
                     }
-                }
-                prev8[g] = at;
-                for (int k = 0; k < 3; ++k) {
-                    const __m256 x = _mm256_mul_ps(C[g][k], W[g]);
-                    const __m256 floor = _mm256_round_ps(x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-                    U[g][k] = _mm256_cvttps_epi32(floor);
-                    const __m256i fraction = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, floor), fractionScale));
-                    F[g][k] = _mm256_add_epi32(_mm256_andnot_si256(moved, F[g][k]), fraction);
+                } else {
+                    __m256i low[3], high[3];
+                    const __m256i ownedLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(owned));
+                    const __m256i ownedHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(owned, 1));
+                    for (int k = 0; k < 3; ++k) {
+                        const __m256 x = _mm256_mul_ps(C[g][k], W[g]);
+                        low[k] = _mm256_sub_epi64(
+                            _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
+                            rounderBits);
+                        high[k] = _mm256_sub_epi64(
+                            _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)),
+                            rounderBits);
+                    }
+                    if (shared) {
+                        for (int k = 0; k < 3; ++k) {
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units64[k]), low[k]);
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units64[k] + 4), high[k]);
+                        }
+                        for (int b = shared; b; b &= b - 1) {
+                            const int l = __builtin_ctz(b);
+                            int64_t* cell = f.cells.cells + 3 * static_cast<size_t>(static_cast<uint32_t>(pixels[l]));
+                            for (int k = 0; k < 3; ++k)
+                                std::atomic_ref<int64_t>(cell[k]).fetch_add(units64[k][l], std::memory_order_relaxed);
+                        }
+                    }
+                    if (windowed) {
+                        for (int k = 0; k < 3; ++k) {
+                            low[k] = _mm256_and_si256(low[k], ownedLow);
+                            high[k] = _mm256_and_si256(high[k], ownedHigh);
+                        }
+                        addCellQuads64(own, offsets, low, high);
+                    }
                 }
                 stepOn(pull, at, live[g], decay, V0[g], V1[g], W[g], C[g], D[g], P0[g], P1[g], left8[g]);
             }
@@ -562,20 +581,14 @@ MP_TARGET_AVX2 void walkFlameUnitCells(const glow::LaneFrame& f, const Pull& pul
             _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
             _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
             _mm256_store_ps(w + o, W[g]);
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < 3; ++k)
                 _mm256_store_ps(c[k] + o, C[g][k]);
-                _mm256_store_ps(d[k] + o, D[g][k]);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(whole[k] + o), U[g][k]);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(parts[k] + o), F[g][k]);
-            }
             _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(prev + o), prev8[g]);
         }
         for (int g = 0; g < Groups; ++g)
             for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
                  e &= e - 1) {
                 const int l = 8 * g + __builtin_ctz(e);
-                finish(l);
                 --lanesLive;
                 take(l);
             }
@@ -585,3 +598,7 @@ MP_TARGET_AVX2 void walkFlameUnitCells(const glow::LaneFrame& f, const Pull& pul
 #endif
 
 }  // namespace fire
+
+// For tests: the fire's walk adds the sums of each run of steps on one pixel, each sum rounded to the nearest
+// unit (halves up), instead of every step's rounded units; the flames are then walked one at a time.
+void MP_FireSetRunRoundingForTests(bool on);
