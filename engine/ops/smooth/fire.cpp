@@ -140,17 +140,15 @@ struct PairPull {
     const float* pairs = nullptr;
     MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& va, __m256& vb) const
     {
-        const __m256i i = _mm256_and_si256(at, live);
-        const __m128i low = _mm256_castsi256_si128(i), high = _mm256_extracti128_si256(i, 1);
-        auto two = [&](int first, int second) {
-            const double* a = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(static_cast<uint32_t>(first)));
-            const double* b = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(static_cast<uint32_t>(second)));
+        // The pixels go through memory: eight scalar loads take less of the vector units than extractions.
+        alignas(32) uint32_t pixel[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(pixel), _mm256_and_si256(at, live));
+        auto two = [&](int l) {
+            const double* a = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(pixel[l]));
+            const double* b = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(pixel[l + 1]));
             return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(a), b));
         };
-        const __m128 p01 = two(_mm_cvtsi128_si32(low), _mm_extract_epi32(low, 1));
-        const __m128 p23 = two(_mm_extract_epi32(low, 2), _mm_extract_epi32(low, 3));
-        const __m128 p45 = two(_mm_cvtsi128_si32(high), _mm_extract_epi32(high, 1));
-        const __m128 p67 = two(_mm_extract_epi32(high, 2), _mm_extract_epi32(high, 3));
+        const __m128 p01 = two(0), p23 = two(2), p45 = two(4), p67 = two(6);
         const __m256 first = _mm256_set_m128(p45, p01), second = _mm256_set_m128(p67, p23);
         vb = _mm256_add_ps(vb, _mm256_shuffle_ps(first, second, 0x88));
         va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
@@ -158,7 +156,7 @@ struct PairPull {
 };
 
 // Sets of eight flames walked side by side.
-constexpr int kFlameGroups = 2;
+constexpr int kFlameGroups = 3;
 
 // The flames of the band's traced rows, eight at a time.
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
