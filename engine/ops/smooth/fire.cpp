@@ -6,10 +6,11 @@
 //
 // Flames travel mostly upwards, so they are traced in the transposed frame (a traced row is an image
 // column) where a step walks along memory rows. The caller's source is never transposed in place: its
-// transposed copy and the transposed field live in blocks taken before any work. With AVX2 the flames are
-// walked in sets of eight lanes (flamelanes.h) with the plain walk's bits, in 32-bit units where a flame's
-// steps are large and small enough for them. The tracing regions take their slices without waiting for
-// each other between batches (traceRegions), two regions a worker.
+// transposed copy and the transposed field live in blocks taken before any work. Every step adds its colour
+// times weight to the cells of its pixel at once, rounded to the cells' units (stepUnits), so the sums do not
+// depend on how steps are grouped. With AVX2 the flames are walked in sets of eight lanes (flamelanes.h) with
+// the plain walk's bits. The tracing regions take their slices without waiting for each other between
+// batches (traceRegions), two regions a worker.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -37,8 +38,9 @@ struct State : MP_BandState {
     int cap = 0;
     bool prescaled = false;
     bool shapes = false;
-    bool vector = false;  // flames walked eight at a time
-    bool units = false;   // ... in 32-bit units where a flame allows (unitFlame)
+    bool vector = false;   // flames walked eight at a time
+    bool units32 = false;  // ... with every step's units below 2^31 (units32Fit)
+    bool runs = false;     // the plain walk rounding runs of steps on one pixel (MP_FireSetRunRoundingForTests)
     // Finishing: the base image of the pass, the flame weight f, and whether the layer is blended.
     const unsigned short* base = nullptr;
     float weight = 1.0f;
@@ -70,6 +72,13 @@ bool begin(const State& s, int a, int b, glow::Streak& g)
     return true;
 }
 
+// Whether the plain walk rounds the sums of each run of steps on one pixel instead of each step.
+bool runRounding = false;
+
+// The units a step of colour times weight v adds to its cell: v 2^36 rounded to the nearest integer, ties to
+// even (as the eight-lane walk converts).
+inline int64_t stepUnits(float v) { return std::llrint(static_cast<double>(v) * glow::kFixedOne); }
+
 // A flame from traced pixel (a, b); the loop is specialised for a prescaled field.
 template <bool Prescaled>
 void trace(const State& s, const glow::CellTarget& target, int a, int b)
@@ -90,7 +99,12 @@ void trace(const State& s, const glow::CellTarget& target, int a, int b)
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(pb)) * tw + static_cast<int>(pa);
         const float added[3] = {c[0] * weight, c[1] * weight, c[2] * weight};
-        run.add(at, added);
+        if (s.runs) {
+            run.add(at, added);
+        } else {
+            for (int k = 0; k < 3; ++k)
+                target.add(at, 3, k, stepUnits(added[k]));
+        }
         const unsigned short* fa = s.tracedField + 3 * at;
         if constexpr (Prescaled) {
             vb += (fa[0] - glow::kNeutral) / 32768.0f;
@@ -115,34 +129,9 @@ void traceRows(const State& s, const TaskFuncParams& t)
             trace<Prescaled>(s, target, a, b);
 }
 
-// Whether the walk in 32-bit units (walkFlameUnits) gives flame g the plain walk's sums, with the run
-// bounds of unitsFit already met: every step's colour c times weight w is 0 or at least 2^-29. The weight
-// never falls below 0.0001 before the flame's last step (stepCap), and a colour channel moving away from 0
-// stays at or above its start, and after its first step at or above 0.998 n delta; one falling towards
-// the tint stays within (steps + 4) 2^-24 of it (rounding of the delta and of each step).
-bool unitFlame(const State& s, const glow::Streak& g)
-{
-    if (g.steps >= 32768)
-        return false;
-    constexpr float least = 1.9e-5f;  // with w >= 0.0001, c w >= 1.9e-9 > 2^-29
-    for (int k = 0; k < 3; ++k) {
-        const float c = g.c[k], d = g.delta[k];
-        const bool ok = d >= 0.0f ? (c == 0.0f && d == 0.0f) || c >= least || 0.99f * d >= least
-                                  : s.tint[k] - static_cast<float>(g.steps + 4) * 0x1p-24f >= least;
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-// Whether every flame's run of steps on one pixel adds up to less than 2 and each step to less than 2^-5
-// (colours stay below 1.002, weights below 1.002 power, and at most min(cap, 1 / (1 - decay)) power in all),
-// and the sixteenth-bit fractions of a run fit 32 bits.
-bool unitsFit(const State& s)
-{
-    const double reach = s.decay < 1.0f ? std::min<double>(s.cap, 1.0 / (1.0 - s.decay)) : s.cap;
-    return s.power < 0.03f && s.cap < 32768 && 1.005 * s.power * reach < 1.9;
-}
+// Whether every step's units fit 32 bits: colour times weight stays below 2^-5 (colours below 1.002, weights
+// at most the power).
+bool units32Fit(const State& s) { return s.power < 0.03f; }
 
 #if MP_HAVE_VECTOR_KERNELS
 // The pull of the traced field on eight flames, as in trace(): vb gains the term of channel 0, va that of
@@ -151,17 +140,15 @@ struct PairPull {
     const float* pairs = nullptr;
     MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& va, __m256& vb) const
     {
-        const __m256i i = _mm256_and_si256(at, live);
-        const __m128i low = _mm256_castsi256_si128(i), high = _mm256_extracti128_si256(i, 1);
-        auto two = [&](int first, int second) {
-            const double* a = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(static_cast<uint32_t>(first)));
-            const double* b = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(static_cast<uint32_t>(second)));
+        // The pixels go through memory: eight scalar loads take less of the vector units than extractions.
+        alignas(32) uint32_t pixel[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(pixel), _mm256_and_si256(at, live));
+        auto two = [&](int l) {
+            const double* a = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(pixel[l]));
+            const double* b = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(pixel[l + 1]));
             return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(a), b));
         };
-        const __m128 p01 = two(_mm_cvtsi128_si32(low), _mm_extract_epi32(low, 1));
-        const __m128 p23 = two(_mm_extract_epi32(low, 2), _mm_extract_epi32(low, 3));
-        const __m128 p45 = two(_mm_cvtsi128_si32(high), _mm_extract_epi32(high, 1));
-        const __m128 p67 = two(_mm_extract_epi32(high, 2), _mm_extract_epi32(high, 3));
+        const __m128 p01 = two(0), p23 = two(2), p45 = two(4), p67 = two(6);
         const __m256 first = _mm256_set_m128(p45, p01), second = _mm256_set_m128(p67, p23);
         vb = _mm256_add_ps(vb, _mm256_shuffle_ps(first, second, 0x88));
         va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
@@ -169,7 +156,7 @@ struct PairPull {
 };
 
 // Sets of eight flames walked side by side.
-constexpr int kFlameGroups = 2;
+constexpr int kFlameGroups = 3;
 
 // The flames of the band's traced rows, eight at a time.
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
@@ -179,31 +166,17 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
     PairPull pull;
     pull.pairs = s.pulls;
     int a = 0, b = t.first_row;
-    if (s.units) {
-        // A flame the units cannot carry exactly is traced on its own.
-        walkFlameUnits<kFlameGroups>(frame, pull, [&](glow::Streak& g) {
-            for (; b < t.end_row; ++b, a = 0)
-                while (a < s.height) {
-                    if (!begin(s, a++, b, g))
-                        continue;
-                    if (unitFlame(s, g))
-                        return true;
-                    if (s.prescaled)
-                        trace<true>(s, target, a - 1, b);
-                    else
-                        trace<false>(s, target, a - 1, b);
-                }
-            return false;
-        });
-        return;
-    }
-    walkFlameLanes<kFlameGroups>(frame, pull, [&](glow::Streak& g) {
+    auto next = [&](glow::Streak& g) {
         for (; b < t.end_row; ++b, a = 0)
             while (a < s.height)
                 if (begin(s, a++, b, g))
                     return true;
         return false;
-    });
+    };
+    if (s.units32)
+        walkFlameSteps<kFlameGroups, true>(frame, pull, next);
+    else
+        walkFlameSteps<kFlameGroups, false>(frame, pull, next);
 }
 #endif
 
@@ -335,8 +308,9 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
-    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    s.units = s.vector && unitsFit(s);
+    s.runs = runRounding;
+    s.vector = !s.runs && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
+    s.units32 = s.vector && units32Fit(s);
     if (s.vector) {
         s.pulls = flames;
         MP_FrameRunRows(pairBand, MP_FrameTask(s), width, MP_FrameBandCount());
@@ -382,3 +356,5 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     MP_FrameReportDone();
     return code;
 }
+
+void MP_FireSetRunRoundingForTests(bool on) { fire::runRounding = on; }

@@ -532,7 +532,7 @@ void ownCells(OwnedCells& o, int64_t* cells, int channels, int rowLength, int ro
         o.windowFirst[r] = std::max(0, first - margin);
         o.windowEnd[r] = std::min(rows, end + margin);
         o.offset[r] = total;
-        total += static_cast<size_t>(o.windowEnd[r] - o.windowFirst[r]) * rowLength * channels;
+        total += static_cast<size_t>(o.windowEnd[r] - o.windowFirst[r]) * rowLength * channels + OwnedCells::kSpare;
     }
     // Pixel indices of a window are 32-bit.
     if (MP_FramePixels(rowLength, rows) >= (uint64_t{1} << 32))

@@ -111,6 +111,9 @@ struct CellTarget {
 // changes a bit of the sums.
 struct OwnedCells {
     static constexpr int kMaxRegions = 64;
+    // Values after each window that belong to no pixel: an addition of 0 past the window's last cell (a
+    // whole cell of three values added as four) lands there.
+    static constexpr int kSpare = 1;
     int64_t* cells = nullptr;
     int64_t* block = nullptr;  // the windows one after the other; null: every addition is atomic
     int channels = 1, rowLength = 0, rows = 0, regions = 1;

@@ -273,3 +273,47 @@ TEST_F(FireAndSmoke, VectorWispsEqualThePlainWisps)
 }
 
 }  // namespace
+
+#include "engine/ops/smooth/flamelanes.h"
+
+namespace {
+
+// Rounding every step of a flame to the cells' units on its own moves the output from the rounding of whole
+// runs of steps on one pixel by at most one 16-bit step: random images of every width up to 67, flames at the
+// defaults (where some widths do move), long and windy, and hot on a small preview (steps too large for
+// 32-bit units).
+TEST_F(FireAndSmoke, StepRoundingStaysWithinOneOfRunRounding)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        float length, heat, wind;
+        int moving;  // widths whose output the rounding moves, at least
+    };
+    const Case cases[] = {
+        {"defaults", 0.4f, 0.5f, 0.4f, 0.5f, 1},
+        {"long, windy", 1.0f, 1.0f, 0.9f, 0.95f, 0},
+        {"hot on a small preview", 0.05f, 0.5f, 1.0f, 0.5f, 0},
+    };
+    struct ScopedRunRounding {
+        ScopedRunRounding() { MP_FireSetRunRoundingForTests(true); }
+        ~ScopedRunRounding() { MP_FireSetRunRoundingForTests(false); }
+    };
+    for (const Case& c : cases) {
+        auto p = glowtest::record(kFire, c.scale);
+        p->p[1][0] = c.length, p->p[2][0] = c.heat, p->p[4][0] = c.wind;
+        int moved = 0;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 3 + (5 * w) % 29, 700 + w);
+            const Image steps = optest::applied(kFire, in, *p);
+            ScopedRunRounding runs;
+            const int difference = optest::largestDifference(steps, optest::applied(kFire, in, *p));
+            ASSERT_LE(difference, 1);
+            moved += difference > 0 ? 1 : 0;
+        }
+        EXPECT_GE(moved, c.moving) << c.name;
+    }
+}
+
+}  // namespace
