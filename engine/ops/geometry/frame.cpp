@@ -16,22 +16,54 @@ unsigned short* MP_GeometryScratchImages(int width, int height, int images, int*
     return scratch;
 }
 
+namespace {
+
+// Whether two images of `pixels` RGB48 pixels share any memory.
+bool overlap(const unsigned short* a, const unsigned short* b, uint64_t pixels)
+{
+    const auto first = reinterpret_cast<uintptr_t>(a), second = reinterpret_cast<uintptr_t>(b);
+    const uint64_t bytes = pixels * 6;
+    return first < second ? second - first < bytes : first - second < bytes;
+}
+
+int run(GeometryBandState& state, int width, int height, const unsigned short* source, unsigned short* destination,
+        MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain, MP_TaskFunc blend, bool staged)
+{
+    int result;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (MP_FrameSizeDone(pixels, &result))
+        return result;
+    unsigned short* target = destination;
+    if (staged || overlap(source, destination, pixels)) {
+        target = MP_GeometryScratchImages(width, height, 1, &result);
+        if (!target)
+            return result;
+    }
+    if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(state, width, height, source, target, params);
+    const int passes = MP_FrameRunPasses(state.blend ? blend : plain, MP_FrameTask(state), height, 8);
+    if (passes != MP_SUCCESS)
+        return passes;
+    if (target != destination)
+        MP_MT_CopyImage(target, destination, width, height);
+    return MP_SUCCESS;
+}
+
+}  // namespace
+
 int MP_GeometryRun(GeometryBandState& state, int width, int height, const unsigned short* source,
                    unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain,
                    MP_TaskFunc blend)
 {
-    int result;
-    unsigned short* scratch = MP_GeometryScratchImages(width, height, 1, &result);
-    if (!scratch)
-        return result;
-    if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    MP_FrameSetImages(state, width, height, source, scratch, params);
-    const int run = MP_FrameRunPasses(state.blend ? blend : plain, MP_FrameTask(state), height, 8);
-    if (run != MP_SUCCESS)
-        return run;
-    MP_MT_CopyImage(scratch, destination, width, height);
-    return MP_SUCCESS;
+    return run(state, width, height, source, destination, params, blocks, plain, blend, false);
+}
+
+int MP_GeometryRunStaged(GeometryBandState& state, int width, int height, const unsigned short* source,
+                         unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks,
+                         MP_TaskFunc plain, MP_TaskFunc blend)
+{
+    return run(state, width, height, source, destination, params, blocks, plain, blend, true);
 }
 
 namespace geoframe {
