@@ -122,7 +122,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
     const __m256 turn = _mm256_mul_ps(len, _mm256_set1_ps(s.twist));
     const __m256 angle = _mm256_set1_ps(s.angle), perRadian = _mm256_set1_ps(kStepsPerRadian);
     __m256 low, high;
-    geolanes::neighbours(geolanes::atan2Near(ry, dx), low, high);
+    geolanes::neighbours(geolanes::atan2NearOneDivision(ry, dx), low, high);
     const __m256i index = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(low, angle), turn), perRadian));
     const __m256i last = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(high, angle), turn), perRadian));
     alignas(32) int indices[8];
@@ -172,7 +172,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void twirlGroup(const Geome
     const __m256 turn = _mm256_and_ps(_mm256_cmp_ps(size, r, _CMP_GT_OQ), twist);
     const __m256 quarter = _mm256_set1_ps(1.5707964f), perRadian = _mm256_set1_ps(kStepsPerRadian);
     __m256 low, high;
-    geolanes::neighbours(geolanes::atan2Near(ry, dx), low, high);
+    geolanes::neighbours(geolanes::atan2NearOneDivision(ry, dx), low, high);
     const __m256i index =
         _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(low, quarter), turn), perRadian));
     const __m256i last =
