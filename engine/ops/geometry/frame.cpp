@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/services/mirror.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/tasks.h"
 
 unsigned short* MP_GeometryScratchImages(int width, int height, int images, int* result)
 {
@@ -26,6 +29,26 @@ bool overlap(const unsigned short* a, const unsigned short* b, uint64_t pixels)
     return first < second ? second - first < bytes : first - second < bytes;
 }
 
+// Bands per worker and pass: every row of a turned or warped picture costs about the same, but a worker
+// that the system holds up a while would hold up the whole pass; smaller bands go to whichever worker is
+// free.
+constexpr int kBandsPerWorker = 4;
+
+// MP_FrameRunPasses with its passes and progress (after passes 0, 8, 16 ...), each pass in
+// kBandsPerWorker bands per worker.
+int runPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height)
+{
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = kBandsPerWorker * MP_FrameBandCount();
+    plan.passes = MP_max(1, static_cast<int>(static_cast<float>(height) /
+                                             static_cast<float>(MP_UI_GetThreadCount() * 64)));
+    plan.progress = MP_BandProgress::Items;
+    plan.reportEvery = 8;
+    MP_MT_Run(worker, tmpl, plan);
+    return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
+}
+
 int run(GeometryBandState& state, int width, int height, const unsigned short* source, unsigned short* destination,
         MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain, MP_TaskFunc blend, bool staged)
 {
@@ -42,9 +65,8 @@ int run(GeometryBandState& state, int width, int height, const unsigned short* s
     if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(state, width, height, source, target, params);
-    const int passes = MP_FrameRunPasses(state.blend ? blend : plain, MP_FrameTask(state), height, 8);
-    if (passes != MP_SUCCESS)
-        return passes;
+    if (runPasses(state.blend ? blend : plain, MP_FrameTask(state), height) != MP_SUCCESS)
+        return MP_CANCELLED;
     if (target != destination)
         MP_MT_CopyImage(target, destination, width, height);
     return MP_SUCCESS;

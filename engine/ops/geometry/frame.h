@@ -5,15 +5,16 @@
 //
 // A driver derives its values from the controls (held inside 0..1, so a record from a file cannot push a
 // position to infinity), fills a GeometryBandState on its own stack and hands it to MP_GeometryRun, which
-// prepares the blend and runs the row passes (progress after passes 0, 8, 16 ...). When source and
-// destination are separate buffers the passes write the destination directly; when they share memory (the
-// render runs operators in place) the passes write the engine's scratch image, which is then copied into
-// the destination, so no worker reads a pixel another one has already replaced. Memory that cannot be had
-// leaves the destination as it was; a cancel leaves it as it was in place and partly written out of place
-// (the caller then puts the source there). MP_GeometryRunStaged always goes through the scratch image.
+// prepares the blend and runs the row passes (progress after passes 0, 8, 16 ...; each pass in four bands
+// per worker, taken by whichever worker is free). When source and destination are separate buffers the
+// passes write the destination directly; when they share memory (the render runs operators in place) the
+// passes write the engine's scratch image, which is then copied into the destination, so no worker reads
+// a pixel another one has already replaced. Memory that cannot be had leaves the destination as it was; a
+// cancel leaves it as it was in place and partly written out of place (the caller then puts the source
+// there). MP_GeometryRunStaged always goes through the scratch image.
 //
 // Workers come in two kinds. The plain one (no blend mode, full opacity, no shapes) stays in 16-bit
-// samples: the bilinear samplers with 14-bit weights write straight into the scratch pixel. The blending
+// samples: the bilinear samplers with 14-bit weights write straight into the pixel. The blending
 // one samples as floats and ends every pixel with the frame's blend (MP_FrameBlendRows): the shape opacity
 // g (g = 0 keeps the source as c * 65535 truncated), the layer method and opacity, a clamp, the mix by g.
 
