@@ -32,7 +32,7 @@ bool overlap(const unsigned short* a, const unsigned short* b, uint64_t pixels)
 // Bands per worker and pass: every row of a turned or warped picture costs about the same, but a worker
 // that the system holds up a while would hold up the whole pass; smaller bands go to whichever worker is
 // free.
-constexpr int kBandsPerWorker = 4;
+constexpr int kBandsPerWorker = 2;
 
 // MP_FrameRunPasses with its passes and progress (after passes 0, 8, 16 ...), each pass in
 // kBandsPerWorker bands per worker.

@@ -5,7 +5,7 @@
 //
 // A driver derives its values from the controls (held inside 0..1, so a record from a file cannot push a
 // position to infinity), fills a GeometryBandState on its own stack and hands it to MP_GeometryRun, which
-// prepares the blend and runs the row passes (progress after passes 0, 8, 16 ...; each pass in four bands
+// prepares the blend and runs the row passes (progress after passes 0, 8, 16 ...; each pass in two bands
 // per worker, taken by whichever worker is free). When source and destination are separate buffers the
 // passes write the destination directly; when they share memory (the render runs operators in place) the
 // passes write the engine's scratch image, which is then copied into the destination, so no worker reads
