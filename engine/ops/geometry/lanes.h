@@ -384,12 +384,14 @@ void colourRows8(const State& s, int firstRow, int endRow)
 }
 
 // Asks the cache for the two source rows that a bilinear sample at each of eight positions (x, y) reads,
-// the positions held inside the image. For workers whose rows read a few pixels
-// from each of many source rows, too little for the processor's own prefetch to follow: they ask for
-// the positions a few rows ahead.
+// the positions held inside the image (not a number reads as 0); nothing on pictures of 2^31 samples or
+// more, as in sampleTaps8. For workers whose rows read a few pixels from each of many source rows, too
+// little for the processor's own prefetch to follow: they ask for the positions a few rows ahead.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void prefetch8(const unsigned short* image, int width,
                                                                     int height, __m256 x, __m256 y)
 {
+    if (static_cast<size_t>(width) * static_cast<size_t>(height) * 3 >= 0x7FFFFFF0u)
+        return;
     const __m256 zero = _mm256_setzero_ps();
     x = _mm256_min_ps(_mm256_max_ps(x, zero), _mm256_set1_ps(static_cast<float>(width - 1)));
     y = _mm256_min_ps(_mm256_max_ps(y, zero), _mm256_set1_ps(static_cast<float>(height > 1 ? height - 2 : 0)));
