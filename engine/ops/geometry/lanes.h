@@ -1,7 +1,7 @@
 #pragma once
 // Eight-lane helpers of the geometry operators' AVX2 workers: the plain worker's bilinear sample of eight
-// source positions, bilinear taps and texels of eight lanes (clamped or wrapped), and near values of atan2
-// and log for eight lanes.
+// source positions, bilinear taps and texels of eight lanes (clamped or wrapped), near values of atan2
+// and log for eight lanes, and a prefetch of the source rows eight positions will read.
 //
 // The near functions work in double precision and round once to float, which gives the correctly rounded
 // value except where the exact value lies within about a billionth of a float step of the halfway point
