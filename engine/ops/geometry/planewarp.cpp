@@ -193,14 +193,17 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const
         geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
         return;
     }
-    alignas(32) float xs[8], ys[8];
-    _mm256_store_ps(xs, sx);
-    _mm256_store_ps(ys, sy);
+    // The open lanes take the library's log of the same argument; the steps around it are the lanes' own.
+    alignas(32) float arguments[8], logs[8];
+    _mm256_store_ps(arguments, q);
+    _mm256_store_ps(logs, low);
     for (; open; open &= open - 1) {
         const int i = __builtin_ctz(open);
-        row.position(s, x + i, y, xs[i], ys[i]);
+        logs[i] = std::log(arguments[i]);
     }
-    geolanes::sampleTaps8(s.source, s.width, s.height, _mm256_load_ps(xs), _mm256_load_ps(ys), out);
+    const __m256 kh = _mm256_load_ps(logs);
+    geolanes::sampleTaps8(s.source, s.width, s.height, _mm256_sub_ps(gx, _mm256_mul_ps(rx, kh)),
+                          _mm256_sub_ps(gy, _mm256_mul_ps(ry, kh)), out);
 }
 
 // The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
