@@ -5,7 +5,8 @@
 //
 // Every driver returns MP_SUCCESS; MP_OUTOFMEMORY when a work image or table cannot be had (the
 // destination is then untouched); the geometry drivers MP_CANCELLED when the engine's cancel flag stopped
-// them between two passes (the destination is then untouched too).
+// them between two passes (the destination is then untouched when it is the source, and may hold some
+// finished rows when it is a buffer of its own; Offset leaves it untouched in both cases).
 
 struct MP_Params;
 

@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/services/mirror.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/tasks.h"
 
 unsigned short* MP_GeometryScratchImages(int width, int height, int images, int* result)
 {
@@ -16,22 +19,73 @@ unsigned short* MP_GeometryScratchImages(int width, int height, int images, int*
     return scratch;
 }
 
+namespace {
+
+// Whether two images of `pixels` RGB48 pixels share any memory.
+bool overlap(const unsigned short* a, const unsigned short* b, uint64_t pixels)
+{
+    const auto first = reinterpret_cast<uintptr_t>(a), second = reinterpret_cast<uintptr_t>(b);
+    const uint64_t bytes = pixels * 6;
+    return first < second ? second - first < bytes : first - second < bytes;
+}
+
+// Bands per worker and pass: every row of a turned or warped picture costs about the same, but a worker
+// that the system holds up a while would hold up the whole pass; smaller bands go to whichever worker is
+// free.
+constexpr int kBandsPerWorker = 2;
+
+// MP_FrameRunPasses with its passes and progress (after passes 0, 8, 16 ...), each pass in
+// kBandsPerWorker bands per worker.
+int runPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height)
+{
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = kBandsPerWorker * MP_FrameBandCount();
+    plan.passes = MP_max(1, static_cast<int>(static_cast<float>(height) /
+                                             static_cast<float>(MP_UI_GetThreadCount() * 64)));
+    plan.progress = MP_BandProgress::Items;
+    plan.reportEvery = 8;
+    MP_MT_Run(worker, tmpl, plan);
+    return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
+}
+
+int run(GeometryBandState& state, int width, int height, const unsigned short* source, unsigned short* destination,
+        MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain, MP_TaskFunc blend, bool staged)
+{
+    int result;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (MP_FrameSizeDone(pixels, &result))
+        return result;
+    unsigned short* target = destination;
+    if (staged || overlap(source, destination, pixels)) {
+        target = MP_GeometryScratchImages(width, height, 1, &result);
+        if (!target)
+            return result;
+    }
+    if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(state, width, height, source, target, params);
+    if (runPasses(state.blend ? blend : plain, MP_FrameTask(state), height) != MP_SUCCESS)
+        return MP_CANCELLED;
+    if (target != destination)
+        MP_MT_CopyImage(target, destination, width, height);
+    return MP_SUCCESS;
+}
+
+}  // namespace
+
 int MP_GeometryRun(GeometryBandState& state, int width, int height, const unsigned short* source,
                    unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain,
                    MP_TaskFunc blend)
 {
-    int result;
-    unsigned short* scratch = MP_GeometryScratchImages(width, height, 1, &result);
-    if (!scratch)
-        return result;
-    if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    MP_FrameSetImages(state, width, height, source, scratch, params);
-    const int run = MP_FrameRunPasses(state.blend ? blend : plain, MP_FrameTask(state), height, 8);
-    if (run != MP_SUCCESS)
-        return run;
-    MP_MT_CopyImage(scratch, destination, width, height);
-    return MP_SUCCESS;
+    return run(state, width, height, source, destination, params, blocks, plain, blend, false);
+}
+
+int MP_GeometryRunStaged(GeometryBandState& state, int width, int height, const unsigned short* source,
+                         unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks,
+                         MP_TaskFunc plain, MP_TaskFunc blend)
+{
+    return run(state, width, height, source, destination, params, blocks, plain, blend, true);
 }
 
 namespace geoframe {

@@ -5,13 +5,16 @@
 //
 // A driver derives its values from the controls (held inside 0..1, so a record from a file cannot push a
 // position to infinity), fills a GeometryBandState on its own stack and hands it to MP_GeometryRun, which
-// takes the engine's scratch image, prepares the blend, runs the row passes (progress after passes 0, 8,
-// 16 ...) into the scratch image and copies that into the destination. Because the workers only ever
-// write the scratch image, source and destination may be the same buffer, and a run that is cancelled or
-// cannot get its memory leaves the destination as it was.
+// prepares the blend and runs the row passes (progress after passes 0, 8, 16 ...; each pass in two bands
+// per worker, taken by whichever worker is free). When source and destination are separate buffers the
+// passes write the destination directly; when they share memory (the render runs operators in place) the
+// passes write the engine's scratch image, which is then copied into the destination, so no worker reads
+// a pixel another one has already replaced. Memory that cannot be had leaves the destination as it was; a
+// cancel leaves it as it was in place and partly written out of place (the caller then puts the source
+// there). MP_GeometryRunStaged always goes through the scratch image.
 //
 // Workers come in two kinds. The plain one (no blend mode, full opacity, no shapes) stays in 16-bit
-// samples: the bilinear samplers with 14-bit weights write straight into the scratch pixel. The blending
+// samples: the bilinear samplers with 14-bit weights write straight into the pixel. The blending
 // one samples as floats and ends every pixel with the frame's blend (MP_FrameBlendRows): the shape opacity
 // g (g = 0 keeps the source as c * 65535 truncated), the layer method and opacity, a clamp, the mix by g.
 
@@ -43,13 +46,22 @@ struct GeometryBandState : MP_BandState {
 // (nothing to write) or MP_OUTOFMEMORY for a size beyond the frame's limit or memory that cannot be had.
 unsigned short* MP_GeometryScratchImages(int width, int height, int images, int* result);
 
-// Runs a geometry operator: scratch image (MP_OUTOFMEMORY when it cannot be had, nothing written), the
-// blend of the kernel's layer and shape blocks, the passes of `plain` or `blend` into the scratch image,
-// the copy into the destination. MP_CANCELLED when a cancel stopped the passes (no copy then).
+// Runs a geometry operator: the blend of the kernel's layer and shape blocks, then the passes of `plain` or
+// `blend`, straight into a destination that shares no memory with the source, else into the scratch image
+// and from there into the destination. MP_OUTOFMEMORY, nothing written, when the scratch image or the
+// shapes cannot be had; MP_CANCELLED when a cancel stopped the passes (in place nothing written then, out
+// of place the rows done so far).
 [[nodiscard]]
 int MP_GeometryRun(GeometryBandState& state, int width, int height, const unsigned short* source,
                    unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain,
                    MP_TaskFunc blend);
+
+// The same through the scratch image whatever the buffers, so that a cancel leaves the destination as it
+// was in both cases.
+[[nodiscard]]
+int MP_GeometryRunStaged(GeometryBandState& state, int width, int height, const unsigned short* source,
+                         unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks,
+                         MP_TaskFunc plain, MP_TaskFunc blend);
 
 // Plain worker of the shrink into a black frame: source position (x - cx) zoom + cx, (y - cy) zoom + cy
 // of the state's zoom and centre, sampled with the 16-bit bilinear; black outside, rows outside cleared.

@@ -1,7 +1,7 @@
 #pragma once
 // Eight-lane helpers of the geometry operators' AVX2 workers: the plain worker's bilinear sample of eight
-// source positions, bilinear taps and texels of eight lanes (clamped or wrapped), and near values of atan2
-// and log for eight lanes.
+// source positions, bilinear taps and texels of eight lanes (clamped or wrapped), near values of atan2
+// and log for eight lanes, and a prefetch of the source rows eight positions will read.
 //
 // The near functions work in double precision and round once to float, which gives the correctly rounded
 // value except where the exact value lies within about a billionth of a float step of the halfway point
@@ -228,6 +228,49 @@ MP_TARGET_AVX2 inline __m256 logNear(__m256 q)
     return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
 }
 
+// blendPairs on both halves of a register.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i blendPairs2(__m256i pairs, __m256i weights)
+{
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(pairs, weights), _mm256_set1_epi32(1 << 29)), 14);
+}
+
+// Lane i of sampleTaps8 on its own: both pixel pairs in one read each where the lane is in `fast`, else
+// sampleInside where it is inside, else black.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleLane(const unsigned short* image, int width,
+                                                                     int height, size_t samples, __m256 sx,
+                                                                     __m256 sy, int i, unsigned fast, unsigned in,
+                                                                     int offset0, int offset1, int vertical,
+                                                                     int horizontal, unsigned short* o)
+{
+    if (fast >> i & 1u) {
+        const __m128i offset = _mm_set1_epi16(static_cast<short>(0x8000)), half = _mm_set1_epi32(32768);
+        const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
+        const __m128i top = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + offset0)), offset);
+        const __m128i bottom =
+            _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + offset1)), offset);
+        const __m128i v = _mm_set1_epi32(vertical);
+        const __m128i first = blendPairs(_mm_unpacklo_epi16(bottom, top), v);
+        const __m128i second = blendPairs(_mm_unpackhi_epi16(bottom, top), v);
+        const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
+        const __m128i blended = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32(horizontal));
+        const __m128i packed = _mm_packus_epi32(blended, blended);
+        if (i < 7) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), packed);
+        } else {
+            o[0] = static_cast<unsigned short>(_mm_extract_epi16(packed, 0));
+            o[1] = static_cast<unsigned short>(_mm_extract_epi16(packed, 1));
+            o[2] = static_cast<unsigned short>(_mm_extract_epi16(packed, 2));
+        }
+    } else if (in >> i & 1u) {
+        alignas(32) float xs[8], ys[8];
+        _mm256_store_ps(xs, sx);
+        _mm256_store_ps(ys, sy);
+        sampleInside(image, width, height, samples, xs[i], ys[i], o, i < 7);
+    } else {
+        o[0] = o[1] = o[2] = 0;
+    }
+}
+
 // sample8 with the lanes' taps formed side by side (index, weights and offsets as sampleInside forms them),
 // so a pixel inside reads and blends its two pixel pairs and nothing more; the same samples. Pictures of
 // 2^31 samples or more, whose offsets leave int range, take sample8.
@@ -270,35 +313,45 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleTaps8(const unsi
                        _mm256_or_si256(_mm256_slli_epi32(_mm256_sub_epi32(full, wx), 16), wx));
     const unsigned in = static_cast<unsigned>(_mm256_movemask_ps(inside));
     const unsigned fast = in & static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(pairs)));
-    const __m128i offset = _mm_set1_epi16(static_cast<short>(0x8000)), half = _mm_set1_epi32(32768);
-    const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
-    for (int i = 0; i < 8; ++i) {
+    // Two neighbouring lanes that both read pixel pairs blend side by side, one in each half of the
+    // registers, with the steps of one lane.
+    const __m256i verticalLanes = _mm256_load_si256(reinterpret_cast<const __m256i*>(vertical));
+    const __m256i horizontalLanes = _mm256_load_si256(reinterpret_cast<const __m256i*>(horizontal));
+    for (int i = 0; i < 8; i += 2) {
+        if ((fast >> i & 3u) != 3u) {
+            for (int k = i; k < i + 2; ++k)
+                sampleLane(image, width, height, samples, sx, sy, k, fast, in, offsets0[k], offsets1[k], vertical[k],
+                           horizontal[k], out + 3 * k);
+            continue;
+        }
+        const __m256i offset = _mm256_set1_epi16(static_cast<short>(0x8000)), half = _mm256_set1_epi32(32768);
+        const __m256i order = _mm256_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1, 6, 7, 0, 1, 8,
+                                               9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
+        const __m256i pick = _mm256_setr_epi32(i, i, i, i, i + 1, i + 1, i + 1, i + 1);
+        const __m256i top = _mm256_xor_si256(
+            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(image + offsets0[i + 1]),
+                                reinterpret_cast<const __m128i*>(image + offsets0[i])),
+            offset);
+        const __m256i bottom = _mm256_xor_si256(
+            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(image + offsets1[i + 1]),
+                                reinterpret_cast<const __m128i*>(image + offsets1[i])),
+            offset);
+        const __m256i v = _mm256_permutevar8x32_epi32(verticalLanes, pick);
+        const __m256i first = blendPairs2(_mm256_unpacklo_epi16(bottom, top), v);
+        const __m256i second = blendPairs2(_mm256_unpackhi_epi16(bottom, top), v);
+        const __m256i both = _mm256_packs_epi32(_mm256_sub_epi32(first, half), _mm256_sub_epi32(second, half));
+        const __m256i blended =
+            blendPairs2(_mm256_shuffle_epi8(both, order), _mm256_permutevar8x32_epi32(horizontalLanes, pick));
+        const __m256i packed = _mm256_packus_epi32(blended, blended);
         unsigned short* o = out + 3 * i;
-        if (fast >> i & 1u) {
-            const __m128i top =
-                _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + offsets0[i])), offset);
-            const __m128i bottom =
-                _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + offsets1[i])), offset);
-            const __m128i v = _mm_set1_epi32(vertical[i]);
-            const __m128i first = blendPairs(_mm_unpacklo_epi16(bottom, top), v);
-            const __m128i second = blendPairs(_mm_unpackhi_epi16(bottom, top), v);
-            const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
-            const __m128i blended = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32(horizontal[i]));
-            const __m128i packed = _mm_packus_epi32(blended, blended);
-            if (i < 7) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(o), packed);
-            } else {
-                o[0] = static_cast<unsigned short>(_mm_extract_epi16(packed, 0));
-                o[1] = static_cast<unsigned short>(_mm_extract_epi16(packed, 1));
-                o[2] = static_cast<unsigned short>(_mm_extract_epi16(packed, 2));
-            }
-        } else if (in >> i & 1u) {
-            alignas(32) float xs[8], ys[8];
-            _mm256_store_ps(xs, sx);
-            _mm256_store_ps(ys, sy);
-            sampleInside(image, width, height, samples, xs[i], ys[i], o, i < 7);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(packed));
+        const __m128i next = _mm256_extracti128_si256(packed, 1);
+        if (i + 1 < 7) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 3), next);
         } else {
-            o[0] = o[1] = o[2] = 0;
+            o[3] = static_cast<unsigned short>(_mm_extract_epi16(next, 0));
+            o[4] = static_cast<unsigned short>(_mm_extract_epi16(next, 1));
+            o[5] = static_cast<unsigned short>(_mm_extract_epi16(next, 2));
         }
     }
 }
@@ -328,6 +381,74 @@ void colourRows8(const State& s, int firstRow, int endRow)
             Colour8(s, at, y, colours);
             MP_FrameRowTo16(colours, s.destination + rowLength * y + 3 * static_cast<size_t>(at), 24);
         }
+}
+
+// Asks the cache for the two source rows that a bilinear sample at each of eight positions (x, y) reads,
+// the positions held inside the image (not a number reads as 0); nothing on pictures of 2^31 samples or
+// more, as in sampleTaps8. For workers whose rows read a few pixels from each of many source rows, too
+// little for the processor's own prefetch to follow: they ask for the positions a few rows ahead.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void prefetch8(const unsigned short* image, int width,
+                                                                    int height, __m256 x, __m256 y)
+{
+    if (static_cast<size_t>(width) * static_cast<size_t>(height) * 3 >= 0x7FFFFFF0u)
+        return;
+    const __m256 zero = _mm256_setzero_ps();
+    x = _mm256_min_ps(_mm256_max_ps(x, zero), _mm256_set1_ps(static_cast<float>(width - 1)));
+    y = _mm256_min_ps(_mm256_max_ps(y, zero), _mm256_set1_ps(static_cast<float>(height > 1 ? height - 2 : 0)));
+    const __m256i at = _mm256_mullo_epi32(
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(y), _mm256_set1_epi32(width)), _mm256_cvttps_epi32(x)),
+        _mm256_set1_epi32(3));
+    alignas(32) int offsets[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
+    const size_t next = height > 1 ? static_cast<size_t>(width) * 3 : 0;
+    for (int i = 0; i < 8; ++i) {
+        const unsigned short* p = image + offsets[i];
+        _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(p + next), _MM_HINT_T0);
+    }
+}
+
+// atan2(y, x) of four lanes given as doubles, as turnlanes::atan2Quad with one division instead of two:
+// the reduction to |u| <= tan(pi/16) taken on the parts of the quotient t = a / b (a = min(|x|, |y|),
+// b = max(|x|, |y|)), u = (a - c b) / (b + c a), which keeps the error of u to about one step of a double.
+// NaN where both are 0.
+MP_TARGET_AVX2 inline __m256d atan2QuadOneDivision(__m256d y, __m256d x)
+{
+    const __m256d sign = _mm256_set1_pd(-0.0), one = _mm256_set1_pd(1.0);
+    const __m256d ax = _mm256_andnot_pd(sign, x), ay = _mm256_andnot_pd(sign, y);
+    const __m256d steep = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
+    const __m256d a = _mm256_min_pd(ax, ay), b = _mm256_max_pd(ax, ay);
+    const __m256d above1 = _mm256_cmp_pd(a, _mm256_mul_pd(b, _mm256_set1_pd(0.19891236737965800691)), _CMP_GT_OQ);
+    const __m256d above2 = _mm256_cmp_pd(a, _mm256_mul_pd(b, _mm256_set1_pd(0.66817863791929891999)), _CMP_GT_OQ);
+    const __m256d c = _mm256_blendv_pd(_mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.41421356237309504880),
+                                                        above1),
+                                       one, above2);
+    const __m256d angle = _mm256_blendv_pd(
+        _mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.39269908169872415481), above1),
+        _mm256_set1_pd(0.78539816339744830962), above2);
+    const __m256d u = _mm256_div_pd(_mm256_sub_pd(a, _mm256_mul_pd(c, b)), _mm256_add_pd(b, _mm256_mul_pd(c, a)));
+    const __m256d z = _mm256_mul_pd(u, u);
+    __m256d p = _mm256_set1_pd(-1.0 / 15.0);
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 13.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 11.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 9.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 7.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 5.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 3.0));
+    const __m256d r0 = _mm256_add_pd(angle, _mm256_add_pd(u, _mm256_mul_pd(_mm256_mul_pd(u, z), p)));
+    __m256d r = _mm256_blendv_pd(r0, _mm256_sub_pd(_mm256_set1_pd(1.57079632679489661923), r0), steep);
+    r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(3.14159265358979323846), r), x);  // x < 0
+    return _mm256_or_pd(r, _mm256_and_pd(y, sign));
+}
+
+// Near atan2(y, x) of eight lanes (turnlanes::atan2Near through atan2QuadOneDivision); NaN where both are 0.
+MP_TARGET_AVX2 inline __m256 atan2NearOneDivision(__m256 y, __m256 x)
+{
+    const __m256d lo = atan2QuadOneDivision(_mm256_cvtps_pd(_mm256_castps256_ps128(y)),
+                                            _mm256_cvtps_pd(_mm256_castps256_ps128(x)));
+    const __m256d hi = atan2QuadOneDivision(_mm256_cvtps_pd(_mm256_extractf128_ps(y, 1)),
+                                            _mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)));
+    return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
 }
 
 }  // namespace geolanes

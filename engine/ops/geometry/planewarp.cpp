@@ -7,7 +7,7 @@
 // Perspective has one too: eight pixels at a time, the logarithm of each pixel
 // from a near log taken at its two neighbouring floats as geolanes describes (lanes whose source pixel or
 // weights they leave open take the library log), then the bilinear samples; so it gives the plain loop's
-// bits.
+// bits. It walks a band in strips of columns, as the turns do.
 
 #include <cfloat>
 #include <cmath>
@@ -193,31 +193,60 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const
         geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
         return;
     }
-    alignas(32) float xs[8], ys[8];
-    _mm256_store_ps(xs, sx);
-    _mm256_store_ps(ys, sy);
+    // The open lanes take the library's log of the same argument; the steps around it are the lanes' own.
+    alignas(32) float arguments[8], logs[8];
+    _mm256_store_ps(arguments, q);
+    _mm256_store_ps(logs, low);
     for (; open; open &= open - 1) {
         const int i = __builtin_ctz(open);
-        row.position(s, x + i, y, xs[i], ys[i]);
+        logs[i] = std::log(arguments[i]);
     }
-    geolanes::sampleTaps8(s.source, s.width, s.height, _mm256_load_ps(xs), _mm256_load_ps(ys), out);
+    const __m256 kh = _mm256_load_ps(logs);
+    geolanes::sampleTaps8(s.source, s.width, s.height, _mm256_sub_ps(gx, _mm256_mul_ps(rx, kh)),
+                          _mm256_sub_ps(gy, _mm256_mul_ps(ry, kh)), out);
 }
 
-// The groups of eight of a row; returns where they stop.
-MP_TARGET_AVX2 int perspectiveGroups(const GeometryBandState& s, const PerspectiveMap::Row& row, int y,
-                                     unsigned short* out)
+// The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
+MP_TARGET_AVX2 int perspectiveGroups(const GeometryBandState& s, const PerspectiveMap::Row& row, int y, int x,
+                                     int end, unsigned short* out)
 {
-    int x = 0;
-    for (; x + 8 <= s.width; x += 8, out += 24)
+    for (; x + 8 <= end; x += 8, out += 24)
         perspectiveGroup(s, row, x, y, out);
     return x;
 }
 #endif
 
+// Columns per strip of the Perspective worker.
+constexpr int kStripColumns = 256;
+
+// The plain worker of one map strip by strip, eight pixels at a time (Groups(s, row, y, x, end, out),
+// returning where the groups stop) where it can; Groups is null where the build has no vector kernels. A
+// warped row crosses many source rows; a strip keeps the source its rows read in the cache.
+template <class Map, auto Groups>
+void stripBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<GeometryBandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int x0 = 0; x0 < s.width; x0 += kStripColumns) {
+        const int x1 = s.width - x0 < kStripColumns ? s.width : x0 + kStripColumns;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const typename Map::Row row(s, y);
+            unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
+            int x = x0;
+            if constexpr (!std::is_null_pointer_v<decltype(Groups)>) {
+                x = Groups(s, row, y, x0, x1, out);
+                out += 3 * static_cast<size_t>(x - x0);
+            }
+            for (; x < x1; ++x, out += 3)
+                geoframe::resamplePixel(s, row, x, y, out);
+        }
+    }
+}
+
 #if MP_HAVE_VECTOR_KERNELS
-void perspectiveVectorBand(TaskFuncParams t) { rowBand<PerspectiveMap, perspectiveGroups>(t); }
+void perspectiveVectorBand(TaskFuncParams t) { stripBand<PerspectiveMap, perspectiveGroups>(t); }
 #else
-void perspectiveVectorBand(TaskFuncParams t) { rowBand<PerspectiveMap, nullptr>(t); }
+void perspectiveVectorBand(TaskFuncParams t) { stripBand<PerspectiveMap, nullptr>(t); }
 #endif
 
 // Scissor: factor a = qv, b = qh.

@@ -8,7 +8,8 @@
 // atan2 taken at its two neighbouring floats as geolanes describes (lanes whose table index they leave
 // open take the library atan2), then the bilinear samples; so it gives the plain loop's bits. It walks a
 // band in strips of columns: a turned row crosses many source rows, and a strip keeps the source it reads
-// in the cache.
+// in the cache. Rotate and Horizon also ask the cache for the source a few rows further down, which the
+// processor's own prefetch does not foresee.
 
 #include <cmath>
 #include <cstddef>
@@ -79,6 +80,8 @@ struct TwirlMap {
 
 // Columns per strip of the vector worker.
 constexpr int kStripColumns = 64;
+// Rows ahead whose source the vector worker asks the cache for.
+constexpr int kPrefetchRows = 8;
 
 #if MP_HAVE_VECTOR_KERNELS
 // Stores the sine-table indices of the lanes' lower angles and returns the lanes whose upper angle gives
@@ -119,7 +122,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
     const __m256 turn = _mm256_mul_ps(len, _mm256_set1_ps(s.twist));
     const __m256 angle = _mm256_set1_ps(s.angle), perRadian = _mm256_set1_ps(kStepsPerRadian);
     __m256 low, high;
-    geolanes::neighbours(geolanes::atan2Near(ry, dx), low, high);
+    geolanes::neighbours(geolanes::atan2NearOneDivision(ry, dx), low, high);
     const __m256i index = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(low, angle), turn), perRadian));
     const __m256i last = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(high, angle), turn), perRadian));
     alignas(32) int indices[8];
@@ -137,6 +140,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
     sineCosine8(s.sine, indices, sine, cosine);
     const __m256 sx = _mm256_sub_ps(_mm256_set1_ps(s.cx), _mm256_mul_ps(len, sine));
     const __m256 sy = _mm256_add_ps(_mm256_mul_ps(len, cosine), _mm256_set1_ps(s.cy));
+    geolanes::prefetch8(s.source, s.width, s.height, _mm256_add_ps(sx, _mm256_set1_ps(s.c)),
+                        _mm256_add_ps(sy, _mm256_set1_ps(s.d)));
     geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
 }
 
@@ -167,7 +172,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void twirlGroup(const Geome
     const __m256 turn = _mm256_and_ps(_mm256_cmp_ps(size, r, _CMP_GT_OQ), twist);
     const __m256 quarter = _mm256_set1_ps(1.5707964f), perRadian = _mm256_set1_ps(kStepsPerRadian);
     __m256 low, high;
-    geolanes::neighbours(geolanes::atan2Near(ry, dx), low, high);
+    geolanes::neighbours(geolanes::atan2NearOneDivision(ry, dx), low, high);
     const __m256i index =
         _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(low, quarter), turn), perRadian));
     const __m256i last =
@@ -235,6 +240,11 @@ void rotateVectorBand(TaskFuncParams t) { stripBand<RotateMap, nullptr>(t); }
 int runRotate(GeometryBandState& s, int width, int height, unsigned short* source, unsigned short* destination,
               MP_Params* params, MP_KernelBlocks blocks)
 {
+    // Where the source position has moved kPrefetchRows rows further down, for the vector worker's
+    // prefetch: by -(cos A, sin A) 0.9995 / z per row under the turn alone (the twist adds a little).
+    const float ahead = -static_cast<float>(kPrefetchRows) * s.zoom * 0.9995f;
+    s.c = ahead * std::cos(s.angle);
+    s.d = ahead * std::sin(s.angle);
     const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
     return MP_GeometryRun(s, width, height, source, destination, params, blocks,
                           vector ? rotateVectorBand : geoframe::resamplePlainBand<RotateMap>,

@@ -257,8 +257,9 @@ int MP_calcPixelOffset(int width, int height, unsigned short* source, unsigned s
     GeometryBandState s;
     s.b = 0.5f - geoframe::unit(params->p[0][0]);
     s.a = 0.5f - geoframe::unit(params->p[1][0]);
-    return MP_GeometryRun(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__),
-                          shift::offsetPlainBand, MP_FrameBlendBand<GeometryBandState, shift::offsetColour>);
+    // Staged: a cancelled shift leaves the destination as it was, out of place too.
+    return MP_GeometryRunStaged(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__),
+                                shift::offsetPlainBand, MP_FrameBlendBand<GeometryBandState, shift::offsetColour>);
 }
 
 int MP_calcPixelHorMirror(int width, int height, unsigned short* source, unsigned short* destination, int, int,

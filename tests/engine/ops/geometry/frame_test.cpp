@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/core/buffers.h"
@@ -141,6 +142,96 @@ TEST_F(GeometryFrame, NoScratchImageReturnsOutOfMemoryAndLeavesTheDestination)
     MP_RefuseNextAllocations(1);
     EXPECT_EQ(optest::run(kOffset, in, out, *p), MP_OUTOFMEMORY);
     EXPECT_EQ(out, before);
+}
+
+// Frame users with their layer block, sliders and centre block: the turns and plane warps whose passes
+// write a separate destination directly, and a mirror and the colour fringes.
+struct FrameUser {
+    const char* kernel;
+    int layer;
+    std::initializer_list<float> sliders;
+    int centre;
+};
+constexpr FrameUser kFrameUsers[] = {
+    {"MP_calcPixelRotate", 4, {0.45f, 0.4f, 0.1f}, 3},
+    {"MP_calcPixelPerspective", 4, {0.2f, 0.7f, 0.1f}, 3},
+    {"MP_calcPixelTwirl", 4, {0.7f, 0.2f, 0.1f}, 3},
+    {"MP_calcPixelTrapez", 4, {0.2f, 0.7f, 0.4f, 0.6f}, -1},
+    {"MP_calcPixelHorMirror", 2, {0.2f}, 1},
+    {"MP_calcPixelChromaticMove", 5, {0.3f, 1.0f, 0.2f, 0.0f}, 4},
+};
+
+std::unique_ptr<MP_Params> frameUserRecord(const FrameUser& u, bool blend)
+{
+    auto p = optest::newParams();
+    p->previewscalingfactor = 1.0f;
+    int b = 0;
+    for (float v : u.sliders)
+        p->p[b++][0] = v;
+    if (u.centre >= 0) {
+        p->p[u.centre][0] = 0.4f;
+        p->p[u.centre][1] = 0.6f;
+    }
+    optest::setLayer(*p, u.layer, blend ? 3.0f : 0.0f, blend ? 70.0f : 100.0f);
+    if (blend) {
+        const float shape[8] = {1.0f, 0.3f, 0.3f, 0.0f, 0.5f, 0.8f, 0.5f, 0.5f};
+        std::copy(std::begin(shape), std::end(shape), p->p[u.layer + 1]);
+    }
+    return p;
+}
+
+// Every pixel of a separate destination is written, whatever it held, with the bits of the run in place;
+// a destination that overlaps the source without being it gets them too.
+TEST_F(GeometryFrame, EveryDestinationGetsTheBitsOfTheRunInPlace)
+{
+    const int width = 37, height = 29;
+    const optest::Image in = optest::randomImage(width, height, 17);
+    const size_t samples = in.pixels.size();
+    for (const FrameUser& u : kFrameUsers)
+        for (bool blend : {false, true}) {
+            SCOPED_TRACE(std::string(u.kernel) + (blend ? " blend" : " plain"));
+            auto p = frameUserRecord(u, blend);
+            optest::Image inPlace = in;
+            ASSERT_EQ(optest::run(u.kernel, inPlace, inPlace, *p), MP_SUCCESS);
+            ASSERT_NE(inPlace, in);
+
+            optest::Image source = in;
+            optest::Image out = optest::randomImage(width, height, 18);
+            ASSERT_EQ(optest::run(u.kernel, source, out, *p), MP_SUCCESS);
+            EXPECT_EQ(out, inPlace);
+            EXPECT_EQ(source, in);
+
+            // The source 5 pixels into a shared buffer, the destination at its start.
+            std::vector<uint16_t> shared(samples + 15);
+            std::copy(in.pixels.begin(), in.pixels.end(), shared.begin() + 15);
+            ASSERT_EQ(MP_calcKernelCPU(u.kernel, width, height, shared.data() + 15, shared.data(), 6, 6, p.get(), -1,
+                                       0.0f, 1.0f),
+                      MP_SUCCESS);
+            EXPECT_TRUE(std::equal(inPlace.pixels.begin(), inPlace.pixels.end(), shared.begin()));
+        }
+}
+
+// Only a run in place needs the scratch image: refused, it leaves the image as it was; a run into a
+// separate destination goes ahead without it.
+TEST_F(GeometryFrame, RefusedScratchImageStopsOnlyTheRunInPlace)
+{
+    const optest::Image in = optest::randomImage(23, 17, 19);
+    for (const FrameUser& u : kFrameUsers) {
+        SCOPED_TRACE(u.kernel);
+        auto p = frameUserRecord(u, false);
+        const optest::Image expected = optest::applied(u.kernel, in, *p);
+        MP_FreeBuffer();
+        optest::Image work = in;
+        MP_RefuseNextAllocations(1);
+        EXPECT_EQ(optest::run(u.kernel, work, work, *p), MP_OUTOFMEMORY);
+        EXPECT_EQ(work, in);
+        optest::Image source = in;
+        optest::Image out = optest::randomImage(23, 17, 20);
+        MP_RefuseNextAllocations(1);
+        EXPECT_EQ(optest::run(u.kernel, source, out, *p), MP_SUCCESS);
+        MP_RefuseNextAllocations(0);
+        EXPECT_EQ(out, expected);
+    }
 }
 
 }  // namespace

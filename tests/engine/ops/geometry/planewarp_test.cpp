@@ -125,4 +125,19 @@ TEST(GeometryPlaneWarp, TrapezVectorRowsEqualThePlainRows)
     }
 }
 
+// The same on pictures wider than a strip of the vector worker's walk, among them one whose last strip
+// ends in a leftover.
+TEST(GeometryPlaneWarp, PerspectiveVectorRowsEqualThePlainRowsAcrossStrips)
+{
+    auto p = warp({0.2f, 0.9f, 0.1f});
+    geotest::setPosition(*p, 3, 0.4f, 0.6f);
+    for (int w : {256, 257, 700}) {
+        SCOPED_TRACE(w);
+        const optest::Image in = optest::randomImage(w, 23, 17 + w);
+        const optest::Image vector = optest::applied("MP_calcPixelPerspective", in, *p);
+        optest::ScopedVectorCap plain;
+        ASSERT_EQ(vector, optest::applied("MP_calcPixelPerspective", in, *p));
+    }
+}
+
 }  // namespace
