@@ -1,6 +1,8 @@
 #include "engine/ops/denoise_hd/hdframe.h"
 
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,6 +21,35 @@ namespace hdframe {
 // The per-candidate and per-pixel arithmetic is the twin header's, shared with the device kernels.
 inline int weightIndex(float d) { return MP_twHdWeightIndex(d); }
 inline int curveIndex(float l) { return MP_twHdCurveIndex(l); }
+
+// The large windows' weight of index i, exp(-(i / 65535)^2 / h^2), worked out instead of read from the table:
+// 2^t with t = i^2 rate, rate = -log2(e) / (65535 h)^2, held to t >= -126, as 2^n 2^f with n the integer
+// nearest to t (the low bits of t + 1.5 2^23) and 2^f = 1 + f q(f) on |f| <= 1/2, q of degree 3 with
+// coefficients kPower (relative error below 1e-5 of the table's entry, so a mean moves by less than 1e-5 of its
+// values' spread); n goes into the exponent field by an integer add, the rest of those low bits falling off.
+// Every step is one rounded float operation, so the vector kernels' lanes give the same bits.
+constexpr float kLeast = -126.0f;
+constexpr float kNearest = 12582912.0f;
+constexpr float kPower[4] = {9.656710289e-3f, 5.583828295e-2f, 2.402253010e-1f, 6.931367339e-1f};
+inline float powerWeight(float i, float rate)
+{
+    float t = i * i * rate;
+    t = t > kLeast ? t : kLeast;
+    const float shifted = t + kNearest;
+    const float f = t - (shifted - kNearest);
+    float q = kPower[0];
+    for (int k = 1; k < 4; ++k)
+        q = q * f + kPower[k];
+    const float p = q * f + 1.0f;
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(p) + (std::bit_cast<uint32_t>(shifted) << 23));
+}
+
+// Weight of a patch distance d at weightIndex's index: the table's entry where `rate` is 0, else powerWeight's.
+inline float weightOf(float d, const float* table, float rate)
+{
+    const int i = weightIndex(d);
+    return rate == 0.0f ? table[i] : powerWeight(static_cast<float>(i), rate);
+}
 
 // The full diamond patch |kx| + |ky| <= K in row order, each weight exp(-(kx^2 + ky^2)) scaled by
 // 65535 / (sum of the weights), so a patch distance comes out on the weight table's index scale.
@@ -60,7 +91,7 @@ struct PatchWeights {
 // weighted sums of the V value planes. Accumulators are indexed x - xa.
 template <int K, int V>
 void interiorRow(const float* guide, const float* const* values, int width, int y, int L, int xa, int xb,
-                 const Taps<K>& taps, float* __restrict D, float* __restrict Aw, float* const* Ac)
+                 const Taps<K>& taps, float rate, float* __restrict D, float* __restrict Aw, float* const* Ac)
 {
     constexpr int n = Taps<K>::n;
     const int count = xb - xa;
@@ -88,7 +119,7 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
             }
             const ptrdiff_t at = (y + oy) * W + xa + ox;
             for (int i = 0; i < count; ++i) {
-                const float w = MP_weightTable[weightIndex(D[i])];
+                const float w = weightOf(D[i], MP_weightTable, rate);
                 Aw[i] += w;
                 for (int v = 0; v < V; ++v)
                     Ac[v][i] += w * values[v][at + i];
@@ -97,10 +128,33 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// weightOf for eight patch distances (AVX2): d held to 0..65535 (min and max return their second operand for
+// a NaN, so NaN gives the last index) and truncated is weightIndex's index; with `rate` 0 the table's entries
+// are gathered there, else powerWeight's operations run in lanes in its order and give its bits.
+MP_TARGET_AVX2 inline __m256 weightLanes(__m256 d, const float* table, float rate)
+{
+    const __m256 held = _mm256_max_ps(_mm256_min_ps(d, _mm256_set1_ps(65535.0f)), _mm256_setzero_ps());
+    if (rate == 0.0f)
+        return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(held), 4);
+    const __m256 i = _mm256_round_ps(held, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256 t = _mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(i, i), _mm256_set1_ps(rate)), _mm256_set1_ps(kLeast));
+    const __m256 shifted = _mm256_add_ps(t, _mm256_set1_ps(kNearest));
+    const __m256 f = _mm256_sub_ps(t, _mm256_sub_ps(shifted, _mm256_set1_ps(kNearest)));
+    __m256 q = _mm256_set1_ps(kPower[0]);
+    for (int k = 1; k < 4; ++k)
+        q = _mm256_add_ps(_mm256_mul_ps(q, f), _mm256_set1_ps(kPower[k]));
+    const __m256 p = _mm256_add_ps(_mm256_mul_ps(q, f), _mm256_set1_ps(1.0f));
+    return _mm256_castsi256_ps(
+        _mm256_add_epi32(_mm256_castps_si256(p), _mm256_slli_epi32(_mm256_castps_si256(shifted), 23)));
+}
+#endif
+
 // Column tiles of the block kernel: kTile pixels (a last tile takes a rest below eight with it), and the row
-// pitch of its patch terms.
+// pitches of its patch terms and of its weights.
 constexpr int kTile = 32;
 constexpr int kTermPitch = 48;
+constexpr int kWeightPitch = kTile + 8;
 
 // The patch taps grouped by their weight: taps at one distance from the centre share one weight, so a
 // candidate's term (w e) e of a tap is one of a few terms per guide pixel. Class of tap (kx, ky) and the
@@ -172,13 +226,13 @@ void clearSums(float* Aw, float* const* Ac, int rows, int count, ptrdiff_t strid
 // least eight pixels; row j's accumulators at j * stride. Per column tile and offset the differences of the
 // guide rows y0 - K .. y0 + rows - 1 + K and their terms (w e) e per tap class are formed once; every pixel
 // then adds its taps' terms in tap order, so a distance has the plain loop's products and sums, and the
-// weights come from the table at the index weightIndex gives (held and truncated, not a number the last
-// entry). The offsets run in the plain order for every pixel. A tile's last group overlaps the one before;
-// its lanes already done get weight 0, which leaves their sums as they are.
+// weights are weightLanes' at the index weightIndex gives. The offsets run in the plain order for every
+// pixel. A tile's last group overlaps the one before; its lanes already done get weight 0, which leaves their
+// sums as they are.
 template <int K, int V>
 MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* values, int width, int y0, int rows,
-                                     int L, int xa, int xb, const TapClasses<K>& classes, float* __restrict terms,
-                                     float* Aw, float* const* Ac, ptrdiff_t stride)
+                                     int L, int xa, int xb, const TapClasses<K>& classes, float rate,
+                                     float* __restrict terms, float* Aw, float* const* Ac, ptrdiff_t stride)
 {
     constexpr int n = Taps<K>::n;
     constexpr int C = TapClasses<K>::count;
@@ -197,10 +251,10 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
     for (int c = 0; c < C; ++c)
         cw[c] = _mm256_set1_ps(classes.w[c]);
     const float* table = MP_weightTable;
-    const __m256 last = _mm256_set1_ps(65535.0f);
-    const __m256 zero = _mm256_setzero_ps();
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const int guideRows = rows + 2 * K;
+    // A tile's distances and weights, row by row; a row's groups of eight from its start cover the tile.
+    alignas(32) float weights[kHDBlockRows * kWeightPitch] = {};
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
         x1 = MP_min(x0 + kTile, count);
         if (count - x1 < 8)
@@ -223,20 +277,30 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
                             break;
                     }
                 }
+                // Distances, then their weights, then the sums: each pass a run of short independent chains
+                // that the processor overlaps, where one chain through all three would wait at every step.
                 for (int j = 0; j < rows; ++j) {
                     const float* q = terms + j * C * kTermPitch;
-                    float* aw = Aw + j * stride + x0;
-                    const ptrdiff_t at = (y0 + j + oy) * W + xa + x0 + ox;
                     for (int i0 = 0; i0 < tw; i0 += 8) {
                         const int i = MP_min(i0, tw - 8);
                         __m256 d = _mm256_loadu_ps(q + term[0] + i);
 #pragma GCC unroll 13
                         for (int k = 1; k < n; ++k)
                             d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-                        // weightIndex: min and max return their second operand for a NaN, so NaN gives the
-                        // last entry.
-                        const __m256i index = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d, last), zero));
-                        __m256 w = _mm256_i32gather_ps(table, index, 4);
+                        _mm256_storeu_ps(weights + j * kWeightPitch + i, d);
+                    }
+                }
+                for (int j = 0; j < rows; ++j)
+                    for (int i0 = 0; i0 < tw; i0 += 8) {
+                        float* at = weights + j * kWeightPitch + i0;
+                        _mm256_store_ps(at, weightLanes(_mm256_load_ps(at), table, rate));
+                    }
+                for (int j = 0; j < rows; ++j) {
+                    float* aw = Aw + j * stride + x0;
+                    const ptrdiff_t at = (y0 + j + oy) * W + xa + x0 + ox;
+                    for (int i0 = 0; i0 < tw; i0 += 8) {
+                        const int i = MP_min(i0, tw - 8);
+                        __m256 w = _mm256_loadu_ps(weights + j * kWeightPitch + i);
                         if (i != i0)
                             w = _mm256_and_ps(w, _mm256_castsi256_ps(
                                                      _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(i0 - i - 1))));
@@ -286,7 +350,8 @@ constexpr auto pairTermPlaces()
 // [px, px + cols) (at least eight) into out (row pitch `pitch`): the block kernel's terms and sums.
 template <int K>
 MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py, int rows, int cols, int ox, int oy,
-                                   const __m256* cw, float* __restrict terms, float* out, ptrdiff_t pitch)
+                                   const __m256* cw, float rate, float* __restrict terms, float* out,
+                                   ptrdiff_t pitch)
 {
     constexpr int n = Taps<K>::n;
     constexpr int C = TapClasses<K>::count;
@@ -307,8 +372,8 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
         }
     }
     const float* table = MP_weightTable;
-    const __m256 last = _mm256_set1_ps(65535.0f);
-    const __m256 zero = _mm256_setzero_ps();
+    // The distances first, then their weights (two runs of short independent chains, as in the block kernel).
+    float dist[kPairChunkRows * kPairPitch];
     for (int j = 0; j < rows; ++j) {
         const float* q = terms + j * C * kPairPitch;
         for (int i0 = 0; i0 < cols; i0 += 8) {
@@ -317,11 +382,15 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
 #pragma GCC unroll 13
             for (int k = 1; k < n; ++k)
                 d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-            // weightIndex: min and max return their second operand for a NaN, so NaN gives the last entry.
-            const __m256i index = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d, last), zero));
-            _mm256_storeu_ps(out + j * pitch + i, _mm256_i32gather_ps(table, index, 4));
+            _mm256_storeu_ps(dist + j * kPairPitch + i, d);
         }
     }
+    for (int j = 0; j < rows; ++j)
+        for (int i0 = 0; i0 < cols; i0 += 8) {
+            const int i = MP_min(i0, cols - 8);
+            const __m256 d = _mm256_loadu_ps(dist + j * kPairPitch + i);
+            _mm256_storeu_ps(out + j * pitch + i, weightLanes(d, table, rate));
+        }
 }
 
 // Weights w of eight pixels (lanes outside `done` cleared) added to their weight sum aw and, times the
@@ -341,8 +410,8 @@ MP_TARGET_AVX2 inline void pairAdd(__m256 w, __m256 done, __m256& aw, __m256* ac
 // then the terms.
 template <int K, int V>
 MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* values, int width, int y0, int rows,
-                                     int L, int xa, int xb, const TapClasses<K>& classes, float* pair, float* Aw,
-                                     float* const* Ac, ptrdiff_t stride)
+                                     int L, int xa, int xb, const TapClasses<K>& classes, float rate, float* pair,
+                                     float* Aw, float* const* Ac, ptrdiff_t stride)
 {
     constexpr int C = TapClasses<K>::count;
     const int count = xb - xa;
@@ -371,7 +440,7 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
             sy[k] = oy;
             shift[k] = oy * W + ox;
         }
-    const __m256 centre = _mm256_set1_ps(MP_weightTable[0]);
+    const __m256 centre = _mm256_set1_ps(weightOf(0.0f, MP_weightTable, rate));
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
         x1 = MP_min(x0 + kPairTile, count);
         if (count - x1 < 8)
@@ -384,7 +453,7 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
             const int left = MP_max(ox, 0), cols = tw + std::abs(ox);
             for (int r = 0; r < rows + oy; r += kPairChunkRows)
                 pairWeights256<K>(guide, width, cx - left, y0 - oy + r, MP_min(kPairChunkRows, rows + oy - r), cols,
-                                  ox, oy, cw, terms, box + r * kPairBoxPitch, kPairBoxPitch);
+                                  ox, oy, cw, rate, terms, box + r * kPairBoxPitch, kPairBoxPitch);
             float* keep = kept + static_cast<size_t>(k) * kHDBlockRows * kPairSavePitch;
             float* keepEarlier = keep + keptFloats;  // the weights of -s, at the pixels of the tile
             for (int j = 0; j < rows; ++j) {
@@ -457,16 +526,16 @@ inline float* pairArea(const MP_HDState& s, float* work)
 template <int K, int V>
 inline void interiorRows(MP_VectorLevel level, const float* guide, const float* const* values, int width, int y0,
                          int rows, int L, int xa, int xb, const Taps<K>& taps, const TapClasses<K>& classes,
-                         float* terms, float* pair, float* __restrict D, float* Aw, float* const* Ac,
+                         float rate, float* terms, float* pair, float* __restrict D, float* Aw, float* const* Ac,
                          ptrdiff_t stride)
 {
 #if MP_HAVE_VECTOR_KERNELS
     if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8 && pair && L <= kHDPairMaxSearch) {
-        interiorPairs256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, pair, Aw, Ac, stride);
+        interiorPairs256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, pair, Aw, Ac, stride);
         return;
     }
     if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8) {
-        interiorBlock256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, terms, Aw, Ac, stride);
+        interiorBlock256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, terms, Aw, Ac, stride);
         return;
     }
 #endif
@@ -478,7 +547,7 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
         float* ac[V];
         for (int v = 0; v < V; ++v)
             ac[v] = Ac[v] + j * stride;
-        interiorRow<K, V>(guide, values, width, y0 + j, L, xa, xb, taps, D, Aw + j * stride, ac);
+        interiorRow<K, V>(guide, values, width, y0 + j, L, xa, xb, taps, rate, D, Aw + j * stride, ac);
     }
 }
 
@@ -486,7 +555,7 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
 // that every candidate's clipped patch stays inside, the distance divided by the clipped weight sum.
 template <int V>
 void borderPixel(const float* guide, const float* const* values, int width, int height, int K, int L, int x, int y,
-                 const PatchWeights& pw, float& aw, float* ac)
+                 const PatchWeights& pw, float rate, float& aw, float* ac)
 {
     const ptrdiff_t W = width;
     const int kx0 = MP_max(-K, -x), kx1 = MP_min(K, width - 1 - x);
@@ -513,7 +582,7 @@ void borderPixel(const float* guide, const float* const* values, int width, int 
                     sd += w * e * e;
                 }
             }
-            const float w = MP_weightTable[weightIndex(65535.0f / sw * sd)];
+            const float w = weightOf(65535.0f / sw * sd, MP_weightTable, rate);
             aw += w;
             const ptrdiff_t at = (y + j) * W + x + dx;
             for (int v = 0; v < V; ++v)
@@ -528,7 +597,7 @@ void borderPixel(const float* guide, const float* const* values, int width, int 
 // gives the same weights to the last bit. D holds a row of distances.
 template <int K, int V>
 void borderPixelRows(const float* guide, const float* const* values, int width, int height, int L, int x, int y,
-                     const PatchWeights& pw, float* __restrict D, float& aw, float* ac)
+                     const PatchWeights& pw, float rate, float* __restrict D, float& aw, float* ac)
 {
     constexpr int n = Taps<K>::n;
     const ptrdiff_t W = width;
@@ -592,7 +661,7 @@ void borderPixelRows(const float* guide, const float* const* values, int width, 
             D[i] = d;
         }
         for (int i = 0; i < count; ++i) {
-            const float w = MP_weightTable[weightIndex(norm * D[i])];
+            const float w = weightOf(norm * D[i], MP_weightTable, rate);
             sumW += w;
             for (int v = 0; v < V; ++v)
                 sum[v] += w * values[v][first + i];
@@ -609,13 +678,14 @@ void borderPixelRows(const float* guide, const float* const* values, int width, 
 // so they share the clipped taps, the weight sum and the window rows; a window row's candidates whose
 // clipped patch would leave the image differ from pixel to pixel, and such a candidate adds weight 0 to its
 // pixel (reading nothing outside the image), which leaves the sums as they are. Per candidate the taps'
-// products and sums in the same order, the distance times 65535 over the weight sum, the weight gathered
-// from the table at weightIndex's index, the sums in the window's order. Aw and Ac are indexed by x; a last
+// products and sums in the same order, the distance times 65535 over the weight sum, its weight from
+// weightLanes at weightIndex's index, the sums in the window's order. Aw and Ac are indexed by x; a last
 // group overlaps the one before and writes the same sums again.
 // Whole: the row's patch is whole (K <= y < height - K), its taps known when compiled.
 template <int K, int V, bool Whole>
 MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* values, int width, int height, int L,
-                                    int y, int xs, int xe, const PatchWeights& pw, float* Aw, float* const* Ac)
+                                    int y, int xs, int xe, const PatchWeights& pw, float rate, float* Aw,
+                                    float* const* Ac)
 {
     constexpr int maxTaps = Taps<K>::n;
     using Layout = TapClasses<K>;
@@ -642,9 +712,7 @@ MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* valu
     const int ly0 = MP_max(0, y + ky0 - L) - (y + ky0);
     const int ly1 = MP_min(height - 1, y + ky1 + L) - (y + ky1);
     const float* table = MP_weightTable;
-    const __m256 last = _mm256_set1_ps(65535.0f);
     const __m256 zero = _mm256_setzero_ps();
-    const __m256i lastIndex = _mm256_set1_epi32(65535);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (int g = xs; g < xe; g += 8) {
         const int x = MP_min(g, xe - 8);
@@ -694,11 +762,7 @@ MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* valu
                     }
                 }
                 d = _mm256_mul_ps(norm, d);
-                const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
-                const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
-                const __m256i index =
-                    _mm256_blendv_epi8(lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
-                const __m256 w = _mm256_and_ps(_mm256_i32gather_ps(table, index, 4), _mm256_castsi256_ps(valid));
+                const __m256 w = _mm256_and_ps(weightLanes(d, table, rate), _mm256_castsi256_ps(valid));
                 aw = _mm256_add_ps(aw, w);
                 for (int v = 0; v < V; ++v) {
                     const float* at = vrow[v] + row + dx;
@@ -733,9 +797,11 @@ inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const floa
             from = to - 8;
         }
         if (y >= K && y < s.height - K)
-            borderPixels256<K, V, true>(guide, values, W, s.height, s.search, y, from, to, pw, Aw, Ac);
+            borderPixels256<K, V, true>(guide, values, W, s.height, s.search, y, from, to, pw, s.weightRate, Aw,
+                                        Ac);
         else
-            borderPixels256<K, V, false>(guide, values, W, s.height, s.search, y, from, to, pw, Aw, Ac);
+            borderPixels256<K, V, false>(guide, values, W, s.height, s.search, y, from, to, pw, s.weightRate, Aw,
+                                         Ac);
     };
     if (xa >= xb) {
         part(first, end);
@@ -917,8 +983,8 @@ void lumaBand(TaskFuncParams t)
             if (y >= blockEnd) {
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
-                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, xa, xb, taps, classes, terms, pairArea(s, work),
-                                   D, block, blockAc, stride);
+                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, xa, xb, taps, classes, s.weightRate, terms,
+                                   pairArea(s, work), D, block, blockAc, stride);
             }
             const ptrdiff_t row = (y - blockY) * stride;
             Aw = block + row;
@@ -936,9 +1002,9 @@ void lumaBand(TaskFuncParams t)
                 for (int k = 0; k < 3; ++k)
                     ac[k] = rowAc[k][x];
             } else if (s.rowBorder) {
-                borderPixelRows<K, 3>(Y, C, W, H, L, x, y, pw, work + 6 * W, aw, ac);
+                borderPixelRows<K, 3>(Y, C, W, H, L, x, y, pw, s.weightRate, work + 6 * W, aw, ac);
             } else {
-                borderPixel<3>(Y, C, W, H, K_, L, x, y, pw, aw, ac);
+                borderPixel<3>(Y, C, W, H, K_, L, x, y, pw, s.weightRate, aw, ac);
             }
             if (s.sharpen) {
                 const float v = MP_curveTable2[curveIndex(lg * c[1] + lr * c[0] + lb * c[2])];
@@ -1011,8 +1077,8 @@ void chromaBand(TaskFuncParams t)
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
                 for (int k = 0; k < 3; ++k) {
-                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes, terms,
-                                       pairArea(s, work), D, Aw, &Ac, stride);
+                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes,
+                                       s.weightRate, terms, pairArea(s, work), D, Aw, &Ac, stride);
                     for (int j = 0; j < blockEnd - y; ++j)
                         for (int i = 0; i < xb - xa; ++i)
                             blockF[k][j * stride + i] = Ac[j * stride + i] / Aw[j * stride + i];
@@ -1031,9 +1097,9 @@ void chromaBand(TaskFuncParams t)
                 } else {
                     float aw, ac;
                     if (s.rowBorder)
-                        borderPixelRows<K, 1>(P[k], &P[k], W, H, L, x, y, pw, work + 6 * W, aw, &ac);
+                        borderPixelRows<K, 1>(P[k], &P[k], W, H, L, x, y, pw, s.weightRate, work + 6 * W, aw, &ac);
                     else
-                        borderPixel<1>(P[k], &P[k], W, H, K_, L, x, y, pw, aw, &ac);
+                        borderPixel<1>(P[k], &P[k], W, H, K_, L, x, y, pw, s.weightRate, aw, &ac);
                     mean[k] = ac / aw;
                 }
             }
@@ -1134,6 +1200,8 @@ void chromaConvertBand(TaskFuncParams t)
 
 int finished() { return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS; }
 
+std::atomic<bool> tableWeights{false};
+
 }  // namespace hdframe
 
 int MP_hdQualityIndex(float quality) { return MP_twHdQualityIndex(quality); }
@@ -1184,6 +1252,8 @@ bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytes
     s.planes = static_cast<float*>(MP_FrameScratch(s.planeSize * scratchBytesPerPixel));
     return s.planes != nullptr;
 }
+
+void MP_hdSetTableWeightsForTests(bool on) { hdframe::tableWeights.store(on, std::memory_order_relaxed); }
 
 void MP_hdBuildTables(MP_HDState& s)
 {
@@ -1255,6 +1325,11 @@ int prepare(MP_HDState& s, int width, int height, const unsigned short* source, 
     s.patch = radii.patch;
     s.search = radii.search;
     s.noiseWidth = MP_hdNoiseWidth(params->p[0][0], params->previewscalingfactor, noiseFactor);
+    // The large windows work their weights out rather than read them from the table.
+    const bool large = (op.scale == MP_HDScale::Uhd || op.scale == MP_HDScale::U2hd) &&
+                       !tableWeights.load(std::memory_order_relaxed);
+    const double spread = 65535.0 * static_cast<double>(s.noiseWidth);
+    s.weightRate = large ? static_cast<float>(-1.4426950408889634 / (spread * spread)) : 0.0f;
     s.curveBlock = op.curveBlock;
     s.sharpen = op.sharpen;
     s.overshoot = op.overshoot;

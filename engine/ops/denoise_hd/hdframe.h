@@ -25,6 +25,9 @@
 // Interior blocks with windows up to kHDPairMaxSearch (luma) or kHDChromaPairMaxSearch (per channel) measure
 // each offset and its opposite once: the distance of q to q - s is the distance of q - s to q at offset s,
 // bit for bit; the block's sums still take every pixel's candidates in the window's order.
+// The large windows (UHD and U2HD scales) work each weight out from the table's index instead of reading the
+// entry, the plain loop and the vector lanes by the same operations: within 1e-5 of the entry, so a result
+// may differ from the table's by one unit.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +68,9 @@ struct MP_HDState : MP_BandState {
     float overshoot = 0.0f;   // sharpen: s = 2c - mean, then s + (s - c) * overshoot
     bool rowBorder = true;    // border pixels measure a window row of candidates at a time
     int pairSearch = 0;       // largest window radius whose offsets the vector kernel pairs (0: none)
+    // -log2(e) / (65535 h)^2 where the weights are worked out (within 1e-5 of the table's); 0: they are read
+    // from the table.
+    float weightRate = 0.0f;
     // Planar float image, values 0..1: the luma filter's planes are Y, R, G, B; the chroma filter's R, G, B.
     float* planes = nullptr;
     size_t planeSize = 0;  // floats per plane (width * height)
@@ -92,6 +98,9 @@ bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytes
 
 // Tables in value bands: MP_weightTable from s.noiseWidth, MP_curveTable2 from s.curveBlock.
 void MP_hdBuildTables(MP_HDState& s);
+
+// While on, the large windows read their weights from the table as the smaller ones do (for tests).
+void MP_hdSetTableWeightsForTests(bool on);
 
 // Float image: the luma planes Y, R, G, B (Y = lumg G + lumr R + lumb B) or the chroma planes R, G, B.
 void MP_hdConvertLuma(MP_HDState& s);
