@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/twins/denoise_hd_twin.h"
@@ -15,6 +16,16 @@
 #if MP_HAVE_VECTOR_KERNELS
 #include <immintrin.h>
 #endif
+
+// A pass's units: `blocks` row blocks of its `rows` rows from `first` times `segments` column segments,
+// block by block; `next` is the next unit to claim.
+struct MP_HDUnits {
+    std::atomic<int> next{0};
+    int count = 0;
+    int first = 0, rows = 0, blocks = 1;
+    int segments = 1;
+    int reach = 0;  // L + K: the interior's first column
+};
 
 namespace hdframe {
 
@@ -778,22 +789,24 @@ MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* valu
 }
 #endif
 
-// The pixels of row y outside the interior span [xa, xb) whose patches are whole across (K <= x < width - K),
-// by the vector kernel into Aw and Ac (indexed by x), where the run may use it and those columns hold a
-// group of eight; true when it did. A part narrower than eight takes interior pixels along, unused.
+// The pixels of row y in the columns [c0, c1) outside the interior span [xa, xb) whose patches are whole
+// across (K <= x < width - K), by the vector kernel into Aw and Ac (indexed by x), where the run may use it
+// and the row's such columns hold a group of eight; true when it did. A part narrower than eight takes
+// pixels beside it along, unused.
 template <int K, int V>
 inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const float* guide, const float* const* values,
-                           const PatchWeights& pw, int y, int xa, int xb, float* Aw, float* const* Ac)
+                           const PatchWeights& pw, int y, int xa, int xb, int c0, int c1, float* Aw, float* const* Ac)
 {
 #if MP_HAVE_VECTOR_KERNELS
-    const int W = s.width, first = K, end = s.width - K;
-    if (level == MP_VECTOR_PLAIN || !s.rowBorder || end - first < 8)
+    const int W = s.width;
+    if (level == MP_VECTOR_PLAIN || !s.rowBorder || W - 2 * K < 8)
         return false;
+    const int first = MP_max(K, c0), end = MP_min(W - K, c1);
     const auto part = [&](int from, int to) {
         if (from >= to)
             return;
         if (to - from < 8) {
-            to = MP_min(from + 8, end);
+            to = MP_min(from + 8, W - K);
             from = to - 8;
         }
         if (y >= K && y < s.height - K)
@@ -811,7 +824,8 @@ inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const floa
     }
     return true;
 #else
-    (void)level, (void)s, (void)guide, (void)values, (void)pw, (void)y, (void)xa, (void)xb, (void)Aw, (void)Ac;
+    (void)level, (void)s, (void)guide, (void)values, (void)pw, (void)y, (void)xa, (void)xb, (void)c0, (void)c1,
+        (void)Aw, (void)Ac;
     return false;
 #endif
 }
@@ -901,11 +915,11 @@ MP_TARGET_AVX2 void lumaResults256(const MP_HDState& s, const float* const* colo
 }
 #endif
 
-// Row loop of both filters over the band's rows. Per row, prepare(y, xa, xb) fills the accumulators of the
-// interior segment [xa, xb) (empty near the top and bottom) and may fill those of the pixels outside it; per
-// pixel, with c its unfiltered colour, result(x, y, xa, xb, c, r) writes the
-// filtered colour r. A pixel of shape opacity 0 keeps c; the blending members then apply the layer
-// control and the shape opacity. Every colour is stored clamped and truncated.
+// Row loop of both filters over a unit's rows and columns [c0, c1) (t's column range). Per row, prepare(y, xa,
+// xb) fills the accumulators of the interior segment [xa, xb) within the columns (empty near the top and
+// bottom) and may fill those of the unit's pixels outside it; per pixel, with c its unfiltered colour,
+// result(x, y, xa, xb, c, r) writes the filtered colour r. A pixel of shape opacity 0 keeps c; the blending
+// members then apply the layer control and the shape opacity. Every colour is stored clamped and truncated.
 // span(y, xa, xb, row) may write the interior segment's pixels of the output row itself (true when it did),
 // after prepare and before the pixels around it.
 template <bool Blend, class Prepare, class Result, class Span>
@@ -915,14 +929,17 @@ void filterRows(const MP_HDState& s, const TaskFuncParams& t, const float* const
     const MP_Params* params = s.params;
     const int W = s.width;
     const bool shapes = Blend && params->geometry_needed != 0;
+    const int c0 = t.first_column, c1 = t.end_column;
     for (int y = t.first_row; y < t.end_row; ++y) {
         int xa, xb;
         interiorSpan(s, y, xa, xb);
+        xb = MP_min(xb, c1);
+        xa = MP_min(MP_max(xa, c0), xb);
         prepare(y, xa, xb);
         unsigned short* const row = s.destination + static_cast<size_t>(W) * 3 * y;
         const bool spanDone = !Blend && xa < xb && span(y, xa, xb, row);
-        unsigned short* out = row;
-        for (int x = 0; x < W; ++x, out += 3) {
+        unsigned short* out = row + 3 * static_cast<size_t>(c0);
+        for (int x = c0; x < c1; ++x, out += 3) {
             if (spanDone && x == xa) {
                 x = xb - 1;
                 out = row + 3 * static_cast<size_t>(x);
@@ -948,7 +965,7 @@ void filterRows(const MP_HDState& s, const TaskFuncParams& t, const float* const
 
 // Luma filter: one weight per candidate from the luminance plane, the mean over R, G and B.
 template <int K, bool Blend>
-void lumaBand(TaskFuncParams t)
+void lumaUnit(const TaskFuncParams& t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
     const int W = s.width, H = s.height, K_ = K, L = s.search;
@@ -977,7 +994,8 @@ void lumaBand(TaskFuncParams t)
     filterRows<Blend>(
         s, t, C,
         [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
-            borderDone = borderPixelsAt<K, 3>(level, s, Y, C, pw, y, xa, xb, rowAw, rowAc);
+            borderDone =
+                borderPixelsAt<K, 3>(level, s, Y, C, pw, y, xa, xb, t.first_column, t.end_column, rowAw, rowAc);
             if (xa >= xb)
                 return;
             if (y >= blockEnd) {
@@ -1034,7 +1052,7 @@ void lumaBand(TaskFuncParams t)
 
 // Chroma filter: every channel weighs its candidates on its own patches.
 template <int K, bool Blend>
-void chromaBand(TaskFuncParams t)
+void chromaUnit(const TaskFuncParams& t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
     const int W = s.width, H = s.height, K_ = K, L = s.search;
@@ -1064,10 +1082,11 @@ void chromaBand(TaskFuncParams t)
         s, t, P,
         [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
             for (int k = 0; k < 3; ++k) {
-                borderDone = borderPixelsAt<K, 1>(level, s, P[k], &P[k], pw, y, xa, xb, rowAw, &rowAc);
+                borderDone = borderPixelsAt<K, 1>(level, s, P[k], &P[k], pw, y, xa, xb, t.first_column, t.end_column,
+                                                  rowAw, &rowAc);
                 if (!borderDone)
                     break;
-                for (int x = K; x < W - K; ++x)
+                for (int x = MP_max(K, t.first_column); x < MP_min(W - K, t.end_column); ++x)
                     if (x < xa || x >= xb)
                         rowF[k][x] = rowAc[x] / rowAw[x];
             }
@@ -1108,6 +1127,30 @@ void chromaBand(TaskFuncParams t)
                 r[k] = v * (s.sharpen ? sharpened(c[k], mean[k], s.overshoot) : mean[k]) + (1.0f - v) * c[k];
         },
         [](int, int, int, unsigned short*) { return false; });
+}
+
+// Columns of a unit's segment: kSegment interior columns, the first segment taking the left border along
+// and the last the rest and the right border.
+constexpr int kSegment = 256;
+
+// A band of a pass: it claims the pass's units one at a time until none is left, so every worker keeps busy
+// while any unit is left and a band held up on its worker holds up only the units it has claimed.
+template <void (*Unit)(const TaskFuncParams&)>
+void unitsBand(TaskFuncParams t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    MP_HDUnits& units = *s.units;
+    for (;;) {
+        const int u = units.next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= units.count || MP_UI_GetCancelCalculation() != 0)
+            return;
+        const int block = u / units.segments, segment = u % units.segments;
+        t.first_row = units.first + static_cast<int>(static_cast<int64_t>(units.rows) * block / units.blocks);
+        t.end_row = units.first + static_cast<int>(static_cast<int64_t>(units.rows) * (block + 1) / units.blocks);
+        t.first_column = segment == 0 ? 0 : units.reach + segment * kSegment;
+        t.end_column = segment == units.segments - 1 ? s.width : units.reach + (segment + 1) * kSegment;
+        Unit(t);
+    }
 }
 
 void tablesBand(TaskFuncParams t)
@@ -1270,35 +1313,72 @@ void MP_hdConvertChroma(MP_HDState& s)
     MP_FrameRunRows(hdframe::chromaConvertBand, MP_FrameTask(s), s.height, MP_FrameBandCount());
 }
 
+namespace hdframe {
+
+// The filter's passes: pass k the rows [floor(height k / R), floor(height (k + 1) / R)), cut into units of
+// row blocks (up to kHDBlockRows rows, the pass's rows shared evenly) times column segments, which the
+// pass's bands (one per band of the frame, at most one per unit) claim; then the progress report, after
+// every pass whose index is a multiple of reportEvery: the rows done (`rows`) or the passes done. A cancel
+// stops new units and ends the run after the pass.
+void runPasses(MP_HDState& s, MP_TaskFunc worker, int passes, bool rows, int reportEvery)
+{
+    const int total = s.height;
+    const int n = MP_max(1, MP_FrameBandCount());
+    MP_HDUnits units;
+    units.reach = s.search + s.patch;
+    units.segments = MP_max(1, (s.width - 2 * units.reach) / kSegment);
+    s.units = &units;
+    std::vector<TaskFuncParams> bands(static_cast<size_t>(n), MP_FrameTask(s));
+    int begin = 0;
+    for (int i = 0; i < passes; ++i) {
+        const int end = static_cast<int>(static_cast<int64_t>(total) * (i + 1) / passes);
+        if (end > begin) {
+            units.first = begin;
+            units.rows = end - begin;
+            units.blocks = (units.rows + kHDBlockRows - 1) / kHDBlockRows;
+            units.count = units.blocks * units.segments;
+            units.next.store(0, std::memory_order_relaxed);
+            const int count = MP_min(n, units.count);
+            for (int k = 0; k < count; ++k) {
+                bands[k].band_index = k;
+                bands[k].band_count = n;
+                bands[k].first_row = begin;
+                bands[k].end_row = end;
+            }
+            MP_MT_RunPrepared(worker, bands.data(), count);
+            begin = end;
+        }
+        if (i % reportEvery == 0)
+            MP_ReportProgress(rows ? (total > 0 ? static_cast<float>(begin) / static_cast<float>(total) : 1.0f)
+                                   : static_cast<float>(i + 1) / static_cast<float>(passes));
+        if (MP_UI_GetCancelCalculation() != 0)
+            break;
+    }
+    s.units = nullptr;
+}
+
+}  // namespace hdframe
+
 int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass)
 {
     using namespace hdframe;
-    const MP_TaskFunc worker = s.patch == 1 ? (s.blend ? chromaBand<1, true> : chromaBand<1, false>)
-                                            : (s.blend ? chromaBand<2, true> : chromaBand<2, false>);
-    MP_BandPlan plan;
-    plan.total = s.height;
-    plan.bands = MP_FrameBandCount();
-    plan.passes = MP_max(1, s.height / MP_max(1, divisor));
-    plan.split = MP_BandSplit::Exact;
-    plan.progress = MP_BandProgress::Items;
-    plan.reportEvery = everyPass ? 1 : 4;
-    MP_MT_Run(worker, MP_FrameTask(s), plan);
+    const MP_TaskFunc worker =
+        s.patch == 1 ? (s.blend ? unitsBand<chromaUnit<1, true>> : unitsBand<chromaUnit<1, false>>)
+                     : (s.blend ? unitsBand<chromaUnit<2, true>> : unitsBand<chromaUnit<2, false>>);
+    runPasses(s, worker, MP_max(1, s.height / MP_max(1, divisor)), true, everyPass ? 1 : 4);
     return finished();
 }
 
 int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
 {
     using namespace hdframe;
-    const MP_TaskFunc worker = s.patch == 1 ? (s.blend ? lumaBand<1, true> : lumaBand<1, false>)
-                                            : (s.blend ? lumaBand<2, true> : lumaBand<2, false>);
+    const MP_TaskFunc worker =
+        s.patch == 1 ? (s.blend ? unitsBand<lumaUnit<1, true>> : unitsBand<lumaUnit<1, false>>)
+                     : (s.blend ? unitsBand<lumaUnit<2, true>> : unitsBand<lumaUnit<2, false>>);
     const float side = std::sqrt(static_cast<float>(s.width) * static_cast<float>(s.height));
-    MP_BandPlan plan;
-    plan.total = s.height;
-    plan.bands = MP_FrameBandCount();
-    plan.passes = MP_max(1, static_cast<int>(side / static_cast<float>(64 * MP_UI_GetThreadCount()))) *
-                  MP_max(1, chunkMultiplier);
-    plan.progress = MP_BandProgress::Passes;
-    MP_MT_Run(worker, MP_FrameTask(s), plan);
+    const int passes = MP_max(1, static_cast<int>(side / static_cast<float>(64 * MP_UI_GetThreadCount()))) *
+                       MP_max(1, chunkMultiplier);
+    runPasses(s, worker, passes, false, 1);
     return finished();
 }
 

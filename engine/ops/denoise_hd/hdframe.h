@@ -58,6 +58,9 @@ int MP_hdQualityIndex(float quality);
 // chroma operators, 0.09 for the luma ones. Preview scaling lowers h steeply.
 float MP_hdNoiseWidth(float strength, float previewScaling, float factor);
 
+// The units of a pass that its bands claim (inside the frame's run).
+struct MP_HDUnits;
+
 // What a run hands its bands.
 struct MP_HDState : MP_BandState {
     int patch = 1;            // K, 1 or 2
@@ -79,6 +82,7 @@ struct MP_HDState : MP_BandState {
     // then for a window radius up to pairSearch the paired kernel's weights and terms.
     float* work = nullptr;
     size_t workStride = 0;
+    MP_HDUnits* units = nullptr;  // the current pass's units
 };
 
 constexpr int kHDWorkRows = 8;
@@ -106,10 +110,11 @@ void MP_hdSetTableWeightsForTests(bool on);
 void MP_hdConvertLuma(MP_HDState& s);
 void MP_hdConvertChroma(MP_HDState& s);
 
-// Filter passes over the rows. Chroma: R = max(1, height / divisor) passes of the band count, band l of
-// pass k ending at floor(height (k N + l) / (N R)), progress as the rows done after pass k when
-// `everyPass` or k % 4 == 0. Luma: R = max(1, trunc(sqrt(width height) / (64 threads))) * multiplier
-// passes, progress (k + 1) / R after every pass. Both return MP_SUCCESS or MP_CANCELLED.
+// Filter passes over the rows, pass k of R the rows [floor(height k / R), floor(height (k + 1) / R)); the
+// pass's bands (the band count) claim its units, row blocks of up to kHDBlockRows rows times column segments,
+// as they come free. Chroma: R = max(1, height / divisor), progress as the rows done after pass k when
+// `everyPass` or k % 4 == 0. Luma: R = max(1, trunc(sqrt(width height) / (64 threads))) * multiplier,
+// progress (k + 1) / R after every pass. Both return MP_SUCCESS or MP_CANCELLED.
 [[nodiscard]] int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass);
 [[nodiscard]] int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier);
 
