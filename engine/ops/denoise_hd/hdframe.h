@@ -89,10 +89,10 @@ constexpr int kHDWorkRows = 8;
 constexpr int kHDBlockRows = 16;
 constexpr size_t kHDBlockTermFloats = 4096;
 // Largest window radius whose offsets the vector kernel measures in opposite pairs (its work area grows
-// with the square of the radius), and the per-channel filter's: its bands are short and its sums light, so
-// with all workers busy its larger kept weights cost more cache than the pairs save.
+// with the square of the radius), and the per-channel filter's: its sums are light, so with larger windows
+// its kept weights cost more cache than the pairs save.
 constexpr int kHDPairMaxSearch = 20;
-constexpr int kHDChromaPairMaxSearch = 10;
+constexpr int kHDChromaPairMaxSearch = 15;
 
 // Work memory of a run with s.search set: the accumulator rows of every band (a block kept between runs)
 // and the float image (the engine's scratch buffer, `floatBytesPerPixel` bytes a pixel, at least

@@ -77,4 +77,20 @@ TEST(HDLargeWindows, WorkedOutWeightsStayWithinOneOfTheTable)
     }
 }
 
+// Past the windows whose offsets it pairs, the per-channel filter's vector kernel takes its blocks offset by
+// offset and gives the plain loop's pixels: interiors of one group, of a tile with a rest and of two tiles.
+TEST(HDLargeWindows, PerChannelBlocksPastThePairedWindowsEqualThePlainRows)
+{
+    const char* name = "MP_calcPixelDeNoiseU2HD";
+    const auto p = hdtest::record(kernelNamed(name), 0.8f, 0.35f);  // search radius 19
+    optest::ScopedThreads threads(2);
+    for (int interior : {8, 39, 66}) {
+        SCOPED_TRACE(testing::Message() << "interior " << interior);
+        const Image in = optest::randomImage(interior + 42, 48, 5 + interior);
+        const Image vector = optest::applied(name, in, *p);
+        optest::ScopedVectorCap plain;
+        ASSERT_EQ(vector, optest::applied(name, in, *p));
+    }
+}
+
 }  // namespace

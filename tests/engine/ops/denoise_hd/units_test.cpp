@@ -23,7 +23,7 @@ TEST(HDFrameUnits, PixelsClearOfTheSidesDoNotDependOnWhereTheSegmentsFall)
         int threads;
     } cases[] = {
         {"MP_calcPixelDeNoiseLumUHD", 0.0f, 11, 620, 3},  // paired
-        {"MP_calcPixelDeNoiseUHD", 0.0f, 11, 620, 1},     // block
+        {"MP_calcPixelDeNoiseU2HD", 0.35f, 19, 620, 1},  // block
         {"MP_calcPixelU2HDLumSharpen", 0.05f, 3, 800, 2},
     };
     const int cut = 37;
