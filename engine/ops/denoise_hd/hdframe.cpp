@@ -404,13 +404,11 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
         }
 }
 
-// Weights w of eight pixels (lanes outside `done` cleared) added to their weight sum aw and, times the
-// candidates' values at `from`, to their value sums ac.
+// Weights w of eight pixels added to their weight sum aw and, times the candidates' values at `from`, to
+// their value sums ac.
 template <int V>
-MP_TARGET_AVX2 inline void pairAdd(__m256 w, __m256 done, __m256& aw, __m256* ac, const float* const* value,
-                                   ptrdiff_t from)
+MP_TARGET_AVX2 inline void pairAdd(__m256 w, __m256& aw, __m256* ac, const float* const* value, ptrdiff_t from)
 {
-    w = _mm256_and_ps(w, done);
     aw = _mm256_add_ps(aw, w);
     for (int v = 0; v < V; ++v)
         ac[v] = _mm256_add_ps(ac[v], _mm256_mul_ps(w, _mm256_loadu_ps(value[v] + from)));
@@ -427,7 +425,6 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
     constexpr int C = TapClasses<K>::count;
     const int count = xb - xa;
     const ptrdiff_t W = width;
-    clearSums<V>(Aw, Ac, rows, count, stride);
     const float* value[V];
     float* sum[V];
     for (int v = 0; v < V; ++v) {
@@ -477,26 +474,24 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
                 }
             }
         }
-        // The sums in the window's order, eight pixels at a time held in registers; the lanes of a last group
-        // that the group before has done add nothing.
+        // The sums in the window's order from zero, eight pixels at a time held in registers; a last group
+        // overlapping the one before writes its lanes' sums again, the same to the bit.
         for (int j = 0; j < rows; ++j)
             for (int i0 = 0; i0 < tw; i0 += 8) {
                 const int i = MP_min(i0, tw - 8);
-                const __m256 done = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
-                                                                           _mm256_set1_epi32(i0 - i - 1)));
                 const ptrdiff_t acc = j * stride + x0 + i, at = (y0 + j) * W + cx + i;
-                __m256 aw = _mm256_loadu_ps(Aw + acc);
+                __m256 aw = _mm256_setzero_ps();
                 __m256 ac[V];
                 for (int v = 0; v < V; ++v)
-                    ac[v] = _mm256_loadu_ps(sum[v] + acc);
+                    ac[v] = _mm256_setzero_ps();
                 const float* later = kept + j * kPairSavePitch + i;
                 const float* earlier = later + keptFloats;
                 constexpr size_t next = static_cast<size_t>(kHDBlockRows) * kPairSavePitch;
                 for (int k = half - 1; k >= 0; --k)
-                    pairAdd<V>(_mm256_loadu_ps(earlier + k * next), done, aw, ac, value, at - shift[k]);
-                pairAdd<V>(centre, done, aw, ac, value, at);
+                    pairAdd<V>(_mm256_loadu_ps(earlier + k * next), aw, ac, value, at - shift[k]);
+                pairAdd<V>(centre, aw, ac, value, at);
                 for (int k = 0; k < half; ++k)
-                    pairAdd<V>(_mm256_loadu_ps(later + k * next), done, aw, ac, value, at + shift[k]);
+                    pairAdd<V>(_mm256_loadu_ps(later + k * next), aw, ac, value, at + shift[k]);
                 _mm256_storeu_ps(Aw + acc, aw);
                 for (int v = 0; v < V; ++v)
                     _mm256_storeu_ps(sum[v] + acc, ac[v]);
