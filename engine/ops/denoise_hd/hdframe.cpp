@@ -1311,10 +1311,11 @@ void MP_hdConvertChroma(MP_HDState& s)
 namespace hdframe {
 
 // The filter's passes: pass k the rows [floor(height k / R), floor(height (k + 1) / R)), cut into units of
-// row blocks (up to kHDBlockRows rows, the pass's rows shared evenly) times column segments, which the
-// pass's bands (one per band of the frame, at most one per unit) claim; then the progress report, after
-// every pass whose index is a multiple of reportEvery: the rows done (`rows`) or the passes done. A cancel
-// stops new units and ends the run after the pass.
+// row blocks (up to kHDBlockRows rows, and at least as many units as bands where the rows allow it, the
+// pass's rows shared evenly) times column segments, which the pass's bands (one per band of the frame, at
+// most one per unit) claim; then the progress report, after every pass whose index is a multiple of
+// reportEvery: the rows done (`rows`) or the passes done. A cancel stops new units and ends the run after
+// the pass.
 void runPasses(MP_HDState& s, MP_TaskFunc worker, int passes, bool rows, int reportEvery)
 {
     const int total = s.height;
@@ -1330,7 +1331,9 @@ void runPasses(MP_HDState& s, MP_TaskFunc worker, int passes, bool rows, int rep
         if (end > begin) {
             units.first = begin;
             units.rows = end - begin;
-            units.blocks = (units.rows + kHDBlockRows - 1) / kHDBlockRows;
+            // At least one unit per band where the rows allow it, so no worker idles on a short pass.
+            units.blocks = MP_max((units.rows + kHDBlockRows - 1) / kHDBlockRows,
+                                  MP_min(units.rows, (n + units.segments - 1) / units.segments));
             units.count = units.blocks * units.segments;
             units.next.store(0, std::memory_order_relaxed);
             const int count = MP_min(n, units.count);
