@@ -334,8 +334,9 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
 // compares the same two patches as candidate p + s of pixel p = q - s, the differences are negated
 // exactly and (w (-e)) (-e) = (w e) e, so the distance of q at -s is the distance of p at s bit for bit, and so
 // is its weight. Each block and column tile measures every offset s of the window's later half over the
-// tile and the tile moved by -s together (their bounding box) and keeps the tile's weights of s and of -s;
-// then every pixel adds its candidates in the window's order with its sums in registers.
+// tile and the tile moved by -s together (their bounding box) and keeps that box of weights, which holds the
+// tile's weights of s and of -s; then every pixel adds its candidates in the window's order with its sums in
+// registers.
 
 // Row pitch of the paired kernel's terms, its tile width and the rows of terms it forms at a time.
 constexpr int kPairTile = 64;
@@ -343,7 +344,16 @@ constexpr int kPairPitch = 96;
 constexpr int kPairChunkRows = 8;
 static_assert(kPairTile + 7 + kHDPairMaxSearch + 4 <= kPairPitch);
 constexpr int kPairBoxPitch = kPairTile + 8 + kHDPairMaxSearch;
-constexpr int kPairSavePitch = kPairTile + 8;
+
+// Rows of the boxes of the window's later half for a block of kHDBlockRows rows: offset (ox, oy)'s box has
+// kHDBlockRows + oy rows; (1 .. L, 0) first, then the rows 1 .. L of 2 (L - oy) + 1 offsets each.
+inline size_t pairBoxRows(int L)
+{
+    size_t rows = static_cast<size_t>(L) * kHDBlockRows;
+    for (int oy = 1; oy <= L; ++oy)
+        rows += static_cast<size_t>(2 * (L - oy) + 1) * (kHDBlockRows + oy);
+    return rows;
+}
 
 // Places of the taps' terms in the paired kernel's term rows, in the patch's row order.
 template <int K>
@@ -415,8 +425,7 @@ MP_TARGET_AVX2 inline void pairAdd(__m256 w, __m256& aw, __m256* ac, const float
 }
 
 // interiorBlock256's sums with the offsets paired as above (window radius L at most kHDPairMaxSearch). `pair`
-// is the run's pair area: the box of weights, the tile's kept weights of the later and the earlier half,
-// then the terms.
+// is the run's pair area: the boxes of weights of the later half one after the other, then the terms.
 template <int K, int V>
 MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* values, int width, int y0, int rows,
                                      int L, int xa, int xb, const TapClasses<K>& classes, float rate, float* pair,
@@ -434,19 +443,23 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
     __m256 cw[C];
     for (int c = 0; c < C; ++c)
         cw[c] = _mm256_set1_ps(classes.w[c]);
-    float* const box = pair;
-    float* const kept = box + static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch;
     const int half = L * (L + 1);
-    const size_t keptFloats = static_cast<size_t>(half) * kHDBlockRows * kPairSavePitch;
-    float* const terms = kept + 2 * keptFloats;
-    // The window's later half in its order: (1 .. L, 0), then the rows 1 .. L.
-    int sx[kHDPairMaxSearch * (kHDPairMaxSearch + 1)], sy[kHDPairMaxSearch * (kHDPairMaxSearch + 1)];
-    ptrdiff_t shift[kHDPairMaxSearch * (kHDPairMaxSearch + 1)];
-    for (int k = 0, oy = 0; oy <= L; ++oy)
+    float* const boxes = pair;
+    float* const terms = boxes + pairBoxRows(L) * kPairBoxPitch;
+    // The window's later half in its order: (1 .. L, 0), then the rows 1 .. L; the place of each offset's box
+    // and in it of the weights of s and of -s at the tile's first pixel.
+    constexpr int kHalf = kHDPairMaxSearch * (kHDPairMaxSearch + 1);
+    int sx[kHalf], sy[kHalf];
+    ptrdiff_t shift[kHalf], box[kHalf], later[kHalf], earlier[kHalf];
+    for (int k = 0, oy = 0, at = 0; oy <= L; ++oy)
         for (int ox = oy == 0 ? 1 : oy - L; ox <= L - oy; ++ox, ++k) {
             sx[k] = ox;
             sy[k] = oy;
             shift[k] = oy * W + ox;
+            box[k] = at;
+            later[k] = at + oy * kPairBoxPitch + MP_max(ox, 0);
+            earlier[k] = at + MP_max(-ox, 0);
+            at += (kHDBlockRows + oy) * kPairBoxPitch;
         }
     const __m256 centre = _mm256_set1_ps(weightOf(0.0f, MP_weightTable, rate));
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
@@ -455,24 +468,13 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
             x1 = count;
         const int tw = x1 - x0;
         const int cx = xa + x0;
-        // Every offset s of the later half: its weights over the box, kept at the tile's pixels for s and -s.
+        // Every offset s of the later half: its weights over its box.
         for (int k = 0; k < half; ++k) {
             const int ox = sx[k], oy = sy[k];
             const int left = MP_max(ox, 0), cols = tw + std::abs(ox);
             for (int r = 0; r < rows + oy; r += kPairChunkRows)
                 pairWeights256<K>(guide, width, cx - left, y0 - oy + r, MP_min(kPairChunkRows, rows + oy - r), cols,
-                                  ox, oy, cw, rate, terms, box + r * kPairBoxPitch, kPairBoxPitch);
-            float* keep = kept + static_cast<size_t>(k) * kHDBlockRows * kPairSavePitch;
-            float* keepEarlier = keep + keptFloats;  // the weights of -s, at the pixels of the tile
-            for (int j = 0; j < rows; ++j) {
-                const float* from = box + j * kPairBoxPitch + MP_max(-ox, 0);
-                const float* own = box + (j + oy) * kPairBoxPitch + left;
-                for (int i0 = 0; i0 < tw; i0 += 8) {
-                    const int i = MP_min(i0, tw - 8);
-                    _mm256_storeu_ps(keepEarlier + j * kPairSavePitch + i, _mm256_loadu_ps(from + i));
-                    _mm256_storeu_ps(keep + j * kPairSavePitch + i, _mm256_loadu_ps(own + i));
-                }
-            }
+                                  ox, oy, cw, rate, terms, boxes + box[k] + r * kPairBoxPitch, kPairBoxPitch);
         }
         // The sums in the window's order from zero, eight pixels at a time held in registers; a last group
         // overlapping the one before writes its lanes' sums again, the same to the bit.
@@ -484,14 +486,12 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
                 __m256 ac[V];
                 for (int v = 0; v < V; ++v)
                     ac[v] = _mm256_setzero_ps();
-                const float* later = kept + j * kPairSavePitch + i;
-                const float* earlier = later + keptFloats;
-                constexpr size_t next = static_cast<size_t>(kHDBlockRows) * kPairSavePitch;
+                const float* own = boxes + j * kPairBoxPitch + i;
                 for (int k = half - 1; k >= 0; --k)
-                    pairAdd<V>(_mm256_loadu_ps(earlier + k * next), aw, ac, value, at - shift[k]);
+                    pairAdd<V>(_mm256_loadu_ps(own + earlier[k]), aw, ac, value, at - shift[k]);
                 pairAdd<V>(centre, aw, ac, value, at);
                 for (int k = 0; k < half; ++k)
-                    pairAdd<V>(_mm256_loadu_ps(later + k * next), aw, ac, value, at + shift[k]);
+                    pairAdd<V>(_mm256_loadu_ps(own + later[k]), aw, ac, value, at + shift[k]);
                 _mm256_storeu_ps(Aw + acc, aw);
                 for (int v = 0; v < V; ++v)
                     _mm256_storeu_ps(sum[v] + acc, ac[v]);
@@ -500,17 +500,15 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
 }
 #endif
 
-// Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the box, the kept
-// weights of both halves and the terms; 0 when the run does not pair its offsets.
+// Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the boxes and the
+// terms; 0 when the run does not pair its offsets.
 inline size_t pairFloats(const MP_HDState& s)
 {
     const int L = s.search;
 #if MP_HAVE_VECTOR_KERNELS
     if (L > s.pairSearch || L > kHDPairMaxSearch)
         return 0;
-    return static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch +
-           2 * static_cast<size_t>(L) * (L + 1) * kHDBlockRows * kPairSavePitch +
-           static_cast<size_t>(kPairChunkRows + 4) * TapClasses<2>::count * kPairPitch;
+    return pairBoxRows(L) * kPairBoxPitch + static_cast<size_t>(kPairChunkRows + 4) * TapClasses<2>::count * kPairPitch;
 #else
     (void)L;
     return 0;
