@@ -1,8 +1,11 @@
 #include "engine/ops/denoise_hd/hdframe.h"
 
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/twins/denoise_hd_twin.h"
@@ -14,11 +17,50 @@
 #include <immintrin.h>
 #endif
 
+// A pass's units: `blocks` row blocks of its `rows` rows from `first` times `segments` column segments,
+// block by block; `next` is the next unit to claim.
+struct MP_HDUnits {
+    std::atomic<int> next{0};
+    int count = 0;
+    int first = 0, rows = 0, blocks = 1;
+    int segments = 1;
+    int reach = 0;  // L + K: the interior's first column
+};
+
 namespace hdframe {
 
 // The per-candidate and per-pixel arithmetic is the twin header's, shared with the device kernels.
 inline int weightIndex(float d) { return MP_twHdWeightIndex(d); }
 inline int curveIndex(float l) { return MP_twHdCurveIndex(l); }
+
+// The large windows' weight of index i, exp(-(i / 65535)^2 / h^2), worked out instead of read from the table:
+// 2^t with t = i^2 rate, rate = -log2(e) / (65535 h)^2, held to t >= -126, as 2^n 2^f with n the integer
+// nearest to t (the low bits of t + 1.5 2^23) and 2^f = 1 + f q(f) on |f| <= 1/2, q of degree 3 with
+// coefficients kPower (relative error below 1e-5 of the table's entry, so a mean moves by less than 1e-5 of its
+// values' spread); n goes into the exponent field by an integer add, the rest of those low bits falling off.
+// Every step is one rounded float operation, so the vector kernels' lanes give the same bits.
+constexpr float kLeast = -126.0f;
+constexpr float kNearest = 12582912.0f;
+constexpr float kPower[4] = {9.656710289e-3f, 5.583828295e-2f, 2.402253010e-1f, 6.931367339e-1f};
+inline float powerWeight(float i, float rate)
+{
+    float t = i * i * rate;
+    t = t > kLeast ? t : kLeast;
+    const float shifted = t + kNearest;
+    const float f = t - (shifted - kNearest);
+    float q = kPower[0];
+    for (int k = 1; k < 4; ++k)
+        q = q * f + kPower[k];
+    const float p = q * f + 1.0f;
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(p) + (std::bit_cast<uint32_t>(shifted) << 23));
+}
+
+// Weight of a patch distance d at weightIndex's index: the table's entry where `rate` is 0, else powerWeight's.
+inline float weightOf(float d, const float* table, float rate)
+{
+    const int i = weightIndex(d);
+    return rate == 0.0f ? table[i] : powerWeight(static_cast<float>(i), rate);
+}
 
 // The full diamond patch |kx| + |ky| <= K in row order, each weight exp(-(kx^2 + ky^2)) scaled by
 // 65535 / (sum of the weights), so a patch distance comes out on the weight table's index scale.
@@ -60,7 +102,7 @@ struct PatchWeights {
 // weighted sums of the V value planes. Accumulators are indexed x - xa.
 template <int K, int V>
 void interiorRow(const float* guide, const float* const* values, int width, int y, int L, int xa, int xb,
-                 const Taps<K>& taps, float* __restrict D, float* __restrict Aw, float* const* Ac)
+                 const Taps<K>& taps, float rate, float* __restrict D, float* __restrict Aw, float* const* Ac)
 {
     constexpr int n = Taps<K>::n;
     const int count = xb - xa;
@@ -88,7 +130,7 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
             }
             const ptrdiff_t at = (y + oy) * W + xa + ox;
             for (int i = 0; i < count; ++i) {
-                const float w = MP_weightTable[weightIndex(D[i])];
+                const float w = weightOf(D[i], MP_weightTable, rate);
                 Aw[i] += w;
                 for (int v = 0; v < V; ++v)
                     Ac[v][i] += w * values[v][at + i];
@@ -97,10 +139,33 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// weightOf for eight patch distances (AVX2): d held to 0..65535 (min and max return their second operand for
+// a NaN, so NaN gives the last index) and truncated is weightIndex's index; with `rate` 0 the table's entries
+// are gathered there, else powerWeight's operations run in lanes in its order and give its bits.
+MP_TARGET_AVX2 inline __m256 weightLanes(__m256 d, const float* table, float rate)
+{
+    const __m256 held = _mm256_max_ps(_mm256_min_ps(d, _mm256_set1_ps(65535.0f)), _mm256_setzero_ps());
+    if (rate == 0.0f)
+        return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(held), 4);
+    const __m256 i = _mm256_round_ps(held, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256 t = _mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(i, i), _mm256_set1_ps(rate)), _mm256_set1_ps(kLeast));
+    const __m256 shifted = _mm256_add_ps(t, _mm256_set1_ps(kNearest));
+    const __m256 f = _mm256_sub_ps(t, _mm256_sub_ps(shifted, _mm256_set1_ps(kNearest)));
+    __m256 q = _mm256_set1_ps(kPower[0]);
+    for (int k = 1; k < 4; ++k)
+        q = _mm256_add_ps(_mm256_mul_ps(q, f), _mm256_set1_ps(kPower[k]));
+    const __m256 p = _mm256_add_ps(_mm256_mul_ps(q, f), _mm256_set1_ps(1.0f));
+    return _mm256_castsi256_ps(
+        _mm256_add_epi32(_mm256_castps_si256(p), _mm256_slli_epi32(_mm256_castps_si256(shifted), 23)));
+}
+#endif
+
 // Column tiles of the block kernel: kTile pixels (a last tile takes a rest below eight with it), and the row
-// pitch of its patch terms.
+// pitches of its patch terms and of its weights.
 constexpr int kTile = 32;
 constexpr int kTermPitch = 48;
+constexpr int kWeightPitch = kTile + 8;
 
 // The patch taps grouped by their weight: taps at one distance from the centre share one weight, so a
 // candidate's term (w e) e of a tap is one of a few terms per guide pixel. Class of tap (kx, ky) and the
@@ -172,13 +237,13 @@ void clearSums(float* Aw, float* const* Ac, int rows, int count, ptrdiff_t strid
 // least eight pixels; row j's accumulators at j * stride. Per column tile and offset the differences of the
 // guide rows y0 - K .. y0 + rows - 1 + K and their terms (w e) e per tap class are formed once; every pixel
 // then adds its taps' terms in tap order, so a distance has the plain loop's products and sums, and the
-// weights come from the table at the index weightIndex gives (held and truncated, not a number the last
-// entry). The offsets run in the plain order for every pixel. A tile's last group overlaps the one before;
-// its lanes already done get weight 0, which leaves their sums as they are.
+// weights are weightLanes' at the index weightIndex gives. The offsets run in the plain order for every
+// pixel. A tile's last group overlaps the one before; its lanes already done get weight 0, which leaves their
+// sums as they are.
 template <int K, int V>
 MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* values, int width, int y0, int rows,
-                                     int L, int xa, int xb, const TapClasses<K>& classes, float* __restrict terms,
-                                     float* Aw, float* const* Ac, ptrdiff_t stride)
+                                     int L, int xa, int xb, const TapClasses<K>& classes, float rate,
+                                     float* __restrict terms, float* Aw, float* const* Ac, ptrdiff_t stride)
 {
     constexpr int n = Taps<K>::n;
     constexpr int C = TapClasses<K>::count;
@@ -197,10 +262,10 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
     for (int c = 0; c < C; ++c)
         cw[c] = _mm256_set1_ps(classes.w[c]);
     const float* table = MP_weightTable;
-    const __m256 last = _mm256_set1_ps(65535.0f);
-    const __m256 zero = _mm256_setzero_ps();
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const int guideRows = rows + 2 * K;
+    // A tile's distances and weights, row by row; a row's groups of eight from its start cover the tile.
+    alignas(32) float weights[kHDBlockRows * kWeightPitch] = {};
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
         x1 = MP_min(x0 + kTile, count);
         if (count - x1 < 8)
@@ -223,20 +288,30 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
                             break;
                     }
                 }
+                // Distances, then their weights, then the sums: each pass a run of short independent chains
+                // that the processor overlaps, where one chain through all three would wait at every step.
                 for (int j = 0; j < rows; ++j) {
                     const float* q = terms + j * C * kTermPitch;
-                    float* aw = Aw + j * stride + x0;
-                    const ptrdiff_t at = (y0 + j + oy) * W + xa + x0 + ox;
                     for (int i0 = 0; i0 < tw; i0 += 8) {
                         const int i = MP_min(i0, tw - 8);
                         __m256 d = _mm256_loadu_ps(q + term[0] + i);
 #pragma GCC unroll 13
                         for (int k = 1; k < n; ++k)
                             d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-                        // weightIndex: min and max return their second operand for a NaN, so NaN gives the
-                        // last entry.
-                        const __m256i index = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d, last), zero));
-                        __m256 w = _mm256_i32gather_ps(table, index, 4);
+                        _mm256_storeu_ps(weights + j * kWeightPitch + i, d);
+                    }
+                }
+                for (int j = 0; j < rows; ++j)
+                    for (int i0 = 0; i0 < tw; i0 += 8) {
+                        float* at = weights + j * kWeightPitch + i0;
+                        _mm256_store_ps(at, weightLanes(_mm256_load_ps(at), table, rate));
+                    }
+                for (int j = 0; j < rows; ++j) {
+                    float* aw = Aw + j * stride + x0;
+                    const ptrdiff_t at = (y0 + j + oy) * W + xa + x0 + ox;
+                    for (int i0 = 0; i0 < tw; i0 += 8) {
+                        const int i = MP_min(i0, tw - 8);
+                        __m256 w = _mm256_loadu_ps(weights + j * kWeightPitch + i);
                         if (i != i0)
                             w = _mm256_and_ps(w, _mm256_castsi256_ps(
                                                      _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(i0 - i - 1))));
@@ -259,8 +334,9 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
 // compares the same two patches as candidate p + s of pixel p = q - s, the differences are negated
 // exactly and (w (-e)) (-e) = (w e) e, so the distance of q at -s is the distance of p at s bit for bit, and so
 // is its weight. Each block and column tile measures every offset s of the window's later half over the
-// tile and the tile moved by -s together (their bounding box) and keeps the tile's weights of s and of -s;
-// then every pixel adds its candidates in the window's order with its sums in registers.
+// tile and the tile moved by -s together (their bounding box) and keeps that box of weights, which holds the
+// tile's weights of s and of -s; then every pixel adds its candidates in the window's order with its sums in
+// registers.
 
 // Row pitch of the paired kernel's terms, its tile width and the rows of terms it forms at a time.
 constexpr int kPairTile = 64;
@@ -268,7 +344,16 @@ constexpr int kPairPitch = 96;
 constexpr int kPairChunkRows = 8;
 static_assert(kPairTile + 7 + kHDPairMaxSearch + 4 <= kPairPitch);
 constexpr int kPairBoxPitch = kPairTile + 8 + kHDPairMaxSearch;
-constexpr int kPairSavePitch = kPairTile + 8;
+
+// Rows of the boxes of the window's later half for a block of kHDBlockRows rows: offset (ox, oy)'s box has
+// kHDBlockRows + oy rows; (1 .. L, 0) first, then the rows 1 .. L of 2 (L - oy) + 1 offsets each.
+inline size_t pairBoxRows(int L)
+{
+    size_t rows = static_cast<size_t>(L) * kHDBlockRows;
+    for (int oy = 1; oy <= L; ++oy)
+        rows += static_cast<size_t>(2 * (L - oy) + 1) * (kHDBlockRows + oy);
+    return rows;
+}
 
 // Places of the taps' terms in the paired kernel's term rows, in the patch's row order.
 template <int K>
@@ -286,7 +371,8 @@ constexpr auto pairTermPlaces()
 // [px, px + cols) (at least eight) into out (row pitch `pitch`): the block kernel's terms and sums.
 template <int K>
 MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py, int rows, int cols, int ox, int oy,
-                                   const __m256* cw, float* __restrict terms, float* out, ptrdiff_t pitch)
+                                   const __m256* cw, float rate, float* __restrict terms, float* out,
+                                   ptrdiff_t pitch)
 {
     constexpr int n = Taps<K>::n;
     constexpr int C = TapClasses<K>::count;
@@ -307,8 +393,8 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
         }
     }
     const float* table = MP_weightTable;
-    const __m256 last = _mm256_set1_ps(65535.0f);
-    const __m256 zero = _mm256_setzero_ps();
+    // The distances first, then their weights (two runs of short independent chains, as in the block kernel).
+    float dist[kPairChunkRows * kPairPitch];
     for (int j = 0; j < rows; ++j) {
         const float* q = terms + j * C * kPairPitch;
         for (int i0 = 0; i0 < cols; i0 += 8) {
@@ -317,37 +403,37 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
 #pragma GCC unroll 13
             for (int k = 1; k < n; ++k)
                 d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-            // weightIndex: min and max return their second operand for a NaN, so NaN gives the last entry.
-            const __m256i index = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d, last), zero));
-            _mm256_storeu_ps(out + j * pitch + i, _mm256_i32gather_ps(table, index, 4));
+            _mm256_storeu_ps(dist + j * kPairPitch + i, d);
         }
     }
+    for (int j = 0; j < rows; ++j)
+        for (int i0 = 0; i0 < cols; i0 += 8) {
+            const int i = MP_min(i0, cols - 8);
+            const __m256 d = _mm256_loadu_ps(dist + j * kPairPitch + i);
+            _mm256_storeu_ps(out + j * pitch + i, weightLanes(d, table, rate));
+        }
 }
 
-// Weights w of eight pixels (lanes outside `done` cleared) added to their weight sum aw and, times the
-// candidates' values at `from`, to their value sums ac.
+// Weights w of eight pixels added to their weight sum aw and, times the candidates' values at `from`, to
+// their value sums ac.
 template <int V>
-MP_TARGET_AVX2 inline void pairAdd(__m256 w, __m256 done, __m256& aw, __m256* ac, const float* const* value,
-                                   ptrdiff_t from)
+MP_TARGET_AVX2 inline void pairAdd(__m256 w, __m256& aw, __m256* ac, const float* const* value, ptrdiff_t from)
 {
-    w = _mm256_and_ps(w, done);
     aw = _mm256_add_ps(aw, w);
     for (int v = 0; v < V; ++v)
         ac[v] = _mm256_add_ps(ac[v], _mm256_mul_ps(w, _mm256_loadu_ps(value[v] + from)));
 }
 
 // interiorBlock256's sums with the offsets paired as above (window radius L at most kHDPairMaxSearch). `pair`
-// is the run's pair area: the box of weights, the tile's kept weights of the later and the earlier half,
-// then the terms.
+// is the run's pair area: the boxes of weights of the later half one after the other, then the terms.
 template <int K, int V>
 MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* values, int width, int y0, int rows,
-                                     int L, int xa, int xb, const TapClasses<K>& classes, float* pair, float* Aw,
-                                     float* const* Ac, ptrdiff_t stride)
+                                     int L, int xa, int xb, const TapClasses<K>& classes, float rate, float* pair,
+                                     float* Aw, float* const* Ac, ptrdiff_t stride)
 {
     constexpr int C = TapClasses<K>::count;
     const int count = xb - xa;
     const ptrdiff_t W = width;
-    clearSums<V>(Aw, Ac, rows, count, stride);
     const float* value[V];
     float* sum[V];
     for (int v = 0; v < V; ++v) {
@@ -357,66 +443,55 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
     __m256 cw[C];
     for (int c = 0; c < C; ++c)
         cw[c] = _mm256_set1_ps(classes.w[c]);
-    float* const box = pair;
-    float* const kept = box + static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch;
     const int half = L * (L + 1);
-    const size_t keptFloats = static_cast<size_t>(half) * kHDBlockRows * kPairSavePitch;
-    float* const terms = kept + 2 * keptFloats;
-    // The window's later half in its order: (1 .. L, 0), then the rows 1 .. L.
-    int sx[kHDPairMaxSearch * (kHDPairMaxSearch + 1)], sy[kHDPairMaxSearch * (kHDPairMaxSearch + 1)];
-    ptrdiff_t shift[kHDPairMaxSearch * (kHDPairMaxSearch + 1)];
-    for (int k = 0, oy = 0; oy <= L; ++oy)
+    float* const boxes = pair;
+    float* const terms = boxes + pairBoxRows(L) * kPairBoxPitch;
+    // The window's later half in its order: (1 .. L, 0), then the rows 1 .. L; the place of each offset's box
+    // and in it of the weights of s and of -s at the tile's first pixel.
+    constexpr int kHalf = kHDPairMaxSearch * (kHDPairMaxSearch + 1);
+    int sx[kHalf], sy[kHalf];
+    ptrdiff_t shift[kHalf], box[kHalf], later[kHalf], earlier[kHalf];
+    for (int k = 0, oy = 0, at = 0; oy <= L; ++oy)
         for (int ox = oy == 0 ? 1 : oy - L; ox <= L - oy; ++ox, ++k) {
             sx[k] = ox;
             sy[k] = oy;
             shift[k] = oy * W + ox;
+            box[k] = at;
+            later[k] = at + oy * kPairBoxPitch + MP_max(ox, 0);
+            earlier[k] = at + MP_max(-ox, 0);
+            at += (kHDBlockRows + oy) * kPairBoxPitch;
         }
-    const __m256 centre = _mm256_set1_ps(MP_weightTable[0]);
+    const __m256 centre = _mm256_set1_ps(weightOf(0.0f, MP_weightTable, rate));
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
         x1 = MP_min(x0 + kPairTile, count);
         if (count - x1 < 8)
             x1 = count;
         const int tw = x1 - x0;
         const int cx = xa + x0;
-        // Every offset s of the later half: its weights over the box, kept at the tile's pixels for s and -s.
+        // Every offset s of the later half: its weights over its box.
         for (int k = 0; k < half; ++k) {
             const int ox = sx[k], oy = sy[k];
             const int left = MP_max(ox, 0), cols = tw + std::abs(ox);
             for (int r = 0; r < rows + oy; r += kPairChunkRows)
                 pairWeights256<K>(guide, width, cx - left, y0 - oy + r, MP_min(kPairChunkRows, rows + oy - r), cols,
-                                  ox, oy, cw, terms, box + r * kPairBoxPitch, kPairBoxPitch);
-            float* keep = kept + static_cast<size_t>(k) * kHDBlockRows * kPairSavePitch;
-            float* keepEarlier = keep + keptFloats;  // the weights of -s, at the pixels of the tile
-            for (int j = 0; j < rows; ++j) {
-                const float* from = box + j * kPairBoxPitch + MP_max(-ox, 0);
-                const float* own = box + (j + oy) * kPairBoxPitch + left;
-                for (int i0 = 0; i0 < tw; i0 += 8) {
-                    const int i = MP_min(i0, tw - 8);
-                    _mm256_storeu_ps(keepEarlier + j * kPairSavePitch + i, _mm256_loadu_ps(from + i));
-                    _mm256_storeu_ps(keep + j * kPairSavePitch + i, _mm256_loadu_ps(own + i));
-                }
-            }
+                                  ox, oy, cw, rate, terms, boxes + box[k] + r * kPairBoxPitch, kPairBoxPitch);
         }
-        // The sums in the window's order, eight pixels at a time held in registers; the lanes of a last group
-        // that the group before has done add nothing.
+        // The sums in the window's order from zero, eight pixels at a time held in registers; a last group
+        // overlapping the one before writes its lanes' sums again, the same to the bit.
         for (int j = 0; j < rows; ++j)
             for (int i0 = 0; i0 < tw; i0 += 8) {
                 const int i = MP_min(i0, tw - 8);
-                const __m256 done = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
-                                                                           _mm256_set1_epi32(i0 - i - 1)));
                 const ptrdiff_t acc = j * stride + x0 + i, at = (y0 + j) * W + cx + i;
-                __m256 aw = _mm256_loadu_ps(Aw + acc);
+                __m256 aw = _mm256_setzero_ps();
                 __m256 ac[V];
                 for (int v = 0; v < V; ++v)
-                    ac[v] = _mm256_loadu_ps(sum[v] + acc);
-                const float* later = kept + j * kPairSavePitch + i;
-                const float* earlier = later + keptFloats;
-                constexpr size_t next = static_cast<size_t>(kHDBlockRows) * kPairSavePitch;
+                    ac[v] = _mm256_setzero_ps();
+                const float* own = boxes + j * kPairBoxPitch + i;
                 for (int k = half - 1; k >= 0; --k)
-                    pairAdd<V>(_mm256_loadu_ps(earlier + k * next), done, aw, ac, value, at - shift[k]);
-                pairAdd<V>(centre, done, aw, ac, value, at);
+                    pairAdd<V>(_mm256_loadu_ps(own + earlier[k]), aw, ac, value, at - shift[k]);
+                pairAdd<V>(centre, aw, ac, value, at);
                 for (int k = 0; k < half; ++k)
-                    pairAdd<V>(_mm256_loadu_ps(later + k * next), done, aw, ac, value, at + shift[k]);
+                    pairAdd<V>(_mm256_loadu_ps(own + later[k]), aw, ac, value, at + shift[k]);
                 _mm256_storeu_ps(Aw + acc, aw);
                 for (int v = 0; v < V; ++v)
                     _mm256_storeu_ps(sum[v] + acc, ac[v]);
@@ -425,17 +500,15 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
 }
 #endif
 
-// Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the box, the kept
-// weights of both halves and the terms; 0 when the run does not pair its offsets.
+// Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the boxes and the
+// terms; 0 when the run does not pair its offsets.
 inline size_t pairFloats(const MP_HDState& s)
 {
     const int L = s.search;
 #if MP_HAVE_VECTOR_KERNELS
     if (L > s.pairSearch || L > kHDPairMaxSearch)
         return 0;
-    return static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch +
-           2 * static_cast<size_t>(L) * (L + 1) * kHDBlockRows * kPairSavePitch +
-           static_cast<size_t>(kPairChunkRows + 4) * TapClasses<2>::count * kPairPitch;
+    return pairBoxRows(L) * kPairBoxPitch + static_cast<size_t>(kPairChunkRows + 4) * TapClasses<2>::count * kPairPitch;
 #else
     (void)L;
     return 0;
@@ -457,16 +530,16 @@ inline float* pairArea(const MP_HDState& s, float* work)
 template <int K, int V>
 inline void interiorRows(MP_VectorLevel level, const float* guide, const float* const* values, int width, int y0,
                          int rows, int L, int xa, int xb, const Taps<K>& taps, const TapClasses<K>& classes,
-                         float* terms, float* pair, float* __restrict D, float* Aw, float* const* Ac,
+                         float rate, float* terms, float* pair, float* __restrict D, float* Aw, float* const* Ac,
                          ptrdiff_t stride)
 {
 #if MP_HAVE_VECTOR_KERNELS
     if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8 && pair && L <= kHDPairMaxSearch) {
-        interiorPairs256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, pair, Aw, Ac, stride);
+        interiorPairs256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, pair, Aw, Ac, stride);
         return;
     }
     if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8) {
-        interiorBlock256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, terms, Aw, Ac, stride);
+        interiorBlock256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, terms, Aw, Ac, stride);
         return;
     }
 #endif
@@ -478,7 +551,7 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
         float* ac[V];
         for (int v = 0; v < V; ++v)
             ac[v] = Ac[v] + j * stride;
-        interiorRow<K, V>(guide, values, width, y0 + j, L, xa, xb, taps, D, Aw + j * stride, ac);
+        interiorRow<K, V>(guide, values, width, y0 + j, L, xa, xb, taps, rate, D, Aw + j * stride, ac);
     }
 }
 
@@ -486,7 +559,7 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
 // that every candidate's clipped patch stays inside, the distance divided by the clipped weight sum.
 template <int V>
 void borderPixel(const float* guide, const float* const* values, int width, int height, int K, int L, int x, int y,
-                 const PatchWeights& pw, float& aw, float* ac)
+                 const PatchWeights& pw, float rate, float& aw, float* ac)
 {
     const ptrdiff_t W = width;
     const int kx0 = MP_max(-K, -x), kx1 = MP_min(K, width - 1 - x);
@@ -513,7 +586,7 @@ void borderPixel(const float* guide, const float* const* values, int width, int 
                     sd += w * e * e;
                 }
             }
-            const float w = MP_weightTable[weightIndex(65535.0f / sw * sd)];
+            const float w = weightOf(65535.0f / sw * sd, MP_weightTable, rate);
             aw += w;
             const ptrdiff_t at = (y + j) * W + x + dx;
             for (int v = 0; v < V; ++v)
@@ -528,7 +601,7 @@ void borderPixel(const float* guide, const float* const* values, int width, int 
 // gives the same weights to the last bit. D holds a row of distances.
 template <int K, int V>
 void borderPixelRows(const float* guide, const float* const* values, int width, int height, int L, int x, int y,
-                     const PatchWeights& pw, float* __restrict D, float& aw, float* ac)
+                     const PatchWeights& pw, float rate, float* __restrict D, float& aw, float* ac)
 {
     constexpr int n = Taps<K>::n;
     const ptrdiff_t W = width;
@@ -592,7 +665,7 @@ void borderPixelRows(const float* guide, const float* const* values, int width, 
             D[i] = d;
         }
         for (int i = 0; i < count; ++i) {
-            const float w = MP_weightTable[weightIndex(norm * D[i])];
+            const float w = weightOf(norm * D[i], MP_weightTable, rate);
             sumW += w;
             for (int v = 0; v < V; ++v)
                 sum[v] += w * values[v][first + i];
@@ -609,13 +682,14 @@ void borderPixelRows(const float* guide, const float* const* values, int width, 
 // so they share the clipped taps, the weight sum and the window rows; a window row's candidates whose
 // clipped patch would leave the image differ from pixel to pixel, and such a candidate adds weight 0 to its
 // pixel (reading nothing outside the image), which leaves the sums as they are. Per candidate the taps'
-// products and sums in the same order, the distance times 65535 over the weight sum, the weight gathered
-// from the table at weightIndex's index, the sums in the window's order. Aw and Ac are indexed by x; a last
+// products and sums in the same order, the distance times 65535 over the weight sum, its weight from
+// weightLanes at weightIndex's index, the sums in the window's order. Aw and Ac are indexed by x; a last
 // group overlaps the one before and writes the same sums again.
 // Whole: the row's patch is whole (K <= y < height - K), its taps known when compiled.
 template <int K, int V, bool Whole>
 MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* values, int width, int height, int L,
-                                    int y, int xs, int xe, const PatchWeights& pw, float* Aw, float* const* Ac)
+                                    int y, int xs, int xe, const PatchWeights& pw, float rate, float* Aw,
+                                    float* const* Ac)
 {
     constexpr int maxTaps = Taps<K>::n;
     using Layout = TapClasses<K>;
@@ -642,9 +716,7 @@ MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* valu
     const int ly0 = MP_max(0, y + ky0 - L) - (y + ky0);
     const int ly1 = MP_min(height - 1, y + ky1 + L) - (y + ky1);
     const float* table = MP_weightTable;
-    const __m256 last = _mm256_set1_ps(65535.0f);
     const __m256 zero = _mm256_setzero_ps();
-    const __m256i lastIndex = _mm256_set1_epi32(65535);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (int g = xs; g < xe; g += 8) {
         const int x = MP_min(g, xe - 8);
@@ -694,11 +766,7 @@ MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* valu
                     }
                 }
                 d = _mm256_mul_ps(norm, d);
-                const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
-                const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
-                const __m256i index =
-                    _mm256_blendv_epi8(lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
-                const __m256 w = _mm256_and_ps(_mm256_i32gather_ps(table, index, 4), _mm256_castsi256_ps(valid));
+                const __m256 w = _mm256_and_ps(weightLanes(d, table, rate), _mm256_castsi256_ps(valid));
                 aw = _mm256_add_ps(aw, w);
                 for (int v = 0; v < V; ++v) {
                     const float* at = vrow[v] + row + dx;
@@ -714,28 +782,32 @@ MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* valu
 }
 #endif
 
-// The pixels of row y outside the interior span [xa, xb) whose patches are whole across (K <= x < width - K),
-// by the vector kernel into Aw and Ac (indexed by x), where the run may use it and those columns hold a
-// group of eight; true when it did. A part narrower than eight takes interior pixels along, unused.
+// The pixels of row y in the columns [c0, c1) outside the interior span [xa, xb) whose patches are whole
+// across (K <= x < width - K), by the vector kernel into Aw and Ac (indexed by x), where the run may use it
+// and the row's such columns hold a group of eight; true when it did. A part narrower than eight takes
+// pixels beside it along, unused.
 template <int K, int V>
 inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const float* guide, const float* const* values,
-                           const PatchWeights& pw, int y, int xa, int xb, float* Aw, float* const* Ac)
+                           const PatchWeights& pw, int y, int xa, int xb, int c0, int c1, float* Aw, float* const* Ac)
 {
 #if MP_HAVE_VECTOR_KERNELS
-    const int W = s.width, first = K, end = s.width - K;
-    if (level == MP_VECTOR_PLAIN || !s.rowBorder || end - first < 8)
+    const int W = s.width;
+    if (level == MP_VECTOR_PLAIN || !s.rowBorder || W - 2 * K < 8)
         return false;
+    const int first = MP_max(K, c0), end = MP_min(W - K, c1);
     const auto part = [&](int from, int to) {
         if (from >= to)
             return;
         if (to - from < 8) {
-            to = MP_min(from + 8, end);
+            to = MP_min(from + 8, W - K);
             from = to - 8;
         }
         if (y >= K && y < s.height - K)
-            borderPixels256<K, V, true>(guide, values, W, s.height, s.search, y, from, to, pw, Aw, Ac);
+            borderPixels256<K, V, true>(guide, values, W, s.height, s.search, y, from, to, pw, s.weightRate, Aw,
+                                        Ac);
         else
-            borderPixels256<K, V, false>(guide, values, W, s.height, s.search, y, from, to, pw, Aw, Ac);
+            borderPixels256<K, V, false>(guide, values, W, s.height, s.search, y, from, to, pw, s.weightRate, Aw,
+                                         Ac);
     };
     if (xa >= xb) {
         part(first, end);
@@ -745,7 +817,8 @@ inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const floa
     }
     return true;
 #else
-    (void)level, (void)s, (void)guide, (void)values, (void)pw, (void)y, (void)xa, (void)xb, (void)Aw, (void)Ac;
+    (void)level, (void)s, (void)guide, (void)values, (void)pw, (void)y, (void)xa, (void)xb, (void)c0, (void)c1,
+        (void)Aw, (void)Ac;
     return false;
 #endif
 }
@@ -835,11 +908,11 @@ MP_TARGET_AVX2 void lumaResults256(const MP_HDState& s, const float* const* colo
 }
 #endif
 
-// Row loop of both filters over the band's rows. Per row, prepare(y, xa, xb) fills the accumulators of the
-// interior segment [xa, xb) (empty near the top and bottom) and may fill those of the pixels outside it; per
-// pixel, with c its unfiltered colour, result(x, y, xa, xb, c, r) writes the
-// filtered colour r. A pixel of shape opacity 0 keeps c; the blending members then apply the layer
-// control and the shape opacity. Every colour is stored clamped and truncated.
+// Row loop of both filters over a unit's rows and columns [c0, c1) (t's column range). Per row, prepare(y, xa,
+// xb) fills the accumulators of the interior segment [xa, xb) within the columns (empty near the top and
+// bottom) and may fill those of the unit's pixels outside it; per pixel, with c its unfiltered colour,
+// result(x, y, xa, xb, c, r) writes the filtered colour r. A pixel of shape opacity 0 keeps c; the blending
+// members then apply the layer control and the shape opacity. Every colour is stored clamped and truncated.
 // span(y, xa, xb, row) may write the interior segment's pixels of the output row itself (true when it did),
 // after prepare and before the pixels around it.
 template <bool Blend, class Prepare, class Result, class Span>
@@ -849,14 +922,17 @@ void filterRows(const MP_HDState& s, const TaskFuncParams& t, const float* const
     const MP_Params* params = s.params;
     const int W = s.width;
     const bool shapes = Blend && params->geometry_needed != 0;
+    const int c0 = t.first_column, c1 = t.end_column;
     for (int y = t.first_row; y < t.end_row; ++y) {
         int xa, xb;
         interiorSpan(s, y, xa, xb);
+        xb = MP_min(xb, c1);
+        xa = MP_min(MP_max(xa, c0), xb);
         prepare(y, xa, xb);
         unsigned short* const row = s.destination + static_cast<size_t>(W) * 3 * y;
         const bool spanDone = !Blend && xa < xb && span(y, xa, xb, row);
-        unsigned short* out = row;
-        for (int x = 0; x < W; ++x, out += 3) {
+        unsigned short* out = row + 3 * static_cast<size_t>(c0);
+        for (int x = c0; x < c1; ++x, out += 3) {
             if (spanDone && x == xa) {
                 x = xb - 1;
                 out = row + 3 * static_cast<size_t>(x);
@@ -882,7 +958,7 @@ void filterRows(const MP_HDState& s, const TaskFuncParams& t, const float* const
 
 // Luma filter: one weight per candidate from the luminance plane, the mean over R, G and B.
 template <int K, bool Blend>
-void lumaBand(TaskFuncParams t)
+void lumaUnit(const TaskFuncParams& t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
     const int W = s.width, H = s.height, K_ = K, L = s.search;
@@ -911,14 +987,15 @@ void lumaBand(TaskFuncParams t)
     filterRows<Blend>(
         s, t, C,
         [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
-            borderDone = borderPixelsAt<K, 3>(level, s, Y, C, pw, y, xa, xb, rowAw, rowAc);
+            borderDone =
+                borderPixelsAt<K, 3>(level, s, Y, C, pw, y, xa, xb, t.first_column, t.end_column, rowAw, rowAc);
             if (xa >= xb)
                 return;
             if (y >= blockEnd) {
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
-                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, xa, xb, taps, classes, terms, pairArea(s, work),
-                                   D, block, blockAc, stride);
+                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, xa, xb, taps, classes, s.weightRate, terms,
+                                   pairArea(s, work), D, block, blockAc, stride);
             }
             const ptrdiff_t row = (y - blockY) * stride;
             Aw = block + row;
@@ -936,9 +1013,9 @@ void lumaBand(TaskFuncParams t)
                 for (int k = 0; k < 3; ++k)
                     ac[k] = rowAc[k][x];
             } else if (s.rowBorder) {
-                borderPixelRows<K, 3>(Y, C, W, H, L, x, y, pw, work + 6 * W, aw, ac);
+                borderPixelRows<K, 3>(Y, C, W, H, L, x, y, pw, s.weightRate, work + 6 * W, aw, ac);
             } else {
-                borderPixel<3>(Y, C, W, H, K_, L, x, y, pw, aw, ac);
+                borderPixel<3>(Y, C, W, H, K_, L, x, y, pw, s.weightRate, aw, ac);
             }
             if (s.sharpen) {
                 const float v = MP_curveTable2[curveIndex(lg * c[1] + lr * c[0] + lb * c[2])];
@@ -968,7 +1045,7 @@ void lumaBand(TaskFuncParams t)
 
 // Chroma filter: every channel weighs its candidates on its own patches.
 template <int K, bool Blend>
-void chromaBand(TaskFuncParams t)
+void chromaUnit(const TaskFuncParams& t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
     const int W = s.width, H = s.height, K_ = K, L = s.search;
@@ -998,10 +1075,11 @@ void chromaBand(TaskFuncParams t)
         s, t, P,
         [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
             for (int k = 0; k < 3; ++k) {
-                borderDone = borderPixelsAt<K, 1>(level, s, P[k], &P[k], pw, y, xa, xb, rowAw, &rowAc);
+                borderDone = borderPixelsAt<K, 1>(level, s, P[k], &P[k], pw, y, xa, xb, t.first_column, t.end_column,
+                                                  rowAw, &rowAc);
                 if (!borderDone)
                     break;
-                for (int x = K; x < W - K; ++x)
+                for (int x = MP_max(K, t.first_column); x < MP_min(W - K, t.end_column); ++x)
                     if (x < xa || x >= xb)
                         rowF[k][x] = rowAc[x] / rowAw[x];
             }
@@ -1011,8 +1089,8 @@ void chromaBand(TaskFuncParams t)
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
                 for (int k = 0; k < 3; ++k) {
-                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes, terms,
-                                       pairArea(s, work), D, Aw, &Ac, stride);
+                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes,
+                                       s.weightRate, terms, pairArea(s, work), D, Aw, &Ac, stride);
                     for (int j = 0; j < blockEnd - y; ++j)
                         for (int i = 0; i < xb - xa; ++i)
                             blockF[k][j * stride + i] = Ac[j * stride + i] / Aw[j * stride + i];
@@ -1031,9 +1109,9 @@ void chromaBand(TaskFuncParams t)
                 } else {
                     float aw, ac;
                     if (s.rowBorder)
-                        borderPixelRows<K, 1>(P[k], &P[k], W, H, L, x, y, pw, work + 6 * W, aw, &ac);
+                        borderPixelRows<K, 1>(P[k], &P[k], W, H, L, x, y, pw, s.weightRate, work + 6 * W, aw, &ac);
                     else
-                        borderPixel<1>(P[k], &P[k], W, H, K_, L, x, y, pw, aw, &ac);
+                        borderPixel<1>(P[k], &P[k], W, H, K_, L, x, y, pw, s.weightRate, aw, &ac);
                     mean[k] = ac / aw;
                 }
             }
@@ -1042,6 +1120,30 @@ void chromaBand(TaskFuncParams t)
                 r[k] = v * (s.sharpen ? sharpened(c[k], mean[k], s.overshoot) : mean[k]) + (1.0f - v) * c[k];
         },
         [](int, int, int, unsigned short*) { return false; });
+}
+
+// Columns of a unit's segment: kSegment interior columns, the first segment taking the left border along
+// and the last the rest and the right border.
+constexpr int kSegment = 256;
+
+// A band of a pass: it claims the pass's units one at a time until none is left, so every worker keeps busy
+// while any unit is left and a band held up on its worker holds up only the units it has claimed.
+template <void (*Unit)(const TaskFuncParams&)>
+void unitsBand(TaskFuncParams t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    MP_HDUnits& units = *s.units;
+    for (;;) {
+        const int u = units.next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= units.count || MP_UI_GetCancelCalculation() != 0)
+            return;
+        const int block = u / units.segments, segment = u % units.segments;
+        t.first_row = units.first + static_cast<int>(static_cast<int64_t>(units.rows) * block / units.blocks);
+        t.end_row = units.first + static_cast<int>(static_cast<int64_t>(units.rows) * (block + 1) / units.blocks);
+        t.first_column = segment == 0 ? 0 : units.reach + segment * kSegment;
+        t.end_column = segment == units.segments - 1 ? s.width : units.reach + (segment + 1) * kSegment;
+        Unit(t);
+    }
 }
 
 void tablesBand(TaskFuncParams t)
@@ -1134,6 +1236,8 @@ void chromaConvertBand(TaskFuncParams t)
 
 int finished() { return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS; }
 
+std::atomic<bool> tableWeights{false};
+
 }  // namespace hdframe
 
 int MP_hdQualityIndex(float quality) { return MP_twHdQualityIndex(quality); }
@@ -1185,6 +1289,8 @@ bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytes
     return s.planes != nullptr;
 }
 
+void MP_hdSetTableWeightsForTests(bool on) { hdframe::tableWeights.store(on, std::memory_order_relaxed); }
+
 void MP_hdBuildTables(MP_HDState& s)
 {
     MP_FrameRunValueBands(hdframe::tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
@@ -1200,35 +1306,75 @@ void MP_hdConvertChroma(MP_HDState& s)
     MP_FrameRunRows(hdframe::chromaConvertBand, MP_FrameTask(s), s.height, MP_FrameBandCount());
 }
 
+namespace hdframe {
+
+// The filter's passes: pass k the rows [floor(height k / R), floor(height (k + 1) / R)), cut into units of
+// row blocks (up to kHDBlockRows rows, and at least as many units as bands where the rows allow it, the
+// pass's rows shared evenly) times column segments, which the pass's bands (one per band of the frame, at
+// most one per unit) claim; then the progress report, after every pass whose index is a multiple of
+// reportEvery: the rows done (`rows`) or the passes done. A cancel stops new units and ends the run after
+// the pass.
+void runPasses(MP_HDState& s, MP_TaskFunc worker, int passes, bool rows, int reportEvery)
+{
+    const int total = s.height;
+    const int n = MP_max(1, MP_FrameBandCount());
+    MP_HDUnits units;
+    units.reach = s.search + s.patch;
+    units.segments = MP_max(1, (s.width - 2 * units.reach) / kSegment);
+    s.units = &units;
+    std::vector<TaskFuncParams> bands(static_cast<size_t>(n), MP_FrameTask(s));
+    int begin = 0;
+    for (int i = 0; i < passes; ++i) {
+        const int end = static_cast<int>(static_cast<int64_t>(total) * (i + 1) / passes);
+        if (end > begin) {
+            units.first = begin;
+            units.rows = end - begin;
+            // At least one unit per band where the rows allow it, so no worker idles on a short pass.
+            units.blocks = MP_max((units.rows + kHDBlockRows - 1) / kHDBlockRows,
+                                  MP_min(units.rows, (n + units.segments - 1) / units.segments));
+            units.count = units.blocks * units.segments;
+            units.next.store(0, std::memory_order_relaxed);
+            const int count = MP_min(n, units.count);
+            for (int k = 0; k < count; ++k) {
+                bands[k].band_index = k;
+                bands[k].band_count = n;
+                bands[k].first_row = begin;
+                bands[k].end_row = end;
+            }
+            MP_MT_RunPrepared(worker, bands.data(), count);
+            begin = end;
+        }
+        if (i % reportEvery == 0)
+            MP_ReportProgress(rows ? (total > 0 ? static_cast<float>(begin) / static_cast<float>(total) : 1.0f)
+                                   : static_cast<float>(i + 1) / static_cast<float>(passes));
+        if (MP_UI_GetCancelCalculation() != 0)
+            break;
+    }
+    s.units = nullptr;
+}
+
+}  // namespace hdframe
+
 int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass)
 {
     using namespace hdframe;
-    const MP_TaskFunc worker = s.patch == 1 ? (s.blend ? chromaBand<1, true> : chromaBand<1, false>)
-                                            : (s.blend ? chromaBand<2, true> : chromaBand<2, false>);
-    MP_BandPlan plan;
-    plan.total = s.height;
-    plan.bands = MP_FrameBandCount();
-    plan.passes = MP_max(1, s.height / MP_max(1, divisor));
-    plan.split = MP_BandSplit::Exact;
-    plan.progress = MP_BandProgress::Items;
-    plan.reportEvery = everyPass ? 1 : 4;
-    MP_MT_Run(worker, MP_FrameTask(s), plan);
+    const MP_TaskFunc worker =
+        s.patch == 1 ? (s.blend ? unitsBand<chromaUnit<1, true>> : unitsBand<chromaUnit<1, false>>)
+                     : (s.blend ? unitsBand<chromaUnit<2, true>> : unitsBand<chromaUnit<2, false>>);
+    runPasses(s, worker, MP_max(1, s.height / MP_max(1, divisor)), true, everyPass ? 1 : 4);
     return finished();
 }
 
 int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
 {
     using namespace hdframe;
-    const MP_TaskFunc worker = s.patch == 1 ? (s.blend ? lumaBand<1, true> : lumaBand<1, false>)
-                                            : (s.blend ? lumaBand<2, true> : lumaBand<2, false>);
+    const MP_TaskFunc worker =
+        s.patch == 1 ? (s.blend ? unitsBand<lumaUnit<1, true>> : unitsBand<lumaUnit<1, false>>)
+                     : (s.blend ? unitsBand<lumaUnit<2, true>> : unitsBand<lumaUnit<2, false>>);
     const float side = std::sqrt(static_cast<float>(s.width) * static_cast<float>(s.height));
-    MP_BandPlan plan;
-    plan.total = s.height;
-    plan.bands = MP_FrameBandCount();
-    plan.passes = MP_max(1, static_cast<int>(side / static_cast<float>(64 * MP_UI_GetThreadCount()))) *
-                  MP_max(1, chunkMultiplier);
-    plan.progress = MP_BandProgress::Passes;
-    MP_MT_Run(worker, MP_FrameTask(s), plan);
+    const int passes = MP_max(1, static_cast<int>(side / static_cast<float>(64 * MP_UI_GetThreadCount()))) *
+                       MP_max(1, chunkMultiplier);
+    runPasses(s, worker, passes, false, 1);
     return finished();
 }
 
@@ -1255,6 +1401,11 @@ int prepare(MP_HDState& s, int width, int height, const unsigned short* source, 
     s.patch = radii.patch;
     s.search = radii.search;
     s.noiseWidth = MP_hdNoiseWidth(params->p[0][0], params->previewscalingfactor, noiseFactor);
+    // The large windows work their weights out rather than read them from the table.
+    const bool large = (op.scale == MP_HDScale::Uhd || op.scale == MP_HDScale::U2hd) &&
+                       !tableWeights.load(std::memory_order_relaxed);
+    const double spread = 65535.0 * static_cast<double>(s.noiseWidth);
+    s.weightRate = large ? static_cast<float>(-1.4426950408889634 / (spread * spread)) : 0.0f;
     s.curveBlock = op.curveBlock;
     s.sharpen = op.sharpen;
     s.overshoot = op.overshoot;

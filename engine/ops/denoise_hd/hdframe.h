@@ -25,6 +25,9 @@
 // Interior blocks with windows up to kHDPairMaxSearch (luma) or kHDChromaPairMaxSearch (per channel) measure
 // each offset and its opposite once: the distance of q to q - s is the distance of q - s to q at offset s,
 // bit for bit; the block's sums still take every pixel's candidates in the window's order.
+// The large windows (UHD and U2HD scales) work each weight out from the table's index instead of reading the
+// entry, the plain loop and the vector lanes by the same operations: within 1e-5 of the entry, so a result
+// may differ from the table's by one unit.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +58,9 @@ int MP_hdQualityIndex(float quality);
 // chroma operators, 0.09 for the luma ones. Preview scaling lowers h steeply.
 float MP_hdNoiseWidth(float strength, float previewScaling, float factor);
 
+// The units of a pass that its bands claim (inside the frame's run).
+struct MP_HDUnits;
+
 // What a run hands its bands.
 struct MP_HDState : MP_BandState {
     int patch = 1;            // K, 1 or 2
@@ -65,6 +71,9 @@ struct MP_HDState : MP_BandState {
     float overshoot = 0.0f;   // sharpen: s = 2c - mean, then s + (s - c) * overshoot
     bool rowBorder = true;    // border pixels measure a window row of candidates at a time
     int pairSearch = 0;       // largest window radius whose offsets the vector kernel pairs (0: none)
+    // -log2(e) / (65535 h)^2 where the weights are worked out (within 1e-5 of the table's); 0: they are read
+    // from the table.
+    float weightRate = 0.0f;
     // Planar float image, values 0..1: the luma filter's planes are Y, R, G, B; the chroma filter's R, G, B.
     float* planes = nullptr;
     size_t planeSize = 0;  // floats per plane (width * height)
@@ -73,16 +82,17 @@ struct MP_HDState : MP_BandState {
     // then for a window radius up to pairSearch the paired kernel's weights and terms.
     float* work = nullptr;
     size_t workStride = 0;
+    MP_HDUnits* units = nullptr;  // the current pass's units
 };
 
 constexpr int kHDWorkRows = 8;
 constexpr int kHDBlockRows = 16;
 constexpr size_t kHDBlockTermFloats = 4096;
 // Largest window radius whose offsets the vector kernel measures in opposite pairs (its work area grows
-// with the square of the radius), and the per-channel filter's: its bands are short and its sums light, so
-// with all workers busy its larger kept weights cost more cache than the pairs save.
+// with the square of the radius), and the per-channel filter's: its sums are light, so with larger windows
+// its kept weights cost more cache than the pairs save.
 constexpr int kHDPairMaxSearch = 20;
-constexpr int kHDChromaPairMaxSearch = 10;
+constexpr int kHDChromaPairMaxSearch = 15;
 
 // Work memory of a run with s.search set: the accumulator rows of every band (a block kept between runs)
 // and the float image (the engine's scratch buffer, `floatBytesPerPixel` bytes a pixel, at least
@@ -93,14 +103,18 @@ bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytes
 // Tables in value bands: MP_weightTable from s.noiseWidth, MP_curveTable2 from s.curveBlock.
 void MP_hdBuildTables(MP_HDState& s);
 
+// While on, the large windows read their weights from the table as the smaller ones do (for tests).
+void MP_hdSetTableWeightsForTests(bool on);
+
 // Float image: the luma planes Y, R, G, B (Y = lumg G + lumr R + lumb B) or the chroma planes R, G, B.
 void MP_hdConvertLuma(MP_HDState& s);
 void MP_hdConvertChroma(MP_HDState& s);
 
-// Filter passes over the rows. Chroma: R = max(1, height / divisor) passes of the band count, band l of
-// pass k ending at floor(height (k N + l) / (N R)), progress as the rows done after pass k when
-// `everyPass` or k % 4 == 0. Luma: R = max(1, trunc(sqrt(width height) / (64 threads))) * multiplier
-// passes, progress (k + 1) / R after every pass. Both return MP_SUCCESS or MP_CANCELLED.
+// Filter passes over the rows, pass k of R the rows [floor(height k / R), floor(height (k + 1) / R)); the
+// pass's bands (the band count) claim its units, row blocks of up to kHDBlockRows rows times column segments,
+// as they come free. Chroma: R = max(1, height / divisor), progress as the rows done after pass k when
+// `everyPass` or k % 4 == 0. Luma: R = max(1, trunc(sqrt(width height) / (64 threads))) * multiplier,
+// progress (k + 1) / R after every pass. Both return MP_SUCCESS or MP_CANCELLED.
 [[nodiscard]] int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass);
 [[nodiscard]] int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier);
 

@@ -1,0 +1,96 @@
+// The large-window operators (UHD and U2HD scales) work a candidate's weight out instead of reading the
+// weight table; their results stay within one unit of the table's at every pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/ops/denoise_hd/hdframe.h"
+#include "engine/ops/denoise_hd/hd_test_util.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+using hdtest::Image;
+using hdtest::kernelNamed;
+
+// The table's weights for the life of the object.
+class ScopedTableWeights {
+public:
+    ScopedTableWeights() { MP_hdSetTableWeightsForTests(true); }
+    ~ScopedTableWeights() { MP_hdSetTableWeightsForTests(false); }
+    ScopedTableWeights(const ScopedTableWeights&) = delete;
+    ScopedTableWeights& operator=(const ScopedTableWeights&) = delete;
+};
+
+// Every family at windows the paired kernel takes and beyond it, over the block kernel's tiles and the
+// border rows: widths without an interior, with one group, with groups and a rest and with two tiles; ramps
+// whose weights sit near the table's start and random images whose weights reach its far end, weak and
+// strong noise widths, one band and several. On random images some results move by one unit.
+TEST(HDLargeWindows, WorkedOutWeightsStayWithinOneOfTheTable)
+{
+    struct Case {
+        const char* name;
+        float strength;
+        float quality;  // UHD 0: search radius 11, 0.5: 15; U2HD 0.05: 3, 0.3: 15, 0.45: 23
+        int height;
+        int threads;
+        bool ramp;
+        std::vector<int> widths;
+        bool moves;  // some pixel differs from the table's result
+    };
+    std::vector<int> every, odd;
+    for (int w = 1; w <= 67; ++w) {
+        every.push_back(w);
+        if (w % 2 == 1)
+            odd.push_back(w);
+    }
+    const std::vector<int> wide = {40, 67};
+    const Case cases[] = {
+        {"MP_calcPixelDeNoiseUHD", 1.0f, 0.0f, 30, 1, false, odd, true},
+        {"MP_calcPixelDeNoiseUHD", 0.3f, 0.5f, 40, 2, true, wide, false},
+        {"MP_calcPixelDeNoiseU2HD", 1.0f, 0.05f, 20, 1, false, every, true},
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.3f, 40, 3, false, wide, true},
+        {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f, 30, 2, false, odd, true},
+        {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 0.45f, 55, 1, true, {60}, false},
+        {"MP_calcPixelUHDLumSharpen", 0.5f, 0.5f, 40, 1, false, wide, true},
+        {"MP_calcPixelU2HDLumSharpen", 0.5f, 0.05f, 20, 3, false, every, true},
+    };
+    for (const Case& c : cases) {
+        const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
+        optest::ScopedThreads threads(c.threads);
+        int largest = 0;
+        for (int width : c.widths) {
+            SCOPED_TRACE(testing::Message() << c.name << " quality " << c.quality << " width " << width);
+            const Image in = c.ramp ? hdtest::noisy(width, c.height, 2500.0, width,
+                                                    [](int x, int y) { return 9000.0 + 700.0 * x + 400.0 * y; })
+                                    : optest::randomImage(width, c.height, 11 + width);
+            const Image worked = optest::applied(c.name, in, *p);
+            ScopedTableWeights table;
+            const int d = hdtest::maxDifference(worked, optest::applied(c.name, in, *p));
+            ASSERT_LE(d, 1);
+            largest = std::max(largest, d);
+        }
+        if (c.moves) {
+            EXPECT_EQ(largest, 1) << c.name << " quality " << c.quality;
+        }
+    }
+}
+
+// Past the windows whose offsets it pairs, the per-channel filter's vector kernel takes its blocks offset by
+// offset and gives the plain loop's pixels: interiors of one group, of a tile with a rest and of two tiles.
+TEST(HDLargeWindows, PerChannelBlocksPastThePairedWindowsEqualThePlainRows)
+{
+    const char* name = "MP_calcPixelDeNoiseU2HD";
+    const auto p = hdtest::record(kernelNamed(name), 0.8f, 0.35f);  // search radius 19
+    optest::ScopedThreads threads(2);
+    for (int interior : {8, 39, 66}) {
+        SCOPED_TRACE(testing::Message() << "interior " << interior);
+        const Image in = optest::randomImage(interior + 42, 48, 5 + interior);
+        const Image vector = optest::applied(name, in, *p);
+        optest::ScopedVectorCap plain;
+        ASSERT_EQ(vector, optest::applied(name, in, *p));
+    }
+}
+
+}  // namespace
