@@ -167,11 +167,46 @@ MP_TARGET_AVX2 inline __m256i unitLanes(__m256 x, __m256& fits)
     return _mm256_sub_epi32(_mm256_cvttps_epi32(whole), _mm256_castps_si256(up));
 }
 
+// Additions outside the region's window, gathered and added to the shared cells atomically in batches: the
+// cells of a batch are fetched a few additions ahead, so the atomic additions seldom wait on memory and the
+// walk never waits on one.
+class FarAdds {
+public:
+    explicit FarAdds(int64_t* cells) : cells_(cells) {}
+    ~FarAdds() { flush(); }
+    FarAdds(const FarAdds&) = delete;
+    FarAdds& operator=(const FarAdds&) = delete;
+    void add(uint32_t pixel, int64_t units)
+    {
+        pixels_[count_] = pixel;
+        units_[count_] = units;
+        if (++count_ == kSize)
+            flush();
+    }
+    void flush()
+    {
+        constexpr int kAhead = 16;
+        for (int i = 0; i < count_; ++i) {
+            if (i + kAhead < count_)
+                __builtin_prefetch(cells_ + pixels_[i + kAhead], 1);
+            std::atomic_ref<int64_t>(cells_[pixels_[i]]).fetch_add(units_[i], std::memory_order_relaxed);
+        }
+        count_ = 0;
+    }
+
+private:
+    static constexpr int kSize = 512;
+    int64_t* cells_;
+    int count_ = 0;
+    uint32_t pixels_[kSize];
+    int64_t units_[kSize];
+};
+
 // Walks every wisp next(Streak&) hands out, Groups sets of eight side by side, with the plain walk's steps:
 // stop outside the frame or when the budget is spent, add age * weight in fixed point at pixel
-// trunc(p1) * rowLength + trunc(p0), pull, weight *= decay, age += its step, position += velocity. Where
-// every live lane's pixel lies in the region's window and its units fit 32 bits, every lane adds without a
-// branch of its own (an idle lane adds 0 to the window's first cell); otherwise the lanes add one by one.
+// trunc(p1) * rowLength + trunc(p0), pull, weight *= decay, age += its step, position += velocity. The
+// lanes whose pixel lies in the region's window and whose units fit 32 bits add without a branch of their
+// own (the others add 0 to the window's first cell); the others follow one by one.
 template <int Groups, class Next>
 MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Next&& next)
 {
@@ -201,7 +236,10 @@ MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Ne
     const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
     // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
     const __m256i windowEnd = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(f.cells.count)), signBit);
-    int64_t* const own = f.cells.own;
+    // Without a window every lane adds 0 to a spare cell.
+    int64_t spare = 0;
+    int64_t* const own = f.cells.own ? f.cells.own : &spare;
+    FarAdds far(f.cells.cells);
     while (lanesLive > 0) {
         __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], A[Groups], D[Groups];
         __m256i left8[Groups], live[Groups], going[Groups];
@@ -228,18 +266,23 @@ MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Ne
                 const __m256i u = unitLanes(x, fits);
                 const __m256i inWindow = _mm256_sub_epi32(at, windowFirst);
                 const __m256i owned = _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit));
-                const __m256i plain = _mm256_andnot_si256(_mm256_and_si256(owned, _mm256_castps_si256(fits)), live[g]);
-                if (_mm256_testz_si256(plain, plain)) {
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(inWindow, live[g]));
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(units), _mm256_and_si256(u, live[g]));
-                    for (int l = 0; l < 8; ++l)
-                        own[offsets[l]] += units[l];
-                } else {
+                const __m256i near = _mm256_and_si256(_mm256_and_si256(owned, _mm256_castps_si256(fits)), live[g]);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(inWindow, near));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(units), _mm256_and_si256(u, near));
+                for (int l = 0; l < 8; ++l)
+                    own[offsets[l]] += units[l];
+                const __m256i rest = _mm256_andnot_si256(near, live[g]);
+                if (!_mm256_testz_si256(rest, rest)) {
                     _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
                     _mm256_store_ps(added, x);
-                    for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(live[g])); e; e &= e - 1) {
+                    for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(rest)); e; e &= e - 1) {
                         const int l = __builtin_ctz(e);
-                        f.cells.add(static_cast<uint32_t>(offsets[l]), 1, 0, glow::fixedUnits(added[l]));
+                        const uint32_t pixel = static_cast<uint32_t>(offsets[l]);
+                        const int64_t n = glow::fixedUnits(added[l]);
+                        if (pixel - f.cells.first < f.cells.count)
+                            own[pixel - f.cells.first] += n;
+                        else
+                            far.add(pixel, n);
                     }
                 }
                 pull(at, live[g], A[g], V0[g], V1[g]);
