@@ -457,11 +457,11 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.shapes = params->geometry_needed != 0;
     s.runSums = runSumsForTests.load(std::memory_order_relaxed);
     s.vector = !s.runSums && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    // Most wisps stay within a few hundred traced rows of their start; two regions a worker even out the
-    // costs of the regions within a batch.
-    const int regions = std::min(glow::OwnedCells::kMaxRegions, 2 * glow::ownedRegions());
+    // Most wisps stay within a few hundred traced rows of their start; two regions a worker, and the workers
+    // do not wait for each other between batches, so a worker whose slice was cheap takes another at once.
+    const int regions = glow::balancedRegions();
     glow::ownCells(s.owned, cells, 1, height, width, regions, 256);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
+    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
         code != MP_SUCCESS)
         return code;
     glow::mergeOwned(s.owned);
