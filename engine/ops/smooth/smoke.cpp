@@ -147,6 +147,20 @@ struct FlowPull {
         va = _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(va, f1), _mm256_mul_ps(q2, f3)), keep),
                            _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), q), _mm256_set1_ps(0.008f)));
     }
+    // Fetches the flow at the pixels two steps on at the present velocities (held to the frame of extents
+    // e0 x e1, rows of rowLength): the velocities change little from step to step, so the walk seldom waits
+    // on the flow's memory.
+    MP_TARGET_AVX2 void fetchAhead(__m256 p0, __m256 p1, __m256 v0, __m256 v1, __m256 e0, __m256 e1,
+                                   __m256i rowLength) const
+    {
+        const __m256 two = _mm256_set1_ps(2.0f), zero = _mm256_setzero_ps();
+        const __m256 q0 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(p0, _mm256_mul_ps(v0, two)), zero), e0);
+        const __m256 q1 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(p1, _mm256_mul_ps(v1, two)), zero), e1);
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), fire::pixelLanes(q0, q1, rowLength));
+        for (int l = 0; l < 8; ++l)
+            _mm_prefetch(reinterpret_cast<const char*>(flow + 4 * static_cast<size_t>(at[l])), _MM_HINT_T0);
+    }
     // The flow of pixels a and b in the low and high halves.
     MP_TARGET_AVX2 __m256 pair(int a, int b) const
     {
@@ -230,6 +244,8 @@ MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Ne
         take(l);
 
     const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
+    // the last positions of a pixel inside the frame
+    const __m256 last0 = _mm256_set1_ps(f.extent0 - 1.0f), last1 = _mm256_set1_ps(f.extent1 - 1.0f);
     const __m256 decay = _mm256_set1_ps(f.decay);
     const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
     const __m256i signBit = _mm256_set1_epi32(INT_MIN);
@@ -285,6 +301,7 @@ MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Ne
                             far.add(pixel, n);
                     }
                 }
+                pull.fetchAhead(P0[g], P1[g], V0[g], V1[g], last0, last1, rowLength);
                 pull(at, live[g], A[g], V0[g], V1[g]);
                 W[g] = _mm256_mul_ps(W[g], decay);
                 A[g] = _mm256_add_ps(A[g], D[g]);
@@ -459,9 +476,10 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.vector = !s.runSums && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
     // Most wisps stay within a few hundred traced rows of their start; two regions a worker, and the workers
     // do not wait for each other between batches, so a worker whose slice was cheap takes another at once.
+    // Slices of some tens of rows keep the flow a slice's wisps cross in the worker's caches.
     const int regions = glow::balancedRegions();
     glow::ownCells(s.owned, cells, 1, height, width, regions, 256);
-    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
+    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 32), regions);
         code != MP_SUCCESS)
         return code;
     glow::mergeOwned(s.owned);
