@@ -220,7 +220,8 @@ private:
 // stop outside the frame or when the budget is spent, add age * weight in fixed point at pixel
 // trunc(p1) * rowLength + trunc(p0), pull, weight *= decay, age += its step, position += velocity. The
 // lanes whose pixel lies in the region's window and whose units fit 32 bits add without a branch of their
-// own (the others add 0 to the window's first cell); the others follow one by one.
+// own (every other lane adds 0 to the window's first cell); those others then add one by one, outside the
+// window through FarAdds.
 template <int Groups, class Next>
 MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Next&& next)
 {
@@ -277,9 +278,9 @@ MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Ne
                 break;
             for (int g = 0; g < Groups; ++g) {
                 const __m256i at = fire::pixelLanes(P0[g], P1[g], rowLength);
-                const __m256 x = _mm256_mul_ps(A[g], W[g]);
+                const __m256 deposit = _mm256_mul_ps(A[g], W[g]);
                 __m256 fits;
-                const __m256i u = unitLanes(x, fits);
+                const __m256i u = unitLanes(deposit, fits);
                 const __m256i inWindow = _mm256_sub_epi32(at, windowFirst);
                 const __m256i owned = _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit));
                 const __m256i near = _mm256_and_si256(_mm256_and_si256(owned, _mm256_castps_si256(fits)), live[g]);
@@ -290,7 +291,7 @@ MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Ne
                 const __m256i rest = _mm256_andnot_si256(near, live[g]);
                 if (!_mm256_testz_si256(rest, rest)) {
                     _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
-                    _mm256_store_ps(added, x);
+                    _mm256_store_ps(added, deposit);
                     for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(rest)); e; e &= e - 1) {
                         const int l = __builtin_ctz(e);
                         const uint32_t pixel = static_cast<uint32_t>(offsets[l]);
