@@ -147,20 +147,6 @@ struct FlowPull {
         va = _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(va, f1), _mm256_mul_ps(q2, f3)), keep),
                            _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), q), _mm256_set1_ps(0.008f)));
     }
-    // Fetches the flow at the pixels two steps on at the present velocities (held to the frame of extents
-    // e0 x e1, rows of rowLength): the velocities change little from step to step, so the walk seldom waits
-    // on the flow's memory.
-    MP_TARGET_AVX2 void fetchAhead(__m256 p0, __m256 p1, __m256 v0, __m256 v1, __m256 e0, __m256 e1,
-                                   __m256i rowLength) const
-    {
-        const __m256 two = _mm256_set1_ps(2.0f), zero = _mm256_setzero_ps();
-        const __m256 q0 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(p0, _mm256_mul_ps(v0, two)), zero), e0);
-        const __m256 q1 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(p1, _mm256_mul_ps(v1, two)), zero), e1);
-        alignas(32) int at[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at), fire::pixelLanes(q0, q1, rowLength));
-        for (int l = 0; l < 8; ++l)
-            _mm_prefetch(reinterpret_cast<const char*>(flow + 4 * static_cast<size_t>(at[l])), _MM_HINT_T0);
-    }
     // The flow of pixels a and b in the low and high halves.
     MP_TARGET_AVX2 __m256 pair(int a, int b) const
     {
@@ -168,6 +154,25 @@ struct FlowPull {
                                     _mm_loadu_ps(flow + 4 * static_cast<size_t>(b)), 1);
     }
 };
+
+// Fetches the flow and, in the region's window, the cell at the pixels two steps on at the present
+// velocities (held to the last positions last0 x last1 of the frame): the velocities change little from step
+// to step, so the walk seldom waits on memory.
+MP_TARGET_AVX2 inline void fetchAhead(const float* flow, const glow::CellTarget& cells, __m256 p0, __m256 p1,
+                                      __m256 v0, __m256 v1, __m256 last0, __m256 last1, __m256i rowLength)
+{
+    const __m256 two = _mm256_set1_ps(2.0f), zero = _mm256_setzero_ps();
+    const __m256 q0 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(p0, _mm256_mul_ps(v0, two)), zero), last0);
+    const __m256 q1 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(p1, _mm256_mul_ps(v1, two)), zero), last1);
+    alignas(32) int at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), fire::pixelLanes(q0, q1, rowLength));
+    for (int l = 0; l < 8; ++l) {
+        _mm_prefetch(reinterpret_cast<const char*>(flow + 4 * static_cast<size_t>(at[l])), _MM_HINT_T0);
+        const uint32_t inWindow = static_cast<uint32_t>(at[l]) - cells.first;
+        if (inWindow < cells.count)
+            __builtin_prefetch(cells.own + inWindow, 1);
+    }
+}
 
 // glow::fixedUnits of eight non-negative floats, floor(x 2^36 + 0.5), in float: x 2^36 is exact, so is its
 // fraction, and the units are its floor plus one where the fraction is a half or more. `fits` keeps the
@@ -302,7 +307,7 @@ MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Ne
                             far.add(pixel, n);
                     }
                 }
-                pull.fetchAhead(P0[g], P1[g], V0[g], V1[g], last0, last1, rowLength);
+                fetchAhead(pull.flow, f.cells, P0[g], P1[g], V0[g], V1[g], last0, last1, rowLength);
                 pull(at, live[g], A[g], V0[g], V1[g]);
                 W[g] = _mm256_mul_ps(W[g], decay);
                 A[g] = _mm256_add_ps(A[g], D[g]);
