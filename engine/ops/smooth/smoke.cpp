@@ -5,9 +5,14 @@
 // covers the pixel.
 //
 // Wisps are traced in the transposed frame (a traced row is an image column); the transposed glow field
-// lives in a block taken before any work, and the flow field is stored in that layout too. With AVX2 the
-// wisps are walked eight at a time (streaklanes.h) with the plain walk's bits.
+// lives in a block taken before any work, and the flow field is stored in that layout too. A wisp moves on
+// to another pixel at nearly every step, so each step's addition goes into the cells in fixed point by
+// itself. With AVX2 the wisps are walked eight at a time with the plain walk's bits.
+#include "engine/ops/smooth/smoke.h"
+
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +21,7 @@
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/glowfield.h"
+#include "engine/ops/smooth/flamelanes.h"
 #include "engine/ops/smooth/streaklanes.h"
 
 namespace smoke {
@@ -34,8 +40,11 @@ struct State : MP_BandState {
     float colour[3] = {0.1f, 0.1f, 0.1f};
     int cap = 0;
     bool shapes = false;
-    bool vector = false;  // wisps walked eight at a time
+    bool vector = false;   // wisps walked eight at a time
+    bool runSums = false;  // a run's additions on one pixel summed in double first (test switch)
 };
+
+std::atomic<bool> runSumsForTests{false};
 
 // Flow field of image rows first_row..end_row - 1: the field's pulls times k, and the two swirl sums of
 // waves in alpha = x - y + h and beta = x + y.
@@ -103,7 +112,10 @@ void trace(const State& s, const glow::CellTarget& target, int a, int b)
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(pb)) * tw + static_cast<int>(pa);
         const float added = age * weight;
-        run.add(at, &added);
+        if (s.runSums)
+            run.add(at, &added);
+        else
+            target.add(at, 1, 0, glow::fixedUnits(added));
         const float* flow = s.flow + 4 * at;
         const float q = age * age, q2 = q * q;
         vb = (vb + flow[0] + q2 * flow[2]) * 0.998f;
@@ -116,20 +128,19 @@ void trace(const State& s, const glow::CellTarget& target, int a, int b)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// The flow's pull on eight wisps, as in trace(); the walk's one colour channel is the age. Each lane's four
-// flow values are one 16-byte load, turned into four vectors of eight.
+// The flow's pull on eight wisps of the given ages at pixels `at`, as in trace(). Each lane's four flow
+// values are one 16-byte load, turned into four vectors of eight.
 struct FlowPull {
     const float* flow = nullptr;
-    MP_TARGET_AVX2 void operator()(const glow::LaneStep& step, __m256& va, __m256& vb) const
+    MP_TARGET_AVX2 void operator()(__m256i pixels, __m256i live, __m256 age, __m256& va, __m256& vb) const
     {
         alignas(32) int at[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_and_si256(step.at, step.live));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_and_si256(pixels, live));
         const __m256 r0 = pair(at[0], at[4]), r1 = pair(at[1], at[5]), r2 = pair(at[2], at[6]), r3 = pair(at[3], at[7]);
         const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpackhi_ps(r0, r1);
         const __m256 t2 = _mm256_unpacklo_ps(r2, r3), t3 = _mm256_unpackhi_ps(r2, r3);
         const __m256 f0 = _mm256_shuffle_ps(t0, t2, 0x44), f1 = _mm256_shuffle_ps(t0, t2, 0xEE);
         const __m256 f2 = _mm256_shuffle_ps(t1, t3, 0x44), f3 = _mm256_shuffle_ps(t1, t3, 0xEE);
-        const __m256 age = step.colour[0];
         const __m256 q = _mm256_mul_ps(age, age), q2 = _mm256_mul_ps(q, q);
         const __m256 keep = _mm256_set1_ps(0.998f);
         vb = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(vb, f0), _mm256_mul_ps(q2, f2)), keep);
@@ -144,6 +155,185 @@ struct FlowPull {
     }
 };
 
+// Fetches the flow and, in the region's window, the cell at the pixels two steps on at the present
+// velocities (held to the last positions last0 x last1 of the frame): the velocities change little from step
+// to step, so the walk seldom waits on memory.
+MP_TARGET_AVX2 inline void fetchAhead(const float* flow, const glow::CellTarget& cells, __m256 p0, __m256 p1,
+                                      __m256 v0, __m256 v1, __m256 last0, __m256 last1, __m256i rowLength)
+{
+    const __m256 two = _mm256_set1_ps(2.0f), zero = _mm256_setzero_ps();
+    const __m256 q0 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(p0, _mm256_mul_ps(v0, two)), zero), last0);
+    const __m256 q1 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(p1, _mm256_mul_ps(v1, two)), zero), last1);
+    alignas(32) int at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), fire::pixelLanes(q0, q1, rowLength));
+    for (int l = 0; l < 8; ++l) {
+        _mm_prefetch(reinterpret_cast<const char*>(flow + 4 * static_cast<size_t>(at[l])), _MM_HINT_T0);
+        const uint32_t inWindow = static_cast<uint32_t>(at[l]) - cells.first;
+        if (inWindow < cells.count)
+            __builtin_prefetch(cells.own + inWindow, 1);
+    }
+}
+
+// glow::fixedUnits of eight non-negative floats, floor(x 2^36 + 0.5), in float: x 2^36 is exact, so is its
+// fraction, and the units are its floor plus one where the fraction is a half or more. `fits` keeps the
+// lanes below 2^31 units.
+MP_TARGET_AVX2 inline __m256i unitLanes(__m256 x, __m256& fits)
+{
+    const __m256 y = _mm256_mul_ps(x, _mm256_set1_ps(static_cast<float>(glow::kFixedOne)));
+    const __m256 whole = _mm256_round_ps(y, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256 up = _mm256_cmp_ps(_mm256_sub_ps(y, whole), _mm256_set1_ps(0.5f), _CMP_GE_OQ);
+    fits = _mm256_cmp_ps(y, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ);
+    return _mm256_sub_epi32(_mm256_cvttps_epi32(whole), _mm256_castps_si256(up));
+}
+
+// Additions outside the region's window, gathered and added to the shared cells atomically in batches: the
+// cells of a batch are fetched a few additions ahead, so the atomic additions seldom wait on memory and the
+// walk never waits on one.
+class FarAdds {
+public:
+    explicit FarAdds(int64_t* cells) : cells_(cells) {}
+    ~FarAdds() { flush(); }
+    FarAdds(const FarAdds&) = delete;
+    FarAdds& operator=(const FarAdds&) = delete;
+    void add(uint32_t pixel, int64_t units)
+    {
+        pixels_[count_] = pixel;
+        units_[count_] = units;
+        if (++count_ == kSize)
+            flush();
+    }
+    void flush()
+    {
+        constexpr int kAhead = 16;
+        for (int i = 0; i < count_; ++i) {
+            if (i + kAhead < count_)
+                __builtin_prefetch(cells_ + pixels_[i + kAhead], 1);
+            std::atomic_ref<int64_t>(cells_[pixels_[i]]).fetch_add(units_[i], std::memory_order_relaxed);
+        }
+        count_ = 0;
+    }
+
+private:
+    static constexpr int kSize = 512;
+    int64_t* cells_;
+    int count_ = 0;
+    uint32_t pixels_[kSize];
+    int64_t units_[kSize];
+};
+
+// Walks every wisp next(Streak&) hands out, Groups sets of eight side by side, with the plain walk's steps:
+// stop outside the frame or when the budget is spent, add age * weight in fixed point at pixel
+// trunc(p1) * rowLength + trunc(p0), pull, weight *= decay, age += its step, position += velocity. The
+// lanes whose pixel lies in the region's window and whose units fit 32 bits add without a branch of their
+// own (every other lane adds 0 to the window's first cell); those others then add one by one, outside the
+// window through FarAdds.
+template <int Groups, class Next>
+MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Next&& next)
+{
+    constexpr int L = 8 * Groups;
+    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], age[L], ageStep[L];
+    alignas(32) int left[L], alive[L];
+    alignas(32) int units[8], offsets[8];
+    alignas(32) float added[8];
+    int lanesLive = 0;
+
+    auto take = [&](int l) {
+        glow::Streak s;
+        const bool got = next(s);
+        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.weight;
+        age[l] = s.c[0], ageStep[l] = s.delta[0];
+        left[l] = got ? s.steps : INT_MAX;
+        alive[l] = got ? -1 : 0;
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < L; ++l)
+        take(l);
+
+    const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
+    // the last positions of a pixel inside the frame
+    const __m256 last0 = _mm256_set1_ps(f.extent0 - 1.0f), last1 = _mm256_set1_ps(f.extent1 - 1.0f);
+    const __m256 decay = _mm256_set1_ps(f.decay);
+    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
+    const __m256i signBit = _mm256_set1_epi32(INT_MIN);
+    const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
+    // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
+    const __m256i windowEnd = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(f.cells.count)), signBit);
+    // Without a window every lane adds 0 to a spare cell.
+    int64_t spare = 0;
+    int64_t* const own = f.cells.own ? f.cells.own : &spare;
+    FarAdds far(f.cells.cells);
+    while (lanesLive > 0) {
+        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], A[Groups], D[Groups];
+        __m256i left8[Groups], live[Groups], going[Groups];
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
+            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
+            W[g] = _mm256_load_ps(w + o), A[g] = _mm256_load_ps(age + o), D[g] = _mm256_load_ps(ageStep + o);
+            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
+            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
+        }
+        for (;;) {
+            bool ended = false;
+            for (int g = 0; g < Groups; ++g) {
+                going[g] = fire::goingLanes(P0[g], P1[g], extent0, extent1, left8[g]);
+                ended = ended || !_mm256_testc_si256(going[g], live[g]);
+            }
+            if (ended)
+                break;
+            for (int g = 0; g < Groups; ++g) {
+                const __m256i at = fire::pixelLanes(P0[g], P1[g], rowLength);
+                const __m256 deposit = _mm256_mul_ps(A[g], W[g]);
+                __m256 fits;
+                const __m256i u = unitLanes(deposit, fits);
+                const __m256i inWindow = _mm256_sub_epi32(at, windowFirst);
+                const __m256i owned = _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit));
+                const __m256i near = _mm256_and_si256(_mm256_and_si256(owned, _mm256_castps_si256(fits)), live[g]);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(inWindow, near));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(units), _mm256_and_si256(u, near));
+                for (int l = 0; l < 8; ++l)
+                    own[offsets[l]] += units[l];
+                const __m256i rest = _mm256_andnot_si256(near, live[g]);
+                if (!_mm256_testz_si256(rest, rest)) {
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
+                    _mm256_store_ps(added, deposit);
+                    for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(rest)); e; e &= e - 1) {
+                        const int l = __builtin_ctz(e);
+                        const uint32_t pixel = static_cast<uint32_t>(offsets[l]);
+                        const int64_t n = glow::fixedUnits(added[l]);
+                        if (pixel - f.cells.first < f.cells.count)
+                            own[pixel - f.cells.first] += n;
+                        else
+                            far.add(pixel, n);
+                    }
+                }
+                fetchAhead(pull.flow, f.cells, P0[g], P1[g], V0[g], V1[g], last0, last1, rowLength);
+                pull(at, live[g], A[g], V0[g], V1[g]);
+                W[g] = _mm256_mul_ps(W[g], decay);
+                A[g] = _mm256_add_ps(A[g], D[g]);
+                P0[g] = _mm256_add_ps(P0[g], V0[g]);
+                P1[g] = _mm256_add_ps(P1[g], V1[g]);
+                left8[g] = _mm256_sub_epi32(left8[g], _mm256_set1_epi32(1));
+            }
+        }
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
+            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
+            _mm256_store_ps(w + o, W[g]), _mm256_store_ps(age + o, A[g]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
+        }
+        for (int g = 0; g < Groups; ++g)
+            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
+                 e &= e - 1) {
+                --lanesLive;
+                take(8 * g + __builtin_ctz(e));
+            }
+    }
+}
+
+constexpr int kWispGroups = 2;
+
 // The wisps of the band's traced rows, eight at a time, in the plain order of starts.
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 {
@@ -151,7 +341,7 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
     FlowPull pull;
     pull.flow = s.flow;
     int a = 0, b = t.first_row + (t.first_row & 1);
-    glow::walkStreakLanes<1>(frame, pull, [&](glow::Streak& g) {
+    walkWisps<kWispGroups>(frame, pull, [&](glow::Streak& g) {
         for (; b < t.end_row; b += 2, a = 0)
             while (a < s.height) {
                 const int at = a;
@@ -288,12 +478,14 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
-    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    // Most wisps stay within a few hundred traced rows of their start; two regions a worker even out the
-    // costs of the regions within a batch.
-    const int regions = std::min(glow::OwnedCells::kMaxRegions, 2 * glow::ownedRegions());
+    s.runSums = runSumsForTests.load(std::memory_order_relaxed);
+    s.vector = !s.runSums && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
+    // Most wisps stay within a few hundred traced rows of their start; two regions a worker, and the workers
+    // do not wait for each other between batches, so a worker whose slice was cheap takes another at once.
+    // Slices of some tens of rows keep the flow a slice's wisps cross in the worker's caches.
+    const int regions = glow::balancedRegions();
     glow::ownCells(s.owned, cells, 1, height, width, regions, 256);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
+    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 32), regions);
         code != MP_SUCCESS)
         return code;
     glow::mergeOwned(s.owned);
@@ -305,3 +497,5 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     MP_FrameReportDone();
     return code;
 }
+
+void MP_SmokeSetRunSumsForTests(bool on) { smoke::runSumsForTests.store(on, std::memory_order_relaxed); }

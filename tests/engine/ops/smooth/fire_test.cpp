@@ -10,6 +10,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/tables.h"
+#include "engine/ops/smooth/smoke.h"
 #include "engine/ops/smooth/glow_test_util.h"
 
 namespace {
@@ -270,6 +271,51 @@ TEST_F(FireAndSmoke, VectorWispsEqualThePlainWisps)
         }
         EXPECT_GT(smoky, 50) << c.name;
     }
+}
+
+// Each step of a wisp adds its own fixed-point units. Against the additions of a run of steps on one pixel
+// summed in double first (walked one wisp at a time), the smoke stays within one step of the 16-bit scale:
+// every width up to 67 on random images and a larger one with a bright disc, wisps at the defaults, dense,
+// windy and swirling, and of great power on a tiny preview; the larger one at full size takes the step.
+class ScopedRunSums {
+public:
+    ScopedRunSums() { MP_SmokeSetRunSumsForTests(true); }
+    ~ScopedRunSums() { MP_SmokeSetRunSumsForTests(false); }
+    ScopedRunSums(const ScopedRunSums&) = delete;
+    ScopedRunSums& operator=(const ScopedRunSums&) = delete;
+};
+
+TEST_F(FireAndSmoke, WispStepsStayWithinOneStepOfTheRunSums)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        float density, wind, pull, swirl;
+        int width;  // 0: every width from 1 to 67
+    };
+    const Case cases[] = {
+        {"defaults", 0.4f, 0.75f, 0.5f, 0.4f, 0.7f, 0},
+        {"dense, windy, swirling", 1.0f, 1.0f, 0.95f, 0.9f, 1.0f, 0},
+        {"a tiny preview", 0.0001f, 1.0f, 0.5f, 0.4f, 0.7f, 0},
+        {"full size, a larger picture", 1.0f, 0.75f, 0.5f, 0.4f, 0.7f, 320},
+    };
+    int largest = 0;
+    for (const Case& c : cases) {
+        auto p = glowtest::record(kSmoke, c.scale);
+        p->p[0][0] = 0.25f;
+        p->p[2][0] = c.density, p->p[3][0] = c.wind, p->p[4][0] = c.pull, p->p[5][0] = c.swirl;
+        for (int w = c.width ? c.width : 1; w <= (c.width ? c.width : 67); ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const Image in = c.width ? glowtest::disc(w, w * 2 / 3, w / 2.0f, w / 3.0f, w / 5.0f)
+                                     : optest::randomImage(w, 3 + (5 * w) % 29, 700 + w);
+            const Image steps = optest::applied(kSmoke, in, *p);
+            ScopedRunSums runSums;
+            const int d = optest::largestDifference(steps, optest::applied(kSmoke, in, *p));
+            ASSERT_LE(d, 1);
+            largest = std::max(largest, d);
+        }
+    }
+    EXPECT_EQ(largest, 1);
 }
 
 }  // namespace
