@@ -84,20 +84,19 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleInside(const uns
     }
 }
 
-// atan of four values 0 <= t <= 1: reduced by the nearest of the angles 0, pi/8, pi/4 to |u| <= tan(pi/16),
-// where the series to u^15 leaves an error far below a float step.
-MP_TARGET_AVX2 inline __m256d atanUnit(__m256d t)
+// The reduction of atan: the nearest of the angles 0, pi/8, pi/4 to atan of a value past the bounds
+// tan(pi/16) (above1) and tan(3 pi/16) (above2), and its tangent c.
+MP_TARGET_AVX2 inline void atanSection(__m256d above1, __m256d above2, __m256d& c, __m256d& angle)
 {
-    const __m256d one = _mm256_set1_pd(1.0);
-    const __m256d above1 = _mm256_cmp_pd(t, _mm256_set1_pd(0.19891236737965800691), _CMP_GT_OQ);
-    const __m256d above2 = _mm256_cmp_pd(t, _mm256_set1_pd(0.66817863791929891999), _CMP_GT_OQ);
-    const __m256d c = _mm256_blendv_pd(_mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.41421356237309504880),
-                                                        above1),
-                                       one, above2);
-    const __m256d angle = _mm256_blendv_pd(
-        _mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.39269908169872415481), above1),
-        _mm256_set1_pd(0.78539816339744830962), above2);
-    const __m256d u = _mm256_div_pd(_mm256_sub_pd(t, c), _mm256_add_pd(one, _mm256_mul_pd(t, c)));
+    c = _mm256_blendv_pd(_mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.41421356237309504880), above1),
+                         _mm256_set1_pd(1.0), above2);
+    angle = _mm256_blendv_pd(_mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.39269908169872415481), above1),
+                             _mm256_set1_pd(0.78539816339744830962), above2);
+}
+
+// angle + atan(u) for |u| <= tan(pi/16), where the series to u^15 leaves an error far below a float step.
+MP_TARGET_AVX2 inline __m256d atanOfReduced(__m256d angle, __m256d u)
+{
     const __m256d z = _mm256_mul_pd(u, u);
     __m256d p = _mm256_set1_pd(-1.0 / 15.0);
     p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 13.0));
@@ -107,6 +106,17 @@ MP_TARGET_AVX2 inline __m256d atanUnit(__m256d t)
     p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 5.0));
     p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 3.0));
     return _mm256_add_pd(angle, _mm256_add_pd(u, _mm256_mul_pd(_mm256_mul_pd(u, z), p)));
+}
+
+// atan of four values 0 <= t <= 1: reduced by the nearest of the angles 0, pi/8, pi/4 to |u| <= tan(pi/16).
+MP_TARGET_AVX2 inline __m256d atanUnit(__m256d t)
+{
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d above1 = _mm256_cmp_pd(t, _mm256_set1_pd(0.19891236737965800691), _CMP_GT_OQ);
+    const __m256d above2 = _mm256_cmp_pd(t, _mm256_set1_pd(0.66817863791929891999), _CMP_GT_OQ);
+    __m256d c, angle;
+    atanSection(above1, above2, c, angle);
+    return atanOfReduced(angle, _mm256_div_pd(_mm256_sub_pd(t, c), _mm256_add_pd(one, _mm256_mul_pd(t, c))));
 }
 
 // atan2(y, x) of four lanes given as doubles; NaN where both are 0.

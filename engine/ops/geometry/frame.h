@@ -19,6 +19,7 @@
 // g (g = 0 keeps the source as c * 65535 truncated), the layer method and opacity, a clamp, the mix by g.
 
 #include <cstddef>
+#include <type_traits>
 
 #include "engine/core/samplers.h"
 #include "engine/exec/kernel_row.h"
@@ -108,6 +109,31 @@ void resamplePlainBand(TaskFuncParams t)
         unsigned short* out = s.destination + rowLength * y;
         for (int x = 0; x < s.width; ++x, out += 3)
             resamplePixel(s, row, x, y, out);
+    }
+}
+
+// The plain worker of one map strip by strip, StripColumns columns wide (a turned or warped row crosses many
+// source rows; a strip keeps the source its rows read in the cache), eight pixels at a time through
+// Groups(s, row, y, x, end, out), which returns where its groups stop, where it can; Groups is null where the
+// build has no vector kernels.
+template <class Map, int StripColumns, auto Groups>
+void stripBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<GeometryBandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int x0 = 0; x0 < s.width; x0 += StripColumns) {
+        const int x1 = s.width - x0 < StripColumns ? s.width : x0 + StripColumns;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const typename Map::Row row(s, y);
+            unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
+            int x = x0;
+            if constexpr (!std::is_null_pointer_v<decltype(Groups)>) {
+                x = Groups(s, row, y, x0, x1, out);
+                out += 3 * static_cast<size_t>(x - x0);
+            }
+            for (; x < x1; ++x, out += 3)
+                resamplePixel(s, row, x, y, out);
+        }
     }
 }
 

@@ -414,28 +414,16 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void prefetch8(const unsign
 // NaN where both are 0.
 MP_TARGET_AVX2 inline __m256d atan2QuadOneDivision(__m256d y, __m256d x)
 {
-    const __m256d sign = _mm256_set1_pd(-0.0), one = _mm256_set1_pd(1.0);
+    const __m256d sign = _mm256_set1_pd(-0.0);
     const __m256d ax = _mm256_andnot_pd(sign, x), ay = _mm256_andnot_pd(sign, y);
     const __m256d steep = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
     const __m256d a = _mm256_min_pd(ax, ay), b = _mm256_max_pd(ax, ay);
     const __m256d above1 = _mm256_cmp_pd(a, _mm256_mul_pd(b, _mm256_set1_pd(0.19891236737965800691)), _CMP_GT_OQ);
     const __m256d above2 = _mm256_cmp_pd(a, _mm256_mul_pd(b, _mm256_set1_pd(0.66817863791929891999)), _CMP_GT_OQ);
-    const __m256d c = _mm256_blendv_pd(_mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.41421356237309504880),
-                                                        above1),
-                                       one, above2);
-    const __m256d angle = _mm256_blendv_pd(
-        _mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.39269908169872415481), above1),
-        _mm256_set1_pd(0.78539816339744830962), above2);
-    const __m256d u = _mm256_div_pd(_mm256_sub_pd(a, _mm256_mul_pd(c, b)), _mm256_add_pd(b, _mm256_mul_pd(c, a)));
-    const __m256d z = _mm256_mul_pd(u, u);
-    __m256d p = _mm256_set1_pd(-1.0 / 15.0);
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 13.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 11.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 9.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 7.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 5.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 3.0));
-    const __m256d r0 = _mm256_add_pd(angle, _mm256_add_pd(u, _mm256_mul_pd(_mm256_mul_pd(u, z), p)));
+    __m256d c, angle;
+    turnlanes::atanSection(above1, above2, c, angle);
+    const __m256d r0 = turnlanes::atanOfReduced(
+        angle, _mm256_div_pd(_mm256_sub_pd(a, _mm256_mul_pd(c, b)), _mm256_add_pd(b, _mm256_mul_pd(c, a))));
     __m256d r = _mm256_blendv_pd(r0, _mm256_sub_pd(_mm256_set1_pd(1.57079632679489661923), r0), steep);
     r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(3.14159265358979323846), r), x);  // x < 0
     return _mm256_or_pd(r, _mm256_and_pd(y, sign));

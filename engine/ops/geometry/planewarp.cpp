@@ -219,34 +219,11 @@ MP_TARGET_AVX2 int perspectiveGroups(const GeometryBandState& s, const Perspecti
 // Columns per strip of the Perspective worker.
 constexpr int kStripColumns = 256;
 
-// The plain worker of one map strip by strip, eight pixels at a time (Groups(s, row, y, x, end, out),
-// returning where the groups stop) where it can; Groups is null where the build has no vector kernels. A
-// warped row crosses many source rows; a strip keeps the source its rows read in the cache.
-template <class Map, auto Groups>
-void stripBand(TaskFuncParams t)
-{
-    const auto& s = MP_FrameState<GeometryBandState>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int x0 = 0; x0 < s.width; x0 += kStripColumns) {
-        const int x1 = s.width - x0 < kStripColumns ? s.width : x0 + kStripColumns;
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            const typename Map::Row row(s, y);
-            unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
-            int x = x0;
-            if constexpr (!std::is_null_pointer_v<decltype(Groups)>) {
-                x = Groups(s, row, y, x0, x1, out);
-                out += 3 * static_cast<size_t>(x - x0);
-            }
-            for (; x < x1; ++x, out += 3)
-                geoframe::resamplePixel(s, row, x, y, out);
-        }
-    }
-}
 
 #if MP_HAVE_VECTOR_KERNELS
-void perspectiveVectorBand(TaskFuncParams t) { stripBand<PerspectiveMap, perspectiveGroups>(t); }
+void perspectiveVectorBand(TaskFuncParams t) { geoframe::stripBand<PerspectiveMap, kStripColumns, perspectiveGroups>(t); }
 #else
-void perspectiveVectorBand(TaskFuncParams t) { stripBand<PerspectiveMap, nullptr>(t); }
+void perspectiveVectorBand(TaskFuncParams t) { geoframe::stripBand<PerspectiveMap, kStripColumns, nullptr>(t); }
 #endif
 
 // Scissor: factor a = qv, b = qh.

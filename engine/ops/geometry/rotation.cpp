@@ -145,12 +145,13 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
     geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
 }
 
-// The groups of eight of pixels x .. end - 1 of a row through Group(s, x, dy, out); returns where they stop.
-template <void (*Group)(const GeometryBandState&, int, float, unsigned short*)>
-MP_TARGET_AVX2 int groups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
+// The groups of eight of pixels x .. end - 1 of a row through Group(s, x, row.dy, out); returns where they
+// stop.
+template <void (*Group)(const GeometryBandState&, int, float, unsigned short*), class Row>
+MP_TARGET_AVX2 int groups(const GeometryBandState& s, const Row& row, int, int x, int end, unsigned short* out)
 {
     for (; x + 8 <= end; x += 8, out += 24)
-        Group(s, x, dy, out);
+        Group(s, x, row.dy, out);
     return x;
 }
 #endif
@@ -204,35 +205,12 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void twirlGroup(const Geome
 
 #endif
 
-// The plain worker of one map, strip by strip, eight pixels at a time (Groups(s, x, end, dy, out), returning
-// where the groups stop) where it can; Groups is null where the build has no vector kernels.
-template <class Map, auto Groups>
-void stripBand(TaskFuncParams t)
-{
-    const auto& s = MP_FrameState<GeometryBandState>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int x0 = 0; x0 < s.width; x0 += kStripColumns) {
-        const int x1 = s.width - x0 < kStripColumns ? s.width : x0 + kStripColumns;
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            const typename Map::Row row(s, y);
-            unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
-            int x = x0;
-            if constexpr (!std::is_null_pointer_v<decltype(Groups)>) {
-                x = Groups(s, x0, x1, row.dy, out);
-                out += 3 * static_cast<size_t>(x - x0);
-            }
-            for (; x < x1; ++x, out += 3)
-                geoframe::resamplePixel(s, row, x, y, out);
-        }
-    }
-}
-
 #if MP_HAVE_VECTOR_KERNELS
-void twirlVectorBand(TaskFuncParams t) { stripBand<TwirlMap, groups<twirlGroup>>(t); }
-void rotateVectorBand(TaskFuncParams t) { stripBand<RotateMap, groups<rotateGroup>>(t); }
+void twirlVectorBand(TaskFuncParams t) { geoframe::stripBand<TwirlMap, kStripColumns, groups<twirlGroup, TwirlMap::Row>>(t); }
+void rotateVectorBand(TaskFuncParams t) { geoframe::stripBand<RotateMap, kStripColumns, groups<rotateGroup, RotateMap::Row>>(t); }
 #else
-void twirlVectorBand(TaskFuncParams t) { stripBand<TwirlMap, nullptr>(t); }
-void rotateVectorBand(TaskFuncParams t) { stripBand<RotateMap, nullptr>(t); }
+void twirlVectorBand(TaskFuncParams t) { geoframe::stripBand<TwirlMap, kStripColumns, nullptr>(t); }
+void rotateVectorBand(TaskFuncParams t) { geoframe::stripBand<RotateMap, kStripColumns, nullptr>(t); }
 #endif
 
 // Rotate and Horizon through the frame, with the vector worker for the plain case where the processor has
