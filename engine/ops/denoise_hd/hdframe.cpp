@@ -422,7 +422,7 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
 // Row pitch of the paired kernel's terms, its tile width and the rows of terms it forms at a time.
 constexpr int kPairTile = 64;
 constexpr int kPairPitch = 96;
-constexpr int kPairChunkRows = 8;
+constexpr int kPairChunkRows = 16;
 static_assert(kPairTile + 7 + kHDPairMaxSearch + 4 <= kPairPitch);
 constexpr int kPairBoxPitch = kPairTile + 8 + kHDPairMaxSearch;
 
