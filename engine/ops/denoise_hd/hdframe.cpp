@@ -97,12 +97,34 @@ struct PatchWeights {
     }
 };
 
+// The distance of the radius-2 patch around p (guide at p) and the one `shift` away by its tap classes (the
+// large windows' form): with E the squared differences (g(. + shift) - g(.))^2 and H(q) = E(q - x) + E(q + x)
+// the sums of each class are c0 = E(p), c1 = H(p) + (E(p - y) + E(p + y)), c2 = H(p - y) + H(p + y) and
+// c3 = (E(p - 2x) + E(p + 2x)) + (E(p - 2y) + E(p + 2y)); the distance is (w0 c0 + w1 c1) + (w2 c2 + w3 c3).
+// The vector kernels form E and H once per guide pixel and add them in this order, so they give its bits,
+// and a candidate's distance does not change when the patches swap.
+inline float classDistance(const float* p, ptrdiff_t W, ptrdiff_t shift, const float* w)
+{
+    const auto E = [&](ptrdiff_t at) {
+        const float e = p[at + shift] - p[at];
+        return e * e;
+    };
+    const auto H = [&](ptrdiff_t at) { return E(at - 1) + E(at + 1); };
+    const float c0 = E(0);
+    const float c1 = H(0) + (E(-W) + E(W));
+    const float c2 = H(-W) + H(W);
+    const float c3 = (E(-2) + E(2)) + (E(-2 * W) + E(2 * W));
+    return (w[0] * c0 + w[1] * c1) + (w[2] * c2 + w[3] * c3);
+}
+
 // Interior row segment [xa, xb) of row y, whose windows and patches lie inside the image: offset by
 // offset over the window in row order, the distances of the whole segment, then their weights and the
-// weighted sums of the V value planes. Accumulators are indexed x - xa.
+// weighted sums of the V value planes. Accumulators are indexed x - xa. With class weights `sums` (radius 2
+// only) the distances are classDistance's, else the taps' products added in the patch's row order.
 template <int K, int V>
 void interiorRow(const float* guide, const float* const* values, int width, int y, int L, int xa, int xb,
-                 const Taps<K>& taps, float rate, float* __restrict D, float* __restrict Aw, float* const* Ac)
+                 const Taps<K>& taps, const float* sums, float rate, float* __restrict D, float* __restrict Aw,
+                 float* const* Ac)
 {
     constexpr int n = Taps<K>::n;
     const int count = xb - xa;
@@ -119,14 +141,20 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
         const int r = L - std::abs(oy);
         for (int ox = -r; ox <= r; ++ox) {
             const ptrdiff_t shift = oy * W + ox;
-            for (int i = 0; i < count; ++i) {
-                float d = 0.0f;
+            if (K == 2 && sums) {
+                const float* centre = guide + y * W + xa;
+                for (int i = 0; i < count; ++i)
+                    D[i] = classDistance(centre + i, W, shift, sums);
+            } else {
+                for (int i = 0; i < count; ++i) {
+                    float d = 0.0f;
 #pragma GCC unroll 13
-                for (int k = 0; k < n; ++k) {
-                    const float e = own[k][i + shift] - own[k][i];
-                    d += taps.w[k] * e * e;
+                    for (int k = 0; k < n; ++k) {
+                        const float e = own[k][i + shift] - own[k][i];
+                        d += taps.w[k] * e * e;
+                    }
+                    D[i] = d;
                 }
-                D[i] = d;
             }
             const ptrdiff_t at = (y + oy) * W + xa + ox;
             for (int i = 0; i < count; ++i) {
@@ -198,6 +226,7 @@ struct TapClasses {
     }();
     float w[count] = {};
     bool shared = true;  // the taps in that order, every tap of a class carrying the class's weight bit for bit
+    bool sums = false;   // distances by classDistance (radius 2)
     explicit TapClasses(const Taps<K>& taps)
     {
         bool seen[count] = {};
@@ -231,6 +260,53 @@ void clearSums(float* Aw, float* const* Ac, int rows, int count, ptrdiff_t strid
                 Ac[v][j * stride + i] = 0.0f;
     }
 }
+
+#if MP_HAVE_VECTOR_KERNELS
+// classDistance of the pixels of rows [py, py + rows) and columns [px, px + cols) (at least eight) at offset
+// `shift` into out (row pitch `pitch`), AVX2: the rows of E and of H of the guide rows py - 2 .. py + rows + 1
+// are formed once into `scratch` (2 (rows + 4) rows of `scratchPitch` >= cols + 4 floats), then every
+// pixel adds them in classDistance's order.
+MP_TARGET_AVX2 inline void classDistances256(const float* guide, ptrdiff_t W, int px, int py, int rows, int cols,
+                                             ptrdiff_t shift, const __m256* cw, float* __restrict scratch,
+                                             int scratchPitch, float* out, ptrdiff_t pitch)
+{
+    const int span = cols + 4;
+    const ptrdiff_t P = scratchPitch;
+    float* const E = scratch;
+    float* const H = scratch + (rows + 4) * P;
+    for (int r = 0; r < rows + 4; ++r) {
+        const float* g = guide + (py - 2 + r) * W + px - 2;
+        float* q = E + r * P;
+        for (int c0 = 0;; c0 += 8) {
+            const int c = MP_min(c0, span - 8);
+            const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
+            _mm256_storeu_ps(q + c, _mm256_mul_ps(e, e));
+            if (c0 + 8 >= span)
+                break;
+        }
+        for (int i0 = 0; i0 < cols; i0 += 8) {
+            const int i = MP_min(i0, cols - 8);
+            _mm256_storeu_ps(H + r * P + i, _mm256_add_ps(_mm256_loadu_ps(q + i + 1), _mm256_loadu_ps(q + i + 3)));
+        }
+    }
+    for (int j = 0; j < rows; ++j) {
+        const float* e = E + (j + 2) * P + 2;
+        const float* h = H + (j + 2) * P;
+        for (int i0 = 0; i0 < cols; i0 += 8) {
+            const int i = MP_min(i0, cols - 8);
+            const __m256 c0 = _mm256_loadu_ps(e + i);
+            const __m256 c1 = _mm256_add_ps(_mm256_loadu_ps(h + i),
+                                            _mm256_add_ps(_mm256_loadu_ps(e + i - P), _mm256_loadu_ps(e + i + P)));
+            const __m256 c2 = _mm256_add_ps(_mm256_loadu_ps(h + i - P), _mm256_loadu_ps(h + i + P));
+            const __m256 c3 = _mm256_add_ps(_mm256_add_ps(_mm256_loadu_ps(e + i - 2), _mm256_loadu_ps(e + i + 2)),
+                                            _mm256_add_ps(_mm256_loadu_ps(e + i - 2 * P), _mm256_loadu_ps(e + i + 2 * P)));
+            _mm256_storeu_ps(out + j * pitch + i,
+                             _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(cw[0], c0), _mm256_mul_ps(cw[1], c1)),
+                                           _mm256_add_ps(_mm256_mul_ps(cw[2], c2), _mm256_mul_ps(cw[3], c3))));
+        }
+    }
+}
+#endif
 
 #if MP_HAVE_VECTOR_KERNELS
 // interiorRow for `rows` interior rows from y0 at once (AVX2), eight pixels at a time, over segments of at
@@ -276,29 +352,34 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
             const int reach = L - std::abs(oy);
             for (int ox = -reach; ox <= reach; ++ox) {
                 const ptrdiff_t shift = oy * W + ox;
-                for (int r = 0; r < guideRows; ++r) {
-                    const float* g = guide + (y0 - K + r) * W + xa + x0 - K;
-                    float* q = terms + r * C * kTermPitch;
-                    for (int c0 = 0;; c0 += 8) {
-                        const int c = MP_min(c0, span - 8);
-                        const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
-                        for (int t = 0; t < C; ++t)
-                            _mm256_storeu_ps(q + t * kTermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
-                        if (c0 + 8 >= span)
-                            break;
+                if (K == 2 && classes.sums) {
+                    classDistances256(guide, W, xa + x0, y0, rows, tw, shift, cw, terms, kTermPitch, weights,
+                                      kWeightPitch);
+                } else {
+                    for (int r = 0; r < guideRows; ++r) {
+                        const float* g = guide + (y0 - K + r) * W + xa + x0 - K;
+                        float* q = terms + r * C * kTermPitch;
+                        for (int c0 = 0;; c0 += 8) {
+                            const int c = MP_min(c0, span - 8);
+                            const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
+                            for (int t = 0; t < C; ++t)
+                                _mm256_storeu_ps(q + t * kTermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
+                            if (c0 + 8 >= span)
+                                break;
+                        }
                     }
-                }
-                // Distances, then their weights, then the sums: each pass a run of short independent chains
-                // that the processor overlaps, where one chain through all three would wait at every step.
-                for (int j = 0; j < rows; ++j) {
-                    const float* q = terms + j * C * kTermPitch;
-                    for (int i0 = 0; i0 < tw; i0 += 8) {
-                        const int i = MP_min(i0, tw - 8);
-                        __m256 d = _mm256_loadu_ps(q + term[0] + i);
+                    // Distances, then their weights, then the sums: each pass a run of short independent chains
+                    // that the processor overlaps, where one chain through all three would wait at every step.
+                    for (int j = 0; j < rows; ++j) {
+                        const float* q = terms + j * C * kTermPitch;
+                        for (int i0 = 0; i0 < tw; i0 += 8) {
+                            const int i = MP_min(i0, tw - 8);
+                            __m256 d = _mm256_loadu_ps(q + term[0] + i);
 #pragma GCC unroll 13
-                        for (int k = 1; k < n; ++k)
-                            d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-                        _mm256_storeu_ps(weights + j * kWeightPitch + i, d);
+                            for (int k = 1; k < n; ++k)
+                                d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
+                            _mm256_storeu_ps(weights + j * kWeightPitch + i, d);
+                        }
                     }
                 }
                 for (int j = 0; j < rows; ++j)
@@ -341,7 +422,7 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
 // Row pitch of the paired kernel's terms, its tile width and the rows of terms it forms at a time.
 constexpr int kPairTile = 64;
 constexpr int kPairPitch = 96;
-constexpr int kPairChunkRows = 8;
+constexpr int kPairChunkRows = 16;
 static_assert(kPairTile + 7 + kHDPairMaxSearch + 4 <= kPairPitch);
 constexpr int kPairBoxPitch = kPairTile + 8 + kHDPairMaxSearch;
 
@@ -367,11 +448,24 @@ constexpr auto pairTermPlaces()
     return at;
 }
 
+// The weights of rows x cols distances (row pitch kPairPitch) into out (row pitch `pitch`).
+MP_TARGET_AVX2 inline void weighPairs(const float* dist, int rows, int cols, const float* table, float rate, float* out,
+                                      ptrdiff_t pitch)
+{
+    for (int j = 0; j < rows; ++j)
+        for (int i0 = 0; i0 < cols; i0 += 8) {
+            const int i = MP_min(i0, cols - 8);
+            const __m256 d = _mm256_loadu_ps(dist + j * kPairPitch + i);
+            _mm256_storeu_ps(out + j * pitch + i, weightLanes(d, table, rate));
+        }
+}
+
 // Weights of offset (ox, oy) for the pixels of rows [py, py + rows) (at most kPairChunkRows) and columns
-// [px, px + cols) (at least eight) into out (row pitch `pitch`): the block kernel's terms and sums.
+// [px, px + cols) (at least eight) into out (row pitch `pitch`): the block kernel's terms and sums, or with
+// `sums` classDistance's.
 template <int K>
 MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py, int rows, int cols, int ox, int oy,
-                                   const __m256* cw, float rate, float* __restrict terms, float* out,
+                                   const __m256* cw, bool sums, float rate, float* __restrict terms, float* out,
                                    ptrdiff_t pitch)
 {
     constexpr int n = Taps<K>::n;
@@ -379,6 +473,13 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
     static constexpr auto term = pairTermPlaces<K>();
     const ptrdiff_t W = width;
     const ptrdiff_t shift = oy * W + ox;
+    const float* table = MP_weightTable;
+    float dist[kPairChunkRows * kPairPitch];
+    if (sums) {
+        classDistances256(guide, W, px, py, rows, cols, shift, cw, terms, kPairPitch, dist, kPairPitch);
+        weighPairs(dist, rows, cols, table, rate, out, pitch);
+        return;
+    }
     const int span = cols + 2 * K;
     for (int r = 0; r < rows + 2 * K; ++r) {
         const float* g = guide + (py - K + r) * W + px - K;
@@ -392,9 +493,7 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
                 break;
         }
     }
-    const float* table = MP_weightTable;
     // The distances first, then their weights (two runs of short independent chains, as in the block kernel).
-    float dist[kPairChunkRows * kPairPitch];
     for (int j = 0; j < rows; ++j) {
         const float* q = terms + j * C * kPairPitch;
         for (int i0 = 0; i0 < cols; i0 += 8) {
@@ -406,12 +505,7 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
             _mm256_storeu_ps(dist + j * kPairPitch + i, d);
         }
     }
-    for (int j = 0; j < rows; ++j)
-        for (int i0 = 0; i0 < cols; i0 += 8) {
-            const int i = MP_min(i0, cols - 8);
-            const __m256 d = _mm256_loadu_ps(dist + j * kPairPitch + i);
-            _mm256_storeu_ps(out + j * pitch + i, weightLanes(d, table, rate));
-        }
+    weighPairs(dist, rows, cols, table, rate, out, pitch);
 }
 
 // Weights w of eight pixels added to their weight sum aw and, times the candidates' values at `from`, to
@@ -474,7 +568,8 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
             const int left = MP_max(ox, 0), cols = tw + std::abs(ox);
             for (int r = 0; r < rows + oy; r += kPairChunkRows)
                 pairWeights256<K>(guide, width, cx - left, y0 - oy + r, MP_min(kPairChunkRows, rows + oy - r), cols,
-                                  ox, oy, cw, rate, terms, boxes + box[k] + r * kPairBoxPitch, kPairBoxPitch);
+                                  ox, oy, cw, classes.sums, rate, terms, boxes + box[k] + r * kPairBoxPitch,
+                                  kPairBoxPitch);
         }
         // The sums in the window's order from zero, eight pixels at a time held in registers; a last group
         // overlapping the one before writes its lanes' sums again, the same to the bit.
@@ -544,14 +639,14 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
     }
 #endif
     (void)level;
-    (void)classes;
     (void)terms;
     (void)pair;
     for (int j = 0; j < rows; ++j) {
         float* ac[V];
         for (int v = 0; v < V; ++v)
             ac[v] = Ac[v] + j * stride;
-        interiorRow<K, V>(guide, values, width, y0 + j, L, xa, xb, taps, rate, D, Aw + j * stride, ac);
+        interiorRow<K, V>(guide, values, width, y0 + j, L, xa, xb, taps, classes.sums ? classes.w : nullptr, rate, D,
+                          Aw + j * stride, ac);
     }
 }
 
@@ -964,7 +1059,8 @@ void lumaUnit(const TaskFuncParams& t)
     const int W = s.width, H = s.height, K_ = K, L = s.search;
     const Taps<K> taps;
     const PatchWeights pw;
-    const TapClasses<K> classes(taps);
+    TapClasses<K> classes(taps);
+    classes.sums = K == 2 && s.classSums;
     float* work = s.work + s.workStride * static_cast<size_t>(t.band_index);
     float* D = work;
     float* const block = work + kHDWorkRows * static_cast<size_t>(W);
@@ -1051,7 +1147,8 @@ void chromaUnit(const TaskFuncParams& t)
     const int W = s.width, H = s.height, K_ = K, L = s.search;
     const Taps<K> taps;
     const PatchWeights pw;
-    const TapClasses<K> classes(taps);
+    TapClasses<K> classes(taps);
+    classes.sums = K == 2 && s.classSums;
     float* work = s.work + s.workStride * static_cast<size_t>(t.band_index);
     float* D = work;
     const ptrdiff_t stride = W;
@@ -1237,6 +1334,7 @@ void chromaConvertBand(TaskFuncParams t)
 int finished() { return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS; }
 
 std::atomic<bool> tableWeights{false};
+std::atomic<bool> tapDistances{false};
 
 }  // namespace hdframe
 
@@ -1290,6 +1388,8 @@ bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytes
 }
 
 void MP_hdSetTableWeightsForTests(bool on) { hdframe::tableWeights.store(on, std::memory_order_relaxed); }
+
+void MP_hdSetTapDistancesForTests(bool on) { hdframe::tapDistances.store(on, std::memory_order_relaxed); }
 
 void MP_hdBuildTables(MP_HDState& s)
 {
@@ -1404,6 +1504,9 @@ int prepare(MP_HDState& s, int width, int height, const unsigned short* source, 
     // The large windows work their weights out rather than read them from the table.
     const bool large = (op.scale == MP_HDScale::Uhd || op.scale == MP_HDScale::U2hd) &&
                        !tableWeights.load(std::memory_order_relaxed);
+    // They measure their patch distances by the taps' classes.
+    s.classSums = (op.scale == MP_HDScale::Uhd || op.scale == MP_HDScale::U2hd) &&
+                  !tapDistances.load(std::memory_order_relaxed);
     const double spread = 65535.0 * static_cast<double>(s.noiseWidth);
     s.weightRate = large ? static_cast<float>(-1.4426950408889634 / (spread * spread)) : 0.0f;
     s.curveBlock = op.curveBlock;

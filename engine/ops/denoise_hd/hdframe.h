@@ -27,7 +27,10 @@
 // bit for bit; the block's sums still take every pixel's candidates in the window's order.
 // The large windows (UHD and U2HD scales) work each weight out from the table's index instead of reading the
 // entry, the plain loop and the vector lanes by the same operations: within 1e-5 of the entry, so a result
-// may differ from the table's by one unit.
+// may differ from the table's by one unit. Their interiors also measure a distance by the patch's tap classes:
+// the squared differences of each class summed (from sums shared by neighbouring pixels), then weighted,
+// the same operations in the plain loop and the lanes; a result differs from the tap-by-tap order's by at
+// most one unit.
 
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +77,8 @@ struct MP_HDState : MP_BandState {
     // -log2(e) / (65535 h)^2 where the weights are worked out (within 1e-5 of the table's); 0: they are read
     // from the table.
     float weightRate = 0.0f;
+    // The large windows' interior distances by the patch's tap classes (radius 2): see classDistance.
+    bool classSums = false;
     // Planar float image, values 0..1: the luma filter's planes are Y, R, G, B; the chroma filter's R, G, B.
     float* planes = nullptr;
     size_t planeSize = 0;  // floats per plane (width * height)
@@ -105,6 +110,10 @@ void MP_hdBuildTables(MP_HDState& s);
 
 // While on, the large windows read their weights from the table as the smaller ones do (for tests).
 void MP_hdSetTableWeightsForTests(bool on);
+
+// While on, the large windows' interiors add their patch distances tap by tap in the patch's row order as the
+// smaller ones do (for tests).
+void MP_hdSetTapDistancesForTests(bool on);
 
 // Float image: the luma planes Y, R, G, B (Y = lumg G + lumr R + lumb B) or the chroma planes R, G, B.
 void MP_hdConvertLuma(MP_HDState& s);

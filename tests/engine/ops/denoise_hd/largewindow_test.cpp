@@ -23,6 +23,15 @@ public:
     ScopedTableWeights& operator=(const ScopedTableWeights&) = delete;
 };
 
+// The tap-by-tap distances for the life of the object.
+class ScopedTapDistances {
+public:
+    ScopedTapDistances() { MP_hdSetTapDistancesForTests(true); }
+    ~ScopedTapDistances() { MP_hdSetTapDistancesForTests(false); }
+    ScopedTapDistances(const ScopedTapDistances&) = delete;
+    ScopedTapDistances& operator=(const ScopedTapDistances&) = delete;
+};
+
 // Every family at windows the paired kernel takes and beyond it, over the block kernel's tiles and the
 // border rows: widths without an interior, with one group, with groups and a rest and with two tiles; ramps
 // whose weights sit near the table's start and random images whose weights reach its far end, weak and
@@ -91,6 +100,50 @@ TEST(HDLargeWindows, PerChannelBlocksPastThePairedWindowsEqualThePlainRows)
         optest::ScopedVectorCap plain;
         ASSERT_EQ(vector, optest::applied(name, in, *p));
     }
+}
+
+// Distances by the taps' classes against the tap-by-tap order: both families and both vector kernels (paired
+// windows and the wider ones), the plain loop on narrow interiors, ramps and random images, weak and strong
+// noise widths. The interiors' distances round differently, so results move, by one unit at most.
+TEST(HDLargeWindows, ClassDistancesStayWithinOneOfTheTapOrder)
+{
+    struct Case {
+        const char* name;
+        float strength;
+        float quality;  // UHD 0: search radius 11, 0.5: 15; U2HD 0.05: 3, 0.35: 19
+        int height;
+        bool ramp;
+        std::vector<int> widths;
+    };
+    std::vector<int> odd;
+    for (int w = 1; w <= 67; w += 2)
+        odd.push_back(w);
+    const std::vector<int> wide = {40, 67, 101};
+    const Case cases[] = {
+        {"MP_calcPixelDeNoiseUHD", 0.3f, 0.5f, 40, false, wide},
+        {"MP_calcPixelDeNoiseUHD", 1.0f, 0.0f, 34, true, wide},
+        {"MP_calcPixelDeNoiseU2HD", 1.0f, 0.05f, 20, false, odd},
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.35f, 48, false, {50, 81}},
+        {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f, 30, false, odd},
+        {"MP_calcPixelUHDLumSharpen", 0.5f, 0.5f, 40, false, wide},
+    };
+    int largest = 0;
+    for (const Case& c : cases) {
+        const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
+        optest::ScopedThreads threads(2);
+        for (int width : c.widths) {
+            SCOPED_TRACE(testing::Message() << c.name << " quality " << c.quality << " width " << width);
+            const Image in = c.ramp ? hdtest::noisy(width, c.height, 2500.0, width,
+                                                    [](int x, int y) { return 9000.0 + 700.0 * x + 400.0 * y; })
+                                    : optest::randomImage(width, c.height, 23 + width);
+            const Image classes = optest::applied(c.name, in, *p);
+            ScopedTapDistances taps;
+            const int d = hdtest::maxDifference(classes, optest::applied(c.name, in, *p));
+            ASSERT_LE(d, 1);
+            largest = std::max(largest, d);
+        }
+    }
+    EXPECT_EQ(largest, 1);
 }
 
 }  // namespace
