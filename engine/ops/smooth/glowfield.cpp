@@ -644,6 +644,18 @@ void mergeOwned(const OwnedCells& o)
     MP_MT_RunBands(mergeBand, MP_MT_Task(&m), m.chunks, MP_FrameBandCount());
 }
 
+int rowParts(const OwnedCells& o, int y, const int64_t** parts)
+{
+    const size_t rowCells = static_cast<size_t>(o.rowLength) * o.channels;
+    int n = 0;
+    parts[n++] = o.cells + rowCells * y;
+    if (o.block)
+        for (int r = 0; r < o.regions; ++r)
+            if (o.windowFirst[r] <= y && y < o.windowEnd[r])
+                parts[n++] = o.block + o.offset[r] + rowCells * (y - o.windowFirst[r]);
+    return n;
+}
+
 int fieldReach(const MP_Params* params)
 {
     const float r = params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier;
