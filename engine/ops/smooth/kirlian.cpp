@@ -36,6 +36,9 @@ struct State : MP_BandState {
     int cap = 0;
     bool shapes = false;
     bool vector = false;  // streaks walked eight at a time
+
+    // Streaks without turbulence and pull keep their first direction.
+    bool straight() const { return std::fabs(kappa) < 0.001f && tau < 0.001f; }
 };
 
 // The streak from pixel (x, y) at its first step; false when it takes none.
@@ -402,7 +405,7 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const bool straight = std::fabs(s.kappa) < 0.001f && s.tau < 0.001f;
+    const bool straight = s.straight();
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector) {
         if (straight) {
@@ -517,9 +520,6 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, softened, field, params, &plane) !=
         MP_SUCCESS)
         return glow::failure(MP_OUTOFMEMORY);
-    // The luminance plane is done with: the turbulence field takes its place.
-    auto* turbulence = reinterpret_cast<short*>(plane);
-    glow::drawTurbulence(width, height, turbulence);
     glow::clearCells(cells, pixels * 3);
 
     const float b = 1.0f - 2.0f * glow::slider(params, 4);
@@ -527,13 +527,17 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.softened = softened;
     s.field = field;
-    s.turbulence = turbulence;
     s.decay = glow::streakDecay(glow::slider(params, 1), psf);
     s.power = glow::slider(params, 2) * 0.012f / std::sqrt(psf) + 0.001f;
     s.original = glow::slider(params, 3);
     s.step = 5.0f * b;
     s.kappa = -0.05f * sign * (2.0f * glow::slider(params, 5) - 1.0f);
     s.tau = glow::slider(params, 6) * 0.02f;
+    // The luminance plane is done with: the turbulence field takes its place where the streaks bend. Straight
+    // streaks never read it, but the generator moves on by its draws all the same.
+    short* turbulence = s.straight() ? nullptr : reinterpret_cast<short*>(plane);
+    glow::drawTurbulence(width, height, turbulence);
+    s.turbulence = turbulence;
     glow::normalisedTint(params, 7, s.tint);
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, kStepCap);
