@@ -198,6 +198,78 @@ MP_TARGET_AVX2 void summedPixels4(const SummedRow& r, const MP_Params* p, int x,
     for (int i = 0; i < 4; ++i)
         storeField(out + 3 * i, c[i], sx[i], ax, syv[i], ay, sumv[i], count);
 }
+
+// The column offsets of a row's footprint that some of its rows reach, in the order of dx: the weight
+// ws(dx) and the column sums' offsets below and above the rows that reach dx.
+struct ColumnTap {
+    int dx;
+    double weight;
+    size_t below, above;
+};
+
+// Fills taps for row r.y; returns how many there are.
+int columnTaps(const SummedRow& r, ColumnTap* taps)
+{
+    const FieldState& s = *r.s;
+    const int widest = s.halfWidth[MP_MAX_KERNEL_HEIGHT];
+    int n = 0;
+    for (int dx = -widest; dx <= widest; ++dx) {
+        const int m = s.rowsReaching[dx < 0 ? -dx : dx];
+        const int lo = std::max(r.dyFirst, -m), hi = std::min(r.dyLast, m);
+        if (lo > hi)
+            continue;
+        taps[n++] = {dx, r.ws[dx], static_cast<size_t>(r.y + hi + 1) * s.width, static_cast<size_t>(r.y + lo) * s.width};
+    }
+    return n;
+}
+
+// Pixels x..x + 7 as summedPixels4 takes x..x + 3 and x + 4..x + 7, the same double operations in each
+// lane, with the footprint's weights and the row's column taps read once for all eight.
+MP_TARGET_AVX2 void summedPixels8(const SummedRow& r, const ColumnTap* taps, int tapCount, const MP_Params* p, int x,
+                                  const unsigned short* in, unsigned short* out, double wsFootprint, double ax,
+                                  double ay, double count)
+{
+    const FieldState& s = *r.s;
+    alignas(32) float c[8];
+    for (int i = 0; i < 8; ++i)
+        c[i] = pixelLuminance(p, in + 3 * i);
+    const __m256d cLow = _mm256_cvtps_pd(_mm_load_ps(c)), cHigh = _mm256_cvtps_pd(_mm_load_ps(c + 4));
+    __m256d syLow = _mm256_setzero_pd(), syHigh = syLow, sumLow = syLow, sumHigh = syLow;
+    for (int dy = r.dyFirst; dy <= r.dyLast; ++dy) {
+        const int n = s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
+        const double* row = s.rowSums + static_cast<size_t>(r.y + dy) * r.rowStride + x;
+        const __m256d k = _mm256_set1_pd(2 * n + 1), weight = _mm256_set1_pd(r.ws[dy]);
+        const __m256d rsLow = _mm256_sub_pd(_mm256_mul_pd(k, cLow),
+                                            _mm256_sub_pd(_mm256_loadu_pd(row + n + 1), _mm256_loadu_pd(row - n)));
+        const __m256d rsHigh = _mm256_sub_pd(_mm256_mul_pd(k, cHigh),
+                                             _mm256_sub_pd(_mm256_loadu_pd(row + n + 5), _mm256_loadu_pd(row - n + 4)));
+        syLow = _mm256_add_pd(syLow, _mm256_mul_pd(rsLow, weight));
+        syHigh = _mm256_add_pd(syHigh, _mm256_mul_pd(rsHigh, weight));
+        sumLow = _mm256_add_pd(sumLow, rsLow);
+        sumHigh = _mm256_add_pd(sumHigh, rsHigh);
+    }
+    __m256d weightedLow = _mm256_setzero_pd(), weightedHigh = weightedLow;
+    for (int i = 0; i < tapCount; ++i) {
+        const ColumnTap& tap = taps[i];
+        const double* column = s.columnSums + x + tap.dx;
+        const __m256d weight = _mm256_set1_pd(tap.weight);
+        weightedLow = _mm256_add_pd(weightedLow, _mm256_mul_pd(weight, _mm256_sub_pd(_mm256_loadu_pd(column + tap.below),
+                                                                                     _mm256_loadu_pd(column + tap.above))));
+        weightedHigh = _mm256_add_pd(weightedHigh,
+                                     _mm256_mul_pd(weight, _mm256_sub_pd(_mm256_loadu_pd(column + tap.below + 4),
+                                                                         _mm256_loadu_pd(column + tap.above + 4))));
+    }
+    const __m256d footprint = _mm256_set1_pd(wsFootprint);
+    alignas(32) double sx[8], sy[8], sum[8];
+    _mm256_store_pd(sx, _mm256_sub_pd(_mm256_mul_pd(cLow, footprint), weightedLow));
+    _mm256_store_pd(sx + 4, _mm256_sub_pd(_mm256_mul_pd(cHigh, footprint), weightedHigh));
+    _mm256_store_pd(sy, syLow);
+    _mm256_store_pd(sy + 4, syHigh);
+    _mm256_store_pd(sum, sumLow);
+    _mm256_store_pd(sum + 4, sumHigh);
+    for (int i = 0; i < 8; ++i)
+        storeField(out + 3 * i, c[i], sx[i], ax, sy[i], ay, sum[i], count);
+}
 #endif
 
 void summedFieldBand(TaskFuncParams t)
@@ -220,6 +292,9 @@ void summedFieldBand(TaskFuncParams t)
         vectorFirst = widest;
         vectorEnd = widest + (w - 2 * widest) / 4 * 4;
     }
+    std::unique_ptr<ColumnTap[]> taps;
+    if (vectorEnd > vectorFirst)
+        taps = std::make_unique<ColumnTap[]>(static_cast<size_t>(2 * widest + 1));
 #endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         r.y = y;
@@ -240,7 +315,11 @@ void summedFieldBand(TaskFuncParams t)
                 ay += k * r.wa[dy];
                 count += k;
             }
-            for (int x = vectorFirst; x < vectorEnd; x += 4)
+            const int tapCount = columnTaps(r, taps.get());
+            int x = vectorFirst;
+            for (; x + 8 <= vectorEnd; x += 8)
+                summedPixels8(r, taps.get(), tapCount, p, x, in + 3 * x, out + 3 * x, wsFootprint, ax, ay, count);
+            for (; x < vectorEnd; x += 4)
                 summedPixels4(r, p, x, in + 3 * x, out + 3 * x, wsFootprint, ax, ay, count);
         }
 #endif
@@ -563,6 +642,18 @@ void mergeOwned(const OwnedCells& o)
         return;
     MergeState m{&o, 64};
     MP_MT_RunBands(mergeBand, MP_MT_Task(&m), m.chunks, MP_FrameBandCount());
+}
+
+int rowParts(const OwnedCells& o, int y, const int64_t** parts)
+{
+    const size_t rowCells = static_cast<size_t>(o.rowLength) * o.channels;
+    int n = 0;
+    parts[n++] = o.cells + rowCells * y;
+    if (o.block)
+        for (int r = 0; r < o.regions; ++r)
+            if (o.windowFirst[r] <= y && y < o.windowEnd[r])
+                parts[n++] = o.block + o.offset[r] + rowCells * (y - o.windowFirst[r]);
+    return n;
 }
 
 int fieldReach(const MP_Params* params)

@@ -133,6 +133,10 @@ CellTarget cellTarget(const OwnedCells& owned, const TaskFuncParams& t);
 // Adds the windows into the shared cells (in bands of rows).
 void mergeOwned(const OwnedCells& owned);
 
+// Row y of the cells as mergeOwned would leave it, read without merging: parts[0] the row in the shared
+// cells, then the row in each window that holds it. Returns the number of parts (at most 1 + kMaxRegions).
+int rowParts(const OwnedCells& owned, int y, const int64_t** parts);
+
 // The regions traceBatches gives tracers with own windows: one per worker.
 int ownedRegions();
 

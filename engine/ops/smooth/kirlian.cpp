@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/opframe.h"
@@ -28,14 +29,16 @@ struct State : MP_BandState {
     const unsigned short* softened = nullptr;
     const unsigned short* field = nullptr;
     const short* turbulence = nullptr;
-    int64_t* cells = nullptr;  // three per pixel
-    glow::OwnedCells owned;    // the tracing regions' own windows of the cells
+    glow::OwnedCells owned;  // the cells (three per pixel) and the tracing regions' own windows of them
     float decay = 0.0f, power = 0.0f, tau = 0.0f, kappa = 0.0f, step = 0.0f, original = 1.0f;
     float tint[3] = {1.0f, 1.0f, 1.0f};
     float quarterArea = 1.0f;  // (w h)^(1/4)
     int cap = 0;
     bool shapes = false;
     bool vector = false;  // streaks walked eight at a time
+
+    // Streaks without turbulence and pull keep their first direction.
+    bool straight() const { return std::fabs(kappa) < 0.001f && tau < 0.001f; }
 };
 
 // The streak from pixel (x, y) at its first step; false when it takes none.
@@ -402,7 +405,7 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const bool straight = std::fabs(s.kappa) < 0.001f && s.tau < 0.001f;
+    const bool straight = s.straight();
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector) {
         if (straight) {
@@ -429,28 +432,56 @@ void streakBand(TaskFuncParams t)
         traceRows<false, FloatRun>(s, t);
 }
 
-// layer = min(1, Original * softened + streaks) per channel.
-inline void layerOf(const State& s, int x, int y, float* r)
-{
-    const size_t at = static_cast<size_t>(y) * s.width + x;
-    const unsigned short* soft = s.softened + 3 * at;
-    const int64_t* cell = s.cells + 3 * at;
-    for (int k = 0; k < 3; ++k) {
-        const float v = s.original * soft[k] * MP_INV65535 + glow::accumulated(cell[k]);
-        r[k] = v < 1.0f ? v : 1.0f;  // as std::fmin(1, v), without the library call
+// layer = min(1, Original * softened + streaks) per channel. The streaks of a row are its shared cells plus
+// the tracing windows that hold the row, added up when the row's first pixel asks for them instead of
+// merged into the cells first.
+class Layer {
+public:
+    explicit Layer(const State& s) : s_(s), cells_(std::make_unique<int64_t[]>(3 * static_cast<size_t>(s.width))) {}
+    void operator()(int x, int y, float* r)
+    {
+        if (y != row_)
+            gather(y);
+        const size_t at = static_cast<size_t>(y) * s_.width + x;
+        const unsigned short* soft = s_.softened + 3 * at;
+        const int64_t* cell = cells_.get() + 3 * x;
+        for (int k = 0; k < 3; ++k) {
+            const float v = s_.original * soft[k] * MP_INV65535 + glow::accumulated(cell[k]);
+            r[k] = v < 1.0f ? v : 1.0f;  // as std::fmin(1, v), without the library call
+        }
     }
-}
+
+private:
+    void gather(int y)
+    {
+        row_ = y;
+        const int64_t* parts[1 + glow::OwnedCells::kMaxRegions];
+        const int n = glow::rowParts(s_.owned, y, parts);
+        int64_t* out = cells_.get();
+        const size_t count = 3 * static_cast<size_t>(s_.width);
+        std::copy(parts[0], parts[0] + count, out);
+        for (int p = 1; p < n; ++p)
+            for (size_t i = 0; i < count; ++i)
+                out[i] += parts[p][i];
+    }
+
+    const State& s_;
+    std::unique_ptr<int64_t[]> cells_;  // the row's sums
+    int row_ = -1;
+};
 
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float*, float* r, int x, int y) { layerOf(s, x, y, r); });
+    Layer layer(s);
+    MP_FramePlainRows(s, t, [&layer](const unsigned short*, const float*, float* r, int x, int y) { layer(x, y, r); });
 }
 
 void fullBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float*, float* r, int x, int y) { layerOf(s, x, y, r); });
+    Layer layer(s);
+    MP_FrameBlendRows(s, t, [&layer](const unsigned short*, const float*, float* r, int x, int y) { layer(x, y, r); });
 }
 
 }  // namespace kirlian
@@ -489,9 +520,6 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, softened, field, params, &plane) !=
         MP_SUCCESS)
         return glow::failure(MP_OUTOFMEMORY);
-    // The luminance plane is done with: the turbulence field takes its place.
-    auto* turbulence = reinterpret_cast<short*>(plane);
-    glow::drawTurbulence(width, height, turbulence);
     glow::clearCells(cells, pixels * 3);
 
     const float b = 1.0f - 2.0f * glow::slider(params, 4);
@@ -499,14 +527,17 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.softened = softened;
     s.field = field;
-    s.turbulence = turbulence;
-    s.cells = cells;
     s.decay = glow::streakDecay(glow::slider(params, 1), psf);
     s.power = glow::slider(params, 2) * 0.012f / std::sqrt(psf) + 0.001f;
     s.original = glow::slider(params, 3);
     s.step = 5.0f * b;
     s.kappa = -0.05f * sign * (2.0f * glow::slider(params, 5) - 1.0f);
     s.tau = glow::slider(params, 6) * 0.02f;
+    // The luminance plane is done with: the turbulence field takes its place where the streaks bend. Straight
+    // streaks never read it, but the generator moves on by its draws all the same.
+    short* turbulence = s.straight() ? nullptr : reinterpret_cast<short*>(plane);
+    glow::drawTurbulence(width, height, turbulence);
+    s.turbulence = turbulence;
     glow::normalisedTint(params, 7, s.tint);
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, kStepCap);
@@ -522,7 +553,6 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
                                       regions);
         code != MP_SUCCESS)
         return code;
-    glow::mergeOwned(s.owned);
     const int code = MP_FrameRunPasses(s.blend ? fullBand : plainBand, MP_FrameTask(s), height, 0);
     MP_FrameReportDone();
     return code;
