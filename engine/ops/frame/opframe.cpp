@@ -55,12 +55,13 @@ void MP_FrameRunRows(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height,
         MP_MT_RunBands(worker, tmpl, height, bands);
 }
 
-int MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery)
+int MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery,
+                      int bandsPerWorker)
 {
     // The launcher starts no band once the cancel flag is up; the run then reports the cancel.
     MP_BandPlan plan;
     plan.total = height;
-    plan.bands = MP_FrameBandCount();
+    plan.bands = bandsPerWorker * MP_FrameBandCount();
     plan.passes = MP_max(1, static_cast<int>(static_cast<float>(height) /
                                              static_cast<float>(MP_UI_GetThreadCount() * 64)));
     plan.progress = reportEvery > 0 ? MP_BandProgress::Items : MP_BandProgress::None;

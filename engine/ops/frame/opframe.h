@@ -125,7 +125,9 @@ void MP_FrameRunRows(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height,
 // height), and after passes 0, reportEvery, 2 * reportEvery ... the driver reports the rows done
 // (MP_ReportProgress). reportEvery 0 reports nothing. Returns MP_SUCCESS, or MP_CANCELLED when the engine's
 // cancel flag was set: no pass starts after a wait that finds it set, so the rows are partly done.
-[[nodiscard]] int MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery);
+// bandsPerWorker > 1 cuts each pass finer, so a worker the system holds up a while holds up less of it.
+[[nodiscard]] int MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery,
+                                    int bandsPerWorker = 1);
 
 // Runs the worker over the table indices 0..65535 in `slices` value bands and waits.
 void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int slices);

@@ -3,11 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/codes.h"
-#include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/services/mirror.h"
-#include "engine/core/settings/calc.h"
-#include "engine/core/tasks.h"
 
 unsigned short* MP_GeometryScratchImages(int width, int height, int images, int* result)
 {
@@ -34,21 +31,6 @@ bool overlap(const unsigned short* a, const unsigned short* b, uint64_t pixels)
 // free.
 constexpr int kBandsPerWorker = 2;
 
-// MP_FrameRunPasses with its passes and progress (after passes 0, 8, 16 ...), each pass in
-// kBandsPerWorker bands per worker.
-int runPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height)
-{
-    MP_BandPlan plan;
-    plan.total = height;
-    plan.bands = kBandsPerWorker * MP_FrameBandCount();
-    plan.passes = MP_max(1, static_cast<int>(static_cast<float>(height) /
-                                             static_cast<float>(MP_UI_GetThreadCount() * 64)));
-    plan.progress = MP_BandProgress::Items;
-    plan.reportEvery = 8;
-    MP_MT_Run(worker, tmpl, plan);
-    return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
-}
-
 int run(GeometryBandState& state, int width, int height, const unsigned short* source, unsigned short* destination,
         MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain, MP_TaskFunc blend, bool staged)
 {
@@ -65,7 +47,7 @@ int run(GeometryBandState& state, int width, int height, const unsigned short* s
     if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(state, width, height, source, target, params);
-    if (runPasses(state.blend ? blend : plain, MP_FrameTask(state), height) != MP_SUCCESS)
+    if (MP_FrameRunPasses(state.blend ? blend : plain, MP_FrameTask(state), height, 8, kBandsPerWorker) != MP_SUCCESS)
         return MP_CANCELLED;
     if (target != destination)
         MP_MT_CopyImage(target, destination, width, height);
