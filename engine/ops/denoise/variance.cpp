@@ -39,6 +39,7 @@ struct State : MP_BandState {
     float mix = 0.0f;         // k = s^0.25
     float spreadGain = 1.0f;  // g = (1 - s^4) * 10 + 1
     bool panorama = false;
+    unsigned short* nextPlane = nullptr;  // the luminance of the pass's result, for the next pass; or null
 };
 
 // The factor of one pixel from its 3 x 3 luminance neighbourhood v (v[4] = L0, its own) and the masking
@@ -133,6 +134,15 @@ void passBand(TaskFuncParams t)
         if (s.width > 1)
             edge(s.width - 1);
     }
+    if (!s.nextPlane)
+        return;
+    // The luminance of the rows just written, while they are in the cache.
+    MP_BandState next = s;
+    next.source = s.destination;
+    next.luminancePlane = s.nextPlane;
+    TaskFuncParams rows = t;
+    rows.shared = &next;
+    MP_calcLuminanceBand(rows);
 }
 
 // The record of the variance step: the radius as given, the sharpness of slider 2, the masking curve of
@@ -158,13 +168,14 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short* source, 
     const uint64_t pixels = MP_FramePixels(width, height);
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
-    // Images A and B and a luminance plane, kept between runs.
+    // Images A and B and two luminance planes, kept between runs.
     static thread_local MP_FrameBlock work;
-    auto* a = static_cast<unsigned short*>(work.get(pixels * (2 * 6 + 2)));
+    auto* a = static_cast<unsigned short*>(work.get(pixels * (2 * 6 + 2 * 2)));
     if (!a)
         return MP_OUTOFMEMORY;
     unsigned short* b = a + pixels * 3;
     unsigned short* plane = b + pixels * 3;
+    unsigned short* nextPlane = plane + pixels;
 
     // N = max(1, trunc(p * 9 + 1)) passes, held to the slider's 1..10 so a stored record cannot ask for more.
     const int passes = MP_toInt(MP_clamp(params->p[1][0], 0.0f, 1.0f) * 9.0f + 1.0f, 1, kMaxPasses);
@@ -199,10 +210,13 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short* source, 
     // Short bands (eight a worker) that the workers claim in turn: a worker the system holds up delays each
     // wait by one short band at most.
     const int bands = MP_min(64, 8 * MP_FrameBandCount());
+    // The luminance of the variance step's result; each pass but the last leaves that of its own result in
+    // the other plane.
+    MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, bands);
     for (int j = 0; j < passes; ++j) {
         s.source = input;
         s.destination = output;
-        MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, bands);
+        s.nextPlane = j + 1 < passes ? nextPlane : nullptr;
         const float strength = v - v * static_cast<float>(j) / static_cast<float>(passes);
         const float s2 = strength * strength;
         s.mix = MP_pow(strength, 0.25f);
@@ -211,6 +225,8 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short* source, 
         if (MP_UI_GetCancelCalculation() != 0)
             return MP_CANCELLED;
         std::swap(input, output);  // the pass's result is the next pass's input
+        std::swap(plane, nextPlane);
+        s.luminancePlane = plane;
         MP_ReportProgress(0.5f + 0.5f * static_cast<float>(j + 1) / static_cast<float>(passes));
     }
 
