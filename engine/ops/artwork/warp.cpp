@@ -20,6 +20,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/tasks.h"
 #include "engine/core/twins/sketch_twin.h"
 #include "engine/core/vectorclones.h"
 #include "engine/ops/artwork/drivers.h"
@@ -343,14 +344,21 @@ int MP_calcPixelWarp(int width, int height, unsigned short* source, unsigned sho
     MP_FrameSetImages(s, width, height, source, scratch, params);
     const TaskFuncParams task = MP_FrameTask(s);
     MP_FrameRunValueBands(warp::maskBand, task, MP_FrameValueSlicesCapped());
-    // Paths reach thousands of samples, so the image is cut into eight times the usual passes and each
-    // reports its progress.
-    const float standard = static_cast<float>(height) / static_cast<float>(MP_UI_GetThreadCount() * 64);
-    const int passes = static_cast<int>(standard * 8.0f);
-    result = artframe::runPasses(s.blend ? warp::blendBand : warp::directBand, task, height, passes < 1 ? 1 : passes,
-                                 artframe::kProgressEveryPass);
-    if (result != MP_SUCCESS)
-        return result;
+    // Paths reach thousands of samples and their cost grows with the distance from the centre. Each pass
+    // reports its progress; within a pass the workers claim short bands (eight a worker) one after another,
+    // so a worker that the system holds up, or a slow stretch of rows, delays the wait at the end of the
+    // pass by one short band at most. Two passes per standard pass keep the reports frequent.
+    const int workers = MP_UI_GetThreadCount();
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = workers * 8 < 64 ? workers * 8 : 64;
+    plan.passes = 2 * artframe::standardPassCount(height);
+    plan.split = MP_BandSplit::Exact;
+    plan.progress = MP_BandProgress::Items;
+    plan.reportEvery = 1;
+    MP_MT_Run(s.blend ? warp::blendBand : warp::directBand, task, plan);
+    if (MP_UI_GetCancelCalculation() != 0)
+        return MP_CANCELLED;
     std::memcpy(destination, scratch, bytes);
     return MP_SUCCESS;
 }

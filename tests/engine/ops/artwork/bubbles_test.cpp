@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/mathutil.h"
 #include "engine/core/texslots.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/texture_test_util.h"
@@ -125,6 +126,63 @@ TEST_F(Bubbles, MissingOrSmallerPictureFailsAndLeavesTheDestination)
             EXPECT_EQ(source, in) << name;
         }
     }
+}
+
+// Soap bubbles drawn one after another, pixel by pixel, as the rule states it: the seeded placement, the
+// picture pixel of each covered pixel (rows from the middle upwards, columns from the middle), its channels
+// times k >> 14 added and held to 65535, columns wrapped in panorama mode.
+optest::Image soapByHand(const optest::Image& in, float density, float size, float strength, float spread, float ex,
+                         float ey, bool panorama)
+{
+    optest::Image out = in;
+    const int pw = MP_GetTextureWidth(40), ph = MP_GetTextureHeight(40);
+    const int count = std::clamp(int((density * 0.99f + 0.01f) * 1000.0f), 10, 1000);
+    const int k = int(strength * 16383.0f);
+    const auto share = [](int draw) { return float(draw & 0x7ff) / 2047.0f; };
+    MP_SetRandomSeed(int(0x86315279u));
+    for (int i = 0; i < count; ++i) {
+        const int a = MP_Random(), b = MP_Random(), r = MP_Random(), d = MP_Random();
+        const int cx = int(float(in.width) * ((share(a) - 0.5f) * spread + ex));
+        const int cy = int(float(in.height) * ((share(b) - 0.5f) * spread + ey));
+        const int radius = int(float(r & 0xff) / 256.0f * (size * 0.99f + 0.01f) * float(pw) * 2.0f);
+        const auto* picture = static_cast<const uint16_t*>(MP_GetTextureData(40 + d % 6));
+        for (int y = cy - radius; radius > 0 && y <= cy + radius; ++y)
+            for (int x = cx - radius; x <= cx + radius; ++x) {
+                const int row = ph - 1 - ph / 2 - (y - cy) * (ph / 2 - 1) / radius;
+                const int column = pw / 2 + (x - cx) * (pw / 2 - 1) / radius;
+                const int wrapped = panorama ? (x + in.width) % in.width : x;
+                if (y < 0 || y >= in.height || x < -in.width || x >= 2 * in.width || wrapped < 0 ||
+                    wrapped >= in.width || row < 0 || row >= ph || column < 0 || column >= pw)
+                    continue;
+                for (int c = 0; c < 3; ++c) {
+                    uint16_t& v = out.at(wrapped, y)[c];
+                    v = uint16_t(std::min(v + ((k * picture[(size_t(row) * pw + column) * 3 + c]) >> 14), 65535));
+                }
+            }
+    }
+    return out;
+}
+
+// The bands draw the parts of every bubble over their own rows, each picture row spread once: on an odd
+// image with bubbles over every edge, with and without panorama mode, with pictures one, two and 37 pixels
+// wide, the result is the one drawn pixel by pixel.
+TEST_F(Bubbles, BandsDrawWhatThePixelByPixelRuleDraws)
+{
+    const optest::Image in = optest::randomImage(61, 43, 34);
+    for (const int side : {1, 2, 37})
+        for (const bool panorama : {false, true}) {
+            SCOPED_TRACE(testing::Message() << side << " " << panorama);
+            for (int slot = 40; slot < 46; ++slot) {
+                ASSERT_EQ(MP_UI_AllocTexture(slot, side, side + 3, 6, 0), MP_SUCCESS);
+                auto* data = static_cast<uint16_t*>(MP_GetTextureData(slot));
+                for (int i = 0; i < side * (side + 3) * 3; ++i)
+                    data[i] = uint16_t((i * 7919 + slot * 104729) % 65536);
+            }
+            optest::ScopedPanorama mode(panorama ? 1 : 0);
+            const optest::Image out =
+                optest::applied(kSoap, in, *bubbles(0.05f, 0.7f, 0.9f, 1.0f, 0.5f, 0.5f));
+            ASSERT_EQ(out, soapByHand(in, 0.05f, 0.7f, 0.9f, 1.0f, 0.5f, 0.5f, panorama));
+        }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // chain's memory failure, bounds and shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "engine/core/mathutil.h"
 
 #include "engine/core/buffers.h"
 #include "engine/ops/denoise/drivers.h"
@@ -137,6 +141,72 @@ TEST(DeNoiseIterative, PixelsOutsideEveryShapeAreExactlyTheSource)
         for (int x : {0, 29})
             for (int k = 0; k < 3; ++k)
                 EXPECT_EQ(out.at(x, y)[k], in.at(x, y)[k]);
+}
+
+// The min-max passes after the variance step, pixel by pixel as the rule states them (flat masking curve at
+// 1): L the 16-bit luminance, the 3 x 3 window with rows clamped and columns clamped or wrapped, f = 1 - k +
+// (sum / (9 (L0 + 0.001)) (1 - J) + J) k for a pixel that is not black in a window that is not flat.
+Image passesByHand(const Image& variance, const MP_Params& p, bool panorama)
+{
+    Image a = variance;
+    const int w = a.width, h = a.height;
+    const int passes = std::clamp(int(p.p[1][0] * 9.0f + 1.0f), 1, 10);
+    const float v = 0.99f * p.p[2][0];
+    const int64_t wr = MP_weight14(p.lumr), wg = MP_weight14(p.lumg), wb = MP_weight14(p.lumb);
+    for (int j = 0; j < passes; ++j) {
+        std::vector<int> lum(size_t(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint16_t* c = a.at(x, y);
+                lum[size_t(y) * w + x] = int(std::min<int64_t>((wr * c[0] + wg * c[1] + wb * c[2]) >> 14, 65535));
+            }
+        const float strength = v - v * float(j) / float(passes);
+        const float mix = std::pow(strength, 0.25f);
+        const float gain = (1.0f - strength * strength * strength * strength) * 10.0f + 1.0f;
+        Image b = a;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int l0 = lum[size_t(y) * w + x];
+                int hi = l0, lo = l0, sum = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int yy = std::clamp(y + dy, 0, h - 1);
+                        const int xx = panorama ? (x + dx + w) % w : std::clamp(x + dx, 0, w - 1);
+                        const int n = lum[size_t(yy) * w + xx];
+                        hi = std::max(hi, n), lo = std::min(lo, n), sum += n;
+                    }
+                float f = 1.0f;
+                if (l0 != 0 && hi != lo) {
+                    const float jj = std::min(1.0f, float(hi - lo) / 65535.0f * gain);
+                    f = 1.0f - mix + (float(sum) * (0.111111f / (float(l0) + 0.001f)) * (1.0f - jj) + jj) * mix;
+                }
+                for (int c = 0; c < 3; ++c)
+                    b.at(x, y)[c] = uint16_t(std::clamp(a.at(x, y)[c] * f, 0.0f, 65535.0f));
+            }
+        a = b;
+    }
+    return a;
+}
+
+// At every width from 1 to 67 (edge columns alone, beside a few inner columns, and many), with clamped and
+// wrapped columns, the iterative result is the variance step followed by the passes computed by hand, up
+// to the one step of the final 16-bit round trip.
+TEST(DeNoiseIterative, PassesFollowTheRuleAtEveryWidth)
+{
+    for (const bool panorama : {false, true})
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << panorama << " " << width);
+            optest::ScopedPanorama mode(panorama ? 1 : 0);
+            const Image in = noisyFlat(width, 5, 40 + width);
+            auto p = iterativeRecord(0.3f, 0.7f);
+            auto variance = std::make_unique<MP_Params>(*p);
+            variance->p[1][0] = p->p[2][0];
+            std::copy(p->p[3], p->p[3] + MP_MAX_PARAMETERSETS, variance->p[2]);
+            optest::setLayer(*variance, 3, 0.0f, 100.0f);
+            std::fill(variance->p[4], variance->p[4] + MP_MAX_PARAMETERSETS, 0.0f);
+            const Image expected = passesByHand(optest::applied(kVariance, in, *variance), *p, panorama);
+            ASSERT_LE(optest::largestDifference(optest::applied(kIterative, in, *p), expected), 1);
+        }
 }
 
 }  // namespace
