@@ -593,6 +593,264 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
             }
     }
 }
+
+// The paired kernel with the class distances sixteen pixels at a time (AVX-512) where the processor has it:
+// per lane the operations of weightLanes, classDistance and interiorPairs256 in their order, so it gives the
+// same bits; a group short of sixteen pixels goes under a lane mask (its other lanes load zeros and store
+// nothing) instead of overlapping the group before.
+
+// The first n lanes of sixteen.
+MP_TARGET_AVX512 inline __mmask16 firstLanes(int n)
+{
+    return n >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << n) - 1u);
+}
+
+// weightLanes for sixteen distances.
+MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, float rate)
+{
+    const __m512 held = _mm512_max_ps(_mm512_min_ps(d, _mm512_set1_ps(65535.0f)), _mm512_setzero_ps());
+    if (rate == 0.0f)
+        return _mm512_i32gather_ps(_mm512_cvttps_epi32(held), table, 4);
+    const __m512 i = _mm512_roundscale_ps(held, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m512 t = _mm512_max_ps(_mm512_mul_ps(_mm512_mul_ps(i, i), _mm512_set1_ps(rate)), _mm512_set1_ps(kLeast));
+    const __m512 shifted = _mm512_add_ps(t, _mm512_set1_ps(kNearest));
+    const __m512 f = _mm512_sub_ps(t, _mm512_sub_ps(shifted, _mm512_set1_ps(kNearest)));
+    __m512 q = _mm512_set1_ps(kPower[0]);
+    for (int k = 1; k < 4; ++k)
+        q = _mm512_add_ps(_mm512_mul_ps(q, f), _mm512_set1_ps(kPower[k]));
+    const __m512 p = _mm512_add_ps(_mm512_mul_ps(q, f), _mm512_set1_ps(1.0f));
+    return _mm512_castsi512_ps(
+        _mm512_add_epi32(_mm512_castps_si512(p), _mm512_slli_epi32(_mm512_castps_si512(shifted), 23)));
+}
+
+// weightLanes512 for two groups of distances, step by step side by side: each weight is a chain of some
+// fifteen dependent operations, and two chains in one stream of instructions keep the processor busier.
+MP_TARGET_AVX512 inline void weightLanes512x2(__m512& d0, __m512& d1, const float* table, float rate)
+{
+    if (rate == 0.0f) {
+        d0 = weightLanes512(d0, table, rate);
+        d1 = weightLanes512(d1, table, rate);
+        return;
+    }
+    const __m512 top = _mm512_set1_ps(65535.0f), zero = _mm512_setzero_ps(), r = _mm512_set1_ps(rate);
+    const __m512 least = _mm512_set1_ps(kLeast), nearest = _mm512_set1_ps(kNearest);
+    const __m512 i0 = _mm512_roundscale_ps(_mm512_max_ps(_mm512_min_ps(d0, top), zero), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m512 i1 = _mm512_roundscale_ps(_mm512_max_ps(_mm512_min_ps(d1, top), zero), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m512 t0 = _mm512_max_ps(_mm512_mul_ps(_mm512_mul_ps(i0, i0), r), least);
+    const __m512 t1 = _mm512_max_ps(_mm512_mul_ps(_mm512_mul_ps(i1, i1), r), least);
+    const __m512 s0 = _mm512_add_ps(t0, nearest);
+    const __m512 s1 = _mm512_add_ps(t1, nearest);
+    const __m512 f0 = _mm512_sub_ps(t0, _mm512_sub_ps(s0, nearest));
+    const __m512 f1 = _mm512_sub_ps(t1, _mm512_sub_ps(s1, nearest));
+    __m512 q0 = _mm512_set1_ps(kPower[0]), q1 = q0;
+    for (int k = 1; k < 4; ++k) {
+        const __m512 c = _mm512_set1_ps(kPower[k]);
+        q0 = _mm512_add_ps(_mm512_mul_ps(q0, f0), c);
+        q1 = _mm512_add_ps(_mm512_mul_ps(q1, f1), c);
+    }
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 p0 = _mm512_add_ps(_mm512_mul_ps(q0, f0), one);
+    const __m512 p1 = _mm512_add_ps(_mm512_mul_ps(q1, f1), one);
+    d0 = _mm512_castsi512_ps(_mm512_add_epi32(_mm512_castps_si512(p0), _mm512_slli_epi32(_mm512_castps_si512(s0), 23)));
+    d1 = _mm512_castsi512_ps(_mm512_add_epi32(_mm512_castps_si512(p1), _mm512_slli_epi32(_mm512_castps_si512(s1), 23)));
+}
+
+// classDistance of sixteen pixels (lanes m) from column i of a row: E of the guide rows around it at e[0] .. e[4]
+// (at the pixel's column) and H of the middle three at h[0] .. h[2].
+MP_TARGET_AVX512 inline __m512 classDistance512(__mmask16 m, int i, const float* const* e, const float* const* h,
+                                                const __m512* cw)
+{
+    const __m512 c0 = _mm512_maskz_loadu_ps(m, e[2] + i);
+    const __m512 c1 = _mm512_add_ps(_mm512_maskz_loadu_ps(m, h[1] + i),
+                                    _mm512_add_ps(_mm512_maskz_loadu_ps(m, e[1] + i), _mm512_maskz_loadu_ps(m, e[3] + i)));
+    const __m512 c2 = _mm512_add_ps(_mm512_maskz_loadu_ps(m, h[0] + i), _mm512_maskz_loadu_ps(m, h[2] + i));
+    const __m512 c3 =
+        _mm512_add_ps(_mm512_add_ps(_mm512_maskz_loadu_ps(m, e[2] + i - 2), _mm512_maskz_loadu_ps(m, e[2] + i + 2)),
+                      _mm512_add_ps(_mm512_maskz_loadu_ps(m, e[0] + i), _mm512_maskz_loadu_ps(m, e[4] + i)));
+    return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(cw[0], c0), _mm512_mul_ps(cw[1], c1)),
+                         _mm512_add_ps(_mm512_mul_ps(cw[2], c2), _mm512_mul_ps(cw[3], c3)));
+}
+
+// Weights of the offset `shift` for the pixels of rows [py, py + rows) and columns [px, px + cols) into out
+// (row pitch `pitch`), by classDistance. The rows of E of the guide rows py - 2 .. py + rows + 1 are formed one
+// after the other into a ring of seven rows in `scratch` (pitch kPairPitch >= cols + 4), each row's H one step
+// later into a ring of five, and the pixel rows are measured and weighed in pairs one step after their last
+// rows of E and H: the squared differences stay in the first-level cache, the distances never go through
+// memory, no load reads across the stores of the step before it (which would wait for them to reach the
+// cache), and the two rows' weights run side by side.
+MP_TARGET_AVX512 void pairClassWeights512(const float* guide, ptrdiff_t W, int px, int py, int rows, int cols,
+                                          ptrdiff_t shift, const __m512* cw, const float* table, float rate,
+                                          float* __restrict scratch, float* out, ptrdiff_t pitch)
+{
+    constexpr ptrdiff_t P = kPairPitch;
+    const int span = cols + 4;
+    const auto rowE = [scratch](int r) { return scratch + (r % 7) * P; };
+    const auto rowH = [scratch](int r) { return scratch + (7 + r % 5) * P; };
+    for (int r = 0; r < rows + 5; ++r) {
+        if (r < rows + 4) {
+            const float* g = guide + (py - 2 + r) * W + px - 2;
+            float* const e = rowE(r);
+            for (int c = 0; c < span; c += 16) {
+                const __mmask16 m = firstLanes(span - c);
+                const __m512 d = _mm512_sub_ps(_mm512_maskz_loadu_ps(m, g + c + shift), _mm512_maskz_loadu_ps(m, g + c));
+                _mm512_mask_storeu_ps(e + c, m, _mm512_mul_ps(d, d));
+            }
+        }
+        if (r < 1)
+            continue;
+        const float* const e = rowE(r - 1);
+        float* const h = rowH(r - 1);
+        for (int i = 0; i < cols; i += 16) {
+            const __mmask16 m = firstLanes(cols - i);
+            _mm512_mask_storeu_ps(h + i, m,
+                                  _mm512_add_ps(_mm512_maskz_loadu_ps(m, e + i + 1), _mm512_maskz_loadu_ps(m, e + i + 3)));
+        }
+        // Pixel row j = r - 5 is ready: E of its guide rows j - 2 .. j + 2 and H of j - 1 .. j + 1. Odd rows go
+        // with the row before them, a last even row alone.
+        const int j = r - 5;
+        if (j < 0 || (j % 2 == 0 && j != rows - 1))
+            continue;
+        const bool two = j % 2 == 1;
+        const int j0 = two ? j - 1 : j;
+        const float* e0[5];
+        const float* e1[5];
+        for (int k = 0; k < 5; ++k) {
+            e0[k] = rowE(j0 + k) + 2;
+            e1[k] = rowE(j + k) + 2;
+        }
+        const float* h0[3];
+        const float* h1[3];
+        for (int k = 0; k < 3; ++k) {
+            h0[k] = rowH(j0 + 1 + k);
+            h1[k] = rowH(j + 1 + k);
+        }
+        for (int i = 0; i < cols; i += 16) {
+            const __mmask16 m = firstLanes(cols - i);
+            __m512 d0 = classDistance512(m, i, e0, h0, cw);
+            if (two) {
+                __m512 d1 = classDistance512(m, i, e1, h1, cw);
+                weightLanes512x2(d0, d1, table, rate);
+                _mm512_mask_storeu_ps(out + j0 * pitch + i, m, d0);
+                _mm512_mask_storeu_ps(out + j * pitch + i, m, d1);
+            } else {
+                _mm512_mask_storeu_ps(out + j * pitch + i, m, weightLanes512(d0, table, rate));
+            }
+        }
+    }
+}
+
+// The sums of G groups of sixteen pixels of a tile row from its column i (of tw), `own` the row's weights in
+// the boxes: every pixel adds its candidates in the window's order, the earlier half from the boxes moved back
+// by the offset, the centre, then the later half. Several groups at once keep more independent sums going; all
+// of them stay in registers (group g's weight sum at g (V + 1), its value sums after it).
+template <int V, int G>
+MP_TARGET_AVX512 inline void pairSums512(int i, int tw, const float* own, const ptrdiff_t* earlier,
+                                         const ptrdiff_t* later, const ptrdiff_t* shift, int half, __m512 centre,
+                                         const float* const* value, ptrdiff_t at, float* aw, float* const* ac)
+{
+    constexpr int A = G * (V + 1);
+    __mmask16 m[G];
+    __m512 sum[A];
+    const float* val[V];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v)
+        val[v] = value[v] + at;
+#pragma GCC unroll 4
+    for (int g = 0; g < G; ++g)
+        m[g] = firstLanes(tw - i - 16 * g);
+#pragma GCC unroll 16
+    for (int a = 0; a < A; ++a)
+        sum[a] = _mm512_setzero_ps();
+    for (int k = -half; k <= half; ++k) {
+        // k < 0: the earlier half's offset -s of index -k - 1; k = 0 the centre; k > 0 the later half's k - 1.
+        const ptrdiff_t from = k < 0 ? -shift[-k - 1] : (k > 0 ? shift[k - 1] : 0);
+        const float* weights = k < 0 ? own + earlier[-k - 1] : own + later[k > 0 ? k - 1 : 0];
+#pragma GCC unroll 4
+        for (int g = 0; g < G; ++g) {
+            const __m512 w = k == 0 ? centre : _mm512_maskz_loadu_ps(m[g], weights + 16 * g);
+            sum[g * (V + 1)] = _mm512_add_ps(sum[g * (V + 1)], w);
+#pragma GCC unroll 4
+            for (int v = 0; v < V; ++v)
+                sum[g * (V + 1) + 1 + v] = _mm512_add_ps(
+                    sum[g * (V + 1) + 1 + v], _mm512_mul_ps(w, _mm512_maskz_loadu_ps(m[g], val[v] + from + 16 * g)));
+        }
+    }
+#pragma GCC unroll 4
+    for (int g = 0; g < G; ++g) {
+        _mm512_mask_storeu_ps(aw + 16 * g, m[g], sum[g * (V + 1)]);
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v)
+            _mm512_mask_storeu_ps(ac[v] + 16 * g, m[g], sum[g * (V + 1) + 1 + v]);
+    }
+}
+
+// interiorPairs256 for the class distances (radius 2), sixteen pixels at a time, in column tiles of
+// kPairTile512 (a rest below eight joins the tile before): narrower tiles than the eight-pixel kernel's keep the
+// boxes of a tile (about a megabyte at radius 15) closer to the processor between their forming and the sums.
+constexpr int kPairTile512 = 64;
+constexpr int kPairBoxPitch512 = kPairTile512 + 8 + kHDPairMaxSearch;
+static_assert(kPairBoxPitch512 <= kPairBoxPitch);
+template <int V>
+MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* values, int width, int y0, int rows,
+                                       int L, int xa, int xb, const TapClasses<2>& classes, float rate, float* pair,
+                                       float* Aw, float* const* Ac, ptrdiff_t stride)
+{
+    const int count = xb - xa;
+    const ptrdiff_t W = width;
+    const float* value[V];
+    for (int v = 0; v < V; ++v)
+        value[v] = values[v];
+    __m512 cw[4];
+    for (int c = 0; c < 4; ++c)
+        cw[c] = _mm512_set1_ps(classes.w[c]);
+    const float* table = MP_weightTable;
+    const int half = L * (L + 1);
+    float* const boxes = pair;
+    float* const scratch = boxes + pairBoxRows(L) * kPairBoxPitch512;
+    constexpr int kHalf = kHDPairMaxSearch * (kHDPairMaxSearch + 1);
+    int sx[kHalf], sy[kHalf];
+    ptrdiff_t shift[kHalf], box[kHalf], later[kHalf], earlier[kHalf];
+    for (int k = 0, oy = 0, at = 0; oy <= L; ++oy)
+        for (int ox = oy == 0 ? 1 : oy - L; ox <= L - oy; ++ox, ++k) {
+            sx[k] = ox;
+            sy[k] = oy;
+            shift[k] = oy * W + ox;
+            box[k] = at;
+            later[k] = at + oy * kPairBoxPitch512 + MP_max(ox, 0);
+            earlier[k] = at + MP_max(-ox, 0);
+            at += (kHDBlockRows + oy) * kPairBoxPitch512;
+        }
+    const __m512 centre = _mm512_set1_ps(weightOf(0.0f, table, rate));
+    for (int x0 = 0, x1; x0 < count; x0 = x1) {
+        x1 = MP_min(x0 + kPairTile512, count);
+        if (count - x1 < 8)
+            x1 = count;
+        const int tw = x1 - x0;
+        const int cx = xa + x0;
+        for (int k = 0; k < half; ++k) {
+            const int ox = sx[k], oy = sy[k];
+            pairClassWeights512(guide, W, cx - MP_max(ox, 0), y0 - oy, rows + oy, tw + std::abs(ox), shift[k], cw,
+                                table, rate, scratch, boxes + box[k], kPairBoxPitch512);
+        }
+        constexpr int G = V == 1 ? 4 : 2;
+        for (int j = 0; j < rows; ++j) {
+            const float* own = boxes + j * kPairBoxPitch512;
+            const ptrdiff_t acc = j * stride + x0, at = (y0 + j) * W + cx;
+            float* ac[V];
+            int i = 0;
+            for (; i + 16 * G <= tw; i += 16 * G) {
+                for (int v = 0; v < V; ++v)
+                    ac[v] = Ac[v] + acc + i;
+                pairSums512<V, G>(i, tw, own + i, earlier, later, shift, half, centre, value, at + i, Aw + acc + i, ac);
+            }
+            for (; i < tw; i += 16) {
+                for (int v = 0; v < V; ++v)
+                    ac[v] = Ac[v] + acc + i;
+                pairSums512<V, 1>(i, tw, own + i, earlier, later, shift, half, centre, value, at + i, Aw + acc + i, ac);
+            }
+        }
+    }
+}
 #endif
 
 // Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the boxes and the
@@ -629,6 +887,13 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
                          ptrdiff_t stride)
 {
 #if MP_HAVE_VECTOR_KERNELS
+    if constexpr (K == 2) {
+        if (level == MP_VECTOR_AVX512 && classes.shared && classes.sums && xb - xa >= 8 && pair &&
+            L <= kHDPairMaxSearch) {
+            interiorPairs512<V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, pair, Aw, Ac, stride);
+            return;
+        }
+    }
     if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8 && pair && L <= kHDPairMaxSearch) {
         interiorPairs256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, pair, Aw, Ac, stride);
         return;

@@ -147,3 +147,48 @@ TEST(HDLargeWindows, ClassDistancesStayWithinOneOfTheTapOrder)
 }
 
 }  // namespace
+
+// Each vector level gives the plain loop's pixels on the large windows' interiors (distances by tap class,
+// offsets paired), so the narrower kernels stay checked on a processor that has the wider ones: the sixteen-
+// pixel kernel's groups under a lane mask and the eight-pixel kernel's overlapping groups, at every width from
+// 1 to 67 and on interiors of two and three tiles with a rest, per channel and on luminance.
+TEST(HDLargeWindows, EveryVectorLevelGivesThePlainPixels)
+{
+    struct Case {
+        const char* name;
+        float strength;
+        float quality;  // U2HD 0.05: search radius 3; UHD 0: 11
+        int height;
+        bool ramp;
+    };
+    std::vector<int> widths;
+    for (int w = 1; w <= 67; ++w)
+        widths.push_back(w);
+    for (int w : {82, 89, 160})
+        widths.push_back(w);
+    const Case cases[] = {
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.05f, 21, false},
+        {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 0.05f, 24, true},
+        {"MP_calcPixelUHDLumSharpen", 0.5f, 0.0f, 40, false},
+    };
+    optest::ScopedThreads threads(2);
+    for (const Case& c : cases) {
+        const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
+        for (int width : widths) {
+            SCOPED_TRACE(testing::Message() << c.name << " width " << width);
+            const Image in = c.ramp ? hdtest::noisy(width, c.height, 2500.0, width,
+                                                    [](int x, int y) { return 9000.0 + 700.0 * x + 400.0 * y; })
+                                    : optest::randomImage(width, c.height, 31 + width);
+            Image plain;
+            {
+                optest::ScopedVectorCap cap;
+                plain = optest::applied(c.name, in, *p);
+            }
+            for (MP_VectorLevel level : {MP_VECTOR_AVX2, MP_VECTOR_AVX512}) {
+                SCOPED_TRACE(testing::Message() << "level " << level);
+                optest::ScopedVectorCap cap(level);
+                ASSERT_EQ(plain, optest::applied(c.name, in, *p));
+            }
+        }
+    }
+}
