@@ -26,8 +26,11 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/geometry/drivers.h"
 
@@ -37,6 +40,11 @@ enum class Kind { Enhance, Color, Artwork };
 
 constexpr int kMaxRadius = 500;
 constexpr int kDiffZero = 65536;  // index of difference 0 in the range tables
+// Bands per worker and pass. Rows differ in cost: a window near the top or bottom edge is cut short by the
+// image (by up to half of its rows), and only the pixels that take the walk cost much. With one equal band
+// a worker, the workers with light bands would wait for the heaviest (and all of them for one the system
+// holds up); smaller bands go to whichever worker is free.
+constexpr int kBandsPerWorker = 4;
 
 struct OperatorBandState : MP_BandState {
     Kind kind = Kind::Enhance;
@@ -140,6 +148,55 @@ inline void colourOf(const unsigned short* in, float* c)
     c[0] = in[0] * MP_INV65535, c[1] = in[1] * MP_INV65535, c[2] = in[2] * MP_INV65535;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Enhance's plain result of pixels x..x + 7 of a row: the operations of colourOf, result and MP_FrameTo16
+// in the same order, the branches as blends; a pixel that takes no walk or found no weight keeps its
+// source samples.
+MP_TARGET_AVX2 void enhance8(const OperatorBandState& s, const MP_FootprintRowSums& detail, const int* centres,
+                             int x, const unsigned short* in, const unsigned short* luminance, unsigned short* out)
+{
+    const MP_FootprintSums a0 = detail.at(x), a1 = detail.at(x + 1), a2 = detail.at(x + 2), a3 = detail.at(x + 3),
+                           a4 = detail.at(x + 4), a5 = detail.at(x + 5), a6 = detail.at(x + 6),
+                           a7 = detail.at(x + 7);
+    const __m256 w = _mm256_setr_ps(a0.w, a1.w, a2.w, a3.w, a4.w, a5.w, a6.w, a7.w);
+    const __m256 e = _mm256_setr_ps(a0.e, a1.e, a2.e, a3.e, a4.e, a5.e, a6.e, a7.e);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    // Kept: centre below 0, or !(w > 0) (NaN included).
+    const __m256i walked = _mm256_cmpgt_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centres + x)),
+                                              _mm256_set1_epi32(-1));
+    const __m256 weighed = _mm256_cmp_ps(w, zero, _CMP_GT_OQ);
+    const __m256i changed = _mm256_and_si256(walked, _mm256_castps_si256(weighed));
+    const __m128i changed16 = _mm_packs_epi32(_mm256_castsi256_si128(changed), _mm256_extracti128_si256(changed, 1));
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in + 3 * x);
+    const __m256 unit = _mm256_set1_ps(MP_INV65535);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_mul_ps(MP_RgbChannel(pixels, k), unit);
+    const __m256 length = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], c[0]), _mm256_mul_ps(c[1], c[1])), _mm256_mul_ps(c[2], c[2])));
+    const __m256 det = _mm256_div_ps(e, w);
+    const __m256 micro = _mm256_set1_ps(s.micro);
+    const __m256 microTerm = _mm256_mul_ps(
+        _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(5.0f), det),
+                                    _mm256_add_ps(length, _mm256_set1_ps(MP_EPSILON))),
+                      one),
+        micro);
+    const __m256 macroTerm =
+        _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(1.3f), det), one), _mm256_set1_ps(1.0f - s.micro));
+    const __m256i l0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(luminance + x)));
+    const __m256 mask = _mm256_i32gather_ps(s.valueTable, l0, 4);
+    const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(microTerm, macroTerm), _mm256_set1_ps(s.macro)),
+                                       _mm256_set1_ps(1.0f - s.macro));
+    const __m256 m = _mm256_add_ps(_mm256_mul_ps(mixed, mask), _mm256_sub_ps(one, mask));
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    __m128i r[3];
+    for (int k = 0; k < 3; ++k)
+        r[k] = _mm_blendv_epi8(MP_RgbChannel16(pixels, k),
+                               MP_RgbClamped16(_mm256_mul_ps(_mm256_mul_ps(c[k], m), scale)), changed16);
+    MP_RgbStore8(out + 3 * x, r[0], r[1], r[2]);
+}
+#endif
+
 // Plain worker: the result clamped and stored; the blending one ends each pixel with the frame's blend,
 // a pixel outside every shape (or one that keeps its source) copied as it is. Row by row: the centres of
 // the pixels that take the walk (-1 for the others), for ArtworkEnhance the bilateral means A as the centres
@@ -159,6 +216,9 @@ void band(TaskFuncParams t)
     MP_FootprintRowSums detail(s, s.footprint, detailTerms(s), t);
     MP_FootprintRowSums means(s, s.footprint, meanTerms(s), t);
     int* centres = detail.centres();
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = s.kind == Kind::Enhance && MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
@@ -178,7 +238,13 @@ void band(TaskFuncParams t)
             }
         }
         detail.compute(y);
-        for (int x = 0; x < width; ++x) {
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (!Blend && vector)
+            for (; x + 8 <= width; x += 8)
+                enhance8(s, detail, centres, x, in, luminance, out);
+#endif
+        for (; x < width; ++x) {
             const unsigned short* p = in + 3 * x;
             unsigned short* o = out + 3 * x;
             float c[3], r[3];
@@ -254,7 +320,10 @@ int run(Kind kind, int width, int height, unsigned short* source, unsigned short
         return MP_OUTOFMEMORY;
     const int slices = kind == Kind::Enhance ? MP_FrameValueSlicesCapped() : MP_FrameValueSlices();
     MP_FrameRunValueBands(rangeTableBand, MP_FrameTask(s), slices);
-    return MP_FrameRunPasses(s.blend ? band<true> : band<false>, MP_FrameTask(s), height, 1);
+    // Row sums memory for every band of the finer passes (the footprint prepared one per worker).
+    if (!window.prepareBands(kBandsPerWorker * MP_FrameBandCount(), 6 * static_cast<size_t>(width)))
+        return MP_OUTOFMEMORY;
+    return MP_FrameRunPasses(s.blend ? band<true> : band<false>, MP_FrameTask(s), height, 1, kBandsPerWorker);
 }
 
 }  // namespace enhance

@@ -80,13 +80,13 @@ MP_TARGET_AVX2 void fast8(const State& s, const MP_FootprintRowSums& rowSums, in
 {
     const __m128i mask16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + x));
     const __m256i lc = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + x)));
-    alignas(32) float w[8], e[8];
-    for (int i = 0; i < 8; ++i) {
-        const MP_FootprintSums window = rowSums.at(x + i);
-        w[i] = window.w;
-        e[i] = window.e;
-    }
-    const __m256 s0 = _mm256_load_ps(w), s1 = _mm256_load_ps(e);
+    // The eight sums straight into their lanes: staged through a stack array, the compiler copied them in
+    // halves and read them back whole, a read the processor cannot forward from the two writes.
+    const MP_FootprintSums a0 = rowSums.at(x), a1 = rowSums.at(x + 1), a2 = rowSums.at(x + 2),
+                           a3 = rowSums.at(x + 3), a4 = rowSums.at(x + 4), a5 = rowSums.at(x + 5),
+                           a6 = rowSums.at(x + 6), a7 = rowSums.at(x + 7);
+    const __m256 s0 = _mm256_setr_ps(a0.w, a1.w, a2.w, a3.w, a4.w, a5.w, a6.w, a7.w);
+    const __m256 s1 = _mm256_setr_ps(a0.e, a1.e, a2.e, a3.e, a4.e, a5.e, a6.e, a7.e);
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
     const __m256 l = _mm256_cvtepi32_ps(lc);
     const __m256 mean = _mm256_blendv_ps(l, _mm256_div_ps(s1, s0), _mm256_cmp_ps(s0, zero, _CMP_GT_OQ));
@@ -214,6 +214,12 @@ void denoiseRecord(MP_Params& copy)
         v = 0.0f;
 }
 
+// Bands per worker and pass of the window sums. Rows differ in cost: a window near the top or bottom edge
+// is cut short by the image (by up to half of its rows), and rows whose detail mask is low skip it. With one
+// equal band a worker, the workers with light bands would wait for the heaviest (and all of them for one
+// the system holds up); smaller bands go to whichever worker is free.
+constexpr int kBandsPerWorker = 4;
+
 struct Work {
     unsigned short* mask;      // M
     unsigned short* weights;   // A, or null
@@ -307,7 +313,11 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     s.mask = work.mask;
     s.amplification = MP_curveTable;
     s.curve = MP_curveTable2;
-    return MP_FrameRunPasses(s.blend ? blendBand : fastBand, MP_FrameTask(s), height, reports ? 1 : 0);
+    // Row sums memory for every band of the finer passes (the footprint prepared one per worker).
+    if (!window.prepareBands(kBandsPerWorker * MP_FrameBandCount(), 6 * static_cast<size_t>(width)))
+        return MP_OUTOFMEMORY;
+    return MP_FrameRunPasses(s.blend ? blendBand : fastBand, MP_FrameTask(s), height, reports ? 1 : 0,
+                             kBandsPerWorker);
 }
 
 }  // namespace localcontrast

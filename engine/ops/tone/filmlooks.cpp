@@ -7,7 +7,10 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/tone/drivers.h"
 
 namespace filmlooks {
@@ -58,14 +61,61 @@ inline void bleach(const State& s, const float* c, float top, int index, float* 
         r[k] = (1.0f - w) * c[k] + w * ((1.0f - e) * x[k] + e * lx);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The plain worker's pixels x..x + 7 of a row: the same operations in the same order, the table reads as
+// gathers, MP_clamp and MP_fmin as compares and blends (a NaN takes the same side as in the plain loop).
+MP_TARGET_AVX2 void bleach8(const State& s, const unsigned short* in, unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = MP_RgbChannel(pixels, k);
+    const __m256 lr = _mm256_set1_ps(s.lumr), lg = _mm256_set1_ps(s.lumg), lb = _mm256_set1_ps(s.lumb);
+    const __m256 top = _mm256_set1_ps(65535.0f), zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[0]), _mm256_mul_ps(lg, c[1])),
+                                     _mm256_mul_ps(lb, c[2]));
+    // MP_clamp(lum, 0, 65535): 0 unless lum >= 0 (NaN included), 65535 above it.
+    __m256 held = _mm256_blendv_ps(zero, lum, _mm256_cmp_ps(lum, zero, _CMP_GE_OQ));
+    held = _mm256_blendv_ps(top, held, _mm256_cmp_ps(held, top, _CMP_LE_OQ));
+    const __m256i index = _mm256_cvttps_epi32(held);
+    const __m256 gain = _mm256_i32gather_ps(MP_curveTable, index, 4);
+    const __m256 w = _mm256_i32gather_ps(MP_curveTable2, index, 4);
+    __m256 x[3];
+    for (int k = 0; k < 3; ++k) {
+        // MP_fmin(65535, g): 65535 where 65535 <= g, g otherwise (NaN included).
+        const __m256 g = _mm256_mul_ps(gain, c[k]);
+        x[k] = _mm256_blendv_ps(g, top, _mm256_cmp_ps(top, g, _CMP_LE_OQ));
+    }
+    const __m256 lx = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, x[0]), _mm256_mul_ps(lg, x[1])),
+                                    _mm256_mul_ps(lb, x[2]));
+    const __m256 e = _mm256_set1_ps(s.desaturation), keep = _mm256_set1_ps(1.0f - s.desaturation);
+    const __m256 rest = _mm256_sub_ps(one, w);
+    const __m256 grey = _mm256_mul_ps(e, lx);
+    __m128i r[3];
+    for (int k = 0; k < 3; ++k)
+        r[k] = MP_RgbClamped16(_mm256_add_ps(_mm256_mul_ps(rest, c[k]),
+                                             _mm256_mul_ps(w, _mm256_add_ps(_mm256_mul_ps(keep, x[k]), grey))));
+    MP_RgbStore8(out, r[0], r[1], r[2]);
+}
+#endif
+
 void bleachPlainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
+        size_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            for (; i + 24 <= rowLength; i += 24)
+                bleach8(s, in + i, out + i);
+#endif
+        for (; i < rowLength; i += 3) {
             const float c[3] = {static_cast<float>(in[i]), static_cast<float>(in[i + 1]),
                                 static_cast<float>(in[i + 2])};
             const float lum = s.lumr * c[0] + s.lumg * c[1] + s.lumb * c[2];

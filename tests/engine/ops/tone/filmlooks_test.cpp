@@ -156,4 +156,19 @@ TEST(FilmLooks, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
     }
 }
 
+// The vector worker of the bleach bypass against the plain one, bit for bit, at every width up to 67 (the
+// last pixels of a row left to the plain loop), with a steep contrast and a masking curve that dips.
+TEST(BleachBypass, VectorRowsEqualThePlainRows)
+{
+    auto params = kOperators[0].record();
+    params->p[0][0] = 0.9f;
+    for (int w = 1; w <= 67; ++w) {
+        SCOPED_TRACE(w);
+        const Image in = optest::randomImage(w, 5, 900 + w);
+        const Image vector = optest::applied(kBleach, in, *params);
+        optest::ScopedVectorCap plain;
+        ASSERT_EQ(vector, optest::applied(kBleach, in, *params));
+    }
+}
+
 }  // namespace
