@@ -433,18 +433,16 @@ MP_TARGET_AVX512 void walkStraight16(const glow::LaneFrame& f, Next&& next)
             // As walkLanes: a lane goes on while 0 <= p0 < width, 0 <= p1 < height and a step is left.
             const __m512i ix = _mm512_cvttps_epi32(P0), iy = _mm512_cvttps_epi32(P1);
             const __m512i below = _mm512_and_si512(_mm512_sub_epi32(ix, width), _mm512_sub_epi32(iy, height));
-            const __m512i negative =
-                _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(_mm512_castps_si512(P0), _mm512_castps_si512(P1)), left16),
-                                _mm512_or_si512(ix, iy));
+            const __m512i positions = _mm512_or_si512(_mm512_castps_si512(P0), _mm512_castps_si512(P1));
+            const __m512i negative = _mm512_or_si512(_mm512_or_si512(positions, left16), _mm512_or_si512(ix, iy));
             going = _mm512_cmplt_epi32_mask(_mm512_andnot_si512(negative, below), zero);
             if ((going & live) != live)  // a live lane's streak has ended
                 break;
             const __m512i at = _mm512_add_epi32(_mm512_mullo_epi32(iy, width), ix);
             // As FloatRun, a lane hands on when it has moved on or has a multiple of kRunSteps steps left
             // (this one included); the others, and the idle lanes, stay.
-            const __mmask16 stay = static_cast<__mmask16>(
-                ~live | _mm512_mask_cmpeq_epi32_mask(_mm512_cmpneq_epi32_mask(_mm512_and_si512(left16, runMask), runMask),
-                                                     at, prev16));
+            const __mmask16 unbroken = _mm512_cmpneq_epi32_mask(_mm512_and_si512(left16, runMask), runMask);
+            const __mmask16 stay = static_cast<__mmask16>(~live | _mm512_mask_cmpeq_epi32_mask(unbroken, at, prev16));
             const __mmask16 hand = static_cast<__mmask16>(~stay);
             _mm512_storeu_si512(queue.pixel + queued, _mm512_maskz_compress_epi32(hand, prev16));
             for (int k = 0; k < 3; ++k)
@@ -495,7 +493,10 @@ constexpr int kBlockColumns = 32;
 // Hands out the streaks of the band's rows in that order.
 class BandStreaks {
 public:
-    BandStreaks(const State& s, const TaskFuncParams& t) : s_(s), first_(t.first_row), end_(t.end_row), y_(t.first_row) {}
+    BandStreaks(const State& s, const TaskFuncParams& t)
+        : s_(s), first_(t.first_row), end_(t.end_row), y_(t.first_row)
+    {
+    }
     bool operator()(glow::Streak& g)
     {
         for (; x0_ < s_.width; x0_ += kBlockColumns, y_ = first_, x_ = x0_) {
