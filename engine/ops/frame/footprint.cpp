@@ -254,6 +254,94 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
         _mm256_storeu_ps(out[4] + at, e[k]);
     }
 }
+
+// Sixteen 16-bit samples as floats.
+MP_TARGET_AVX512 inline __m512 samples(const unsigned short* p)
+{
+    return _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
+}
+
+// The pairs at eight indices, read entry by entry (on the processors measured, ahead of a gather).
+MP_TARGET_AVX512 inline __attribute__((always_inline)) __m512 pairsOf(const double* pairs, __m256i i)
+{
+    const __m128i low = _mm256_castsi256_si128(i), high = _mm256_extracti128_si256(i, 1);
+    const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(low));
+    const uint64_t b = static_cast<uint64_t>(_mm_extract_epi64(low, 1));
+    const uint64_t c = static_cast<uint64_t>(_mm_cvtsi128_si64(high));
+    const uint64_t d = static_cast<uint64_t>(_mm_extract_epi64(high, 1));
+    return _mm512_castpd_ps(_mm512_setr_pd(pairs[static_cast<uint32_t>(a)], pairs[a >> 32],
+                                           pairs[static_cast<uint32_t>(b)], pairs[b >> 32],
+                                           pairs[static_cast<uint32_t>(c)], pairs[c >> 32],
+                                           pairs[static_cast<uint32_t>(d)], pairs[d >> 32]));
+}
+
+// groupSums of the tables' weights (Source::Tables) with a table term for two groups of sixteen adjacent
+// pixels from column x of row y, every footprint inside the image: per lane the same operations in the same
+// order, the range weight and the table read from the pairs eight lanes at a time.
+template <MP_FootprintExtra Extra, bool Colour>
+MP_TARGET_AVX512 void pairSums32(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
+                                 const int* centres, int x, int y, float* const* out)
+{
+    static_assert(Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable);
+    constexpr int Groups = 2;
+    const MP_Window& window = *f.window;
+    const ptrdiff_t width = f.width;
+    const unsigned short* planes = f.planes;
+    const double* pairs = reinterpret_cast<const double*>(f.pairs);
+    const int t = f.step;
+    // Lane l's range at float 2 l of the two gathers' 32 floats, its table entry at 2 l + 1.
+    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    const __m512i odds = _mm512_add_epi32(evens, _mm512_set1_epi32(1));
+    const __m512 signBit = _mm512_set1_ps(-0.0f);
+    __m512i c[Groups];
+    __m512 w[Groups], r[Groups], g[Groups], b[Groups], e[Groups];
+    for (int k = 0; k < Groups; ++k) {
+        c[k] = _mm512_max_epi32(_mm512_loadu_si512(centres + x + 16 * k), _mm512_setzero_si512());
+        r[k] = g[k] = b[k] = e[k] = _mm512_setzero_ps();
+        w[k] = _mm512_set1_ps(terms.weightStart);
+    }
+    const int dyLast = MP_min(window.radius(), f.height - 1 - y);
+    for (int dy = MP_FootprintFirstRow(f, y); dy <= dyLast; dy += t) {
+        const ptrdiff_t row = y + dy;
+        const int l = window.reach(dy);
+        const float* K = window.weightRow(dy);
+        for (int dx = -l; dx <= l; dx += t) {
+            const __m512 spatial = _mm512_set1_ps(K[dx]);
+            for (int k = 0; k < Groups; ++k) {
+                const ptrdiff_t at = x + 16 * k + dx;
+                const ptrdiff_t red = 3 * row * width + at;
+                const __m512i L = _mm512_cvtepu16_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s.luminancePlane + row * width + at)));
+                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(L, c[k]));
+                const __m512 low = pairsOf(pairs, _mm512_castsi512_si256(d));
+                const __m512 high = pairsOf(pairs, _mm512_extracti64x4_epi64(d, 1));
+                const __m512 range = _mm512_permutex2var_ps(low, evens, high);
+                __m512 extra = _mm512_permutex2var_ps(low, odds, high);
+                if constexpr (Extra == MP_FootprintExtra::SignedTable)
+                    extra = _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(extra),
+                                                                      _mm512_cmpgt_epi32_mask(c[k], L),
+                                                                      _mm512_castps_si512(extra),
+                                                                      _mm512_castps_si512(signBit)));
+                const __m512 weight = _mm512_mul_ps(spatial, range);
+                w[k] = _mm512_add_ps(w[k], weight);
+                if constexpr (Colour) {
+                    r[k] = _mm512_add_ps(r[k], _mm512_mul_ps(weight, samples(planes + red)));
+                    g[k] = _mm512_add_ps(g[k], _mm512_mul_ps(weight, samples(planes + red + width)));
+                    b[k] = _mm512_add_ps(b[k], _mm512_mul_ps(weight, samples(planes + red + 2 * width)));
+                }
+                e[k] = _mm512_add_ps(e[k], _mm512_mul_ps(weight, extra));
+            }
+        }
+    }
+    for (int k = 0; k < Groups; ++k) {
+        const int at = x + 16 * k;
+        _mm512_storeu_ps(out[0] + at, w[k]);
+        _mm512_storeu_ps(out[1] + at, r[k]);
+        _mm512_storeu_ps(out[2] + at, g[k]);
+        _mm512_storeu_ps(out[3] + at, b[k]);
+        _mm512_storeu_ps(out[4] + at, e[k]);
+    }
+}
 #endif
 
 // The sums of row y. Where the machine has the vector kernel: groups of eight from column 0, in pairs where
@@ -322,8 +410,16 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
     };
     if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && (!pairTerm || f.pairs || rational)) {
         const MP_WindowSpan interior = MP_WindowInterior(f.width, f.window->widest());
+        // The tables' pairs of a table term sixteen lanes at a time where the processor has AVX-512.
+        const bool wide = pairTerm && !rational && MP_VectorLevelNow() >= MP_VECTOR_AVX512;
         while (x + 8 <= f.width) {
             const bool inside = x >= interior.first && x + 8 <= interior.end;
+            if constexpr (pairTerm)
+                if (wide && inside && x + 32 <= interior.end && needed(x, 32)) {
+                    pairSums32<Extra, Colour>(s, f, terms, centres, x, y, out);
+                    x += 32;
+                    continue;
+                }
             if (inside && x + 16 <= interior.end && needed(x, 16)) {
                 group.template operator()<2, false>(x);
                 x += 16;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/opframe.h"
@@ -378,26 +379,154 @@ MP_TARGET_AVX2 void walkLanes(const glow::LaneFrame& f, const Pull& pull, Next&&
     queue.flush(f.cells, queued);
 }
 
-// The streaks of the band's rows, eight at a time, started block by block of kBlockColumns columns: the
-// streaks of neighbouring pixels cover much the same cells, and a block's streaks add to them while they
-// are still in the cache.
+// Straight streaks sixteen at a time, as walkLanes walks them eight at a time: every lane takes the float
+// operations of trace() in the same order, and the handing lanes' runs are packed onto the queue by a
+// compress.
+template <class Next>
+MP_TARGET_AVX512 void walkStraight16(const glow::LaneFrame& f, Next&& next)
+{
+    alignas(64) float p0[16], p1[16], v0[16], v1[16], w[16], c[3][16], d[3][16], sums[3][16];
+    alignas(64) int left[16], prev[16];  // left: steps left after the next one
+    RunQueue queue;
+    int queued = 0;
+    int lanesLive = 0;
+    __mmask16 live = 0;
+
+    // Lane l takes the next streak, or stays idle at the origin when none is left.
+    auto take = [&](int l) {
+        glow::Streak g;
+        const bool got = next(g);
+        p0[l] = g.p0, p1[l] = g.p1, v0[l] = g.v0, v1[l] = g.v1, w[l] = g.weight;
+        for (int k = 0; k < 3; ++k) {
+            c[k][l] = g.c[k];
+            d[k][l] = g.delta[k];
+            sums[k][l] = 0.0f;
+        }
+        left[l] = got ? g.steps - 1 : INT_MAX;
+        // A streak starts on its own pixel: a hand-on there before its first addition adds 0.
+        prev[l] = got ? static_cast<int>(g.p1) * f.rowLength + static_cast<int>(g.p0) : 0;
+        const __mmask16 bit = static_cast<__mmask16>(1u << l);
+        live = static_cast<__mmask16>(got ? live | bit : live & ~bit);
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < 16; ++l)
+        take(l);
+
+    const __m512i width = _mm512_set1_epi32(f.rowLength), height = _mm512_set1_epi32(static_cast<int>(f.extent1));
+    const __m512 decay = _mm512_set1_ps(f.decay);
+    const __m512i one = _mm512_set1_epi32(1), runMask = _mm512_set1_epi32(kRunSteps - 1);
+    const __m512i zero = _mm512_setzero_si512();
+    while (lanesLive > 0) {
+        __m512 P0 = _mm512_load_ps(p0), P1 = _mm512_load_ps(p1);
+        const __m512 V0 = _mm512_load_ps(v0), V1 = _mm512_load_ps(v1);
+        __m512 W = _mm512_load_ps(w);
+        __m512 C[3], D[3], S[3];
+        for (int k = 0; k < 3; ++k) {
+            C[k] = _mm512_load_ps(c[k]);
+            D[k] = _mm512_load_ps(d[k]);
+            S[k] = _mm512_load_ps(sums[k]);
+        }
+        __m512i left16 = _mm512_load_si512(left);
+        __m512i prev16 = _mm512_load_si512(prev);
+        __mmask16 going;
+        for (;;) {
+            // As walkLanes: a lane goes on while 0 <= p0 < width, 0 <= p1 < height and a step is left.
+            const __m512i ix = _mm512_cvttps_epi32(P0), iy = _mm512_cvttps_epi32(P1);
+            const __m512i below = _mm512_and_si512(_mm512_sub_epi32(ix, width), _mm512_sub_epi32(iy, height));
+            const __m512i positions = _mm512_or_si512(_mm512_castps_si512(P0), _mm512_castps_si512(P1));
+            const __m512i negative = _mm512_or_si512(_mm512_or_si512(positions, left16), _mm512_or_si512(ix, iy));
+            going = _mm512_cmplt_epi32_mask(_mm512_andnot_si512(negative, below), zero);
+            if ((going & live) != live)  // a live lane's streak has ended
+                break;
+            const __m512i at = _mm512_add_epi32(_mm512_mullo_epi32(iy, width), ix);
+            // As FloatRun, a lane hands on when it has moved on or has a multiple of kRunSteps steps left
+            // (this one included); the others, and the idle lanes, stay.
+            const __mmask16 unbroken = _mm512_cmpneq_epi32_mask(_mm512_and_si512(left16, runMask), runMask);
+            const __mmask16 stay = static_cast<__mmask16>(~live | _mm512_mask_cmpeq_epi32_mask(unbroken, at, prev16));
+            const __mmask16 hand = static_cast<__mmask16>(~stay);
+            _mm512_storeu_si512(queue.pixel + queued, _mm512_maskz_compress_epi32(hand, prev16));
+            for (int k = 0; k < 3; ++k)
+                _mm512_storeu_ps(queue.sum[k] + queued, _mm512_maskz_compress_ps(hand, S[k]));
+            queued += kPack.count[hand & 0xFF] + kPack.count[hand >> 8];
+            for (int k = 0; k < 3; ++k)
+                S[k] = _mm512_add_ps(_mm512_maskz_mov_ps(stay, S[k]), _mm512_mul_ps(C[k], W));
+            prev16 = at;
+            W = _mm512_mul_ps(W, decay);
+            for (int k = 0; k < 3; ++k)
+                C[k] = _mm512_add_ps(C[k], D[k]);
+            P0 = _mm512_add_ps(P0, V0);
+            P1 = _mm512_add_ps(P1, V1);
+            left16 = _mm512_sub_epi32(left16, one);
+            if (queued > RunQueue::kSize - 32)  // the queue is flushed outside the step loop
+                break;
+        }
+        _mm512_store_ps(p0, P0), _mm512_store_ps(p1, P1);
+        _mm512_store_ps(w, W);
+        for (int k = 0; k < 3; ++k) {
+            _mm512_store_ps(c[k], C[k]);
+            _mm512_store_ps(sums[k], S[k]);
+        }
+        _mm512_store_si512(left, left16);
+        _mm512_store_si512(prev, prev16);
+        for (unsigned ended = live & ~going & 0xFFFFu; ended; ended &= ended - 1) {
+            const int l = __builtin_ctz(ended);
+            queue.pixel[queued] = prev[l];
+            for (int k = 0; k < 3; ++k)
+                queue.sum[k][queued] = sums[k][l];
+            ++queued;
+            --lanesLive;
+            take(l);
+        }
+        if (queued > RunQueue::kSize - 32) {
+            queue.flush(f.cells, queued);
+            queued = 0;
+        }
+    }
+    queue.flush(f.cells, queued);
+}
+
+// The streaks of the band's rows, started block by block of kBlockColumns columns: the streaks of
+// neighbouring pixels cover much the same cells, and a block's streaks add to them while they are still in
+// the cache.
 constexpr int kBlockColumns = 32;
 
+// Hands out the streaks of the band's rows in that order.
+class BandStreaks {
+public:
+    BandStreaks(const State& s, const TaskFuncParams& t)
+        : s_(s), first_(t.first_row), end_(t.end_row), y_(t.first_row)
+    {
+    }
+    bool operator()(glow::Streak& g)
+    {
+        for (; x0_ < s_.width; x0_ += kBlockColumns, y_ = first_, x_ = x0_) {
+            const int x1 = std::min(s_.width, x0_ + kBlockColumns);
+            for (; y_ < end_; ++y_, x_ = x0_)
+                while (x_ < x1)
+                    if (begin(s_, x_++, y_, g))
+                        return true;
+        }
+        return false;
+    }
+
+private:
+    const State& s_;
+    int first_, end_;
+    int x0_ = 0, x_ = 0, y_;
+};
+
+// Eight at a time; straight streaks sixteen at a time where the processor has AVX-512.
 template <class Pull>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull& pull)
 {
     const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.width, s.height, s.decay);
-    int x0 = 0, x = 0, y = t.first_row;
-    walkLanes(frame, pull, [&](glow::Streak& g) {
-        for (; x0 < s.width; x0 += kBlockColumns, y = t.first_row, x = x0) {
-            const int x1 = std::min(s.width, x0 + kBlockColumns);
-            for (; y < t.end_row; ++y, x = x0)
-                while (x < x1)
-                    if (begin(s, x++, y, g))
-                        return true;
+    BandStreaks streaks(s, t);
+    if constexpr (std::is_same_v<Pull, NoPull>)
+        if (MP_VectorLevelNow() >= MP_VECTOR_AVX512) {
+            walkStraight16(frame, streaks);
+            return;
         }
-        return false;
-    });
+    walkLanes(frame, pull, streaks);
 }
 
 #endif

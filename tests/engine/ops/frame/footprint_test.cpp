@@ -142,6 +142,40 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
         }
 }
 
+// The table terms read from the pairs, sixteen lanes at a time where the processor has AVX-512 and eight at a
+// time below it: each level gives the walk's bits at every width.
+TEST_F(FootprintRows, PairTermsMatchTheWalkAtEveryVectorLevel)
+{
+    struct Case {
+        MP_FootprintExtra extra;
+        bool colour;
+        int radius, step;
+        float weightStart;
+    };
+    const Case cases[] = {
+        {MP_FootprintExtra::Table, true, 6, 2, 0.0f},
+        {MP_FootprintExtra::Table, false, 3, 1, 0.0001f},
+        {MP_FootprintExtra::SignedTable, true, 5, 1, 0.0001f},
+    };
+    for (const Case& c : cases) {
+        const MP_FootprintTerms terms{range.data(), c.extra, table.data(), c.colour, c.weightStart};
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(c.extra) << " colour " << c.colour
+                                            << " radius " << c.radius << " width " << width);
+            const Image img = optest::randomImage(width, 11, 300 + width);
+            std::vector<float> walked;
+            {
+                optest::ScopedVectorCap plain(MP_VECTOR_PLAIN);
+                walked = rowSumsOf(img, c.radius, c.step, false, terms);
+            }
+            for (MP_VectorLevel level : {MP_VECTOR_AVX2, MP_VECTOR_AVX512}) {
+                optest::ScopedVectorCap cap(level);
+                EXPECT_TRUE(sameBits(walked, rowSumsOf(img, c.radius, c.step, false, terms))) << "level " << level;
+            }
+        }
+    }
+}
+
 // The computed weights against the tables for every difference 0..65535: rows of 0 between rows that count
 // up through every luminance, so each value lies next to a centre of 0 and each centre of a value sees 0.
 TEST_F(FootprintRows, ComputedWeightsMatchTheTablesForEveryDifference)

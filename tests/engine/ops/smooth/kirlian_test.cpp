@@ -204,6 +204,28 @@ TEST_F(Kirlian, VectorStreaksEqualThePlainStreaks)
     }
 }
 
+// Straight streaks walked eight at a time (below AVX-512; sixteen at a time with it) give the plain walk's
+// bits as well, towards brighter and towards darker neighbours.
+TEST_F(Kirlian, EightLaneStraightStreaksEqualThePlainStreaks)
+{
+    const float bases[] = {1.0f, 0.1f};
+    for (float basis : bases) {
+        auto p = glowtest::record(kKirlian, 0.5f);
+        p->p[1][0] = 0.7f, p->p[3][0] = 0.0f, p->p[4][0] = basis, p->p[5][0] = 0.5f, p->p[6][0] = 0.0f;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE("basis " + std::to_string(basis) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 3 + (7 * w) % 31, 300 + w);
+            Image eight;
+            {
+                optest::ScopedVectorCap avx2(MP_VECTOR_AVX2);
+                eight = optest::applied(kKirlian, in, *p);
+            }
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(eight, optest::applied(kKirlian, in, *p));
+        }
+    }
+}
+
 // Sums a streak's pixel runs in double for the life of the object.
 class ScopedDoubleRuns {
 public:
