@@ -5,9 +5,10 @@
 // covers the pixel.
 //
 // Wisps are traced in the transposed frame (a traced row is an image column); the transposed glow field
-// lives in a block taken before any work, and the flow field is stored in that layout too. A wisp moves on
-// to another pixel at nearly every step, so each step's addition goes into the cells in fixed point by
-// itself. With AVX2 the wisps are walked eight at a time with the plain walk's bits.
+// lives in a block taken before any work, and the flow field is stored in that layout too; both are
+// written in one pass over the field. A wisp moves on to another pixel at nearly every step, so each
+// step's addition goes into the cells in fixed point by itself. With AVX2 the wisps are walked eight at a
+// time with the plain walk's bits.
 #include "engine/ops/smooth/smoke.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ constexpr float kPi = 3.14159265358979f;
 
 struct State : MP_BandState {
     const unsigned short* field = nullptr;        // smoothed glow field, image layout
-    const unsigned short* tracedField = nullptr;  // transposed
+    unsigned short* tracedField = nullptr;        // transposed
     float* flow = nullptr;                        // B0..B3 per traced pixel
     const float* waves = nullptr;                 // six tables of w + h values
     int64_t* cells = nullptr;                     // density, traced layout
@@ -46,8 +47,9 @@ struct State : MP_BandState {
 
 std::atomic<bool> runSumsForTests{false};
 
-// Flow field of image rows first_row..end_row - 1: the field's pulls times k, and the two swirl sums of
-// waves in alpha = x - y + h and beta = x + y.
+// Traced rows first_row..end_row - 1 (image columns x) of the transposed field and of the flow field, read
+// in tiles of 16 image columns: the field's pulls times k, and the two swirl sums of waves in
+// alpha = x - y + h and beta = x + y.
 void flowBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -59,15 +61,20 @@ void flowBand(TaskFuncParams t)
     const float* sin5 = s.waves + 4 * n;
     const float* cos6 = s.waves + 5 * n;
     const float strength = 0.333f * 1.4f * s.swirl;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* f = s.field + w * 3 * y;
-        for (size_t x = 0; x < w; ++x, f += 3) {
-            const size_t alpha = x - y + h, beta = x + y;
-            float* b = s.flow + 4 * (x * h + y);
-            b[0] = (f[0] * MP_INV65535 - 0.5f) * s.k;
-            b[1] = (f[2] * MP_INV65535 - 0.5f) * s.k;
-            b[2] = (cos2[alpha] - sin1[beta] + sin3[alpha]) * strength;
-            b[3] = ((cos4[alpha] + sin5[beta] + cos6[beta]) * 0.333f - 0.2f) * 1.4f * s.swirl;
+    for (int x0 = t.first_row; x0 < t.end_row; x0 += 16) {
+        const int x1 = std::min(x0 + 16, t.end_row);
+        for (size_t y = 0; y < h; ++y) {
+            const unsigned short* f = s.field + (y * w + x0) * 3;
+            for (size_t x = x0; x < static_cast<size_t>(x1); ++x, f += 3) {
+                const size_t alpha = x - y + h, beta = x + y, at = x * h + y;
+                unsigned short* traced = s.tracedField + 3 * at;
+                traced[0] = f[0], traced[1] = f[1], traced[2] = f[2];
+                float* b = s.flow + 4 * at;
+                b[0] = (f[0] * MP_INV65535 - 0.5f) * s.k;
+                b[1] = (f[2] * MP_INV65535 - 0.5f) * s.k;
+                b[2] = (cos2[alpha] - sin1[beta] + sin3[alpha]) * strength;
+                b[3] = ((cos4[alpha] + sin5[beta] + cos6[beta]) * 0.333f - 0.2f) * 1.4f * s.swirl;
+            }
         }
     }
 }
@@ -370,12 +377,28 @@ void streakBand(TaskFuncParams t)
             trace(s, target, a, b);
 }
 
+// The density of traced rows first_row..end_row - 1: each cell's shared part and its parts in the tracing
+// regions' windows summed as they come, so the windows are never merged into the shared cells.
 void densityBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t first = static_cast<size_t>(t.first_row) * s.height, end = static_cast<size_t>(t.end_row) * s.height;
-    for (size_t i = first; i < end; ++i)
-        s.density[i] = glow::accumulated(s.cells[i]);
+    const size_t n = static_cast<size_t>(s.height);
+    const int64_t* parts[1 + glow::OwnedCells::kMaxRegions];
+    constexpr size_t kChunk = 256;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const int count = glow::rowParts(s.owned, y, parts);
+        float* out = s.density + n * y;
+        for (size_t first = 0; first < n; first += kChunk) {
+            const size_t length = std::min(kChunk, n - first);
+            int64_t sums[kChunk];
+            std::memcpy(sums, parts[0] + first, length * sizeof(int64_t));
+            for (int p = 1; p < count; ++p)
+                for (size_t i = 0; i < length; ++i)
+                    sums[i] += parts[p][first + i];
+            for (size_t i = 0; i < length; ++i)
+                out[first + i] = glow::accumulated(sums[i]);
+        }
+    }
 }
 
 // o = max(0, 1 - sqrt(3 d)); layer = (1 - o) S + o s, blended over the source.
@@ -463,11 +486,10 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.field = field;
     s.flow = flow;
     s.waves = waves;
-    MP_FrameRunRows(flowBand, MP_FrameTask(s), height, MP_FrameBandCount());
-    glow::transpose(width, height, field, tracedField, 3);
+    s.tracedField = tracedField;
+    MP_FrameRunRows(flowBand, MP_FrameTask(s), width, MP_FrameBandCount());
     glow::clearCells(cells, pixels);
 
-    s.tracedField = tracedField;
     s.cells = cells;
     s.density = floats;
     s.decay = glow::streakDecay(0.5f, psf);
@@ -488,7 +510,6 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 32), regions);
         code != MP_SUCCESS)
         return code;
-    glow::mergeOwned(s.owned);
 
     MP_FrameRunRows(densityBand, MP_FrameTask(s), width, MP_FrameBandCount());
     if (MP_MT_BoxBlurFloat(static_cast<int>(2.0f * g + 6.0f), 3, height, width, floats, floats, 4, 4) != 0)
