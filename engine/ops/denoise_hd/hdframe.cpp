@@ -436,6 +436,28 @@ inline size_t pairBoxRows(int L)
     return rows;
 }
 
+// The window's later half in its order: (1 .. L, 0), then the rows 1 .. L; per offset its image shift, the
+// place of its box in rows of `pitch`, and in the box the weights of s and of -s at the tile's first pixel.
+struct PairOffsets {
+    static constexpr int kHalf = kHDPairMaxSearch * (kHDPairMaxSearch + 1);
+    int sx[kHalf], sy[kHalf];
+    ptrdiff_t shift[kHalf], box[kHalf], later[kHalf], earlier[kHalf];
+
+    PairOffsets(int L, ptrdiff_t W, int pitch)
+    {
+        for (int k = 0, oy = 0, at = 0; oy <= L; ++oy)
+            for (int ox = oy == 0 ? 1 : oy - L; ox <= L - oy; ++ox, ++k) {
+                sx[k] = ox;
+                sy[k] = oy;
+                shift[k] = oy * W + ox;
+                box[k] = at;
+                later[k] = at + oy * pitch + MP_max(ox, 0);
+                earlier[k] = at + MP_max(-ox, 0);
+                at += (kHDBlockRows + oy) * pitch;
+            }
+    }
+};
+
 // Places of the taps' terms in the paired kernel's term rows, in the patch's row order.
 template <int K>
 constexpr auto pairTermPlaces()
@@ -540,21 +562,8 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
     const int half = L * (L + 1);
     float* const boxes = pair;
     float* const terms = boxes + pairBoxRows(L) * kPairBoxPitch;
-    // The window's later half in its order: (1 .. L, 0), then the rows 1 .. L; the place of each offset's box
-    // and in it of the weights of s and of -s at the tile's first pixel.
-    constexpr int kHalf = kHDPairMaxSearch * (kHDPairMaxSearch + 1);
-    int sx[kHalf], sy[kHalf];
-    ptrdiff_t shift[kHalf], box[kHalf], later[kHalf], earlier[kHalf];
-    for (int k = 0, oy = 0, at = 0; oy <= L; ++oy)
-        for (int ox = oy == 0 ? 1 : oy - L; ox <= L - oy; ++ox, ++k) {
-            sx[k] = ox;
-            sy[k] = oy;
-            shift[k] = oy * W + ox;
-            box[k] = at;
-            later[k] = at + oy * kPairBoxPitch + MP_max(ox, 0);
-            earlier[k] = at + MP_max(-ox, 0);
-            at += (kHDBlockRows + oy) * kPairBoxPitch;
-        }
+    const PairOffsets offsets(L, W, kPairBoxPitch);
+    const auto& [sx, sy, shift, box, later, earlier] = offsets;
     const __m256 centre = _mm256_set1_ps(weightOf(0.0f, MP_weightTable, rate));
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
         x1 = MP_min(x0 + kPairTile, count);
@@ -807,19 +816,8 @@ MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* v
     const int half = L * (L + 1);
     float* const boxes = pair;
     float* const scratch = boxes + pairBoxRows(L) * kPairBoxPitch512;
-    constexpr int kHalf = kHDPairMaxSearch * (kHDPairMaxSearch + 1);
-    int sx[kHalf], sy[kHalf];
-    ptrdiff_t shift[kHalf], box[kHalf], later[kHalf], earlier[kHalf];
-    for (int k = 0, oy = 0, at = 0; oy <= L; ++oy)
-        for (int ox = oy == 0 ? 1 : oy - L; ox <= L - oy; ++ox, ++k) {
-            sx[k] = ox;
-            sy[k] = oy;
-            shift[k] = oy * W + ox;
-            box[k] = at;
-            later[k] = at + oy * kPairBoxPitch512 + MP_max(ox, 0);
-            earlier[k] = at + MP_max(-ox, 0);
-            at += (kHDBlockRows + oy) * kPairBoxPitch512;
-        }
+    const PairOffsets offsets(L, W, kPairBoxPitch512);
+    const auto& [sx, sy, shift, box, later, earlier] = offsets;
     const __m512 centre = _mm512_set1_ps(weightOf(0.0f, table, rate));
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
         x1 = MP_min(x0 + kPairTile512, count);
