@@ -115,6 +115,10 @@ void tablesBand(TaskFuncParams t)
         MP_curveTable3[i] = MP_pow(static_cast<float>(i) * (1.0f / 65535.0f), s.powerExponent);
 }
 
+// Bands a worker takes in each pass: a pass waits for its slowest band, and finer bands let the workers that
+// are done first take the rest instead of waiting (the rows are independent, so the split changes nothing).
+constexpr int kBandsPerWorker = 4;
+
 // The radius mapping of a run: r = slider 0 * radiusScale (times the preview scale and unit multiplier);
 // a unit step samples every offset of the footprint instead of the loop step of the record; the power
 // exponent is (slider 1 * 0.999 + 0.001) * exponentFactor.
@@ -140,7 +144,8 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
                                            params->unit_kernel_multiplier,
                                        0, MP_MAX_KERNEL_HEIGHT)),
                     1};
-    if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, blocks) != MP_SUCCESS)
+    if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, blocks) != MP_SUCCESS ||
+        !window.prepareBands(kBandsPerWorker * MP_FrameBandCount(), 6 * static_cast<size_t>(width)))
         return MP_OUTOFMEMORY;
     s.image = image;
     if (image) {
@@ -156,7 +161,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     if (image && !MP_FootprintPreparePairs(s.footprint, s.range, s.power))
         return MP_OUTOFMEMORY;
     MP_FootprintLuminance(s);
-    const int result = MP_FrameRunPasses(s.blend ? blendBand : plainBand, MP_FrameTask(s), height, 1);
+    const int result = MP_FrameRunPasses(s.blend ? blendBand : plainBand, MP_FrameTask(s), height, 1, kBandsPerWorker);
     return MP_FootprintFinish(result, memory.scratch, destination, pixels);
 }
 

@@ -714,7 +714,7 @@ void buildField(int width, int height, const unsigned short* working, float* pla
     }
     MP_BandPlan plan;
     plan.total = height;
-    plan.bands = MP_FrameBandCount();
+    plan.bands = 4 * MP_FrameBandCount();  // finer than one band a worker, so no worker waits long for the last
     plan.passes = std::max(1, height / (64 * std::max(1, MP_UI_GetThreadCount())));
     MP_MT_Run(band, MP_FrameTask(s), plan);
 }

@@ -682,7 +682,9 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
                                       regions);
         code != MP_SUCCESS)
         return code;
-    const int code = MP_FrameRunPasses(s.blend ? fullBand : plainBand, MP_FrameTask(s), height, 0);
+    // Four bands a worker: a row costs more where more tracing windows hold it, and a pass waits for its
+    // slowest band.
+    const int code = MP_FrameRunPasses(s.blend ? fullBand : plainBand, MP_FrameTask(s), height, 0, 4);
     MP_FrameReportDone();
     return code;
 }
