@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/blendrow.h"
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/opframe.h"
@@ -28,6 +29,9 @@ namespace fire {
 struct State : MP_BandState {
     const unsigned short* tracedSource = nullptr;  // h wide, w high
     const unsigned short* tracedField = nullptr;
+    const unsigned short* field = nullptr;  // the field in the image's layout, before any prescale
+    unsigned short* tracedSourceOut = nullptr;  // where tracedBand writes tracedSource and tracedField
+    unsigned short* tracedFieldOut = nullptr;
     int64_t* cells = nullptr;   // three per traced pixel
     glow::OwnedCells owned;     // the tracing regions' own windows of the cells
     float* flames = nullptr;    // the normalised accumulator, traced layout
@@ -41,10 +45,10 @@ struct State : MP_BandState {
     bool vector = false;   // flames walked eight at a time
     bool units32 = false;  // ... with every step's units below 2^31 (units32Fit)
     bool runs = false;     // the plain walk rounding runs of steps on one pixel (MP_FireSetRunRoundingForTests)
-    // Finishing: the base image of the pass, the flame weight f, and whether the layer is blended.
-    const unsigned short* base = nullptr;
+    // Finishing: the flame weight f; with an aura, the blurred flames (traced layout) and their weight.
     float weight = 1.0f;
-    bool blended = false;
+    const float* aura = nullptr;
+    float auraWeight = 0.0f;
     float scale = 0.0f;  // G / M
     int64_t* largest = nullptr;  // per band
 };
@@ -180,24 +184,53 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 }
 #endif
 
-// The traced field's pulls of traced rows first_row..end_row - 1 as trace() adds them to the velocities, for
-// the eight-lane walk.
-void pairBand(TaskFuncParams t)
+// A pull channel of the field rescaled as glow::prescaleField (Prescale::Cohesion) does: (c - 32767) k / 2
+// around 32769, truncated and held to 16 bits.
+inline unsigned short prescaledPull(unsigned short c, float k)
+{
+    const float r = 32769.0f + std::trunc(static_cast<float>(c - glow::kNeutral) * k * 32767.0f / 65535.0f);
+    return static_cast<unsigned short>(std::clamp(r, 0.0f, 65535.0f));
+}
+
+// Everything the tracing reads, for traced rows first_row..end_row - 1 (image columns) in one pass: the
+// transposed source, the transposed field (its pulls prescaled on the way when the run prescales), the
+// pulls as floats for the eight-lane walk (when it walks), and the rows' cells zeroed. The image is read in
+// tiles of 16 columns so the reads stay within a few cache lines a row.
+void tracedBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t first = static_cast<size_t>(t.first_row) * s.height, end = static_cast<size_t>(t.end_row) * s.height;
+    const size_t w = static_cast<size_t>(s.width), h = static_cast<size_t>(s.height);
     const float k = s.k;
-    for (size_t i = first; i < end; ++i) {
-        const unsigned short* fa = s.tracedField + 3 * i;
-        if (s.prescaled) {
-            s.pulls[2 * i] = (fa[0] - glow::kNeutral) / 32768.0f;
-            s.pulls[2 * i + 1] = (fa[2] - glow::kNeutral) / 32768.0f;
-        } else {
-            s.pulls[2 * i] = (fa[0] - glow::kNeutral) * k / 65535.0f;
-            s.pulls[2 * i + 1] = (fa[2] - glow::kNeutral) * k / 65535.0f;
+    for (int x0 = t.first_row; x0 < t.end_row; x0 += 16) {
+        const int x1 = std::min(x0 + 16, t.end_row);
+        for (size_t y = 0; y < h; ++y) {
+            const unsigned short* in = s.source + (y * w + x0) * 3;
+            const unsigned short* field = s.field + (y * w + x0) * 3;
+            for (int x = x0; x < x1; ++x, in += 3, field += 3) {
+                const size_t i = static_cast<size_t>(x) * h + y;
+                unsigned short* source = s.tracedSourceOut + 3 * i;
+                unsigned short* traced = s.tracedFieldOut + 3 * i;
+                source[0] = in[0], source[1] = in[1], source[2] = in[2];
+                const unsigned short f0 = s.prescaled ? prescaledPull(field[0], k) : field[0];
+                const unsigned short f2 = s.prescaled ? prescaledPull(field[2], k) : field[2];
+                traced[0] = f0, traced[1] = field[1], traced[2] = f2;
+                if (!s.pulls)
+                    continue;
+                // What trace() adds to the velocities at this pixel.
+                if (s.prescaled) {
+                    s.pulls[2 * i] = (f0 - glow::kNeutral) / 32768.0f;
+                    s.pulls[2 * i + 1] = (f2 - glow::kNeutral) / 32768.0f;
+                } else {
+                    s.pulls[2 * i] = (f0 - glow::kNeutral) * k / 65535.0f;
+                    s.pulls[2 * i + 1] = (f2 - glow::kNeutral) * k / 65535.0f;
+                }
+            }
         }
+        const size_t rowCells = h * 3;
+        std::memset(s.cells + rowCells * x0, 0, rowCells * (x1 - x0) * sizeof(int64_t));
     }
 }
+
 
 void streakBand(TaskFuncParams t)
 {
@@ -214,14 +247,23 @@ void streakBand(TaskFuncParams t)
         traceRows<false>(s, t);
 }
 
-// The largest cell of the band's traced rows, into largest[band].
-void largestBand(TaskFuncParams t)
+// The tracing regions' windows added into the cells of the band's traced rows, and the largest cell of
+// those rows into largest[band]: the merge and the search for the brightest flame in one pass.
+void mergeLargestBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+    const size_t rowCells = static_cast<size_t>(s.height) * 3;
     int64_t m = 0;
-    const size_t first = static_cast<size_t>(t.first_row) * s.height * 3, end = static_cast<size_t>(t.end_row) * s.height * 3;
-    for (size_t i = first; i < end; ++i)
-        m = s.cells[i] > m ? s.cells[i] : m;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const int64_t* parts[1 + glow::OwnedCells::kMaxRegions];
+        const int n = glow::rowParts(s.owned, y, parts);
+        int64_t* row = s.cells + rowCells * y;
+        for (int p = 1; p < n; ++p)
+            for (size_t i = 0; i < rowCells; ++i)
+                row[i] += parts[p][i];
+        for (size_t i = 0; i < rowCells; ++i)
+            m = row[i] > m ? row[i] : m;
+    }
     s.largest[t.band_index] = m;
 }
 
@@ -235,27 +277,56 @@ void normaliseBand(TaskFuncParams t)
 }
 
 // layer = s + f A k', k' = (f (Ar + Ag + Ab) + 1) / (sr + sg + sb + 1): flames count more over dark pixels.
+// n pixels of s (0..1) in `base` and of A in `A` give the unblended layer in r.
+inline void addFlames(const float* base, const float* A, float f, int n, float* r)
+{
+    for (int p = 0; p < 3 * n; p += 3) {
+        const float kk = (f * (A[p] + A[p + 1] + A[p + 2]) + 1.0f) / (base[p] + base[p + 1] + base[p + 2] + 1.0f);
+        for (int c = 0; c < 3; ++c)
+            r[p + c] = base[p + c] + f * A[p + c] * kk;
+    }
+}
+
+// The finish of image rows first_row..end_row - 1: the flames added over the source and, with an aura, the
+// blurred flames added over that result once it is rounded to 16 bits, blended over the source. A row goes
+// in steps of a few dozen pixels whose flames (traced layout, one traced row apart) are gathered first, so
+// the arithmetic and the layer step run as plain loops over the step.
 void finishBand(TaskFuncParams t)
 {
+    constexpr int K = MP_FRAME_PLAIN_CHUNK;
     const State& s = MP_FrameState<State>(t);
-    const size_t w = static_cast<size_t>(s.width), h = static_cast<size_t>(s.height);
-    const float f = s.weight;
-    const int mode = s.blended ? s.blendMode : 0;
-    const float opacity = s.blended ? s.opacity : 1.0f;
+    const int w = s.width;
+    const size_t h = static_cast<size_t>(s.height);
+    const bool aura = s.aura != nullptr;
+    const int mode = aura ? 0 : s.blendMode;
+    const float opacity = aura ? 1.0f : s.opacity;
+    float base[3 * K], A[3 * K], r[3 * K];
+    unsigned short first[3 * K];
+    auto gather = [&](const float* flames, int x0, int n, int y) {
+        for (int p = 0; p < n; ++p) {
+            const float* f = flames + 3 * (static_cast<size_t>(x0 + p) * h + y);
+            A[3 * p] = f[0], A[3 * p + 1] = f[1], A[3 * p + 2] = f[2];
+        }
+    };
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.base + w * 3 * y;
-        unsigned short* out = s.destination + w * 3 * y;
-        for (size_t x = 0; x < w; ++x, in += 3, out += 3) {
-            const float* A = s.flames + 3 * (x * h + y);
-            float base[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            const float kk = (f * (A[0] + A[1] + A[2]) + 1.0f) / (base[0] + base[1] + base[2] + 1.0f);
-            float r[3];
-            for (int c = 0; c < 3; ++c)
-                r[c] = base[c] + f * A[c] * kk;
-            MP_calcLayerMethodOpacity(base, r, mode, opacity);
-            out[0] = MP_FrameTo16(r[0]);
-            out[1] = MP_FrameTo16(r[1]);
-            out[2] = MP_FrameTo16(r[2]);
+        const unsigned short* in = s.source + 3 * static_cast<size_t>(w) * y;
+        unsigned short* out = s.destination + 3 * static_cast<size_t>(w) * y;
+        for (int x0 = 0; x0 < w; x0 += K) {
+            const int n = std::min(K, w - x0);
+            MP_FrameRowToUnit(in + 3 * x0, base, 3 * n);
+            gather(s.flames, x0, n, y);
+            addFlames(base, A, s.weight, n, r);
+            MP_calcLayerMethodOpacityRow(base, r, n, mode, opacity);
+            if (!aura) {
+                MP_FrameRowTo16(r, out + 3 * x0, 3 * n);
+                continue;
+            }
+            MP_FrameRowTo16(r, first, 3 * n);
+            MP_FrameRowToUnit(first, base, 3 * n);
+            gather(s.aura, x0, n, y);
+            addFlames(base, A, s.auraWeight, n, r);
+            MP_calcLayerMethodOpacityRow(base, r, n, s.blendMode, s.opacity);
+            MP_FrameRowTo16(r, out + 3 * x0, 3 * n);
         }
     }
 }
@@ -287,17 +358,12 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     const float psf = glow::previewScale(params);
     const float heat = glow::slider(params, 2), aura = glow::slider(params, 3);
     const float k = (glow::slider(params, 5) + 0.1f) * 0.1f;
-    s.prescaled = width < 32767 && height < 32767;
-    if (s.prescaled)
-        glow::prescaleField(width, height, field, k, glow::Prescale::Cohesion);
-    unsigned short* tracedSource = contrast;
-    glow::transpose(width, height, field, tracedField, 3);
-    glow::transpose(width, height, source, tracedSource, 3);
-    glow::clearCells(cells, pixels * 3);
-
     MP_FrameSetImages(s, width, height, source, destination, params);
-    s.tracedSource = tracedSource;
-    s.tracedField = tracedField;
+    s.prescaled = width < 32767 && height < 32767;
+    // The contrast image is free once the field is built: it takes the transposed source.
+    s.field = field;
+    s.tracedSource = s.tracedSourceOut = contrast;
+    s.tracedField = s.tracedFieldOut = tracedField;
     s.cells = cells;
     s.flames = flames;
     s.decay = glow::streakDecay(glow::slider(params, 1), psf);
@@ -311,23 +377,20 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.runs = runRounding;
     s.vector = !s.runs && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
     s.units32 = s.vector && units32Fit(s);
-    if (s.vector) {
-        s.pulls = flames;
-        MP_FrameRunRows(pairBand, MP_FrameTask(s), width, MP_FrameBandCount());
-    }
+    s.pulls = s.vector ? flames : nullptr;
+    MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
     // Flames drift up to about a hundred traced rows sideways at the preview's size.
     const int regions = glow::balancedRegions();
     glow::ownCells(s.owned, cells, 3, height, width, regions, 128);
     if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
         code != MP_SUCCESS)
         return code;
-    glow::mergeOwned(s.owned);
 
     // Normalisation: the brightest flame channel becomes G.
     int64_t largest[256] = {};
     s.largest = largest;
     const int bands = MP_min(MP_FrameBandCount(), 256);
-    MP_FrameRunRows(largestBand, MP_FrameTask(s), width, bands);
+    MP_FrameRunRows(mergeLargestBand, MP_FrameTask(s), width, bands);
     int64_t m = 0;
     for (int i = 0; i < bands; ++i)
         m = largest[i] > m ? largest[i] : m;
@@ -337,22 +400,15 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
 
     const int auraRadius = static_cast<int>(std::sqrt(psf) * static_cast<float>(static_cast<double>(width) + height) * 0.2f);
     s.weight = 1.0f - aura * 0.5f;
-    s.base = source;
-    int code;
-    if (auraRadius < 1) {
-        s.blended = true;
-        code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0);
-    } else {
-        s.blended = false;
-        if ((code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0)) != MP_SUCCESS)
-            return code;
-        if (MP_MT_BoxBlurFloatRGB(auraRadius, 5, height, width, flames, flames, 12, 12) != 0)
+    if (auraRadius >= 1) {
+        // The cells are read no more: their block takes the blurred flames.
+        float* blurred = reinterpret_cast<float*>(cells);
+        if (MP_MT_BoxBlurFloatRGB(auraRadius, 5, height, width, flames, blurred, 12, 12) != 0)
             return glow::failure(MP_OUTOFMEMORY);
-        s.weight = 2.0f * aura;
-        s.base = destination;
-        s.blended = true;
-        code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0);
+        s.aura = blurred;
+        s.auraWeight = 2.0f * aura;
     }
+    const int code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0);
     MP_FrameReportDone();
     return code;
 }
