@@ -184,14 +184,6 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 }
 #endif
 
-// A pull channel of the field rescaled as glow::prescaleField (Prescale::Cohesion) does: (c - 32767) k / 2
-// around 32769, truncated and held to 16 bits.
-inline unsigned short prescaledPull(unsigned short c, float k)
-{
-    const float r = 32769.0f + std::trunc(static_cast<float>(c - glow::kNeutral) * k * 32767.0f / 65535.0f);
-    return static_cast<unsigned short>(std::clamp(r, 0.0f, 65535.0f));
-}
-
 // Everything the tracing reads, for traced rows first_row..end_row - 1 (image columns) in one pass: the
 // transposed source, the transposed field (its pulls prescaled on the way when the run prescales), the
 // pulls as floats for the eight-lane walk (when it walks), and the rows' cells zeroed. The image is read in
@@ -211,8 +203,8 @@ void tracedBand(TaskFuncParams t)
                 unsigned short* source = s.tracedSourceOut + 3 * i;
                 unsigned short* traced = s.tracedFieldOut + 3 * i;
                 source[0] = in[0], source[1] = in[1], source[2] = in[2];
-                const unsigned short f0 = s.prescaled ? prescaledPull(field[0], k) : field[0];
-                const unsigned short f2 = s.prescaled ? prescaledPull(field[2], k) : field[2];
+                const unsigned short f0 = s.prescaled ? glow::cohesionPull(field[0], k) : field[0];
+                const unsigned short f2 = s.prescaled ? glow::cohesionPull(field[2], k) : field[2];
                 traced[0] = f0, traced[1] = field[1], traced[2] = f2;
                 if (!s.pulls)
                     continue;

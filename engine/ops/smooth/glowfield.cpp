@@ -380,11 +380,11 @@ void prescaleBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         unsigned short* px = s.field + w * 3 * y;
         for (size_t x = 0; x < w; ++x, px += 3) {
-            const float c0 = static_cast<float>(px[0] - kNeutral), c2 = static_cast<float>(px[2] - kNeutral);
             if (s.kind == Prescale::Cohesion) {
-                px[0] = centred(c0 * k * 32767.0f / 65535.0f);
-                px[2] = centred(c2 * k * 32767.0f / 65535.0f);
+                px[0] = cohesionPull(px[0], k);
+                px[2] = cohesionPull(px[2], k);
             } else {
+                const float c0 = static_cast<float>(px[0] - kNeutral), c2 = static_cast<float>(px[2] - kNeutral);
                 px[0] = centred(c0 * (k / 65535.0f) * 2.0f * 32767.0f);
                 px[2] = centred((c2 * k / 65535.0f - 0.15f) * 32767.0f);
             }

@@ -11,6 +11,7 @@
 // the same bit for bit whatever the number of tasks and the order in which streaks cross. Tracers walk in floating point; a walk ends at the first position outside
 // [0, width) x [0, height) of the traced frame.
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -50,6 +51,14 @@ int fieldSmoothing(int width, int height, unsigned short* field, const MP_Params
 // velocity in pixels per step. The centre becomes 32769: a neutral pixel still pushes 2 / 32768 pixel a step.
 enum class Prescale { Cohesion, Fluid };
 void prescaleField(int width, int height, unsigned short* field, float k, Prescale kind);
+
+// One pull sample c rescaled as Prescale::Cohesion does: (c - 32767) k / 2 around 32769, truncated and held
+// to 16 bits.
+inline unsigned short cohesionPull(unsigned short c, float k)
+{
+    const float r = 32769.0f + std::trunc(static_cast<float>(c - kNeutral) * k * 32767.0f / 65535.0f);
+    return static_cast<unsigned short>(std::clamp(r, 0.0f, 65535.0f));
+}
 
 // dst (height wide, width high) = src (width wide, height high) transposed; channels samples a pixel.
 void transpose(int width, int height, const unsigned short* src, unsigned short* dst, int channels);
