@@ -308,6 +308,45 @@ MP_TARGET_AVX2 inline void classDistances256(const float* guide, ptrdiff_t W, in
 }
 #endif
 
+// Each pixel's patch distance to offset `shift` for rows [py, py + rows) and columns [px, px + cols) (at least
+// eight) into dist (row pitch DistPitch): first every tap class's weighted squared differences of the guide
+// rows [py - K, py + rows + K) in rows of TermPitch, then each pixel's sum of its n taps' terms at `term`.
+// Two runs of short independent chains that the processor overlaps.
+template <int K, int TermPitch, int DistPitch, class Places>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void termDistances256(const float* guide, ptrdiff_t W, int px,
+                                                                            int py, int rows, int cols,
+                                                                            ptrdiff_t shift, const __m256* cw,
+                                                                            const Places& term,
+                                                                            float* __restrict terms, float* dist)
+{
+    constexpr int n = Taps<K>::n;
+    constexpr int C = TapClasses<K>::count;
+    const int span = cols + 2 * K;
+    for (int r = 0; r < rows + 2 * K; ++r) {
+        const float* g = guide + (py - K + r) * W + px - K;
+        float* q = terms + r * C * TermPitch;
+        for (int c0 = 0;; c0 += 8) {
+            const int c = MP_min(c0, span - 8);
+            const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
+            for (int t = 0; t < C; ++t)
+                _mm256_storeu_ps(q + t * TermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
+            if (c0 + 8 >= span)
+                break;
+        }
+    }
+    for (int j = 0; j < rows; ++j) {
+        const float* q = terms + j * C * TermPitch;
+        for (int i0 = 0; i0 < cols; i0 += 8) {
+            const int i = MP_min(i0, cols - 8);
+            __m256 d = _mm256_loadu_ps(q + term[0] + i);
+#pragma GCC unroll 13
+            for (int k = 1; k < n; ++k)
+                d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
+            _mm256_storeu_ps(dist + j * DistPitch + i, d);
+        }
+    }
+}
+
 #if MP_HAVE_VECTOR_KERNELS
 // interiorRow for `rows` interior rows from y0 at once (AVX2), eight pixels at a time, over segments of at
 // least eight pixels; row j's accumulators at j * stride. Per column tile and offset the differences of the
@@ -321,7 +360,6 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
                                      int L, int xa, int xb, const TapClasses<K>& classes, float rate,
                                      float* __restrict terms, float* Aw, float* const* Ac, ptrdiff_t stride)
 {
-    constexpr int n = Taps<K>::n;
     constexpr int C = TapClasses<K>::count;
     const int count = xb - xa;
     const ptrdiff_t W = width;
@@ -339,7 +377,6 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
         cw[c] = _mm256_set1_ps(classes.w[c]);
     const float* table = MP_weightTable;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const int guideRows = rows + 2 * K;
     // A tile's distances and weights, row by row; a row's groups of eight from its start cover the tile.
     alignas(32) float weights[kHDBlockRows * kWeightPitch] = {};
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
@@ -347,7 +384,6 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
         if (count - x1 < 8)
             x1 = count;
         const int tw = x1 - x0;
-        const int span = tw + 2 * K;
         for (int oy = -L; oy <= L; ++oy) {
             const int reach = L - std::abs(oy);
             for (int ox = -reach; ox <= reach; ++ox) {
@@ -356,31 +392,10 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
                     classDistances256(guide, W, xa + x0, y0, rows, tw, shift, cw, terms, kTermPitch, weights,
                                       kWeightPitch);
                 } else {
-                    for (int r = 0; r < guideRows; ++r) {
-                        const float* g = guide + (y0 - K + r) * W + xa + x0 - K;
-                        float* q = terms + r * C * kTermPitch;
-                        for (int c0 = 0;; c0 += 8) {
-                            const int c = MP_min(c0, span - 8);
-                            const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
-                            for (int t = 0; t < C; ++t)
-                                _mm256_storeu_ps(q + t * kTermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
-                            if (c0 + 8 >= span)
-                                break;
-                        }
-                    }
                     // Distances, then their weights, then the sums: each pass a run of short independent chains
                     // that the processor overlaps, where one chain through all three would wait at every step.
-                    for (int j = 0; j < rows; ++j) {
-                        const float* q = terms + j * C * kTermPitch;
-                        for (int i0 = 0; i0 < tw; i0 += 8) {
-                            const int i = MP_min(i0, tw - 8);
-                            __m256 d = _mm256_loadu_ps(q + term[0] + i);
-#pragma GCC unroll 13
-                            for (int k = 1; k < n; ++k)
-                                d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-                            _mm256_storeu_ps(weights + j * kWeightPitch + i, d);
-                        }
-                    }
+                    termDistances256<K, kTermPitch, kWeightPitch>(guide, W, xa + x0, y0, rows, tw, shift, cw, term,
+                                                                  terms, weights);
                 }
                 for (int j = 0; j < rows; ++j)
                     for (int i0 = 0; i0 < tw; i0 += 8) {
@@ -490,8 +505,6 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
                                    const __m256* cw, bool sums, float rate, float* __restrict terms, float* out,
                                    ptrdiff_t pitch)
 {
-    constexpr int n = Taps<K>::n;
-    constexpr int C = TapClasses<K>::count;
     static constexpr auto term = pairTermPlaces<K>();
     const ptrdiff_t W = width;
     const ptrdiff_t shift = oy * W + ox;
@@ -502,31 +515,8 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
         weighPairs(dist, rows, cols, table, rate, out, pitch);
         return;
     }
-    const int span = cols + 2 * K;
-    for (int r = 0; r < rows + 2 * K; ++r) {
-        const float* g = guide + (py - K + r) * W + px - K;
-        float* q = terms + r * C * kPairPitch;
-        for (int c0 = 0;; c0 += 8) {
-            const int c = MP_min(c0, span - 8);
-            const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
-            for (int t = 0; t < C; ++t)
-                _mm256_storeu_ps(q + t * kPairPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
-            if (c0 + 8 >= span)
-                break;
-        }
-    }
-    // The distances first, then their weights (two runs of short independent chains, as in the block kernel).
-    for (int j = 0; j < rows; ++j) {
-        const float* q = terms + j * C * kPairPitch;
-        for (int i0 = 0; i0 < cols; i0 += 8) {
-            const int i = MP_min(i0, cols - 8);
-            __m256 d = _mm256_loadu_ps(q + term[0] + i);
-#pragma GCC unroll 13
-            for (int k = 1; k < n; ++k)
-                d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-            _mm256_storeu_ps(dist + j * kPairPitch + i, d);
-        }
-    }
+    // The distances first, then their weights, as in the block kernel.
+    termDistances256<K, kPairPitch, kPairPitch>(guide, W, px, py, rows, cols, shift, cw, term, terms, dist);
     weighPairs(dist, rows, cols, table, rate, out, pitch);
 }
 
