@@ -4,9 +4,15 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -256,5 +262,58 @@ TEST(ModalWatchdog, ABoxNobodyAnswersFailsTheTestAndIsClosed)
     test_support::ModalWatchdogLimitMs() = 300;
     EXPECT_NONFATAL_FAILURE(ShowABoxNobodyAnswers(), "Die Datei konnte nicht geschrieben werden.");
     test_support::ModalWatchdogLimitMs() = limit;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The watcher answers a box without closing it: the box is one nobody is going to answer, so the run
+// fails within the short limit, not the long one.
+TEST(ModalWatchdog, AnAnswerThatLeavesTheBoxOpenFailsWithinSeconds)
+{
+    const int limit = test_support::UnansweredModalLimitMs();
+    test_support::UnansweredModalLimitMs() = 300;
+    QElapsedTimer waited;
+    waited.start();
+    test_support::WhenModal([](QWidget*) {});
+    EXPECT_NONFATAL_FAILURE(ShowABoxNobodyAnswers(), "stayed open after the test answered it");
+    test_support::UnansweredModalLimitMs() = limit;
+    EXPECT_LT(waited.elapsed(), 5000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+// Opens a file dialog whose window the window system has activated (its name field holds the keyboard
+// focus) before the watcher answers it with file; returns the dialog's result.
+QString ChooseInAnActivatedFileDialog(const QString& file, QFileDialog::AcceptMode mode)
+{
+    QTimer::singleShot(0, [file] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<QFileDialog*>(dialog), nullptr);
+        (void)QTest::qWaitFor([dialog] { return dialog->isActiveWindow() && dialog->isAncestorOf(QApplication::focusWidget()); },
+                        2000);
+        test_support::WhenModal([file](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooser->selectFile(file);
+            static_cast<QDialog*>(chooser)->accept();
+        });
+    });
+    const QString folder = QFileInfo(file).path();
+    return mode == QFileDialog::AcceptOpen ? QFileDialog::getOpenFileName(nullptr, QStringLiteral("Datei laden"), folder)
+                                           : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Datei speichern"), folder);
+}
+}  // namespace
+
+// Whether the window system has activated a file dialog before the watcher comes decides whether the
+// dialog takes a chosen name: the watcher's answer lands either way.
+TEST(ModalWatchdog, AFileDialogTakesTheAnswerAfterItsWindowWasActivated)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("net.xai"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(ChooseInAnActivatedFileDialog(existing, QFileDialog::AcceptOpen), existing);
+    const QString fresh = dir.filePath(QStringLiteral("new.xai"));
+    EXPECT_EQ(ChooseInAnActivatedFileDialog(fresh, QFileDialog::AcceptSave), fresh);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
