@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 
 #include "gui/base/program.h"
 #include "tests/write_limit.h"
@@ -216,6 +217,85 @@ TEST_F(AddonImport, BookkeepingThatCannotBeWrittenUndoesTheInstallation)
         QFile old(addons + file);
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), bytes) << file;
+    }
+}
+
+// An add-on installed over an older copy of itself: afterwards the add-on folder holds exactly the newer
+// package's files and the bookkeeping, with the newer contents and no backup beside them. When the newer
+// installation fails, at its copies or after every file was placed, the older installation is back whole
+// and nothing of the newer one is left.
+TEST_F(AddonImport, ANewerCopyReplacesTheOlderOneWholeOrNotAtAll)
+{
+    // The package's files with contents of the given version; the newer one brings one texture more.
+    const auto writePackage = [this](const QByteArray& version, int textures) {
+        Write(package + "cat/look.xml", "<operators version=\"" + version + "\"/>");
+        Write(package + "ini/look_a.ini", "[General]\na=" + version + "\n");
+        for (int t = 1; t <= textures; ++t) Write(package + QString("tex/t%1.dat").arg(t), version + QByteArray(t, 'x'));
+    };
+    // Every file of the add-on folder with its contents.
+    const auto contents = [this] {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : Tree(addons)) {
+            QFile file(addons + name);
+            files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+        }
+        return files;
+    };
+    const auto install = [this](const AddonFileCopier& copier = {}) {
+        SAddonImportPlan plan;
+        if (PlanAddonImport(package + "look.praddon", Describe("cat", "look.xml", "ini", "tex"), user, plan) !=
+            EAddonImportCheck::kReady)
+            return false;
+        return RunAddonImport(plan, copier);
+    };
+    const auto describe = [](const std::map<QString, QByteArray>& files) {
+        std::string text;
+        for (const auto& [name, bytes] : files) text += name.toStdString() + "=" + bytes.left(40).toStdString() + " ";
+        return text;
+    };
+    enum class EFail { kNone, kCopy, kBookkeeping };
+    for (const EFail fail : {EFail::kNone, EFail::kCopy, EFail::kBookkeeping}) {
+        const int c = int(fail);
+        QDir(addons).removeRecursively();
+        QDir(package).removeRecursively();
+        writePackage("1", 2);
+        ASSERT_TRUE(install()) << c;
+        const std::map<QString, QByteArray> older = contents();
+        ASSERT_EQ(older.size(), 6u) << describe(older);
+
+        writePackage("2", 3);
+        bool installed = false;
+        if (fail == EFail::kCopy) {
+            // The last texture cannot be copied.
+            installed = install([](const QString& from, const QString& to) { return !from.endsWith("t3.dat") && QFile::copy(from, to); });
+        } else if (fail == EFail::kBookkeeping) {
+            // Room for every package file, none for the bookkeeping that lists them.
+            qint64 room = 0;
+            for (const QString& name : Tree(package)) room = std::max(room, QFileInfo(package + name).size());
+            const test_support::DiskRoom disk(room);
+            ASSERT_TRUE(disk.IsHeld());
+            installed = install();
+        } else {
+            installed = install();
+        }
+        EXPECT_EQ(installed, fail == EFail::kNone) << c;
+        const std::map<QString, QByteArray> now = contents();
+        if (fail != EFail::kNone) {
+            EXPECT_TRUE(now == older) << c << ": " << describe(now) << "instead of " << describe(older);
+            continue;
+        }
+        std::map<QString, QByteArray> expected;
+        const std::pair<const char*, const char*> packaged[] = {
+            {"look.praddon", "look.praddon"}, {"xml/look.xml", "cat/look.xml"}, {"settings/look_a.ini", "ini/look_a.ini"},
+            {"textures/t1.dat", "tex/t1.dat"}, {"textures/t2.dat", "tex/t2.dat"}, {"textures/t3.dat", "tex/t3.dat"}};
+        for (const auto& [installedName, source] : packaged) {
+            QFile file(package + source);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << source;
+            expected[installedName] = file.readAll();
+        }
+        ASSERT_TRUE(now.count("look.ini")) << describe(now);
+        expected["look.ini"] = now.at("look.ini");
+        EXPECT_TRUE(now == expected) << describe(now) << "instead of " << describe(expected);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QSettings>
+#include <map>
+#include <vector>
 
 #include "engine/core/settings/project.h"
 #include "engine/core/settings/style.h"
@@ -285,4 +287,65 @@ TEST_F(UndoTest, EachLevelRestoresTheStateStoredAtThatLevelInAnyOrder)
         EXPECT_EQ(stub.loadedFile, 100 + level) << level;
         EXPECT_EQ(window->undoLevel(), 3) << "restoring a point keeps every point";
     }
+}
+
+namespace {
+// A participant whose state is the value it stored: what an undo point restores shows in the next save.
+class RestoringParticipant : public project_test::StubParticipant {
+public:
+    void LoadProject(QSettings* settings, const QString& dataFolder) override
+    {
+        StubParticipant::LoadProject(settings, dataFolder);
+        value = loaded;
+    }
+};
+
+// The whole state as the participants write it, key by key, into a scratch file.
+std::map<QString, QString> WholeState(const QString& scratchFolder)
+{
+    QDir(scratchFolder).removeRecursively();
+    QDir().mkpath(scratchFolder + QStringLiteral("/data"));
+    std::map<QString, QString> state;
+    QSettings scratch(scratchFolder + QStringLiteral("/state.ini"), QSettings::IniFormat);
+    IProject::SaveAll(&scratch, scratchFolder + QStringLiteral("/data"));
+    for (const QString& key : scratch.allKeys()) state[key] = scratch.value(key).toString();
+    return state;
+}
+}  // namespace
+
+// Points with states of their own, taken back one by one with the undo command as the user gives it: each
+// step restores the whole state of the newest remaining point, from its own project and data file.
+TEST_F(UndoTest, TheUndoCommandRestoresTheWholeStateOfEachPointInTurn)
+{
+    RestoringParticipant stub;
+    LoadSeries(true);
+    const QString scratch = folder.path() + QStringLiteral("/state");
+    std::vector<std::map<QString, QString>> stored;
+    for (int level = 0; level < 3; ++level) {
+        stub.value = 100 + level;
+        window->recordImageChange();
+        window->setUndoAction()->trigger();
+        ASSERT_EQ(window->undoLevel(), level);
+        stored.push_back(WholeState(scratch));
+    }
+    QAction* undo = window->getUndoAction();
+    ASSERT_EQ(undo->text(), QStringLiteral("Undopunkt holen"));
+    for (int level = 2; level >= 0; --level) {
+        stub.value = -1;
+        stub.loadedFile = -1;
+        ASSERT_TRUE(undo->isEnabled()) << level;
+        undo->trigger();
+        EXPECT_EQ(stub.loadedFile, 100 + level) << "the data file of point " << level;
+        EXPECT_EQ(window->undoLevel(), level - 1);
+        const std::map<QString, QString> now = WholeState(scratch);
+        for (const auto& [key, value] : stored[size_t(level)]) {
+            const auto back = now.find(key);
+            EXPECT_TRUE(back != now.end() && back->second == value)
+                << "point " << level << ", " << key.toStdString() << ": stored \"" << value.toStdString()
+                << "\", restored \"" << (back != now.end() ? back->second.toStdString() : std::string("(missing)")) << "\"";
+        }
+        for (const auto& [key, value] : now)
+            EXPECT_TRUE(stored[size_t(level)].count(key)) << "point " << level << ": " << key.toStdString() << " was not stored";
+    }
+    EXPECT_FALSE(undo->isEnabled());
 }

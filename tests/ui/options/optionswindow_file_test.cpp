@@ -15,12 +15,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/core/settings/record.h"
 #include "gui/kit/hdrslider.h"
@@ -53,6 +56,96 @@ int CheckedRateButton(const HDROptionsWindow& window)
     for (int i = 0; i < 6; ++i)
         if (window.m_pSampleRateButton[i]->isChecked()) checked = checked < 0 ? i : 99;
     return checked;
+}
+
+// How the round trip gives a key of "options.ini" its value and checks what came back.
+enum class EOptionKind {
+    Text,      // a text of its own
+    Switch,    // bit "round" of the key's code: over the rounds no two keys hold the same sequence
+    Choice,    // one of two entries, by the same bit
+    Fraction,  // a slider position of its own among the fractions, back within a step
+    Weight,    // a luminance weight of its own; the three sum to 1, so they come back as written
+    Number,    // a spin box value of its own in each round
+    Fixed,     // the one value the window always writes here
+};
+
+struct SOptionRule {
+    const char* pattern;  // regular expression for the whole key
+    EOptionKind kind;
+    std::vector<double> values = {};  // Choice: the two entries; Fraction: the slider's steps; Number: low,
+                                      // step; Fixed: the value
+};
+
+// The key table of the file, first match wins; a key no rule names fails the census.
+const std::vector<SOptionRule>& OptionRules()
+{
+    static const std::vector<SOptionRule> rules = {
+        {"paths/.*|external/editor.*|external/export(prefix|suffix)", EOptionKind::Text},
+        {"external/saveformat", EOptionKind::Choice, {0, 2}},
+        {"external/index", EOptionKind::Choice, {3, 7}},
+        {"gamma/value", EOptionKind::Number, {1.3, 0.4}},
+        {"compression/undosafetymem", EOptionKind::Number, {20, 7}},
+        {"compression/undoamountindex", EOptionKind::Choice, {1, 4}},
+        {"ProgressBar/m_pProgressBarComboBox", EOptionKind::Choice, {1, 2}},
+        {"quality/samplerate", EOptionKind::Choice, {HDROptionsWindow::kSampleRates[0], HDROptionsWindow::kSampleRates[3]}},
+        {"mask/vrmode", EOptionKind::Choice, {0, 1}},
+        {"fileformat/m_pFFtifCompressionComboBox", EOptionKind::Choice, {1, 3}},
+        {"fileformat/m_pFFpngCompressionComboBox", EOptionKind::Choice, {0, 3}},
+        {"automatics/m_pAutoFirstImageComboBox", EOptionKind::Choice, {0, 1}},
+        // The weights decide the preset: weights of the user's own keep "Benutzer".
+        {"luminance/preset", EOptionKind::Fixed, {0}},
+        {"luminance/[rgb]", EOptionKind::Weight},
+        {"compression/level", EOptionKind::Fraction, {5}},
+        {"quality/quality", EOptionKind::Fraction, {199}},
+        {"quality/kernelexp", EOptionKind::Fraction, {99}},
+        {"fileformat/m_pFFjpgQualitySlider", EOptionKind::Fraction, {90}},
+        {"fileformat/m_pFFwebpQualitySlider", EOptionKind::Fraction, {99}},
+        // Usable OpenCL always ends checked (Qt::Checked).
+        {"OpenCL/activated", EOptionKind::Fixed, {2}},
+        {".*", EOptionKind::Switch},
+    };
+    return rules;
+}
+
+const SOptionRule* OptionRuleFor(const QString& key)
+{
+    for (const SOptionRule& rule : OptionRules())
+        if (QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(rule.pattern))).match(key).hasMatch())
+            return &rule;
+    return nullptr;
+}
+
+// A stored switch: "true"/"false" or a check state.
+bool StoredTruth(const QString& text) { return !(text.isEmpty() || text == "0" || text == "false"); }
+
+// The value key `index` of the sorted key list gets in a round; `slot` counts the keys of its kind before it.
+QString GeneratedValue(const SOptionRule& rule, int index, int slot, int round)
+{
+    const bool bit = (((index + 1) >> round) & 1) != 0;
+    switch (rule.kind) {
+    case EOptionKind::Text: return QStringLiteral("Probe %1-%2").arg(index).arg(round);
+    case EOptionKind::Switch: return bit ? QStringLiteral("true") : QStringLiteral("false");
+    case EOptionKind::Choice: return QString::number(rule.values[bit ? 1 : 0]);
+    case EOptionKind::Fraction: return QString::number(0.2 * (1 + (slot + round) % 5));
+    case EOptionKind::Weight: {
+        const double weights[3] = {0.2, 0.5, 0.3};
+        return QString::number(weights[(slot + round) % 3]);
+    }
+    case EOptionKind::Number: return QString::number(rule.values[0] + rule.values[1] * round);
+    case EOptionKind::Fixed: return QString::number(rule.values[0]);
+    }
+    return {};
+}
+
+bool SameValue(const SOptionRule& rule, const QString& wrote, const QString& back)
+{
+    switch (rule.kind) {
+    case EOptionKind::Text: return wrote == back;
+    case EOptionKind::Switch: return StoredTruth(wrote) == StoredTruth(back);
+    case EOptionKind::Fraction: return std::abs(wrote.toDouble() - back.toDouble()) <= 1.0 / rule.values[0] + 1e-6;
+    case EOptionKind::Weight: return std::abs(wrote.toDouble() - back.toDouble()) <= 0.006;
+    default: return std::abs(wrote.toDouble() - back.toDouble()) <= 1e-4;
+    }
 }
 
 }  // namespace
@@ -341,4 +434,51 @@ TEST(OptionsWindowFile, GettersForOtherWindows)
     waited.start();
     while (waited.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(asked);
+}
+
+// Every key of the file with a value of its own: the file is written, read by a window that saves it
+// again, read into a fresh window that saves it once more, and each key must hold what was written. Two
+// keys mixed up in the reader or the writer differ in at least one of the rounds.
+TEST(OptionsWindowFile, EveryKeyComesBackWithItsOwnValue)
+{
+    OptionsScope scope;
+    QStringList keys;
+    {
+        HDROptionsWindow window;
+        keys = QSettings(scope.File(), QSettings::IniFormat).allKeys();
+    }
+    keys.sort();
+    ASSERT_EQ(keys.size(), HDROptionsWindow::kOptionsKeyCount);
+    std::vector<const SOptionRule*> rules;
+    std::vector<int> ordinals;
+    std::map<EOptionKind, int> perKind;
+    for (const QString& key : keys) {
+        const SOptionRule* rule = OptionRuleFor(key);
+        ASSERT_NE(rule, nullptr) << key.toStdString() << " has no rule";
+        rules.push_back(rule);
+        ordinals.push_back(perKind[rule->kind]++);
+    }
+    int rounds = 0;
+    while ((1 << rounds) <= keys.size()) ++rounds;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<QString> written;
+        {
+            QFile::remove(scope.File());
+            QSettings s(scope.File(), QSettings::IniFormat);
+            for (int i = 0; i < keys.size(); ++i) {
+                written.push_back(GeneratedValue(*rules[size_t(i)], i, ordinals[size_t(i)], round));
+                s.setValue(keys[i], written.back());
+            }
+        }
+        { HDROptionsWindow first; }
+        HDROptionsWindow fresh;
+        const QSettings back(scope.File(), QSettings::IniFormat);
+        EXPECT_EQ(back.allKeys().size(), keys.size()) << "round " << round;
+        for (int i = 0; i < keys.size(); ++i) {
+            const QString value = back.value(keys[i]).toString();
+            EXPECT_TRUE(SameValue(*rules[size_t(i)], written[size_t(i)], value))
+                << keys[i].toStdString() << ": wrote \"" << written[size_t(i)].toStdString() << "\", read back \""
+                << value.toStdString() << "\" (round " << round << ")";
+        }
+    }
 }

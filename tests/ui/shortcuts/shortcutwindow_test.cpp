@@ -83,6 +83,41 @@ TEST(ShortcutWindow, OnlyBoundActionsGetEntriesUnderEveryHeading)
     EXPECT_TRUE(window.browser()->toPlainText().contains(QStringLiteral("[Other]zoomIn"))) << "the browser keeps its page";
 }
 
+// The whole table bound, every action with keys of its own: the list shows every entry in the table's
+// order under its category's heading, the first and the last of each category included.
+TEST(ShortcutWindow, TheListHoldsEveryActionOfTheTableUnderItsHeading)
+{
+    HDRShortcutWindow window(nullptr);
+    FakeShortcuts shortcuts;
+    const QList<QPair<QString, QString>> table = HDRShortcutWindow::Catalogue();
+    const Qt::KeyboardModifiers modifiers[] = {Qt::ControlModifier, Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier,
+                                               Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier};
+    ASSERT_LE(table.size(), 26 * 5);
+    std::vector<QString> entries;
+    for (int i = 0; i < table.size(); ++i) {
+        const QKeySequence keys(QKeyCombination(modifiers[i / 26], Qt::Key(Qt::Key_A + i % 26)));
+        shortcuts.bound[{table[i].first, table[i].second}] = {keys};
+        entries.push_back(QStringLiteral("<font size=4><b>") + window.displayText(keys) + QStringLiteral("</b>"));
+    }
+    window.buildShortcutList(&shortcuts);
+    const QString html = window.listHtml();
+    EXPECT_EQ(html.count(QStringLiteral("<font size=4>")), table.size());
+    const QString heading = QStringLiteral("<u>Category [");
+    qsizetype previous = -1;
+    for (int i = 0; i < table.size(); ++i) {
+        const bool first = i == 0 || table[i - 1].first != table[i].first;
+        const bool last = i + 1 == table.size() || table[i + 1].first != table[i].first;
+        const std::string name = (table[i].first + QLatin1Char('/') + table[i].second).toStdString() +
+                                 (first ? " (first of its category)" : "") + (last ? " (last of its category)" : "");
+        const qsizetype at = html.indexOf(entries[size_t(i)]);
+        ASSERT_GE(at, 0) << name << " is missing";
+        EXPECT_GT(at, previous) << name << " is out of the table's order";
+        const qsizetype under = html.lastIndexOf(heading, at) + heading.size();
+        EXPECT_EQ(html.mid(under, html.indexOf(QLatin1Char(']'), under) - under), table[i].first) << name;
+        previous = at;
+    }
+}
+
 TEST(ShortcutWindow, KeyNamesAreSpacedAndReplacedInsideLongerNamesToo)
 {
     HDRShortcutWindow window(nullptr);
