@@ -117,6 +117,58 @@ TEST_F(SePaMaskStorage, RoundTripRestoresSamplesAndRecords)
     EXPECT_FALSE(masks.GetMaskBuffer(Composite(4))->GetParam()->bOccupied);
 }
 
+// Every field of every record of the Standard, Composite and Texture slots with a value of its own: after
+// the save and the load each record holds, field by field, what was stored.
+TEST_F(SePaMaskStorage, EveryRecordFieldOfEverySlotComesBackAsStored)
+{
+    // Standard and Texture slots offered besides the Composite ones while the test runs.
+    struct SOffered {
+        CSePa_MaskDescription::IdLists program = CSePa_MaskDescription::sSetIdListsForTests({});
+        SOffered()
+        {
+            CSePa_MaskDescription::IdLists lists = program;
+            for (int i = 0; i < 15; ++i) lists[0].push_back(i);
+            for (int i = 0; i < 16; ++i) lists[2].push_back(200 + i);
+            CSePa_MaskDescription::sSetIdListsForTests(lists);
+        }
+        ~SOffered() { CSePa_MaskDescription::sSetIdListsForTests(program); }
+    } offered;
+    struct SSlot {
+        CSePa_MaskDescription mask;
+        int kind;  // its type record's kind
+    };
+    std::vector<SSlot> all;
+    for (int type : {0, 1, 2})
+        for (int i = 0; i < int(CSePa_MaskDescription::sGetCount(type)); ++i)
+            all.push_back({CSePa_MaskDescription(type, CSePa_MaskDescription::sGetSubType(type, i)), type + 1});
+    std::vector<SSePa_TypeParam> types;
+    std::vector<SSePa_MaskBufferParam> records;
+    {
+        CSePa_MaskContainer masks;
+        masks.tCreateMasks(QSize(19, 7));
+        for (size_t n = 0; n < all.size(); ++n) {
+            ASSERT_NE(masks.GetMaskParam(all[n].mask), nullptr) << n;
+            FillRecord(*masks.GetMaskParam(all[n].mask), TypeRecordFields(), int(n), all[n].kind);
+            FillRecord(*masks.GetMaskBufferParam(all[n].mask), MaskRecordFields(), int(n));
+            types.push_back(*masks.GetMaskParam(all[n].mask));
+            records.push_back(*masks.GetMaskBufferParam(all[n].mask));
+        }
+        QSettings s(Ini(), QSettings::IniFormat);
+        masks.tSave(&s, dir.path());
+    }
+    CSePa_MaskContainer masks;
+    QSettings s(Ini(), QSettings::IniFormat);
+    const int version[2] = {2, 1};
+    masks.tLoad(&s, dir.path(), version);
+    ASSERT_TRUE(masks.IsCreated());
+    for (size_t n = 0; n < all.size(); ++n) {
+        const std::string what = CSePa_MaskDescription::sTypeName(all[n].mask.m_iType).toStdString() + " slot " +
+                                 std::to_string(all[n].mask.Index());
+        ExpectSameRecord(types[n], *masks.GetMaskParam(all[n].mask), TypeRecordFields(), what, all[n].kind);
+        ExpectSameRecord(records[n], *masks.GetMaskBufferParam(all[n].mask), MaskRecordFields(), what);
+    }
+}
+
 TEST_F(SePaMaskStorage, MasksNeverCreatedWriteNothingAndLoadNothing)
 {
     {

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <array>
+#include <cmath>
 
 #include "ui/painters/geometryshapes.h"
 #include "ui/postprocessing/positionpicker.h"
@@ -83,6 +84,40 @@ TEST_F(GeometryShapes, ReadingTheControlRoundsTheDirectionAndClampsValues)
     EXPECT_EQ(m_Set[6].Params().iDirection, eGD_NONE);
     EXPECT_EQ(m_Set[7].Params().iDirection, eGD_NEGATIVE);
     EXPECT_EQ(m_Set.UsedCount(), 2);
+}
+
+// All 32 shapes with values of their own (sizes not square, centres off the diagonal, both signs): written
+// into the control and read back by another set, each shape holds its own values field by field, and the
+// control's eight floats lie in their order.
+TEST_F(GeometryShapes, EveryShapeGoesThroughTheControlFieldByField)
+{
+    const struct {
+        const char* name;
+        Helper::SClampedValue SGeometryParams::*field;
+    } fields[] = {{"size x", &SGeometryParams::sizeX},       {"size y", &SGeometryParams::sizeY},
+                  {"sharpness", &SGeometryParams::sharpness}, {"exponent", &SGeometryParams::exponent},
+                  {"intensity", &SGeometryParams::intensity}, {"centre x", &SGeometryParams::centerX},
+                  {"centre y", &SGeometryParams::centerY}};
+    const auto value = [](int shape, int field) {
+        return float(0.05 + 0.9 * std::fmod(double(shape * 7 + field + 1) * 0.6180339887498949, 1.0));
+    };
+    for (int n = 0; n < MP_MAX_GEOMETRYSETS; ++n) {
+        SGeometryParams& p = m_Set[n].Params();
+        p.iDirection = n % 3 == 2 ? eGD_NEGATIVE : eGD_POSITIVE;
+        for (int f = 0; f < 7; ++f) (p.*fields[f].field).Set(value(n, f));
+        m_Set[n].StoreToPicker(&m_Picker);
+    }
+    CGeometrySet back;
+    back.LoadFromPicker(&m_Picker);
+    for (int n = 0; n < MP_MAX_GEOMETRYSETS; ++n) {
+        const Shape stored = ShapeOf(m_Picker, unsigned(n));
+        EXPECT_EQ(back[n].Params().iDirection, m_Set[n].Params().iDirection) << "shape " << n;
+        EXPECT_EQ(stored[0], float(m_Set[n].Params().iDirection)) << "shape " << n;
+        for (int f = 0; f < 7; ++f) {
+            EXPECT_EQ((back[n].Params().*fields[f].field).Get(), value(n, f)) << "shape " << n << ", " << fields[f].name;
+            EXPECT_EQ(stored[size_t(f + 1)], value(n, f)) << "shape " << n << ", float " << f + 1 << " of the control";
+        }
+    }
 }
 
 TEST_F(GeometryShapes, AddFillsTheFirstFreeSlotAndWritesTheDefaults)

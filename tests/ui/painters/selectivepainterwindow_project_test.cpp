@@ -104,6 +104,44 @@ TEST_F(SePaProject, RoundTripRestoresMasksPicturesAndPanelSettings)
     EXPECT_EQ(block.compositeImage[3], window->Image(3));
 }
 
+// Every composite slot with records of their own, its type record, its mask record and its brush, every
+// field a value of its own: through the project each comes back field by field.
+TEST_F(SePaProject, EveryRecordOfEverySlotComesBackFieldByField)
+{
+    using painter_test::SRecordField;
+    using P = SSePa_PaintSettings;
+    const std::vector<SRecordField<P>> brushFields = {
+        {"m_bRayCastEnabled", &P::m_bRayCastEnabled}, {"m_iPickMode", &P::m_iPickMode, 0, 1, 3},
+        {"m_fBrushSizeRel", &P::m_fBrushSizeRel},     {"m_fOpacityRel", &P::m_fOpacityRel},
+        {"m_fEdgeDetectRel", &P::m_fEdgeDetectRel},   {"m_fSoftnessRel", &P::m_fSoftnessRel},
+        {"m_fToleranceRel", &P::m_fToleranceRel}};
+    const int count = int(CSePa_MaskDescription::sGetCount(1));
+    std::vector<SSePa_TypeParam> types;
+    std::vector<SSePa_MaskBufferParam> masks;
+    std::vector<P> brushes;
+    for (int slot = 0; slot < count; ++slot) {
+        SSePa_TypeParam& type = *window->Masks()->GetMaskParam(Composite(slot));
+        painter_test::FillRecord(type, painter_test::TypeRecordFields(), slot, 2);
+        painter_test::FillRecord(*window->MaskParam(slot), painter_test::MaskRecordFields(), slot);
+        painter_test::FillRecord(window->PaintControls()->GetPaintParam(Composite(slot))->m_Current, brushFields, slot);
+        types.push_back(type);
+        masks.push_back(*window->MaskParam(slot));
+        brushes.push_back(window->PaintControls()->GetPaintParam(Composite(slot))->m_Current);
+    }
+    window->SaveProject(nullptr, dir.path());
+    window->Clear();
+    window->LoadProject(nullptr, dir.path());
+    ASSERT_EQ(window->paintWidth(), 400);
+    for (int slot = 0; slot < count; ++slot) {
+        const std::string what = "composite slot " + std::to_string(slot);
+        painter_test::ExpectSameRecord(types[size_t(slot)], *window->Masks()->GetMaskParam(Composite(slot)),
+                                       painter_test::TypeRecordFields(), what, 2);
+        painter_test::ExpectSameRecord(masks[size_t(slot)], *window->MaskParam(slot), painter_test::MaskRecordFields(), what);
+        painter_test::ExpectSameRecord(brushes[size_t(slot)], window->PaintControls()->GetPaintParam(Composite(slot))->m_Current,
+                                       brushFields, what);
+    }
+}
+
 TEST_F(SePaProject, ASecondSaveLeavesOnlyItsOwnFilesAndACleanedPainterSavesNoMasks)
 {
     PaintTwoMasks();

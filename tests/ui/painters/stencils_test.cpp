@@ -42,7 +42,11 @@ protected:
 
 TEST_F(Stencils, ExportWritesEveryStencilInUseUnderItsSlotNumber)
 {
-    for (int n = 0; n < 3; ++n) Put(m_Pool, n, Stencil(0.04f - 0.01f * float(n), {0.1 * (n + 1), 0.3}));
+    // Every field of its own: centres off the diagonal, source and destination apart, flags that differ.
+    for (int n = 0; n < 3; ++n) {
+        Put(m_Pool, n, Stencil(0.04f - 0.01f * float(n), {0.1 * (n + 1), 0.35 + 0.2 * n}, {0.62 - 0.1 * n, 0.15 + 0.05 * n}));
+        m_Pool[n].data.fOpacity = 0.9f - 0.25f * float(n);
+    }
     m_Pool[1].data.bFindBestMatch = false;
     writeFile("set.sec", "stale=1\n");
     ASSERT_EQ(m_Pool.Export(path("set.sec")), CStencilPool::eFILE_OK);
@@ -66,6 +70,7 @@ TEST_F(Stencils, ExportWritesEveryStencilInUseUnderItsSlotNumber)
         EXPECT_EQ(back[n].data.fPntDstPosRel, m_Pool[n].data.fPntDstPosRel);
         EXPECT_EQ(back[n].data.fPntSrcPosRel, m_Pool[n].data.fPntSrcPosRel);
         EXPECT_EQ(back[n].data.bFindBestMatch, m_Pool[n].data.bFindBestMatch);
+        EXPECT_EQ(back[n].data.fOpacity, m_Pool[n].data.fOpacity);
     }
 }
 
