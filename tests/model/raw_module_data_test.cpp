@@ -156,14 +156,15 @@ TEST_F(RawModuleRecord, CopyValuesKeepsTheHeader)
 
 TEST_F(RawModuleRecord, StoreAndLoadRoundTripIncludingTheUnnamedHueAngle)
 {
+    // Every value, switch and header field of its own, so a field read from another's key shows.
     R data;
-    for (int id = 0; id < R::eVALUE_FLOAT_COUNT; ++id) data.SetValue(id, float(id % 11) / 10.0f);
+    for (int id = 0; id < R::eVALUE_FLOAT_COUNT; ++id) data.SetValue(id, float(id + 1) / float(R::eVALUE_FLOAT_COUNT + 1));
     data.SetValue(R::eCOLOR_HUE, 0.625f);
     data.SetSwitch(R::eDISTORTION_AUTOFIT, true);
     data.strName = "Nikon D850, ISO 64";
     data.strHash = "0123456789abcdef0123456789abcdef";
     data.iProfileType = 1;
-    data.iVersionMajor = 1;
+    data.iVersionMajor = 2;
     data.iVersionMinor = 4;
     data.iType = 3;  // protect settings are never stored
     {

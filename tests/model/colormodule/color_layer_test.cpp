@@ -1,6 +1,9 @@
 // The colour layer record: defaults, range arithmetic, picks and the ".cml" layer files, including hostile ones.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -117,13 +120,31 @@ TEST(ColorLayer, EqualsParamsIgnoresFlagsAndNeverMatchesNaN)
 class ColorLayerFile : public ::testing::Test {
 protected:
     QString Path(const char* name) const { return m_Dir.filePath(QLatin1String(name)); }
+    static constexpr bool SColorLayerData::*kSwitches[] = {
+        &SColorLayerData::m_bActive,           &SColorLayerData::m_bSrcFirstSet,      &SColorLayerData::m_bDstFirstSet,
+        &SColorLayerData::m_bShowModifiedMask, &SColorLayerData::m_bShowSrcBaseCtrls, &SColorLayerData::m_bInverted};
+    static constexpr float SColorLayerData::*kNumbers[] = {
+        &SColorLayerData::m_fSrcHue,       &SColorLayerData::m_fSrcHueMin,      &SColorLayerData::m_fSrcHueMax,
+        &SColorLayerData::m_fSrcHueReset,  &SColorLayerData::m_fSrcSat,         &SColorLayerData::m_fSrcSatMin,
+        &SColorLayerData::m_fSrcSatMax,    &SColorLayerData::m_fSrcSatReset,    &SColorLayerData::m_fSrcVal,
+        &SColorLayerData::m_fSrcValReset,  &SColorLayerData::m_fSrcSoftness,    &SColorLayerData::m_fDstHue,
+        &SColorLayerData::m_fDstHueReset,  &SColorLayerData::m_fDstSat,         &SColorLayerData::m_fDstSatReset,
+        &SColorLayerData::m_fDstVal,       &SColorLayerData::m_fDstValReset,    &SColorLayerData::m_fDstSatContrast,
+        &SColorLayerData::m_fDstValContrast};
+    // Two layers, every field a value of its own: switches that alternate along the record and from layer to
+    // layer, positions off the diagonal, numbers far apart (fractional parts of multiples of the golden ratio).
     static std::vector<SColorLayerData> TwoLayers()
     {
         std::vector<SColorLayerData> layers(2);
-        layers[0].ApplySrcPick(QColor(10, 200, 30), QPointF(0.125, 0.75));
-        layers[1].m_bInverted = true;
-        layers[1].m_fDstValContrast = 0.875f;
-        layers[1].m_pntDstImagePosRel = QPointF(0.5, 0.25);
+        for (int i = 0; i < 2; ++i) {
+            SColorLayerData& layer = layers[size_t(i)];
+            int n = 0;
+            for (bool SColorLayerData::*flag : kSwitches) layer.*flag = ((n++ + i) & 1) != 0;
+            for (float SColorLayerData::*number : kNumbers)
+                layer.*number = float(0.05 + 0.9 * std::fmod(double(++n + 29 * i) * 0.6180339887498949, 1.0));
+            layer.m_pntSrcImagePosRel = QPointF(0.125 + 0.5 * i, 0.75 - 0.25 * i);
+            layer.m_pntDstImagePosRel = QPointF(0.5 - 0.125 * i, 0.25 + 0.5 * i);
+        }
         return layers;
     }
     static void WriteText(const QString& path, const QByteArray& text)
@@ -149,6 +170,10 @@ TEST_F(ColorLayerFile, TwoLayersReloadEqualKeyByKey)
     EXPECT_EQ(a.allKeys().size(), 3 + 2 * 27);
     for (const QString& key : a.allKeys()) EXPECT_EQ(a.value(key), b.value(key)) << key.toStdString();
     for (size_t i = 0; i < 2; ++i) {
+        for (size_t n = 0; n < std::size(kSwitches); ++n)
+            EXPECT_EQ(loaded[i].*kSwitches[n], layers[i].*kSwitches[n]) << "layer " << i << ", switch " << n;
+        for (size_t n = 0; n < std::size(kNumbers); ++n)
+            EXPECT_EQ(loaded[i].*kNumbers[n], layers[i].*kNumbers[n]) << "layer " << i << ", number " << n;
         EXPECT_TRUE(loaded[i].EqualsParams(layers[i]));
         EXPECT_EQ(loaded[i].m_bActive, layers[i].m_bActive);
         EXPECT_EQ(loaded[i].m_pntSrcImagePosRel, layers[i].m_pntSrcImagePosRel);

@@ -395,6 +395,8 @@ TEST_F(RawDevelopmentWindow, StoredKeysTakeTheirControlsAndLeaveTheRestAtFactory
 
 TEST_F(RawDevelopmentWindow, AllKeysRoundTrip)
 {
+    // Keys next to each other in the file hold values of their own, so a control read from its
+    // neighbour's key shows.
     SRawDevelopmentSettings changed;
     {
         HDRRAWDevelopmentWindow w;
@@ -406,11 +408,11 @@ TEST_F(RawDevelopmentWindow, AllKeysRoundTrip)
         w.m_pColorspaceComboBox->setCurrentIndex(2);
         w.m_pOrientationCheckBox->setChecked(true);
         w.m_pRAWjpgprvlumCheckBox->setChecked(false);
-        w.m_pRAWOptimizeCheckBox->setChecked(false);
-        w.m_pRAWNormalizeCheckBox->setChecked(true);
+        w.m_pRAWOptimizeCheckBox->setChecked(true);
+        w.m_pRAWNormalizeCheckBox->setChecked(false);
         w.m_pScaleSpinBox->setValue(250.0);
         w.m_pScaleComboBox->setCurrentIndex(1);
-        w.m_pWhiteBalanceGroupBox->setChecked(true);
+        w.m_pWhiteBalanceGroupBox->setChecked(false);
         w.m_pDenoiseGroupBox->setChecked(true);
         w.m_pDenoiseQualityButton3->setChecked(true);
         w.m_pDenoiseSlider->setValueRel(0.8f);
@@ -419,16 +421,19 @@ TEST_F(RawDevelopmentWindow, AllKeysRoundTrip)
         w.m_pOptimizeGroupBox->setChecked(true);
         w.m_pOptimizeExposureCheckBox->setChecked(false);
         w.m_pOptimizeDarkGreyCheckBox->setChecked(true);
-        w.m_pOptimizeLightsCheckBox->setChecked(true);
-        w.m_pOptimizeUseSensorDataCheckBox->setChecked(false);
+        w.m_pOptimizeLightsCheckBox->setChecked(false);
+        w.m_pOptimizeUseSensorDataCheckBox->setChecked(true);
         w.m_pAlignmentGroupBox->setChecked(true);
         w.m_pAlignmentQualityButton[3]->setChecked(true);
         w.m_pAlignmentMTBsizeComboBox->setCurrentIndex(2);
         w.m_pAlignmentAutoCropCheckBox->setChecked(true);
         w.m_pAlignmentReduceArtifactsComboBox->setCurrentIndex(5);
+        bool on = true;
         for (QCheckBox* b : {w.m_pAlignmentDisplacementCheckBox, w.m_pAlignmentRotateCheckBox, w.m_pAlignmentZoomCheckBox,
-                             w.m_pAlignmentDetailCheckBox, w.m_pAlignmentMicroDetailsCheckBox, w.m_pAlignmentAlignGeneticCheckBox})
-            b->setChecked(true);
+                             w.m_pAlignmentDetailCheckBox, w.m_pAlignmentMicroDetailsCheckBox, w.m_pAlignmentAlignGeneticCheckBox}) {
+            b->setChecked(on);
+            on = !on;
+        }
         w.m_pDeGhostGroupBox->setChecked(true);
         w.m_pDeGhostLocalCheckBox->setChecked(false);
         w.m_pDeGhostLocalComboBox->setCurrentIndex(3);
@@ -455,8 +460,8 @@ TEST_F(RawDevelopmentWindow, AllKeysRoundTrip)
     EXPECT_TRUE(back.m_pDeGhostPanoramaCheckBox->isChecked());
     EXPECT_TRUE(back.m_pDeGhostGradientButton[6]->isChecked());
     EXPECT_TRUE(back.m_pShowAgainCheckBox->isChecked());
-    EXPECT_TRUE(back.m_pOptimizeLightsCheckBox->isChecked());
-    EXPECT_FALSE(back.m_pOptimizeUseSensorDataCheckBox->isChecked());
+    EXPECT_FALSE(back.m_pOptimizeLightsCheckBox->isChecked());
+    EXPECT_TRUE(back.m_pOptimizeUseSensorDataCheckBox->isChecked());
     EXPECT_EQ(MP_UI_GetAlignMTBSize(), 6);
 }
 
