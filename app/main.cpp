@@ -129,7 +129,8 @@ int main(int argc, char** argv)
     // Relative paths mean the folder the user started in: made absolute before the program changes its
     // folder and before they are handed to a running instance, which started elsewhere.
     arguments = absoluteArguments(arguments, QDir::currentPath());
-    redirectStartupLog();
+    // A start that hands over must not wipe the log of the instance it hands over to.
+    redirectStartupLog(app.isRunning());
     std::cout << "Programm-ID: " << Program::InstanceKey().toStdString() << std::endl;
     std::cout << "Programm-Version: " << Program::VersionText().toStdString() << std::endl;
 
