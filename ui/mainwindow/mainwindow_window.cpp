@@ -223,7 +223,8 @@ void HDRMainWindow::separateCompareAndHistogram(const QRect& middle, const QRect
     // than one over the other's controls.
     QWidget* compare = m_pCompareDock;
     QWidget* histogram = m_pHistogramDock;
-    if (compare == nullptr || histogram == nullptr || compare->isHidden() || histogram->isHidden()) return;
+    // Hidden ones too: shown later from the menu, they appear where the arrangement put them.
+    if (compare == nullptr || histogram == nullptr) return;
     const QRect c = compare->frameGeometry();
     const QRect h = histogram->frameGeometry();
     if (!c.intersects(h)) return;
