@@ -223,8 +223,7 @@ void HDRMainWindow::separateCompareAndHistogram(const QRect& middle, const QRect
     // than one over the other's controls.
     QWidget* compare = m_pCompareDock;
     QWidget* histogram = m_pHistogramDock;
-    // Hidden ones too: shown later from the menu, they appear where the arrangement put them.
-    if (compare == nullptr || histogram == nullptr) return;
+    if (compare == nullptr || histogram == nullptr || compare->isHidden() || histogram->isHidden()) return;
     const QRect c = compare->frameGeometry();
     const QRect h = histogram->frameGeometry();
     if (!c.intersects(h)) return;
