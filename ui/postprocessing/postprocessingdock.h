@@ -1,7 +1,7 @@
 #pragma once
-// The post-processing dock in its least form: the signal that asks the main window for a new render, the
-// settings the render reads (handed over as one record), the collapsible sections it keeps open or
-// closed, the radar hooks and the video choices. The operator stack panel and the panel sections fill it.
+// The post-processing dock: the signal that asks the main window for a new render, the settings the
+// render reads (handed over as one record), the collapsible sections it keeps open or closed, the radar
+// hooks and the video choices. The operator stack panel and the panel sections fill it.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -673,6 +673,8 @@ public:
     class HDRGradientWindow* m_pGeometryGallery = nullptr;
     class CGeometryPainter* m_pGeometryPainterWindow = nullptr;
     class CTextureSelector* m_pTextureSelectorWindow = nullptr;
+    // The central view the geometry painter borrows; null: the main window's.
+    class HDRImagePreview* m_pGeometryPainterView = nullptr;
     // Refreshes the stack items' icons and tool-tips after a geometry change; null: the stack list's own
     // decorations (tests count the calls through it).
     std::function<void()> m_RefreshStackDecorations;
@@ -682,6 +684,7 @@ public:
 private:
     HDRGradientWindow* geometryGallery() const;
     CGeometryPainter* geometryPainterWindow() const;
+    HDRImagePreview* geometryPainterView() const;
     CTextureSelector* textureSelectorWindow() const;
     void geometryUsage(const char* key);
     void refreshGeometryDecorations();
@@ -972,7 +975,7 @@ private:
     // ---- Panel project keys, LUT and network keys (ppprojectkeys.cpp) and the finishing assistants' sections (assistants/)
 public:
 
-    // The finishing assistants' sections, least forms: their widgets with ranges and defaults, their reset
+    // The finishing assistants' sections: their widgets with ranges and defaults, their reset
     // and choice slots, and the state the project keys carry. Every slot that changes the picture copies
     // the widgets into the render settings (syncAssistantSettings) and asks for a render.
 
@@ -1140,7 +1143,7 @@ public:
     GUI::CComboBox* m_pGrainFraktalProtectComboBox = nullptr;
     HDRSlider *m_pGrainFraktalISOSlider = nullptr, *m_pGrainFraktalIterationSlider = nullptr;
 
-    // Network training area ("NN Title"), least form: the controls its project keys name.
+    // Network training area ("NN Title"): the controls its project keys name.
     void SaveNNSettings(QSettings* settings);
     void LoadNNSettings(QSettings* settings);
     void updateNNArea();
