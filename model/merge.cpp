@@ -205,8 +205,14 @@ bool CExposureSeries::WeightMaps(const std::vector<CExposure*>& frames, bool pre
         uint16_t* picture = previewPass ? e->m_pPreview : e->m_pImage;
         uint16_t* weights = previewPass ? e->m_pPreviewWeightMap : e->m_pWeightMap;
         if (picture == nullptr || weights == nullptr) return false;
-        // The operator's controls are the dock's sliders; its header was set up for the pass.
+        // The operator's controls are the dock's sliders; its header was set up for the pass. Two blocks
+        // are the merge's own: the exposure weight (block 2) scales every frame's map alike, which the
+        // normalisation divides out again, but at 0 it floors every code and the rating is lost, so it is
+        // the unit weight 0.5; and the luminance exponent (block 5), which no page of the dock holds,
+        // takes the luminance as it is (1) when left at 0.
         std::memcpy(params.p, m_HDRParameters, sizeof(m_HDRParameters));
+        params.p[2][0] = 0.5f;
+        if (!(params.p[5][0] > 0.0f)) params.p[5][0] = 1.0f;
         const int code = kernel.isEmpty() ? -1
                                           : KernelRunner().Run(kernel.constData(), width, height, picture, weights, 6,
                                                                2, &params, -1, 0.0f, 0.0f, true, true);
