@@ -198,6 +198,9 @@ void CExposureSeries::LoadBatch(VecSExp& requests)
     }
     if (m_Exposures.empty()) return;
     UpdateMaster();
+    // The full-size run aligns and de-ghosts the bracket as a load in the main window does; the batch
+    // previews (preview mode) keep no full pictures to align.
+    if (!PreviewMode() && m_Exposures.size() > 1) PostLoadProcessing(nullptr);
     CalculateHDR(true, true);
     FreeFullBuffer();
 }

@@ -258,15 +258,18 @@ void HDRMainWindow::loadExposureLatitude(const QStringList& filePaths, bool forc
     if (paths.isEmpty()) return;
 
     std::vector<SExp> requests;
+    bool anyReadable = false;
     {
         HDRProgressThread progress(1, 1000);
         CImageLoader loader;
         for (const QString& path : paths) loader.Add(path, false);
         loader.LoadAll();
-        for (size_t i = 0; i < loader.m_Results.size(); ++i)
-            if (loader.m_Results[i] != nullptr) requests.push_back(SExp{paths[qsizetype(i)], nullptr, -1.0f});
+        for (size_t i = 0; i < loader.m_Results.size(); ++i) anyReadable = anyReadable || loader.m_Results[i] != nullptr;
     }
-    if (requests.empty()) return;
+    if (!anyReadable) return;
+    // An unreadable file of a bracket goes on to the series, which names it and counts it as left out
+    // in its final message ("2 of 3 pictures merged").
+    for (const QString& path : paths) requests.push_back(SExp{path, nullptr, -1.0f});
     loadExposureLatitudeVecSExp(requests, forceNewProject);
 }
 
