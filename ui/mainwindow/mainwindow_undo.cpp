@@ -5,7 +5,7 @@
 // lists them and keeps folders, entries and level in step when one is deleted.
 #include <QAction>
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -214,12 +214,10 @@ void HDRMainWindow::saveUndoPoint()
                            0.0f, float(canvasWidth), float(canvasHeight), canvas.data(), thumbnail.data());
         undo_points::WriteThumbnail(thumbnail, folder + QStringLiteral("/undo.dat"));
 
-        const QString text = QDate::currentDate().toString(Qt::TextDate) + QStringLiteral(" - ") +
-                             QTime::currentTime().toString(Qt::TextDate);
-        m_pTimelineDock->addEntry(thumbnail.data(), number, text, true);
+        m_pTimelineDock->addEntry(thumbnail.data(), number, HDRTimelineDockWidget::CreationText(QDateTime::currentDateTime()),
+                                  true);
         QSettings dates(folder + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        dates.setValue(QStringLiteral("datetime"), QDate::currentDate().toString(Qt::TextDate) + QStringLiteral(" - ") +
-                                                       QTime::currentTime().toString(Qt::TextDate));
+        dates.setValue(QStringLiteral("datetime"), HDRTimelineDockWidget::CreationText(QDateTime::currentDateTime()));
     }
     if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iUndoSaved"), 1);
     finish();
