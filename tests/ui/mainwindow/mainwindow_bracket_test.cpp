@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -62,24 +63,31 @@ std::vector<uint16_t> ReadTiff(const QString& path)
     return pixels;
 }
 
+// The bracket's files, and the window set up for it: no alignment, de-ghosting or optimisation (the
+// batch run would do them as well, but they are not what is compared), full-size merges, real time.
+struct SBracketSetup {
+    explicit SBracketSetup(HDRMainWindow& window)
+    {
+        bracket = bracket_test::WriteRadianceBracket(files.path(), QStringLiteral("b"), kW, kH);
+        if (auto* raw = window.findChild<HDRRAWDevelopmentWindow*>())
+            for (QGroupBox* group : {raw->m_pAlignmentGroupBox, raw->m_pDeGhostGroupBox, raw->m_pOptimizeGroupBox})
+                group->setChecked(false);
+        SetPreviewMode(false);
+        SetRealTimeMode(true);
+        MP_UI_SetAskSaveProject(0);
+    }
+    ~SBracketSetup() { SetPreviewMode(true); }
+    QTemporaryDir files;
+    QStringList bracket;
+};
+
 }  // namespace
 
-TEST_F(ProjectWindowTest, ABracketMergesTheSameByEveryRoadAndComesBackFromItsProject)
+TEST_F(ProjectWindowTest, ABracketMergesTheSameByTheCommandLineTheSeriesLoadAndTheBatchRun)
 {
-    QTemporaryDir files;
-    const QStringList bracket = bracket_test::WriteRadianceBracket(files.path(), QStringLiteral("b"), kW, kH);
+    SBracketSetup setup(*window);
+    const QStringList& bracket = setup.bracket;
     ASSERT_EQ(bracket.size(), 3);
-    auto* raw = window->findChild<HDRRAWDevelopmentWindow*>();
-    ASSERT_NE(raw, nullptr);
-    for (QGroupBox* group : {raw->m_pAlignmentGroupBox, raw->m_pDeGhostGroupBox, raw->m_pOptimizeGroupBox})
-        group->setChecked(false);
-    SetPreviewMode(false);
-    struct PreviewBack {
-        ~PreviewBack() { SetPreviewMode(true); }
-    } previewBack;
-    SetRealTimeMode(true);
-    MP_UI_SetAskSaveProject(0);
-
     window->interpretArguments(bracket, true);
     ASSERT_NE(window->exposureSeries(), nullptr);
     ASSERT_EQ(window->exposureSeries()->Count(), 3) << "the command line keeps the whole bracket";
@@ -98,7 +106,7 @@ TEST_F(ProjectWindowTest, ABracketMergesTheSameByEveryRoadAndComesBackFromItsPro
     // The batch run with the dock's settings and a stack that changes nothing.
     HDROperatorDockWidget* dock = window->operatorDock();
     SBatchRunRecord record;
-    record.targetFolder = files.path();
+    record.targetFolder = setup.files.path();
     record.extension = QStringLiteral(".tiff");
     record.kernelName = dock->currentKernelName();
     dock->getOperatorParameters(record.kernelParameters.data());
@@ -106,22 +114,31 @@ TEST_F(ProjectWindowTest, ABracketMergesTheSameByEveryRoadAndComesBackFromItsPro
     record.preset = std::make_shared<CPostProcessing>();
     record.entries = {{true, QStringLiteral("Serie"), bracket}};
     record.currentSeries = window->exposureSeries();
-    {
-        MP_UI_SetBatchMode(1);
-        HDRBatchProcessThread thread(std::move(record));
-        thread.start();
-        ASSERT_TRUE(thread.wait(60000));
-        MP_UI_SetBatchMode(0);
-        SetPreviewMode(false);
-        ASSERT_EQ(thread.writtenFiles().size(), 1);
-        EXPECT_LE(Worst(ReadTiff(thread.writtenFiles()[0]), commandLine), 1) << "the batch run";
-    }
+    MP_UI_SetBatchMode(1);
+    HDRBatchProcessThread thread(std::move(record));
+    thread.start();
+    ASSERT_TRUE(thread.wait(60000));
+    MP_UI_SetBatchMode(0);
+    ASSERT_EQ(thread.writtenFiles().size(), 1);
+    EXPECT_LE(Worst(ReadTiff(thread.writtenFiles()[0]), commandLine), 1) << "the batch run";
+}
 
-    // Another HDR preset (between "HDR Preset Durchschintt", the average operator, and "HDR Preset AI01
-    // weich", the entropy operator) merges again, differently.
-    dock->m_pPresetComboBox->setCurrentIndex(dock->m_pPresetComboBox->currentIndex() == 0 ? 3 : 0);
-    const std::vector<uint16_t> average = Merged(*window);
-    EXPECT_GT(Worst(average, commandLine), 100) << "the preset re-merged the bracket";
+TEST_F(ProjectWindowTest, ABracketReMergesWithTheHDRPresetAndComesBackFromItsProject)
+{
+    SBracketSetup setup(*window);
+    ASSERT_EQ(setup.bracket.size(), 3);
+    window->interpretArguments(setup.bracket, true);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    ASSERT_EQ(window->exposureSeries()->Count(), 3);
+    HDROperatorDockWidget* dock = window->operatorDock();
+    // "HDR Preset AI01 weich" (the entropy operator) and then "HDR Preset Durchschintt" (the average
+    // operator, every pixel of every frame alike) give different pictures.
+    dock->m_pPresetComboBox->setCurrentIndex(3);
+    ASSERT_EQ(window->exposureSeries()->GetHDRKernelName(), "MP_calcPixelFastHDRentropy");
+    const std::vector<uint16_t> entropy = Merged(*window);
+    dock->m_pPresetComboBox->setCurrentIndex(0);
+    ASSERT_EQ(window->exposureSeries()->GetHDRKernelName(), "MP_calcPixelHDRaverage");
+    EXPECT_GT(Worst(Merged(*window), entropy), 100) << "the preset re-merged the bracket";
 
     answers = {ProjectPath("bracket")};
     window->saveProjectAs();
@@ -132,5 +149,6 @@ TEST_F(ProjectWindowTest, ABracketMergesTheSameByEveryRoadAndComesBackFromItsPro
     window->openProject(ProjectPath("bracket.quorrelProject"));
     ASSERT_NE(window->exposureSeries(), nullptr);
     ASSERT_EQ(window->exposureSeries()->Count(), 3);
+    EXPECT_EQ(window->exposureSeries()->GetHDRKernelName(), "MP_calcPixelHDRaverage");
     EXPECT_LE(Worst(Merged(*window), saved), 1) << "the reopened project";
 }
