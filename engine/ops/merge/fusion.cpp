@@ -404,7 +404,7 @@ int MP_FusionLevels(int width, int height)
 {
     int levels = 1;
     int w = width, h = height;
-    while (std::min(w, h) > 8 && levels < fusion::kMaxLevels) {
+    while (std::min(w, h) > 4 && levels < fusion::kMaxLevels) {
         w = (w + 1) / 2;
         h = (h + 1) / 2;
         ++levels;

@@ -346,20 +346,31 @@ inline double mefSsim(const std::vector<Image>& sources, const Image& fused)
     return q;
 }
 
-// Well-exposedness weights of the exposure-fusion paper, exp(-(z - 0.5)^2 / (2 x 0.2^2)) multiplied over
-// the channels, as a weight map (1..65535).
-inline std::vector<uint16_t> wellExposedWeights(const Image& img)
+// Well-exposedness weights of the exposure-fusion paper, exp(-(z - 0.5)^2 / (2 sigma^2)) multiplied over
+// the channels (the paper's sigma is 0.2), as a weight map (1..65535).
+inline std::vector<uint16_t> wellExposedWeights(const Image& img, double sigma = 0.2)
 {
     std::vector<uint16_t> w(img.size() / 3);
     for (size_t i = 0; i < w.size(); ++i) {
         double v = 1.0;
         for (int c = 0; c < 3; ++c) {
             const double z = img[3 * i + c] / 65535.0 - 0.5;
-            v *= std::exp(-z * z / (2 * 0.2 * 0.2));
+            v *= std::exp(-z * z / (2 * sigma * sigma));
         }
         w[i] = static_cast<uint16_t>(std::clamp(v, 0.0, 1.0) * 65534.0 + 1.0);
     }
     return w;
+}
+
+// A weight map smoothed by two box passes of radius r, as the weight operators' smoothing does.
+inline std::vector<uint16_t> smoothWeights(const std::vector<uint16_t>& w, int r)
+{
+    std::vector<double> d(w.begin(), w.end());
+    d = box(box(d, r), r);
+    std::vector<uint16_t> out(w.size());
+    for (size_t i = 0; i < d.size(); ++i)
+        out[i] = static_cast<uint16_t>(std::clamp(d[i] + 0.5, 1.0, 65535.0));
+    return out;
 }
 
 }  // namespace bracket

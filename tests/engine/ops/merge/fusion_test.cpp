@@ -82,12 +82,12 @@ TEST(MergeWeights, InPlaceAndRefusals)
 
 std::vector<Image> frames() { return bracket::bracketOf(bracket::scene()); }
 
-// The fused picture of the bracket with the well-exposedness weights, normalised.
+// The fused picture of the bracket with smoothed well-exposedness weights, normalised.
 Image fuse(const std::vector<Image>& f, int levels = 0)
 {
     std::vector<std::vector<uint16_t>> w;
     for (const Image& img : f)
-        w.push_back(bracket::wellExposedWeights(img));
+        w.push_back(bracket::smoothWeights(bracket::wellExposedWeights(img, 0.3), 24));
     const uint16_t* maps[3] = {w[0].data(), w[1].data(), w[2].data()};
     uint16_t* planes[3] = {w[0].data(), w[1].data(), w[2].data()};
     EXPECT_EQ(MP_NormalizeMergeWeights(bracket::kW, bracket::kH, 3, maps, nullptr, nullptr, 1, planes), MP_SUCCESS);
@@ -139,14 +139,11 @@ TEST(ExposureFusion, BracketKeepsSkyDetailAndShadowsWithoutHalos)
     // The interior's texture is shown with more contrast than in the middle frame, and as faithfully.
     EXPECT_GE(fused.shadowContrast, middle.shadowContrast);
     EXPECT_GE(fused.shadowDetail, 0.95);
-    // Exposure fusion lightens and darkens flat areas near strong edges (its known halo, from weights that
-    // change across the edge at the coarse levels); on this scene it stays below 16 % of the range. A
-    // fault in the pyramids (a seam at a band or level border) shows far above that.
-    EXPECT_LT(fused.flatSpread, 0.16);
-    EXPECT_GE(fused.mefSsim, 0.925);
+    EXPECT_LT(fused.flatSpread, 0.08);
+    EXPECT_GE(fused.mefSsim, 0.95);
     // A copy of the middle frame has no sky and does not pass for a fusion of the three.
     EXPECT_LT(middle.skyDetail, 0.9);
-    EXPECT_LT(middle.mefSsim, 0.925);
+    EXPECT_LT(middle.mefSsim, 0.95);
 }
 
 TEST(ExposureFusion, CopiesOfOneFrameComeBackWhateverTheWeights)
