@@ -5,6 +5,7 @@
 #   BM_FuseBracket     against OpenCV MergeMertens on the 16-bit frames and enfuse on the 16-bit TIFFs
 #   BM_RadianceMerge   against OpenCV CalibrateDebevec + MergeDebevec on the 8-bit frames
 # The OpenCV times are taken inside Python (loading excluded) and printed after the lines with loading.
+# MergeMertens holds the frames and their pyramids in float: give it about 4 GB of free memory.
 
 peer_need python3-opencv enfuse
 
@@ -41,10 +42,10 @@ for _ in range(3):
     best = ms if best is None or ms < best else best
 print("  opencv %s, inside python: %.1f ms" % (what, best))
 PY
-peer_time "opencv MergeMertens (with load)" "$PEER_PYTHON" "$PEER_DIR/fusion.py" "$PEER_DIR" "$PEER_THREADS" mertens
-"$PEER_PYTHON" "$PEER_DIR/fusion.py" "$PEER_DIR" "$PEER_THREADS" mertens
-peer_time "opencv Calibrate+MergeDebevec (with load)" "$PEER_PYTHON" "$PEER_DIR/fusion.py" "$PEER_DIR" "$PEER_THREADS" debevec
-"$PEER_PYTHON" "$PEER_DIR/fusion.py" "$PEER_DIR" "$PEER_THREADS" debevec
+peer_time "opencv MergeMertens (with load)" "$PEER_PYTHON" "$PEER_DIR/fusion.py" "$PEER_DIR" "$PEER_THREADS" mertens || echo "  opencv mertens failed (memory?)"
+"$PEER_PYTHON" "$PEER_DIR/fusion.py" "$PEER_DIR" "$PEER_THREADS" mertens || echo "  opencv mertens failed (memory?)"
+peer_time "opencv Calibrate+MergeDebevec (with load)" "$PEER_PYTHON" "$PEER_DIR/fusion.py" "$PEER_DIR" "$PEER_THREADS" debevec || echo "  opencv debevec failed (memory?)"
+"$PEER_PYTHON" "$PEER_DIR/fusion.py" "$PEER_DIR" "$PEER_THREADS" debevec || echo "  opencv debevec failed (memory?)"
 peer_time "enfuse (16-bit TIFFs, with load and save)" \
     env OMP_NUM_THREADS="$PEER_THREADS" enfuse -o "$PEER_DIR/enfused.tif" \
     "$PEER_DIR/bracket0.tif" "$PEER_DIR/bracket1.tif" "$PEER_DIR/bracket2.tif"

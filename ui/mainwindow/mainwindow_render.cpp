@@ -100,6 +100,7 @@ void HDRMainWindow::setExposureSeries(CExposureSeries* series)
     updateSeriesOperator();
     if (postProcessingAct != nullptr) postProcessingAct->setEnabled(series != nullptr);
     if (exposureViewAct != nullptr) exposureViewAct->setEnabled(series != nullptr);
+    setSourceImageCommandsEnabled(series != nullptr);
 }
 
 // ---- The current image

@@ -190,16 +190,30 @@ void expandRow(const S* src, int sw, int sh, int y, float* tmp, float* out, int 
         for (int x = 0; x < n; ++x)
             tmp[x] = 0.125f * (static_cast<float>(a[x]) + static_cast<float>(c1[x])) + 0.75f * static_cast<float>(b[x]);
     }
-    // Even columns 2j: (t[j-1] + 6 t[j] + t[j+1]) / 8; odd columns 2j + 1: (t[j] + t[j+1]) / 2.
+    // Even columns 2j: (t[j-1] + 6 t[j] + t[j+1]) / 8; odd columns 2j + 1: (t[j] + t[j+1]) / 2. The first
+    // and the last pairs clamp their neighbours; the pairs between them need no clamping.
     const int pairs = ow / 2;
-    for (int j = 0; j < pairs; ++j) {
+    auto pair = [&](int j) {
         const int jl = j > 0 ? j - 1 : 0, jr = j + 1 < sw ? j + 1 : sw - 1;
         for (int c = 0; c < C; ++c) {
             const float l = tmp[jl * C + c], m = tmp[j * C + c], r = tmp[jr * C + c];
             out[(2 * j) * C + c] = 0.125f * (l + r) + 0.75f * m;
             out[(2 * j + 1) * C + c] = 0.5f * (m + r);
         }
+    };
+    const int inner = std::min(pairs, sw - 1);
+    if (pairs > 0)
+        pair(0);
+    for (int j = 1; j < inner; ++j) {
+        const float* q = tmp + (j - 1) * C;
+        float* o = out + 2 * j * C;
+        for (int c = 0; c < C; ++c) {
+            o[c] = 0.125f * (q[c] + q[2 * C + c]) + 0.75f * q[C + c];
+            o[C + c] = 0.5f * (q[C + c] + q[2 * C + c]);
+        }
     }
+    for (int j = std::max(inner, 1); j < pairs; ++j)
+        pair(j);
     if (ow & 1) {
         const int j = pairs;
         const int jl = j > 0 ? j - 1 : 0, jr = j + 1 < sw ? j + 1 : sw - 1;
