@@ -671,6 +671,9 @@ private:
     QString importStandardNetwork(const QString& path, int slot);
     // The first showing of the window (the batch window's actions) loads the texture library.
     void loadTexturesWhenShown(QWidget* window);
+    // Reads the texture library once this window has been shown (a load before it was on screen).
+    void loadTexturesAfterShow();
+    bool m_bTexturesAfterShowPending = false;
     uint32_t m_uiStartTime = 0;
     uint32_t m_uiCloseTime = 0;
     double m_dInitTimeStamp = 0.0;
