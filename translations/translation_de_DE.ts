@@ -8231,7 +8231,7 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>Eigene Farbe...</translation>
+        <translation>Eigene Farbe</translation>
     </message>
     <message>
         <source>Fontsize...</source>

@@ -8503,7 +8503,7 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>Custom color...</translation>
+        <translation>Custom color</translation>
     </message>
     <message>
         <source>Fontsize...</source>

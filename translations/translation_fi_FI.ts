@@ -8503,7 +8503,7 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>Custom colour...</translation>
+        <translation>Custom colour</translation>
     </message>
     <message>
         <source>Fontsize...</source>

@@ -8502,7 +8502,7 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>Custom colour...</translation>
+        <translation>Custom colour</translation>
     </message>
     <message>
         <source>Fontsize...</source>
