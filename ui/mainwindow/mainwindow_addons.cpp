@@ -190,9 +190,10 @@ void HDRMainWindow::loadTexturesAfterShow()
     new CTextureShowWatcher(this, [this] {
         // After the show, so that the window is painted before the library is read.
         QTimer::singleShot(0, this, [this] {
-            if (m_bTexturesLoaded || !m_bTexturesAfterShowPending) return;
+            if (!m_bTexturesAfterShowPending) return;
             m_bTexturesAfterShowPending = false;
             ensureTexturesLoaded();
+            // The previews were stopped for the library: made again, also when another caller read it.
             if (m_pExposureSeries != nullptr && m_pPresetsDockWidget != nullptr && postProcessingAct != nullptr &&
                 postProcessingAct->isChecked())
                 m_pPresetsDockWidget->updatePresetPreviews(1);

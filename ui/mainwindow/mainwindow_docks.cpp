@@ -87,7 +87,7 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingView)
     switchToolBarLayout(true);
     // A load before the window is on screen (a picture named at start) does not wait for the texture
     // library: the window and the picture come first, the library right after the window shows.
-    const bool texturesAfterShow = !m_bTexturesLoaded && !isVisible();
+    const bool texturesAfterShow = !m_bTexturesLoaded && !isVisible() && SystemTextureWalk();
     if (!m_bTexturesLoaded && !texturesAfterShow) loadSystemTextures();
     if (postView)
         postProcessing();
