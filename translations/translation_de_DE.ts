@@ -8905,6 +8905,62 @@
         <source>Die Version konnte nicht geprüft werden</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung HDR 32-Bit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellbilder zuschneiden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispielprojekte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (kein Bild)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (kein Video)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (ein Video öffnet nur allein)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -16547,6 +16603,14 @@
     <message>
         <source>Shortcut Title</source>
         <translation>Tastaturkürzel</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Bildsequenz laden</translation>
     </message>
 </context>
 <context>

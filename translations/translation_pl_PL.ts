@@ -9178,6 +9178,62 @@
         <source>Die Version konnte nicht geprüft werden</source>
         <translation>The version could not be checked</translation>
     </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Load single image...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden...</source>
+        <translation>Load image sequence...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Batch processing...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung HDR 32-Bit...</source>
+        <translation>Batch processing HDR 32-bit...</translation>
+    </message>
+    <message>
+        <source>Quellbilder zuschneiden...</source>
+        <translation>Crop source images...</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte...</source>
+        <translation>Sample projects...</translation>
+    </message>
+    <message>
+        <source>Quellbilder</source>
+        <translation>Source images</translation>
+    </message>
+    <message>
+        <source>%1 (kein Bild)</source>
+        <translation>%1 (not a picture)</translation>
+    </message>
+    <message>
+        <source>%1 (kein Video)</source>
+        <translation>%1 (not a video)</translation>
+    </message>
+    <message>
+        <source>%1 (ein Video öffnet nur allein)</source>
+        <translation>%1 (a video opens only on its own)</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -16841,6 +16897,14 @@
     <message>
         <source>Shortcut Title</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Load single image</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Load image sequence</translation>
     </message>
 </context>
 <context>
