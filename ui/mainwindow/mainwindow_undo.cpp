@@ -36,6 +36,7 @@
 #include "ui/progress/progress.h"
 #include "ui/statistics/statistic.h"
 #include "ui/timeline/timelinedock.h"
+#include "platform/inifile.h"
 
 namespace undo_points {
 
@@ -217,9 +218,9 @@ void HDRMainWindow::saveUndoPoint()
         const QString text = QDate::currentDate().toString(Qt::TextDate) + QStringLiteral(" - ") +
                              QTime::currentTime().toString(Qt::TextDate);
         m_pTimelineDock->addEntry(thumbnail.data(), number, text, true);
-        QSettings dates(folder + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        dates.setValue(QStringLiteral("datetime"), QDate::currentDate().toString(Qt::TextDate) + QStringLiteral(" - ") +
-                                                       QTime::currentTime().toString(Qt::TextDate));
+        platform::WriteSettingsFile(folder + QStringLiteral("/datetime.ini"), [&text](QSettings& dates) {
+            dates.setValue(QStringLiteral("datetime"), text);
+        });
     }
     if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iUndoSaved"), 1);
     finish();

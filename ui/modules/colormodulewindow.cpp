@@ -265,14 +265,14 @@ void CColorModule::SaveProject(QSettings*, const QString& dataFolder)
         QDir dir(folder);
         for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(file.absoluteFilePath());
-        QSettings settings(GetIniPath(dataFolder), QSettings::IniFormat);
+        platform::CIniWriter writer(GetIniPath(dataFolder), platform::EIniWrite::kReplace);
+        QSettings& settings = writer.Settings();
         settings.setValue(QStringLiteral("VersionMajor"), 1);
         settings.setValue(QStringLiteral("VersionMinor"), 0);
         std::printf("CColorModule::SaveProject() -> Saving data version  V%d.%d\n", 1, 0);
         m_pDisplayControls->tSave(settings);
         m_pColorControls->tSave(settings);
-        // Read back: the ini writer reports no error when the disk runs full part way.
-        written = platform::SyncIniChecked(settings);
+        written = writer.Commit();
     } catch (const std::exception& error) {
         Helper::ShowCriticalError(error);
     }

@@ -18,6 +18,7 @@
 #include "ui/painters/sepa_maskcontrols.h"
 #include "ui/painters/sepa_maskdisplaycontrols.h"
 #include "ui/painters/sepa_paintcontrols.h"
+#include "platform/inifile.h"
 
 namespace painter_project {
 
@@ -62,7 +63,9 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     if (!QFileInfo(folder).isDir()) throw Helper::CExceptionIOFailure();
     painter_project::RemoveFiles(folder);
 
-    QSettings settings(GetSettingsPath(folder), QSettings::IniFormat);
+    // Written whole or not at all; what throws on the way leaves nothing behind.
+    platform::CIniWriter writer(GetSettingsPath(folder), platform::EIniWrite::kReplace);
+    QSettings& settings = writer.Settings();
     settings.setValue("VersionMajor", painter_project::kVersionMajor);
     settings.setValue("VersionMinor", painter_project::kVersionMinor);
     SePa_Trace(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
@@ -73,8 +76,7 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     m_pPaintControls->tSave(&settings);
     m_pMaskControls->tSave(&settings);
     m_pMaskDisplayControls->tSave(&settings);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
+    if (!writer.Commit()) throw Helper::CExceptionIOFailure();
 }
 
 void CSelectivePainter::LoadProject(QSettings*, const QString& dataFolder)

@@ -309,7 +309,8 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
     } temporaries{{descriptionTemp, sideTemp}};
     QFile::remove(descriptionTemp);
     {
-        QSettings out(descriptionTemp, QSettings::IniFormat);
+        platform::CIniWriter writer(descriptionTemp, platform::EIniWrite::kReplace);
+        QSettings& out = writer.Settings();
         out.setValue(kSx, MP_NN_GetSourceBlockWidth());
         out.setValue(kSy, MP_NN_GetSourceBlockHeight());
         out.setValue(kDx, MP_NN_GetDestBlockWidth());
@@ -344,8 +345,7 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
         out.setValue(kTrainGridW, MP_NN_GetTrainGridWidth());
         out.setValue(kTrainGridH, MP_NN_GetTrainGridHeight());
         out.setValue(kDisableImageSaving, disableImageSaving);
-        // The ini writer reports no error when the disk runs full part way: the file is read back.
-        if (!platform::SyncIniChecked(out))
+        if (!writer.Commit())
             refuse(path, QStringLiteral("cannot be written"));
     }
 
