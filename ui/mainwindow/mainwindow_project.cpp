@@ -246,14 +246,33 @@ void HDRMainWindow::readProject()
     }
     setupAfterLoad(true, header.postProcessing);
     saveProjectAct->setEnabled(false);
-    if (platform::CheckOwnFile(paths.dataFolder + QStringLiteral("/timeline.ini"), ProjectFile::kMaxMemberBytes) ==
-        platform::EOwnFile::kOk)
+    QStringList notLoaded = IProject::NotLoadedNotes();
+    const QString timelinePath = paths.dataFolder + QStringLiteral("/timeline.ini");
+    bool timelineWhole = false;  // a regular file that holds its level as a number
+    if (platform::CheckOwnFile(timelinePath, ProjectFile::kMaxMemberBytes) == platform::EOwnFile::kOk) {
+        const QSettings timeline(timelinePath, QSettings::IniFormat);
+        timeline.value(QStringLiteral("undolevel")).toString().toLongLong(&timelineWhole);
+    }
+    if (timelineWhole) {
         recoverUndoPoints(paths.dataFolder);
+    } else if (IProject::MemberPresent(timelinePath)) {
+        // Damaged, empty, a pipe or a device: the undo points are not taken over.
+        IProject::NoteNotLoaded(tr("Zeitleiste"), timelinePath);
+        notLoaded = IProject::NotLoadedNotes();
+    }
     if (m_pVideoDock != nullptr) {
         m_pVideoDock->setVisible(m_bVideoLoaded);
         if (m_bVideoLoaded) m_pVideoDock->raise();
     }
     updateWindowTitle();
+    if (!notLoaded.isEmpty()) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Diese Teile des Projekts konnten nicht geladen werden:") + QStringLiteral("\n\n") +
+                              notLoaded.join(QLatin1Char('\n')),
+                          QString(), tr("Ok"));
+        box.setStyleSheet(ProjectSmallButtonSheet());
+        box.exec();
+    }
 }
 
 void HDRMainWindow::recoverUndoPoints(const QString& dataFolder)

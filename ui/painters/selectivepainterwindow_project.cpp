@@ -85,14 +85,23 @@ void CSelectivePainter::LoadProject(QSettings*, const QString& dataFolder)
     Clear();
     const QString folder = QDir(dataFolder).filePath(painter_project::kFolder);
     const QString path = GetSettingsPath(folder);
-    if (!QFileInfo(folder).isDir() || !QFileInfo(path).isFile()) return;
+    if (!QFileInfo(folder).isDir() || !IProject::MemberPresent(path)) return;
+    // While a project opens, the window tells all parts that were not loaded at once.
+    const auto notLoaded = [&] { IProject::NoteNotLoaded(tr("Selektives Malen"), path); };
+    if (!QFileInfo(path).isFile()) {
+        if (IProject::IsLoading()) notLoaded();
+        return;
+    }
     try {
         painter_project::CheckSettingsFile(path);
         QSettings settings(path, QSettings::IniFormat);
         if (settings.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
         const int version[2] = {SePa_ReadInt(&settings, "VersionMajor", -1), SePa_ReadInt(&settings, "VersionMinor", -1)};
         SePa_Trace(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2").arg(version[0]).arg(version[1]));
-        if (version[0] != 1 && version[0] != 2) return;
+        if (version[0] != 1 && version[0] != 2) {
+            if (IProject::IsLoading()) notLoaded();
+            return;
+        }
         m_pMasks->tLoad(&settings, folder, version);
         m_pImages->tLoad(&settings, folder, version, m_pMasks->IsCreated() ? m_pMasks->GetSize() : QSize(0, 0));
         m_pPaintControls->tLoad(&settings, version);
@@ -102,6 +111,9 @@ void CSelectivePainter::LoadProject(QSettings*, const QString& dataFolder)
         PrepareExternalData();
     } catch (const std::exception& error) {
         Clear();
-        Helper::ShowCriticalError(error);
+        if (IProject::IsLoading())
+            notLoaded();
+        else
+            Helper::ShowCriticalError(error);
     }
 }
