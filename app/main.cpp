@@ -127,7 +127,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    redirectStartupLog();
+    // A start that hands over must not wipe the log of the instance it hands over to.
+    redirectStartupLog(app.isRunning());
     std::cout << "Programm-ID: " << Program::InstanceKey().toStdString() << std::endl;
     std::cout << "Programm-Version: " << Program::VersionText().toStdString() << std::endl;
 

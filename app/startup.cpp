@@ -35,13 +35,20 @@ const struct {
 
 }  // namespace startup
 
-bool redirectStartupLog()
+bool redirectStartupLog(bool keepEarlier)
 {
     if (startup::savedBuffer != nullptr) return true;
     const QString folder = Program::UserDataFolder();
     QDir().mkpath(folder);
-    startup::log.open(QFile::encodeName(folder + QStringLiteral("startup.log")).constData(),
-                      std::ios::out | std::ios::trunc);
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("startup.log"));
+    if (!keepEarlier) {
+        std::ofstream emptied(path.constData(), std::ios::out | std::ios::trunc);
+        if (!emptied.is_open()) return false;
+    }
+    // Always opened for appending: a second start that hands its arguments over writes into the log of
+    // the instance that may still be starting, and every write of either goes to the end of the file
+    // instead of over the other's lines.
+    startup::log.open(path.constData(), std::ios::out | std::ios::app);
     if (!startup::log.is_open()) return false;
     startup::savedBuffer = std::cout.rdbuf(startup::log.rdbuf());
     return true;

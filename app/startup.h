@@ -6,11 +6,13 @@
 #include <QStringList>
 #include <QUrl>
 
-// Creates the per-user folder when missing and makes "startup.log" in it (truncated) the buffer of the
-// standard output stream object (std::cout). Text printed through C stdio (the engine's log lines, the
-// FreeImage handler) does not reach the log. False when the log cannot be opened (output stays where it
-// was).
-bool redirectStartupLog();
+// Creates the per-user folder when missing and makes "startup.log" in it the buffer of the standard
+// output stream object (std::cout): emptied first, or, with keepEarlier (a start that hands over to a
+// running instance), kept with this start's lines appended. Writes always go to the end of the file, so
+// two processes logging at once do not overwrite each other. Text printed through C stdio (the engine's
+// log lines, the FreeImage handler) does not reach the log. False when the log cannot be opened (output
+// stays where it was).
+bool redirectStartupLog(bool keepEarlier = false);
 // Gives std::cout its earlier buffer back and closes the log; nothing when it is not redirected.
 void restoreStartupLog();
 

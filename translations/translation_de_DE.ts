@@ -8231,7 +8231,7 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>Ohne Stylesheet</translation>
+        <translation>Eigene Farbe...</translation>
     </message>
     <message>
         <source>Fontsize...</source>
@@ -8832,6 +8832,78 @@
     <message>
         <source>Orderpage URL</source>
         <translation>CODE_ORDERPAGEURL</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Stil 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Stil 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Stil 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Stil 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Stil 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Stil 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Stil 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet 8</source>
+        <translation>Stil 8</translation>
+    </message>
+    <message>
+        <source>StyleSheet 9</source>
+        <translation>Stil 9</translation>
+    </message>
+    <message>
+        <source>StyleSheet 10</source>
+        <translation>Stil 10</translation>
+    </message>
+    <message>
+        <source>StyleSheet 11</source>
+        <translation>Stil 11</translation>
+    </message>
+    <message>
+        <source>StyleSheet 12</source>
+        <translation>Stil 12</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Schriftgröße 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Schriftgröße 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Schriftgröße 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Schriftgröße 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Schriftgröße 5</translation>
+    </message>
+    <message>
+        <source>Die Version konnte nicht geprüft werden</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10792,6 +10864,10 @@
     </message>
     <message>
         <source>Die Datei enthält keine Pfad-Einstellungen; nichts wurde geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualitaet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14787,6 +14863,10 @@
         <source>tooltip m_pNNSize19Button</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AI-Filter Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -15954,7 +16034,7 @@
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Neues Projekt</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>

@@ -6894,75 +6894,75 @@
     </message>
     <message>
         <source>Farbnegativ neutral</source>
-        <translation>Colour Negative Neutral</translation>
+        <translation>Colour negative, neutral</translation>
     </message>
     <message>
         <source>Farbnegativ Portrait</source>
-        <translation>Colour Negative Portrait</translation>
+        <translation>Colour negative, portrait</translation>
     </message>
     <message>
         <source>Farbnegativ kräftig</source>
-        <translation>Colour Negative Vivid</translation>
+        <translation>Colour negative, vivid</translation>
     </message>
     <message>
         <source>Diafilm natürlich</source>
-        <translation>Slide Film Natural</translation>
+        <translation>Slide film, natural</translation>
     </message>
     <message>
         <source>Diafilm warm</source>
-        <translation>Slide Film Warm</translation>
+        <translation>Slide film, warm</translation>
     </message>
     <message>
         <source>Kinofilm warm</source>
-        <translation>Cinema Film Warm</translation>
+        <translation>Cinema film, warm</translation>
     </message>
     <message>
         <source>Kinofilm Nacht</source>
-        <translation>Cinema Film Night</translation>
+        <translation>Cinema film, night</translation>
     </message>
     <message>
         <source>Sofortbild</source>
-        <translation>Instant Picture</translation>
+        <translation>Instant picture</translation>
     </message>
     <message>
         <source>Sofortbild kühl</source>
-        <translation>Instant Picture Cool</translation>
+        <translation>Instant picture, cool</translation>
     </message>
     <message>
         <source>Urlaubsfilm</source>
-        <translation>Holiday Film</translation>
+        <translation>Holiday film</translation>
     </message>
     <message>
         <source>Billigfilm</source>
-        <translation>Budget Film</translation>
+        <translation>Budget film</translation>
     </message>
     <message>
         <source>Überlagert</source>
-        <translation>Expired Film</translation>
+        <translation>Expired film</translation>
     </message>
     <message>
         <source>Bleichbad</source>
-        <translation>Bleach Bypass</translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>Schwarzweiß weich</source>
-        <translation>Black and White Soft</translation>
+        <translation>Black and white, soft</translation>
     </message>
     <message>
         <source>Schwarzweiß Rotfilter</source>
-        <translation>Black and White Red Filter</translation>
+        <translation>Black and white, red filter</translation>
     </message>
     <message>
         <source>Schwarzweiß Grünfilter</source>
-        <translation>Black and White Green Filter</translation>
+        <translation>Black and white, green filter</translation>
     </message>
     <message>
         <source>Schwarzweiß grobkörnig</source>
-        <translation>Black and White Coarse Grain</translation>
+        <translation>Black and white, coarse grain</translation>
     </message>
     <message>
         <source>Dokumentarfilm</source>
-        <translation>Documentary Film</translation>
+        <translation>Documentary film</translation>
     </message>
     <message>
         <source>Blaudruck</source>
@@ -6970,27 +6970,27 @@
     </message>
     <message>
         <source>Selentonung</source>
-        <translation>Selenium Toning</translation>
+        <translation>Selenium toning</translation>
     </message>
     <message>
         <source>Infrarot Farbe</source>
-        <translation>Infrared Colour</translation>
+        <translation>Infrared, colour</translation>
     </message>
     <message>
         <source>Leuchtende Aura</source>
-        <translation>Glowing Aura</translation>
+        <translation>Glowing aura</translation>
     </message>
     <message>
         <source>Nebelmorgen</source>
-        <translation>Misty Morning</translation>
+        <translation>Misty morning</translation>
     </message>
     <message>
         <source>Sommerhitze</source>
-        <translation>Summer Heat</translation>
+        <translation>Summer heat</translation>
     </message>
     <message>
         <source>Polarnacht</source>
-        <translation>Polar Night</translation>
+        <translation>Polar night</translation>
     </message>
 </context>
 <context>
@@ -7854,7 +7854,7 @@
     </message>
     <message>
         <source>neu berechnen</source>
-        <translation>recalculate</translation>
+        <translation>Recalculate</translation>
     </message>
     <message>
         <source>Originalgröße</source>
@@ -8504,7 +8504,7 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>No style sheet</translation>
+        <translation>Custom colour...</translation>
     </message>
     <message>
         <source>Fontsize...</source>
@@ -9105,6 +9105,78 @@
     <message>
         <source>Orderpage URL</source>
         <translation>CODE_ORDERPAGEURL</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet 8</source>
+        <translation>Style 8</translation>
+    </message>
+    <message>
+        <source>StyleSheet 9</source>
+        <translation>Style 9</translation>
+    </message>
+    <message>
+        <source>StyleSheet 10</source>
+        <translation>Style 10</translation>
+    </message>
+    <message>
+        <source>StyleSheet 11</source>
+        <translation>Style 11</translation>
+    </message>
+    <message>
+        <source>StyleSheet 12</source>
+        <translation>Style 12</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Font size 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Font size 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Font size 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Font size 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Font size 5</translation>
+    </message>
+    <message>
+        <source>Die Version konnte nicht geprüft werden</source>
+        <translation>The version could not be checked</translation>
     </message>
 </context>
 <context>
@@ -10233,7 +10305,7 @@
     </message>
     <message>
         <source>Qualitaet</source>
-        <translation type="vanished">Quality</translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Verlustfreies Webp</source>
@@ -11671,15 +11743,15 @@
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Button</source>
-        <translation>X Color is active: click to open its settings</translation>
+        <translation>Luminosity blending is active: click to open its settings</translation>
     </message>
     <message>
         <source>X Color aktiv</source>
-        <translation>X Color active</translation>
+        <translation>Luminosity blending active</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Clear Button</source>
-        <translation>Turn X Color off</translation>
+        <translation>Turn luminosity blending off</translation>
     </message>
     <message>
         <source>tooltip InfoArea ColorTone Button</source>
@@ -13487,7 +13559,7 @@
     </message>
     <message>
         <source>tooltip PPToolbar XColor</source>
-        <translation>Show or hide: X Color</translation>
+        <translation>Show or hide: luminosity blending</translation>
     </message>
     <message>
         <source>tooltip PPToolbar Optimizer</source>
@@ -15073,6 +15145,10 @@
         <source>tooltip m_pNNSize19Button</source>
         <translation>Source block 19 x 19</translation>
     </message>
+    <message>
+        <source>AI-Filter Datenbank</source>
+        <translation>AI filter database</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -16252,7 +16328,7 @@
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>New project</translation>
+        <translation>Start page</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -18905,7 +18981,7 @@
     </message>
     <message>
         <source>Gelb</source>
-        <translation>yellow</translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Blau</source>

@@ -28,7 +28,23 @@ constexpr int kDefaultFontSizeStep = 2;
 // Relative to the program's current folder (the program folder).
 constexpr char kStartPicture[] = "images/quorrelbackpro.png";
 
-QString StyleActionKey(int code) { return QStringLiteral("StyleSheet %1").arg(code + 1); }
+// The style actions' text keys, spelt out so that the translation files hold them.
+constexpr const char* kStyleActionKeys[CStyleChoice::kStyleCount] = {
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 1"),  QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 2"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 3"),  QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 4"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 5"),  QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 6"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 7"),  QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 8"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 9"),  QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 10"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 11"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 12"),
+};
+
+const char* StyleActionKey(int code) { return kStyleActionKeys[code]; }
+
+constexpr const char* kFontSizeActionKeys[CStyleChoice::kFontSizeCount] = {
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 1"), QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 2"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 3"), QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 4"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Fontsize 5"),
+};
 
 struct SStyleValues {
     int code;
@@ -60,7 +76,7 @@ CStyleChoice::CStyleChoice(IStyleChoiceHost* host, const QStringList& families, 
     m_pStyleMenu = new QMenu(Tr("Styles..."), parent);
     for (int code = 0; code < kStyleCount; ++code) {
         auto* action = new QAction(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(code + 1)),
-                                   Tr(stylechoice::StyleActionKey(code).toLatin1().constData()), this);
+                                   Tr(stylechoice::StyleActionKey(code)), this);
         action->setCheckable(true);
         m_pStyleMenu->addAction(action);
         m_StyleActions.push_back(action);
@@ -72,7 +88,7 @@ CStyleChoice::CStyleChoice(IStyleChoiceHost* host, const QStringList& families, 
     m_pFontSizeMenu = new QMenu(Tr("Fontsize..."), parent);
     for (int step = 0; step < kFontSizeCount; ++step) {
         auto* action = new QAction(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(step + 1)),
-                                   Tr(QStringLiteral("Fontsize %1").arg(step + 1).toLatin1().constData()), this);
+                                   Tr(stylechoice::kFontSizeActionKeys[step]), this);
         action->setCheckable(true);
         m_pFontSizeMenu->addAction(action);
         m_FontSizeActions.push_back(action);
@@ -127,7 +143,7 @@ void CStyleChoice::updateStyleMenu()
     const int code = Style().GetStyleCode();
     if (code >= 0 && code < kStyleCount) {
         m_pStyleMenu->setTitle(Tr("Styles...") + QStringLiteral(" (") +
-                               Tr(stylechoice::StyleActionKey(code).toLatin1().constData()) + QStringLiteral(")"));
+                               Tr(stylechoice::StyleActionKey(code)) + QStringLiteral(")"));
         m_pStyleMenu->setIcon(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(code + 1)));
     } else if (code == kStyleCodeFreeColor) {
         m_pStyleMenu->setTitle(Tr("Styles...") + QStringLiteral(" (") + Tr("StyleSheet free") + QStringLiteral(")"));

@@ -172,6 +172,8 @@ TEST_F(ProgramRun, SecondStartHandsOverBothPathsIntactAndEnds)
     const QByteArray secondLog = readFile(userFile("startup.log"));
     EXPECT_TRUE(secondLog.contains("Application already running: terminating")) << secondLog.toStdString();
     EXPECT_TRUE(secondLog.contains("SendMessage: a.jpg b c.jpg"));
+    EXPECT_TRUE(secondLog.contains(" ms - MainWindow Init")) << "the running instance's log is kept";
+    EXPECT_LT(secondLog.indexOf(" ms - MainWindow Init"), secondLog.indexOf("Application already running"));
 
     ASSERT_TRUE(waitForOutput(*first, firstOutput, "  [1] b c.jpg\n", 10000)) << firstOutput.toStdString();
     EXPECT_TRUE(firstOutput.contains("Message received: a.jpg b c.jpg\n"));

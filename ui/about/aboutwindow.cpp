@@ -25,13 +25,14 @@ constexpr char kContext[] = "HDRAboutWindow";
 
 constexpr char kProductName[] = "Quorrel 2 Pro";
 
+// Continues the heading that ends with the version and a dash.
 constexpr char kNotice[] =
-    "</H4>"
+    "All rights reserved</H4>"
     "<p>Quorrel gives photographs and video clips a finished look: exposure series merged into HDR images, "
     "tone mapping, and a stack of post-processing operators.</p>"
     "<p>Home page: <a href=\"CODE_HOMEPAGEURL\">CODE_HOMEPAGEURL</a></p>"
-    "<p>All rights reserved. This program is provided as is, without warranty of any kind. The libraries "
-    "it ships are listed below with their licences.</p>";
+    "<p>This program is provided as is, without warranty of any kind. The libraries it ships are listed "
+    "below with their licences.</p>";
 
 constexpr char kCredits[] =
     "<p>Quorrel is built on the work of these open projects:</p><ul>"

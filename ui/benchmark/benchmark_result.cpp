@@ -102,7 +102,7 @@ void HDRBenchmarkWindow::updateResultText()
     else
         html += QStringLiteral(" - %1 logical cores").arg(MP_UI_GetThreadCount());
     const QDateTime now = QDateTime::currentDateTime();
-    html += QStringLiteral("<br/>") + QLocale().toString(now.date(), QStringLiteral("dd.MMMM yyyy")) +
+    html += QStringLiteral("<br/>") + DateText(now.date()) +
             QStringLiteral(" - ") + now.time().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("<br/><br/>") + end;
 
     const double t = m_dElapsedTime;
@@ -141,4 +141,10 @@ void HDRBenchmarkWindow::updateResultText()
     html += end + QStringLiteral("</center>");
     m_sResultHtml = html;
     m_pResultBrowser->setHtml(m_sResultHtml);
+}
+
+QString HDRBenchmarkWindow::DateText(const QDate& date)
+{
+    // A fixed "dd.MMMM yyyy" read "18.December 2026" in English: the language's own long form instead.
+    return QLocale().toString(date, QLocale::LongFormat);
 }

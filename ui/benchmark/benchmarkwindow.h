@@ -9,6 +9,7 @@
 // its duration; nothing is written to disk.
 #include <QImage>
 #include <QLabel>
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -60,6 +61,8 @@ public:
     static QString StarText(float points, QStringList* images = nullptr);
     // The usage event of a point score's range ("0590_Benchmark_to07500pts").
     static QString PointsEvent(float points);
+    // The date of the result in the language's long form ("Friday, 18 December 2026").
+    static QString DateText(const QDate& date);
 
     // Stand-ins (tests): the operator run (kernel name, 768 x 768 image in place, record), the usage
     // events and the two texts of the system line; null restores the engine, the main window's hook and

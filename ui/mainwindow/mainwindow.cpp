@@ -406,7 +406,7 @@ void HDRMainWindow::createToolWindows()
     m_pRAWDevelopmentWindow = MakeToolWindow<HDRRAWDevelopmentWindow>(this, "createRAWDevelopmentWindow", nullptr);
     m_pRAWDevelopmentWindow->setOperatorDockLookup([this] { return m_pHDROperatorDock; });
     m_pRAWDevelopmentWindow->setOpenImageDialog([this](const QString& title) { return getOpenImageFileNameWithTitle(title); });
-    m_pAboutWindow = MakeToolWindow<HDRAboutWindow>(this, "createAboutWindow", "about_window");
+    m_pAboutWindow = MakeToolWindow<HDRAboutWindow>(this, "createAboutWindow", "about_window", tr("HomepageURL NEUTRAL"));
     m_pShortcutWindow = MakeToolWindow<HDRShortcutWindow>(this, "createShortcutWindow", "shortcut_window");
     m_pTMStyleWindow = MakeToolWindow<HDRTMStyleWindow>(this, "createTMStyleWindow", "tmstyle_window");
     m_pGrainDefaultWindow =

@@ -373,6 +373,9 @@ public:
     HDRHistogramDockWidget* histogramDock() const { return m_pHistogramDock; }
     CGeometryPainter* geometryPainter() const { return m_pGeometryPainter; }
     CMovieHandling* movieHandling() const { return m_pMovieHandling; }
+    // Whether the current work is a video; tests set it without decoding a clip.
+    bool videoLoaded() const { return m_bVideoLoaded; }
+    void setVideoLoadedForTest(bool loaded) { m_bVideoLoaded = loaded; }
     QAction* saveProjectAction() const { return saveProjectAct; }
     QAction* postProcessingAction() const { return postProcessingAct; }
     QAction* exposureViewAction() const { return exposureViewAct; }
@@ -926,6 +929,8 @@ private:
     QString m_sOrderLink;
     bool downloadTimeOver() const;
     QString m_sUpdateText;
+    // True once a version file held this product's version: only then can the menu say which is newest.
+    bool m_bVersionChecked = false;
     QString m_sNewsText;
     QString m_sForcedNewsText;
     int m_iForcedNewsHours = 24;

@@ -107,6 +107,7 @@ void HDRMainWindow::getDownloadedVersionText(const QByteArray& data)
     std::cout << "Newsletter: " << m_sNewsletterLink.toStdString() << std::endl;
 
     const qint64 downloaded = News::PackedVersion(info);
+    m_bVersionChecked = downloaded > 0;
     std::cout << "|" << prefix.toStdString() << "| act: " << Program::kPackedVersionNumber
               << " - dwn: " << downloaded << std::endl;
     m_sUpdateText = downloaded > Program::kPackedVersionNumber
@@ -139,8 +140,12 @@ void HDRMainWindow::showUpdateInformation(bool askedByUser)
                "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 30px}",
                "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:50px; min-height: 20px}");
     } else if (askedByUser) {
+        // Without this product's version from the server (no download yet, a failed or foreign one) the
+        // check has no result: saying the version is current would report what nobody found out.
         const QString text = QStringLiteral("<center><p><font size=\"5\" color=\"#001f00\">") +
-                             tr("Sie benutze die aktuelle Version") + QStringLiteral("</font></center>");
+                             (m_bVersionChecked ? tr("Sie benutze die aktuelle Version")
+                                                : tr("Die Version konnte nicht geprüft werden")) +
+                             QStringLiteral("</font></center>");
         RunBox(this, tr("Update-Information"), text, Qt::RichText, tr("Ok"),
                "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:110px; min-height: 30px}",
                "QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; min-height: 20px}");

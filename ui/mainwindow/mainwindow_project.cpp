@@ -453,10 +453,12 @@ int HDRMainWindow::askSaveChanges(bool withCancel)
     if (m_bExampleProject || !safetyQuestionsOn()) return 0;
     int answer = 0;
     if (withCancel) {
+        // Titled and worded as the box without cancel: a box without a title would carry the program's
+        // name, and "Warnung" alone as its text says nothing.
         QMessageBox box(this);
         box.setIcon(QMessageBox::Question);
-        box.setText(tr("Warnung"));
-        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+        box.setWindowTitle(tr("Warnung"));
+        box.setText(tr("Projekt nicht gespeichert. Speichern?"));
         QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
         box.addButton(tr("Nein"), QMessageBox::NoRole);
         QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);

@@ -5,7 +5,7 @@
 // lists them and keeps folders, entries and level in step when one is deleted.
 #include <QAction>
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -215,8 +215,7 @@ void HDRMainWindow::saveUndoPoint()
                            0.0f, float(canvasWidth), float(canvasHeight), canvas.data(), thumbnail.data());
         undo_points::WriteThumbnail(thumbnail, folder + QStringLiteral("/undo.dat"));
 
-        const QString text = QDate::currentDate().toString(Qt::TextDate) + QStringLiteral(" - ") +
-                             QTime::currentTime().toString(Qt::TextDate);
+        const QString text = HDRTimelineDockWidget::CreationText(QDateTime::currentDateTime());
         m_pTimelineDock->addEntry(thumbnail.data(), number, text, true);
         platform::WriteSettingsFile(folder + QStringLiteral("/datetime.ini"), [&text](QSettings& dates) {
             dates.setValue(QStringLiteral("datetime"), text);

@@ -686,7 +686,7 @@ void HDROptionsWindow::buildFileFormatPage()
     rows[2]->addItem(ExpandingSpacer(10));
 
     // The WebP title stays the same in every language.
-    m_pFFwebpQualitySlider = PageSlider(this, QStringLiteral("Qualitaet"), tr("kleine Datei"), tr("hoch"),
+    m_pFFwebpQualitySlider = PageSlider(this, tr("Qualitaet"), tr("kleine Datei"), tr("hoch"),
                                         QStringLiteral("%"), 1, 100, 1, 75, stops);
     m_pFFwebpQualitySlider->setToolTip(Tip(tr("Tooltip webp qualitaet")));
     connect(m_pFFwebpQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::anythingChanged);

@@ -592,8 +592,9 @@ void HDRPostProcessingDockWidget::launchBookkeeping(ELaunchTool tool)
 void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
 {
     launchBookkeeping(eLAUNCH_SELECTIVE_PAINTER);
-    // Before the switches change, so the note comes on the first launch whatever the window does.
-    if (!s_bSelectivePainterInfoShown) {
+    // Before the switches change, so the note comes on the first launch whatever the window does. It
+    // speaks of videos only, so a still picture opens the window without it.
+    if (!s_bSelectivePainterInfoShown && g_pMainWindow != nullptr && g_pMainWindow->videoLoaded()) {
         RunInformationBox(this, tr("SelectivePainter Video Info Title"), tr("SelectivePainter Video Info Text"), false);
         s_bSelectivePainterInfoShown = true;
     }

@@ -109,6 +109,12 @@ QString HDRTimelineDockWidget::ShortTitle(const QString& text)
     return text.size() > kTitleLimit ? text.left(kTitleKept) + QStringLiteral("...") : text;
 }
 
+QString HDRTimelineDockWidget::CreationText(const QDateTime& when)
+{
+    // 21 characters; Qt's text date ("Fri Dec 18 2026") made it 26, one more than a title shows whole.
+    return when.date().toString(Qt::ISODate) + QStringLiteral(" - ") + when.time().toString(Qt::TextDate);
+}
+
 void HDRTimelineDockWidget::addEntry(const uint16_t* thumbnail, int index, const QString& text, bool updateTitleToo)
 {
     SEntry entry;

@@ -5,6 +5,7 @@
 // time or the user's note) and three buttons: load, edit the note, delete. The dock's title counts the
 // entries and tells the space they use and the space left on their drive. GUI thread only.
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDockWidget>
 #include <QString>
 #include <cstdint>
@@ -58,6 +59,9 @@ public:
 
     // The title an entry text gets in its group box.
     static QString ShortTitle(const QString& text);
+    // The text of a new undo point: its creation date and time ("2026-12-18 - 15:12:33"), short enough to
+    // show whole as an entry title.
+    static QString CreationText(const QDateTime& when);
     // The rule of undoPointsToRemove on its numbers: used U and free F in GB, newest index L.
     static int PointsToRemove(double usedGB, double freeGB, int lastIndex, int maxCount, double minFreeGB);
     // Free space of the drive of the per-user folder in GB, -1 on failure; replaceable for tests.

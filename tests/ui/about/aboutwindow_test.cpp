@@ -58,6 +58,7 @@ TEST(HDRAboutWindow, ShowsVersionLicencesAndHomePage)
     EXPECT_EQ(window.windowTitle(), "Über dieses Programm");
     const QString version = window.Browser(0)->toPlainText();
     EXPECT_TRUE(version.contains("V2.13.04078"));
+    EXPECT_FALSE(version.section(QLatin1Char('\n'), 0, 0).trimmed().endsWith(QLatin1Char('-'))) << "the heading ends in words";
     EXPECT_TRUE(version.contains("https://example.org/quorrel"));
     EXPECT_FALSE(version.contains("CODE_HOMEPAGEURL", Qt::CaseInsensitive));
     const QString licences = window.Browser(2)->toPlainText();

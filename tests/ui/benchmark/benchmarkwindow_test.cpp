@@ -2,6 +2,8 @@
 // around a tick, the result text with its rating and usage events, and reopening.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
@@ -298,6 +300,24 @@ TEST(BenchmarkWindow, TextSizeAndSystemLine)
     EXPECT_TRUE(window.m_sResultHtml.contains(QStringLiteral("Linux 6 - %1 logical cores").arg(MP_UI_GetThreadCount())));
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, limit);
     MP_UI_SetCalcMode(mode >= MP_CALCMODE_CPU ? mode : MP_CALCMODE_CPU);
+}
+
+// The result's date reads as the language writes a date; a fixed "dd.MMMM" gave "18.December 2026".
+TEST(BenchmarkWindow, ResultDateFollowsTheLanguage)
+{
+    const QDate date(2026, 12, 18);
+    const struct {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        const char* text;
+    } cases[] = {{QLocale::English, QLocale::UnitedKingdom, "Friday, 18 December 2026"},
+                 {QLocale::German, QLocale::Germany, "Freitag, 18. Dezember 2026"}};
+    const QLocale before;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language, c.territory));
+        EXPECT_EQ(HDRBenchmarkWindow::DateText(date), QString::fromUtf8(c.text));
+    }
+    QLocale::setDefault(before);
 }
 
 // With the shipped German texts the window shows wording, never a key, and the product line names the

@@ -41,6 +41,8 @@
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "gui/kit/buttons.h"
+#include "ui/options/optionswindow.h"
 #include "ui/painters/selectivepainterwindow.h"
 #include "ui/painters/sepa_centralcontrols.h"
 #include "ui/painters/sepa_selector.h"
@@ -75,7 +77,11 @@ const char* const kGermanWords[] = {
     "Voreinstellung", "Voreinstellungen", "Belichtung", "Belichtungsreihe", "Helligkeit", "Kontrast",
     "Sättigung",  "Farbe",       "Schärfe",    "Glättung", "Stärke",     "Maske",    "Lichter",
     "Schatten",   "niedrig",     "hoch",       "Minuten",  "Sekunden",   "Weichzeichnung", "Entrauschen",
+    "Datenbank",  "Qualität",    "Qualitaet",
 };
+
+// Working names of the sources that are no English words; on screen they are keys shown raw.
+const char* const kWorkingNames[] = {"X Color", "XColor", "StyleSheet", "Fontsize"};
 
 QString TypeName(const QObject* object)
 {
@@ -141,6 +147,9 @@ public:
         m_Keys = Sources(source + QStringLiteral("de_DE.ts"), false);
         for (const QString& english : Sources(source + QStringLiteral("en_GB.ts"), false, true))
             m_English.insert(Readable(english));
+        QStringList names;
+        for (const char* n : kWorkingNames) names << QRegularExpression::escape(QLatin1String(n));
+        m_WorkingNames.setPattern(QStringLiteral("(?<![\\w])(") + names.join(QLatin1Char('|')) + QStringLiteral(")(?![\\w])"));
         QStringList words;
         for (const char* w : kGermanWords) words << QRegularExpression::escape(QString::fromUtf8(w));
         m_Words.setPattern(QStringLiteral("(?<![\\w])(") + words.join(QLatin1Char('|')) + QStringLiteral(")(?![\\w])"));
@@ -157,7 +166,7 @@ public:
         static const QRegularExpression keyStart(QStringLiteral("^tooltip "), QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression keyCaps(QStringLiteral("\\b[A-Z]{2,}(_[A-Z]{2,})+\\b"));
         if ((!english && (m_Keys.contains(raw) || m_Keys.contains(text) || keyEnd.match(text).hasMatch())) ||
-            keyStart.match(text).hasMatch() || keyCaps.match(text).hasMatch())
+            keyStart.match(text).hasMatch() || keyCaps.match(text).hasMatch() || m_WorkingNames.match(text).hasMatch())
             return QStringLiteral("key");
         if (!english && (m_German.contains(raw) || m_German.contains(text))) return QStringLiteral("untranslated");
         static const QRegularExpression umlauts(QStringLiteral("[äöüÄÖÜß]"));
@@ -238,6 +247,7 @@ private:
     QSet<QString> m_Keys;
     QSet<QString> m_English;
     QRegularExpression m_Words;
+    QRegularExpression m_WorkingNames;
     QSet<QString> m_Seen;
     QSet<const QMenu*> m_Menus;
 };
@@ -266,6 +276,9 @@ TEST(EnglishWalk, JudgeTellsKeysGermanAndEnglishApart)
         {"LUT not loadable headline", true}, {"&File", false},           {"Exposure bracket", false},
         {"<b>Tone</b> mapping", false}, {"Quorrel 2 Pro Brimvale Edition (64-bit)", false},
         {"IMG_1.tif", false},          {"Font...", false},            {"Blendmode Normal", true},
+        {"AI-Filter Datenbank", true}, {"Qualitaet", true},           {"StyleSheet 12", true},
+        {"Fontsize 3", true},          {"X Color active", true},      {"Show or hide: X Color", true},
+        {"Style 12", false},           {"Luminosity blending active", false},
     };
     for (const auto& c : cases) EXPECT_EQ(!walk.Judge(QString::fromUtf8(c.text)).isEmpty(), c.refused) << c.text;
 }
@@ -370,4 +383,70 @@ TEST(EnglishWalk, ShotsOfThePresetsDockAndThePaintersTextureSelector)
     SetPreviewMode(true);
     EXPECT_TRUE(walk.m_Failures.isEmpty()) << walk.m_Failures.size() << " texts:\n"
                                            << walk.m_Failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// Places where German or key-like texts were left in English mode: the AI filter section of the finish
+// mode, the WebP quality of the file formats page, the style and font size menus, the luminosity blending
+// section's tool bar tip and the information assistant's row for it. Each place is looked up (so a place
+// that disappears fails too) and its texts go through the judge.
+TEST(EnglishWalk, PlacesOfTheLastGermanAndKeyTextsShowEnglish)
+{
+    test_support::TempHome home;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(TranslationsFolder() + QStringLiteral("translation_en_GB.qm")));
+    QCoreApplication::installTranslator(&translator);
+    SetRealTimeMode(true);
+    SetPreviewMode(true);
+    Walk walk;
+    {
+        auto window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        model_test::ScopedRawSettings off(model_test::AllOff());
+        mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/IMG_1.tif"), model_test::MakeBitmap24(800, 600));
+        window->setupAfterLoad(false, false);
+        HDRPostProcessingDockWidget* dock = window->postProcessingDock();
+        ASSERT_NE(dock, nullptr);
+        std::vector<std::pair<QString, QString>> places;  // where, text
+
+        ASSERT_NE(dock->m_pNNDatabaseLabel, nullptr);
+        places.emplace_back(QStringLiteral("AI filter section"), dock->m_pNNDatabaseLabel->text());
+        EXPECT_EQ(dock->m_pNNDatabaseLabel->text(), QStringLiteral("AI filter database"));
+
+        auto* options = window->findChild<HDROptionsWindow*>();
+        ASSERT_NE(options, nullptr);
+        ASSERT_NE(options->m_pFFwebpQualitySlider, nullptr);
+        places.emplace_back(QStringLiteral("WebP quality"), options->m_pFFwebpQualitySlider->getTitle());
+        EXPECT_EQ(options->m_pFFwebpQualitySlider->getTitle(), QStringLiteral("Quality"));
+
+        int menuActions = 0;
+        for (const QMenu* menu : window->findChildren<QMenu*>()) {
+            const QString title = Readable(menu->title());
+            if (!title.startsWith(QLatin1String("Styles...")) && !title.startsWith(QLatin1String("Font size..."))) continue;
+            places.emplace_back(QStringLiteral("menu title"), menu->title());
+            for (const QAction* action : menu->actions()) {
+                places.emplace_back(title, action->text());
+                ++menuActions;
+            }
+        }
+        EXPECT_EQ(menuActions, 12 + 1 + 5) << "twelve styles, the custom colour and five font sizes";
+
+        ASSERT_NE(dock->m_pToolbarHSLBlendButton, nullptr);
+        places.emplace_back(QStringLiteral("luminosity blending tool bar button"), dock->m_pToolbarHSLBlendButton->toolTip());
+        ASSERT_NE(dock->m_pHSLBlendSlider, nullptr);
+        dock->m_pHSLBlendSlider->setValueRel(0.5f);
+        dock->RecalcExpertInfoArea();
+        ASSERT_TRUE(dock->expertInfoRowShown(HDRPostProcessingDockWidget::eINFO_HSLBLEND));
+        const auto& row = dock->m_ExpertInfoRows[size_t(HDRPostProcessingDockWidget::eINFO_HSLBLEND)];
+        places.emplace_back(QStringLiteral("information assistant"), row.label->text());
+        places.emplace_back(QStringLiteral("information assistant button"), row.assistant->toolTip());
+        places.emplace_back(QStringLiteral("information assistant clear button"), row.clear->toolTip());
+        EXPECT_EQ(row.label->text(), QStringLiteral("Luminosity blending active"));
+
+        for (const auto& [where, text] : places) {
+            const QString reason = walk.Judge(text);
+            EXPECT_TRUE(reason.isEmpty()) << where.toStdString() << ": \"" << Readable(text).toStdString() << "\" " << reason.toStdString();
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    SetRealTimeMode(true);
+    SetPreviewMode(true);
 }

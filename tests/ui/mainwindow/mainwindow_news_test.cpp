@@ -142,19 +142,28 @@ private:
     inline static std::unique_ptr<HDRMainWindow> s_Window;
 };
 
-TEST_F(NewsWindowTest, SameOrOlderVersionGivesNoBoxAndTheMenuShowsTheCurrentVersionBox)
+// The menu reports the current version only when the server's file gave this product's version; a failed
+// download or a file without our entries is no check at all.
+TEST_F(NewsWindowTest, SameOrOlderVersionGivesNoBoxAndTheMenuSaysWhatTheCheckFound)
 {
-    for (const QByteArray& version : {Key("_major", "2") + Key("_minor", "13") + Key("_build", "04078"),
-                                      Key("_major", "2") + Key("_minor", "12") + Key("_build", "99999"),
-                                      QByteArray("nothing of ours\n")}) {
+    const struct {
+        QByteArray file;
+        const char* menuText;
+    } cases[] = {
+        {Key("_major", "2") + Key("_minor", "13") + Key("_build", "04078"), "Sie benutze die aktuelle Version"},
+        {Key("_major", "2") + Key("_minor", "12") + Key("_build", "99999"), "Sie benutze die aktuelle Version"},
+        {QByteArray("nothing of ours\n"), "Die Version konnte nicht geprüft werden"},
+        {QByteArray(), "Die Version konnte nicht geprüft werden"},
+    };
+    for (const auto& c : cases) {
         CoutCapture log;
-        EXPECT_TRUE(Feed(version).empty()) << version.toStdString();
+        EXPECT_TRUE(Feed(c.file).empty()) << c.file.toStdString();
         EXPECT_TRUE(window->updateText().isEmpty());
         EXPECT_TRUE(log.Text().contains(QStringLiteral("|") + QLatin1String(kPrefix) + QStringLiteral("| act: 201304078 - dwn: ")));
         const std::vector<SBox> boxes = BoxesDuring([&] { window->updateCheckOnMenu(); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, QStringLiteral("Update-Information"));
-        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Sie benutze die aktuelle Version")));
+        EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(c.menuText))) << c.file.toStdString() << boxes[0].text.toStdString();
     }
 }
 

@@ -30,12 +30,13 @@ using test_support::WhenModal;
 namespace {
 
 // Answers the next message box by the text of one of its buttons and records its text.
-void AnswerNextBox(const QString& button, QString* text = nullptr)
+void AnswerNextBox(const QString& button, QString* text = nullptr, QString* title = nullptr)
 {
-    WhenModal([button, text](QWidget* modal) {
+    WhenModal([button, text, title](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         if (text != nullptr) *text = box->text() + box->informativeText();
+        if (title != nullptr) *title = box->windowTitle();
         for (QAbstractButton* b : box->buttons())
             if (b->text() == button) {
                 b->click();
@@ -237,9 +238,11 @@ TEST_F(ProjectWindowTest, UnsavedChangesQuestionOfTheNewProjectCommand)
         QFile::remove(path);
         answers = {path};
         QString text;
-        AnswerNextBox(QString::fromUtf8(c.answer), &text);
+        QString title;
+        AnswerNextBox(QString::fromUtf8(c.answer), &text, &title);
         window->newProjectAction()->trigger();
-        EXPECT_EQ(text, QStringLiteral("WarnungProjekt nicht gespeichert. Speichern?")) << c.answer;
+        EXPECT_EQ(title, QStringLiteral("Warnung")) << c.answer;
+        EXPECT_EQ(text, QStringLiteral("Projekt nicht gespeichert. Speichern?")) << c.answer;
         EXPECT_EQ(window->exposureSeries() != nullptr, c.keepsWork) << c.answer;
         EXPECT_EQ(QFileInfo::exists(path), c.saved) << c.answer;
         if (c.keepsWork) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTextBrowser>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +20,7 @@
 #include "app/helper/side_file_routines.h"
 #include "tests/ui/mainwindow/shared_window.h"
 #include "tests/temp_home.h"
+#include "ui/about/aboutwindow.h"
 #include "ui/mainwindow/mainwindow.h"
 
 namespace {
@@ -44,6 +46,15 @@ protected:
 };
 
 }  // namespace
+
+// The About window the main window builds names the home page; it was built without it ("Home page:").
+TEST_F(MainWindowUtilities, AboutWindowNamesTheHomePage)
+{
+    auto* about = window->findChild<HDRAboutWindow*>(QStringLiteral("about_window"));
+    ASSERT_NE(about, nullptr);
+    const QString text = about->Browser(0)->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Home page: ") + HDRMainWindow::tr("HomepageURL NEUTRAL"))) << text.toStdString();
+}
 
 TEST_F(MainWindowUtilities, CollapsibleStateIsOpenUntilStored)
 {

@@ -410,8 +410,7 @@ TEST_F(PanelLaunchWindow, SelectivePainterRendersFullSizeBeforeItsWindowAndSwitc
     });
     dock->m_pSelectivePainterOpenButton->click();
 
-    ASSERT_EQ(watch.seen, (QStringList{QStringLiteral("SelectivePainter Video Info Text"),
-                                       QStringLiteral("selective_painter_window")}));
+    ASSERT_EQ(watch.seen, QStringList{QStringLiteral("selective_painter_window")}) << "no video note on a photo";
     EXPECT_FALSE(in.preview) << "the painter works on the full-size image";
     EXPECT_EQ(in.shown, before + 1);
     EXPECT_EQ(in.switches, (std::vector<int>{1, 0, 0, 1, 1}));
@@ -420,8 +419,20 @@ TEST_F(PanelLaunchWindow, SelectivePainterRendersFullSizeBeforeItsWindowAndSwitc
     EXPECT_EQ(Switches(), (std::vector<int>{1, 1, 1, 0, 0}));
     EXPECT_TRUE(dock->m_pSelectivePainterActiveButton->isChecked()) << "opening the tool switches it on";
 
+}
+
+// The note about local adjustments in videos comes before the painter on the first launch with a video,
+// and once a run.
+TEST_F(PanelLaunchWindow, SelectivePainterVideoNoteComesOnlyWithAVideoAndOnceARun)
+{
+    ModalWatch watch;
+    window->setVideoLoadedForTest(true);
+    dock->m_pSelectivePainterOpenButton->click();
+    EXPECT_EQ(watch.seen, (QStringList{QStringLiteral("SelectivePainter Video Info Text"),
+                                       QStringLiteral("selective_painter_window")}));
     watch.seen.clear();
     dock->m_pSelectivePainterOpenButton->click();
+    window->setVideoLoadedForTest(false);
     EXPECT_EQ(watch.seen, QStringList{QStringLiteral("selective_painter_window")}) << "the note comes once a run";
 }
 

@@ -104,6 +104,10 @@ TEST_F(TimelineTest, EntryTitlesAreShortenedAndNotesShowAsText)
         {QString(25, QLatin1Char('n')), QString(25, QLatin1Char('n'))},
     };
     for (const auto& [text, shown] : titles) EXPECT_EQ(HDRTimelineDockWidget::ShortTitle(text), shown);
+    // The creation time of a new point shows whole, also on a two-digit day (it was cut to "...15:1...").
+    const QString created = HDRTimelineDockWidget::CreationText(QDateTime(QDate(2026, 12, 18), QTime(15, 12, 33)));
+    EXPECT_EQ(HDRTimelineDockWidget::ShortTitle(created), created);
+    EXPECT_EQ(created, QStringLiteral("2026-12-18 - 15:12:33"));
 
     const auto thumbnail = SolidThumbnail(1, 2, 3);
     dock->addEntry(thumbnail.data(), 0, QStringLiteral("<img src=x>"), true);

@@ -515,7 +515,7 @@ void HDRPostProcessingDockWidget::InitializeNNArea()
     layout->addSpacing(10);
 
     // The network database.
-    m_pNNDatabaseLabel = NNSectionLabel(this, layout, "AI-Filter Datenbank");
+    m_pNNDatabaseLabel = NNSectionLabel(this, layout, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "AI-Filter Datenbank"));
     row = newRow();
     row->addWidget(m_pNNResetButton, 0);
     m_pNNDatabaseBrowserButton = nnButton(row, "HDRBrowser", QString(), NNTip("tooltip NNDatabase Browser Button"), 32,
