@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <initializer_list>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,7 +48,7 @@ bool Damage(const QString& path, EDamage damage)
 class ProjectMembers : public ProjectWindowTest {
 protected:
     // Saves the project once, then opens it with each damage in the member's place.
-    void OpenWithEachDamage(const SMember& member)
+    void OpenWithEachDamage(const SMember& member, std::initializer_list<EDamage> damages)
     {
         LoadSeries(true);
         const QString path = ProjectPath("members.quorrelProject");
@@ -55,7 +56,7 @@ protected:
         window->saveProjectAs();
         ASSERT_EQ(window->projectPath(), path);
         const QString file = ProjectFile::SPaths::Of(path).dataFolder + QLatin1Char('/') + QLatin1String(member.file);
-        for (const EDamage damage : {EDamage::kGarbage, EDamage::kEmpty, EDamage::kPipe, EDamage::kDevice}) {
+        for (const EDamage damage : damages) {
             SCOPED_TRACE(int(damage));
             ASSERT_TRUE(window->newProject());
             ASSERT_TRUE(Damage(file, damage));
@@ -75,12 +76,22 @@ protected:
 
 }  // namespace
 
-// Before: each of these opened with its part silently dropped (25 cases).
-TEST_F(ProjectMembers, DamagedLUTIsNamed) { OpenWithEachDamage({"lut.cube", "LUT der Nachbearbeitung"}); }
-TEST_F(ProjectMembers, DamagedTimelineIsNamed) { OpenWithEachDamage({"timeline.ini", "Zeitleiste"}); }
-TEST_F(ProjectMembers, DamagedColourModuleIsNamed) { OpenWithEachDamage({"ColorModule/ColorModule.ini", "Farbmodul"}); }
-TEST_F(ProjectMembers, DamagedRawModuleIsNamed) { OpenWithEachDamage({"RawModule/RawModule.ini", "RAW-Modul"}); }
-TEST_F(ProjectMembers, DamagedSelectivePainterIsNamed)
-{
-    OpenWithEachDamage({"SelectivePainter/SelectivePainter.ini", "Selektives Malen"});
-}
+const std::initializer_list<EDamage> kContent = {EDamage::kGarbage, EDamage::kEmpty};
+const std::initializer_list<EDamage> kSpecial = {EDamage::kPipe, EDamage::kDevice};
+const SMember kLUT = {"lut.cube", "LUT der Nachbearbeitung"};
+const SMember kTimeline = {"timeline.ini", "Zeitleiste"};
+const SMember kColour = {"ColorModule/ColorModule.ini", "Farbmodul"};
+const SMember kRaw = {"RawModule/RawModule.ini", "RAW-Modul"};
+const SMember kPainter = {"SelectivePainter/SelectivePainter.ini", "Selektives Malen"};
+
+// Before: each of these opened with its part silently dropped.
+TEST_F(ProjectMembers, DamagedOrEmptyLUTIsNamed) { OpenWithEachDamage(kLUT, kContent); }
+TEST_F(ProjectMembers, PipeOrDeviceAsLUTIsNamed) { OpenWithEachDamage(kLUT, kSpecial); }
+TEST_F(ProjectMembers, DamagedOrEmptyTimelineIsNamed) { OpenWithEachDamage(kTimeline, kContent); }
+TEST_F(ProjectMembers, PipeOrDeviceAsTimelineIsNamed) { OpenWithEachDamage(kTimeline, kSpecial); }
+TEST_F(ProjectMembers, DamagedOrEmptyColourModuleIsNamed) { OpenWithEachDamage(kColour, kContent); }
+TEST_F(ProjectMembers, PipeOrDeviceAsColourModuleIsNamed) { OpenWithEachDamage(kColour, kSpecial); }
+TEST_F(ProjectMembers, DamagedOrEmptyRawModuleIsNamed) { OpenWithEachDamage(kRaw, kContent); }
+TEST_F(ProjectMembers, PipeOrDeviceAsRawModuleIsNamed) { OpenWithEachDamage(kRaw, kSpecial); }
+TEST_F(ProjectMembers, DamagedOrEmptySelectivePainterIsNamed) { OpenWithEachDamage(kPainter, kContent); }
+TEST_F(ProjectMembers, PipeOrDeviceAsSelectivePainterIsNamed) { OpenWithEachDamage(kPainter, kSpecial); }
