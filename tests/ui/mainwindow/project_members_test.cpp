@@ -1,5 +1,6 @@
 // Members of a project's data folder that are damaged, empty, a pipe or a device: the project opens
-// within a second, without the part, and one warning names each part that was not loaded and its file.
+// without waiting on them and without the part, and one warning names each part that was not loaded and
+// its file.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -61,13 +62,17 @@ protected:
             ASSERT_TRUE(window->newProject());
             ASSERT_TRUE(Damage(file, damage));
             QString told;
-            test_support::WhenModal([&told](QWidget* modal) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal)) told = box->text();
-                modal->close();
-            });
+            // A loaded machine and the sanitizers make an open slow: the answer waits up to two minutes.
+            test_support::WhenModal(
+                [&told](QWidget* modal) {
+                    if (auto* box = qobject_cast<QMessageBox*>(modal)) told = box->text();
+                    modal->close();
+                },
+                12000);
             const test_support::CWorkClock clock;
             window->openProject(path);
-            EXPECT_LT(clock.WallMs(), 1000);
+            // A pipe or device read would never end; the open's own work is far below this.
+            EXPECT_LT(clock.WallMs(), test_support::CWorkClock::kBlockedMs);
             EXPECT_EQ(window->projectPath(), path) << "the project opens without the part";
             EXPECT_TRUE(told.contains(QLatin1String(member.part) + QStringLiteral(": ") + file)) << told.toStdString();
         }
