@@ -673,9 +673,16 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     std::cout << "Closing  Time: " << m_uiCloseTime << std::endl;
     std::cout << "Difference   : " << duration << " sec" << std::endl;
     if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
-    if (m_pPostProcessingDockWidget != nullptr)
+    if (m_pPostProcessingDockWidget != nullptr) {
+        // All sections in one write: each write of the file waits for the disk.
+        QList<QPair<QString, bool>> states;
         m_pPostProcessingDockWidget->saveSectionStates(
-            [this](const QString& name, bool open) { saveCollapsibleState(name, open); });
+            [&states](const QString& name, bool open) { states.append({name, open}); });
+        platform::WriteSettingsFile(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), [&states](QSettings& file) {
+            for (const auto& [name, open] : states)
+                if (!name.isEmpty()) file.setValue(name, open);
+        });
+    }
     if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
 
     // Unsaved work is asked about; "Abbrechen" keeps the window open.
