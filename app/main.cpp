@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     setAsideDamagedSettings(Program::FamilyFolder());
     writeFamilyRegistration();
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("-InitializeAndExit")) {
         if (arguments.size() > 1) {
             const QString code = languageOfInstallerOption(arguments[1]);
@@ -127,6 +127,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Relative paths mean the folder the user started in: made absolute before the program changes its
+    // folder and before they are handed to a running instance, which started elsewhere.
+    arguments = absoluteArguments(arguments, QDir::currentPath());
     // A start that hands over must not wipe the log of the instance it hands over to.
     redirectStartupLog(app.isRunning());
     std::cout << "Programm-ID: " << Program::InstanceKey().toStdString() << std::endl;

@@ -76,6 +76,24 @@ QString joinedCommandLine(const QStringList& arguments)
     return arguments.join(QLatin1Char(' '));
 }
 
+QStringList absoluteArguments(const QStringList& arguments, const QString& folder)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    const QDir base(folder);
+    QStringList result;
+    result.reserve(arguments.size());
+    for (const QString& argument : arguments) {
+        const QString item = argument.trimmed();
+        if (item.isEmpty() || item.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(item) ||
+            drive.match(item).hasMatch()) {
+            result << argument;
+        } else {
+            result << QDir::cleanPath(base.absoluteFilePath(item));
+        }
+    }
+    return result;
+}
+
 QUrl takeStartPage(const QString& linkFile, const QString& oemFile)
 {
     if (!QFile::exists(linkFile)) return QUrl();

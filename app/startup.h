@@ -23,6 +23,11 @@ QString languageOfInstallerOption(const QString& option);
 // The arguments after the program name joined with one blank, for the logs.
 QString joinedCommandLine(const QStringList& arguments);
 
+// The arguments with every relative path made absolute against folder (the starting process's working
+// folder), so that they mean the same after the program changes its folder and in the instance they are
+// handed to. Options (starting with "-"), absolute paths and paths with a drive letter stay as given.
+QStringList absoluteArguments(const QStringList& arguments, const QString& folder);
+
 // The page of "openbrowserpage" in linkFile to open at this start: at the first two starts that see a
 // non-empty address, counted under "loaded" in oemFile (made when missing). Only an http or https address
 // with a host counts; anything else is ignored and not counted. Empty when nothing is to be opened.

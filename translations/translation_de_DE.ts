@@ -203,10 +203,6 @@
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Farbmodul</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CComboBox</name>
@@ -1772,10 +1768,6 @@
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAW-Modul</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5682,10 +5674,6 @@
         <source>Selective Painter Window</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Selektives Malen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -8918,43 +8906,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Das Programm kann keine weiteren Starts empfangen: ein weiterer Start öffnet ein zweites Fenster.</source>
+        <source>Einzelbild laden...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <source>Bildsequenz laden...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>zu groß für eine Übergabedatei</source>
+        <source>Stapelverarbeitung...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>kann nicht gelesen werden</source>
+        <source>Stapelverarbeitung HDR 32-Bit...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>die Datei ist leer</source>
+        <source>Quellbilder zuschneiden...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>beschädigt oder unvollständig (Zeile %1)</source>
+        <source>Horizontal spiegeln</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>enthält keine Übergabedaten</source>
+        <source>Vertikal spiegeln</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ungültige Bildanzahl</source>
+        <source>Nach links drehen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zeitleiste</source>
+        <source>Nach rechts drehen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Diese Teile des Projekts konnten nicht geladen werden:</source>
+        <source>Beispielprojekte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (kein Bild)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (kein Video)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (ein Video öffnet nur allein)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14919,10 +14923,6 @@
         <source>AI-Filter Datenbank</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>LUT der Nachbearbeitung</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -16603,6 +16603,14 @@
     <message>
         <source>Shortcut Title</source>
         <translation>Tastaturkürzel</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Bildsequenz laden</translation>
     </message>
 </context>
 <context>
@@ -22331,21 +22339,6 @@
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFailures</name>
-    <message>
-        <source>Warnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen konnten nicht gespeichert werden; die bisherigen Dateien bleiben erhalten:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

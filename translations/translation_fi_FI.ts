@@ -316,10 +316,6 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Farbmodul</source>
-        <translation>Colour module</translation>
-    </message>
 </context>
 <context>
     <name>CComboBox</name>
@@ -1950,10 +1946,6 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>RAW-Modul</source>
-        <translation>RAW module</translation>
     </message>
 </context>
 <context>
@@ -5861,10 +5853,6 @@
         <source>Selective Painter Window</source>
         <translation>Selective Painter</translation>
     </message>
-    <message>
-        <source>Selektives Malen</source>
-        <translation>Selective painting</translation>
-    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -9190,44 +9178,60 @@
         <translation>The version could not be checked</translation>
     </message>
     <message>
-        <source>Das Programm kann keine weiteren Starts empfangen: ein weiterer Start öffnet ein zweites Fenster.</source>
-        <translation>The program cannot receive further starts: starting it again opens a second window.</translation>
+        <source>Einzelbild laden...</source>
+        <translation>Load single image...</translation>
     </message>
     <message>
-        <source>keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
-        <translation>not an ordinary file (folder, pipe or device)</translation>
+        <source>Bildsequenz laden...</source>
+        <translation>Load image sequence...</translation>
     </message>
     <message>
-        <source>zu groß für eine Übergabedatei</source>
-        <translation>too large for a hand-over file</translation>
+        <source>Stapelverarbeitung...</source>
+        <translation>Batch processing...</translation>
     </message>
     <message>
-        <source>kann nicht gelesen werden</source>
-        <translation>cannot be read</translation>
+        <source>Stapelverarbeitung HDR 32-Bit...</source>
+        <translation>Batch processing HDR 32-bit...</translation>
     </message>
     <message>
-        <source>die Datei ist leer</source>
-        <translation>the file is empty</translation>
+        <source>Quellbilder zuschneiden...</source>
+        <translation>Crop source images...</translation>
     </message>
     <message>
-        <source>beschädigt oder unvollständig (Zeile %1)</source>
-        <translation>damaged or incomplete (line %1)</translation>
+        <source>Horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
     </message>
     <message>
-        <source>enthält keine Übergabedaten</source>
-        <translation>contains no hand-over data</translation>
+        <source>Vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
     </message>
     <message>
-        <source>ungültige Bildanzahl</source>
-        <translation>invalid image count</translation>
+        <source>Nach links drehen</source>
+        <translation>Rotate left</translation>
     </message>
     <message>
-        <source>Zeitleiste</source>
-        <translation>Timeline</translation>
+        <source>Nach rechts drehen</source>
+        <translation>Rotate right</translation>
     </message>
     <message>
-        <source>Diese Teile des Projekts konnten nicht geladen werden:</source>
-        <translation>These parts of the project could not be loaded:</translation>
+        <source>Beispielprojekte...</source>
+        <translation>Sample projects...</translation>
+    </message>
+    <message>
+        <source>Quellbilder</source>
+        <translation>Source images</translation>
+    </message>
+    <message>
+        <source>%1 (kein Bild)</source>
+        <translation>%1 (not a picture)</translation>
+    </message>
+    <message>
+        <source>%1 (kein Video)</source>
+        <translation>%1 (not a video)</translation>
+    </message>
+    <message>
+        <source>%1 (ein Video öffnet nur allein)</source>
+        <translation>%1 (a video opens only on its own)</translation>
     </message>
 </context>
 <context>
@@ -15200,10 +15204,6 @@
         <source>AI-Filter Datenbank</source>
         <translation>AI filter database</translation>
     </message>
-    <message>
-        <source>LUT der Nachbearbeitung</source>
-        <translation>Post-processing LUT</translation>
-    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -16896,6 +16896,14 @@
     <message>
         <source>Shortcut Title</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Load single image</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Load image sequence</translation>
     </message>
 </context>
 <context>
@@ -22636,21 +22644,6 @@
     <message>
         <source>Mein Video</source>
         <translation type="vanished">My video</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFailures</name>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Einstellungen konnten nicht gespeichert werden; die bisherigen Dateien bleiben erhalten:</source>
-        <translation>Settings could not be saved; the previous files are kept:</translation>
     </message>
 </context>
 <context>

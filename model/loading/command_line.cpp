@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "model/loading/image_writer.h"
+#include "model/loading/video_names.h"
 #include "model/model_services.h"
 #include "platform/ownfile.h"
 
@@ -63,6 +64,13 @@ SCommandPlan PlanArguments(const QStringList& arguments)
         }
         if (item.endsWith(QLatin1String(kHandOverExtension))) {
             if (plan.handOver.isEmpty()) plan.handOver = item;
+            continue;
+        }
+        if (video_files::IsDropVideo(item)) {
+            if (plan.video.isEmpty())
+                plan.video = video_files::NormalisedClipPath(item);
+            else
+                plan.ignored << item;
             continue;
         }
         const QString lower = item.toLower();

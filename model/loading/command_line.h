@@ -22,11 +22,13 @@ struct SCommandPlan {
     bool rawDevelopment = false;  // "-rawdevelopment" was given: the RAW options apply as set
     QString project;              // a project file to open (then nothing else)
     QString handOver;             // a hand-over file to read (then nothing else)
+    QString video;                // the first video clip, by the endings a drop takes (then no images)
     QStringList images;           // image paths in their order, with forward slashes
     QStringList ignored;          // arguments of no kind the program opens (folders, other files, options)
 };
 // Arguments are items, never split inside: "a.jpeg b.jpeg" with a blank is one path. The project and the
-// hand-over extension are case-sensitive; image endings are not. Arguments of no kind are listed as ignored.
+// hand-over extension are case-sensitive; image and video endings are not. Arguments of no kind, and
+// videos after the first, are listed as ignored.
 SCommandPlan PlanArguments(const QStringList& arguments);
 
 // A host's hand-over file.

@@ -1,7 +1,7 @@
 #pragma once
 // Whether the finishing stages of the selective painter, the colour module and the neural network have
-// anything to apply. Their subsystems hand in their data here when they arrive; until then each stage
-// answers inactive and the render passes it by.
+// anything to apply. Each subsystem hands in its data here; a stage that holds none answers inactive and
+// the render passes it by.
 
 struct SRenderSettings;
 // The painter window handed in its paint data block.

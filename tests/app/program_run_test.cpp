@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
@@ -33,7 +34,7 @@ protected:
     QString path(const char* folder) const { return m_Root.path() + QLatin1Char('/') + QLatin1String(folder); }
     QString userFile(const char* name) const { return path("home") + QStringLiteral("/Quorrel 2 Pro/") + QLatin1String(name); }
 
-    std::unique_ptr<QProcess> start(const QStringList& arguments, int quitAfterMs = -1)
+    std::unique_ptr<QProcess> start(const QStringList& arguments, int quitAfterMs = -1, const QString& folder = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), path("home"));
@@ -51,6 +52,7 @@ protected:
         if (quitAfterMs >= 0) env.insert(QStringLiteral("QUORREL_QUIT_AFTER_MS"), QString::number(quitAfterMs));
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);
+        if (!folder.isEmpty()) process->setWorkingDirectory(folder);
         process->start(kProgram, arguments);
         EXPECT_TRUE(process->waitForStarted(10000)) << process->errorString().toStdString();
         return process;
@@ -166,19 +168,52 @@ TEST_F(ProgramRun, SecondStartHandsOverBothPathsIntactAndEnds)
     QByteArray firstOutput;
     ASSERT_TRUE(waitForOutput(*first, firstOutput, "Startup-Time: ")) << firstOutput.toStdString();
 
-    auto second = start({QStringLiteral("a.jpg"), QStringLiteral("b c.jpg")});
+    // Named relative to the second start's folder: handed over as absolute paths.
+    const QByteArray a = (path("home") + QStringLiteral("/a.jpg")).toUtf8();
+    const QByteArray bc = (path("home") + QStringLiteral("/b c.jpg")).toUtf8();
+    auto second = start({QStringLiteral("a.jpg"), QStringLiteral("b c.jpg")}, -1, path("home"));
     QByteArray secondOutput;
     ASSERT_EQ(finish(*second, secondOutput), 0);
     const QByteArray secondLog = readFile(userFile("startup.log"));
     EXPECT_TRUE(secondLog.contains("Application already running: terminating")) << secondLog.toStdString();
-    EXPECT_TRUE(secondLog.contains("SendMessage: a.jpg b c.jpg"));
+    EXPECT_TRUE(secondLog.contains("SendMessage: " + a + " " + bc));
     EXPECT_TRUE(secondLog.contains(" ms - MainWindow Init")) << "the running instance's log is kept";
     EXPECT_LT(secondLog.indexOf(" ms - MainWindow Init"), secondLog.indexOf("Application already running"));
 
-    ASSERT_TRUE(waitForOutput(*first, firstOutput, "  [1] b c.jpg\n", 10000)) << firstOutput.toStdString();
-    EXPECT_TRUE(firstOutput.contains("Message received: a.jpg b c.jpg\n"));
-    EXPECT_TRUE(firstOutput.contains("  [0] a.jpg\n"));
+    ASSERT_TRUE(waitForOutput(*first, firstOutput, "  [1] " + bc + "\n", 10000)) << firstOutput.toStdString();
+    EXPECT_TRUE(firstOutput.contains("Message received: " + a + " " + bc + "\n"));
+    EXPECT_TRUE(firstOutput.contains("  [0] " + a + "\n"));
     EXPECT_EQ(finish(*first, firstOutput), 0);
+}
+
+// Before: "quorrel pics/a.jpg" was looked for in the program folder and reported "(not found)", at the
+// program's own start and when handed to a running instance.
+TEST_F(ProgramRun, RelativePathOpensFromTheStartingFolderAndWhenHandedOver)
+{
+    const QString work = path("home") + QStringLiteral("/work");
+    ASSERT_TRUE(QDir().mkpath(work + QStringLiteral("/pics")));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(120, 80, 40));
+    ASSERT_TRUE(picture.save(work + QStringLiteral("/pics/a.jpg")));
+    ASSERT_TRUE(picture.save(work + QStringLiteral("/pics/b.jpg")));
+    const QByteArray a = (work + QStringLiteral("/pics/a.jpg")).toUtf8();
+    const QByteArray b = (work + QStringLiteral("/pics/b.jpg")).toUtf8();
+
+    auto first = start({QStringLiteral("pics/a.jpg")}, 30000, work);
+    QByteArray firstOutput;
+    ASSERT_TRUE(waitForOutput(*first, firstOutput, "Startup-Time: ")) << firstOutput.toStdString();
+    // The program's own arguments are opened while the start-up log takes the output.
+    const QByteArray log = readFile(userFile("startup.log"));
+    EXPECT_TRUE(log.contains("Series loaded: 1 image(s), " + a)) << log.toStdString();
+    EXPECT_FALSE(log.contains("nicht gefunden"));
+
+    auto second = start({QStringLiteral("b.jpg")}, -1, work + QStringLiteral("/pics"));
+    QByteArray secondOutput;
+    ASSERT_EQ(finish(*second, secondOutput), 0);
+    EXPECT_TRUE(waitForOutput(*first, firstOutput, "Series loaded: 1 image(s), " + b, 20000)) << firstOutput.toStdString();
+    // Both loads are seen: the first instance need not wait for its own end.
+    first->terminate();
+    first->waitForFinished(10000);
 }
 
 TEST_F(ProgramRun, StaleChannelOfAKilledInstanceDoesNotBlockANewStart)

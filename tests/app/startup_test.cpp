@@ -37,6 +37,29 @@ TEST(Startup, InstallerLanguageOptionsMatchExactly)
     EXPECT_TRUE(languageOfInstallerOption(QString()).isEmpty());
 }
 
+// Before: relative paths were looked for in the program folder (the start changes to it) and reached a
+// running instance, started elsewhere, unchanged.
+TEST(Startup, RelativePathsBecomeAbsoluteAgainstTheStartingFolder)
+{
+    struct Case {
+        QString given, expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("pics/a.jpg"), QStringLiteral("/home/u/work/pics/a.jpg")},
+        {QStringLiteral("./b c.jpg"), QStringLiteral("/home/u/work/b c.jpg")},
+        {QStringLiteral("../up.tif"), QStringLiteral("/home/u/up.tif")},
+        {QStringLiteral("/abs/x.png"), QStringLiteral("/abs/x.png")},
+        {QStringLiteral("-rawdevelopment"), QStringLiteral("-rawdevelopment")},
+        {QStringLiteral("C:/Bilder/a.jpg"), QStringLiteral("C:/Bilder/a.jpg")},
+        {QStringLiteral("D:\\Shots\\b.jpg"), QStringLiteral("D:\\Shots\\b.jpg")},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(absoluteArguments({c.given}, QStringLiteral("/home/u/work")), QStringList{c.expected})
+            << c.given.toStdString();
+    }
+}
+
 TEST(Startup, StartPageOpensAtTheFirstTwoStartsOnly)
 {
     QTemporaryDir dir;

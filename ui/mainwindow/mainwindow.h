@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -313,6 +314,7 @@ public:
     // Shows the displayed exposure (keepDisplayed) or the merged series when showImage, renews the exposure
     // dock and enables the commands that need a series.
     void updateExposureDisplay(bool keepDisplayed, bool showImage, bool thumbnailsOnly);
+    void setSourceImageCommandsEnabled(bool on);
     // Merges the series again, inside a progress unless a video job runs.
     void recalculateHDR(bool showExposureView, bool flag);
     CExposure* displayedExposure() const { return m_pDisplayedExposure; }
@@ -490,6 +492,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Swallows wheel events of plain combo boxes and takes Escape out of the hidden-interface mode.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -581,6 +584,11 @@ private:
     QAction* saveProjectAct = nullptr;
     QAction* saveProjectAsAct = nullptr;
     QAction* loadVideoAct = nullptr;
+    // The two load roads of still images and the two batch launchers.
+    QAction* loadImageAct = nullptr;
+    QAction* loadExposureLatitudeAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* batchProcessingHDR32Act = nullptr;
     QAction* exposureSeriesBrowseAct = nullptr;
     QAction* saveResultImageAct = nullptr;
     QAction* saveResultVideoAct = nullptr;
@@ -596,6 +604,12 @@ private:
     QAction* compareWindowAct = nullptr;
     QAction* exitAct = nullptr;
     QAction* rawModuleAct = nullptr;
+    // The geometry commands on the source pictures; enabled exactly while a series is loaded.
+    QAction* imageCropAct = nullptr;
+    QAction* mirrorAct = nullptr;
+    QAction* flipAct = nullptr;
+    QAction* rotateLeftAct = nullptr;
+    QAction* rotateRightAct = nullptr;
     QAction* postProcessingAct = nullptr;
     // The way back from the post-processing view: checked exactly in the exposure view.
     QAction* exposureViewAct = nullptr;
@@ -623,6 +637,8 @@ private:
     GUI::CComboBox* selectedBrimvaleComboBox = nullptr;
     QMenu* fileMenu = nullptr;
     QMenu* projectMenu = nullptr;
+    QMenu* exampleMenu = nullptr;
+    QMenu* sourceImageMenu = nullptr;
     QMenu* editMenu = nullptr;
     QMenu* viewMenu = nullptr;
     QMenu* extrasMenu = nullptr;
@@ -746,6 +762,8 @@ public:
     void setAskToSaveHook(std::function<bool()> hook) { m_AskToSaveHook = std::move(hook); }
     // Resets the project before a load (the reset asks about unsaved changes), then drops the hand-over.
     bool resetProjectForLoad();
+    // The save question of a load, asked before its open dialog; true when the load may go on.
+    bool askSaveBeforeLoad();
     // The name the result save proposes: the series' common file name, a video frame's name, or "MyImage".
     QString resultNameProposal() const;
     // The hand-over of the last host file.
@@ -775,8 +793,11 @@ private:
     void handlePendingMessages();
     // "Ladevorgang abgelehnt", above the progress window when one is shown.
     void showLoadRefusal();
-    // Names the arguments that were not opened, in a box that does not wait for an answer.
+    // Names the arguments that were not opened, in a box that does not wait for an answer; before the
+    // window first shows, the box waits for it.
     void showNotOpened(const QStringList& lines);
+    static void ShowAbove(QWidget* box);
+    std::vector<QPointer<QWidget>> m_PendingNotOpenedBoxes;
     bool seriesFusion(FIBITMAP* floatBitmap) const;
 
     QString m_sPluginType;
@@ -786,6 +807,8 @@ private:
     QString m_sExportImage;
     int m_iWelcomeWindowHandled = 0;
     bool m_bAskBeforeReplace = true;
+    // A load's save question was answered before its dialog: its reset does not ask again.
+    bool m_bLoadSaveAnswered = false;
     std::function<bool()> m_AskToSaveHook;
     // ---- end of loading, dialogs, command line and saving
     // Projects, undo points and the hidden-interface mode.

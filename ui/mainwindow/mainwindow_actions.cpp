@@ -1,8 +1,8 @@
 // The main window's commands in one place: the logo button, every action of the menus and the main
 // toolbar, the family send-to combo box, the menu bar with its submenus and the two toolbars with the main
 // toolbar's start and work layouts. Each action is one row of a table: member, text key, theme icon,
-// initial state and the slot it triggers. A command whose slot belongs to a window or service that is not
-// part of the program yet keeps its row without a slot; the issue that builds the slot connects it here.
+// initial state and the slot it triggers; a row without a slot is connected after the tables, where its
+// slot takes arguments or returns a value.
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -98,6 +98,13 @@ void HDRMainWindow::createActions()
         {&HDRMainWindow::saveProjectAsAct, QT_TR_NOOP("Projekt speichern unter..."), "saveProjectAs", kDisabled,
          &HDRMainWindow::saveProjectAs},
         {&HDRMainWindow::loadVideoAct, QT_TR_NOOP("Video einladen..."), "loadVideo", kEnabled, nullptr},
+        {&HDRMainWindow::loadImageAct, QT_TR_NOOP("Einzelbild laden..."), "NN_LoadImage", kEnabled, nullptr},
+        {&HDRMainWindow::loadExposureLatitudeAct, QT_TR_NOOP("Bildsequenz laden..."), "BatchSeriesLoad", kEnabled,
+         nullptr},
+        {&HDRMainWindow::batchProcessingAct, QT_TR_NOOP("Stapelverarbeitung..."), "batch", kEnabled,
+         &HDRMainWindow::batchProcessing},
+        {&HDRMainWindow::batchProcessingHDR32Act, QT_TR_NOOP("Stapelverarbeitung HDR 32-Bit..."), "batch", kEnabled,
+         &HDRMainWindow::batchProcessingHDR32},
         {&HDRMainWindow::exposureSeriesBrowseAct, QT_TR_NOOP("Bilddaten-Browser..."), "batchbrowser", kEnabled,
          &HDRMainWindow::exposureSeriesBrowse},
         {&HDRMainWindow::saveResultImageAct, QT_TR_NOOP("Videoframe speichern..."), "saveResultImage", kDisabled, nullptr},
@@ -118,7 +125,15 @@ void HDRMainWindow::createActions()
         {&HDRMainWindow::compareWindowAct, QT_TR_NOOP("Compare Window"), "CompareWindow", kCheckable,
          &HDRMainWindow::OnCompareWindowAct},
         {&HDRMainWindow::exitAct, QT_TR_NOOP("Beenden"), "ProgramQuit", kEnabled, &HDRMainWindow::exit},
-        {&HDRMainWindow::rawModuleAct, QT_TR_NOOP("Raw Adjust Window"), "RAWadjust", kDisabled, nullptr},
+        {&HDRMainWindow::rawModuleAct, QT_TR_NOOP("Raw Adjust Window"), "RAWadjust", kDisabled, &HDRMainWindow::rawModule},
+        {&HDRMainWindow::imageCropAct, QT_TR_NOOP("Quellbilder zuschneiden..."), "CropFormatReset", kDisabled,
+         &HDRMainWindow::OnImageCrop},
+        {&HDRMainWindow::mirrorAct, QT_TR_NOOP("Horizontal spiegeln"), "VideoUI_Mirror", kDisabled, &HDRMainWindow::Mirror},
+        {&HDRMainWindow::flipAct, QT_TR_NOOP("Vertikal spiegeln"), "VideoUI_Flip", kDisabled, &HDRMainWindow::Flip},
+        {&HDRMainWindow::rotateLeftAct, QT_TR_NOOP("Nach links drehen"), "RotateLeft", kDisabled,
+         &HDRMainWindow::RotateLeft},
+        {&HDRMainWindow::rotateRightAct, QT_TR_NOOP("Nach rechts drehen"), "RotateRight", kDisabled,
+         &HDRMainWindow::RotateRight},
         {&HDRMainWindow::postProcessingAct, QT_TR_NOOP("Tonemapping/Post-Processing"), "postProcessing", kCheckable | kDisabled,
          &HDRMainWindow::postProcessing},
         {&HDRMainWindow::exposureViewAct, QT_TR_NOOP("Belichtungsreihe/HDR"), "HDRMode1", kCheckable | kDisabled,
@@ -201,8 +216,11 @@ void HDRMainWindow::createActions()
     connect(resetInterfaceSettingsAct, &QAction::triggered, this, [this] {
         if (m_pStyleChoice != nullptr) m_pStyleChoice->resetInterfaceSettings();
     });
-    // Video loading (mainwindow_videofiles.cpp).
+    // Video loading (mainwindow_videofiles.cpp) and the still-image loads with their open dialogs.
     connect(loadVideoAct, &QAction::triggered, this, [this] { loadVideo(QString(), true); });
+    connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(QString(), true); });
+    connect(loadExposureLatitudeAct, &QAction::triggered, this,
+            [this] { loadExposureLatitudeFromAction(QStringList(), true); });
 }
 
 void HDRMainWindow::updateSaveResultImageText()
@@ -218,7 +236,13 @@ void HDRMainWindow::createMenus()
     fileMenu = new QMenu(tr("Datei"), this);
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();
+    fileMenu->addAction(loadImageAct);
+    fileMenu->addAction(loadExposureLatitudeAct);
     fileMenu->addAction(loadVideoAct);
+    fileMenu->addAction(exposureSeriesBrowseAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(batchProcessingAct);
+    fileMenu->addAction(batchProcessingHDR32Act);
     fileMenu->addSeparator();
     fileMenu->addAction(saveResultImageAct);
     fileMenu->addAction(sendResultImageToAct);
@@ -232,17 +256,34 @@ void HDRMainWindow::createMenus()
     projectMenu->addAction(openProjectAct);
     projectMenu->addAction(saveProjectAct);
     projectMenu->addAction(saveProjectAsAct);
+    exampleMenu = fileMenu->addMenu(QIcon::fromTheme(QStringLiteral("Example1")), tr("Beispielprojekte..."));
+    exampleMenu->addAction(example1Act);
+    exampleMenu->addAction(example2Act);
+    exampleMenu->addAction(example3Act);
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
 
     editMenu = new QMenu(tr("Bearbeiten"), this);
     editMenu->addAction(rawModuleAct);
+    sourceImageMenu = editMenu->addMenu(QIcon::fromTheme(QStringLiteral("CropFormatReset")), tr("Quellbilder"));
+    sourceImageMenu->addAction(imageCropAct);
+    sourceImageMenu->addSeparator();
+    sourceImageMenu->addAction(mirrorAct);
+    sourceImageMenu->addAction(flipAct);
+    sourceImageMenu->addSeparator();
+    sourceImageMenu->addAction(rotateLeftAct);
+    sourceImageMenu->addAction(rotateRightAct);
+    sourceImageMenu->menuAction()->setEnabled(false);
+    editMenu->addSeparator();
     editMenu->addAction(exposureViewAct);
     editMenu->addAction(postProcessingAct);
 
     viewMenu = new QMenu(tr("Ansicht"), this);
     viewMenu->addAction(showHistogramMenuAct);
     viewMenu->addAction(showFullscreenAct);
+    viewMenu->addSeparator();
+    viewMenu->addAction(panoramaViewAct);
+    viewMenu->addAction(sequencePlayerAct);
     viewMenu->addSeparator();
     viewMenu->addMenu(m_pStyleChoice->StyleMenu());
     m_pStyleChoice->updateStyleMenu();
@@ -254,6 +295,7 @@ void HDRMainWindow::createMenus()
 
     extrasMenu = new QMenu(tr("Extras"), this);
     extrasMenu->addAction(benchmarkAct);
+    extrasMenu->addAction(statisticAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(propertiesAct);
     resetMenu = extrasMenu->addMenu(QIcon::fromTheme(QStringLiteral("GlobalReset")), tr("Zurücksetzen"));
@@ -309,6 +351,9 @@ void HDRMainWindow::switchToolBarLayout(bool work)
         logoButton->setVisible(true);
         mainToolBar->addWidget(logoButton);
         mainToolBar->addSeparator();
+        mainToolBar->addAction(loadImageAct);
+        mainToolBar->addAction(loadExposureLatitudeAct);
+        mainToolBar->addAction(exposureSeriesBrowseAct);
         mainToolBar->addAction(loadVideoAct);
         mainToolBar->addAction(openProjectAct);
     } else {

@@ -1,17 +1,20 @@
 // Files from outside: the program's own arguments, a second start's arguments and host hand-over files
-// (".lif"). Each argument is one path, whole; a project opens, a hand-over file is read and checked, one
-// image loads as a single image and several as one series. A second start's files that come while a long
-// action runs wait until it has ended, and arguments that open nothing are named to the user.
+// (".lif"). Each argument is one path, whole (made absolute by the starting process); a project opens, a
+// hand-over file is read and checked, a video clip loads as a video, one image loads as a single image
+// and several as one series. A second start's files that come while a long action runs wait until it
+// has ended, and arguments that open nothing are named to the user.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <iostream>
 
 #include "engine/core/settings/image.h"
@@ -106,8 +109,27 @@ void HDRMainWindow::showNotOpened(const QStringList& lines)
                                   QString(), tr("Ok"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
-    // At start-up the window is still being built: the box follows once the event loop runs.
-    QTimer::singleShot(0, box, &QWidget::show);
+    // At start-up the window is still being built and shows later: a box shown before it would end up
+    // behind it. It waits for the window's show, then opens above it as its transient.
+    if (isVisible()) {
+        QTimer::singleShot(0, box, [box] { ShowAbove(box); });
+    } else {
+        m_PendingNotOpenedBoxes.push_back(box);
+    }
+}
+
+void HDRMainWindow::ShowAbove(QWidget* box)
+{
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+void HDRMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    for (const QPointer<QWidget>& box : std::exchange(m_PendingNotOpenedBoxes, {}))
+        if (box != nullptr) QTimer::singleShot(0, box.data(), [box] { ShowAbove(box.data()); });
 }
 
 void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromCommandLine)
@@ -134,16 +156,35 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
     for (const QString& item : plan.ignored)
         notOpened << (QFileInfo(item).isDir() ? tr("%1 (Ordner)").arg(QDir::toNativeSeparators(item))
                                               : tr("%1 (kein bekannter Dateityp)").arg(item));
+    // A folder or device named like a picture is there but is no picture; only what does not exist at all
+    // is "not found".
+    const auto missingOrNoFile = [this](const QString& path, const char* noFileText) {
+        const QFileInfo info(path);
+        if (info.isFile()) return QString();
+        return info.exists() ? tr(noFileText).arg(QDir::toNativeSeparators(path))
+                             : tr("%1 (nicht gefunden)").arg(QDir::toNativeSeparators(path));
+    };
     for (qsizetype i = 0; i < plan.images.size();) {
-        if (QFileInfo(plan.images[i]).isFile()) {
+        const QString why = missingOrNoFile(plan.images[i], QT_TR_NOOP("%1 (kein Bild)"));
+        if (why.isEmpty()) {
             ++i;
             continue;
         }
-        notOpened << tr("%1 (nicht gefunden)").arg(QDir::toNativeSeparators(plan.images[i]));
+        notOpened << why;
         plan.images.removeAt(i);
     }
+    if (!plan.video.isEmpty()) {
+        QString why = missingOrNoFile(plan.video, QT_TR_NOOP("%1 (kein Video)"));
+        if (why.isEmpty() && !plan.images.isEmpty())
+            why = tr("%1 (ein Video öffnet nur allein)").arg(QDir::toNativeSeparators(plan.video));
+        if (!why.isEmpty()) {
+            notOpened << why;
+            plan.video.clear();
+        }
+    }
     if (!notOpened.isEmpty()) showNotOpened(notOpened);
-    const bool anything = !plan.project.isEmpty() || !plan.handOver.isEmpty() || !plan.images.isEmpty();
+    const bool anything =
+        !plan.project.isEmpty() || !plan.handOver.isEmpty() || !plan.images.isEmpty() || !plan.video.isEmpty();
     if (anything) {
         // Without "-rawdevelopment", and unless the options apply the RAW development to every import,
         // the files load without RAW development, alignment and de-ghosting; the option groups show
@@ -170,6 +211,12 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
         } else if (!plan.handOver.isEmpty()) {
             if (restoreGroups) raw->restoreGroupStates();  // a hand-over loads with the options as set
             loadHandOverFile(plan.handOver, fromCommandLine, plan.rawDevelopment);
+        } else if (!plan.video.isEmpty()) {
+            // A clip loads as Load video and a drop load it: its first frame becomes the picture.
+            activateWindow();
+            raise();
+            m_iWelcomeWindowHandled = 1;
+            loadVideo(plan.video, true);
         } else {
             activateWindow();
             raise();

@@ -45,6 +45,8 @@ void HDRMainWindow::createShortCuts()
         {"saveProjectAct", saveProjectAct},
         {"saveProjectAsAct", saveProjectAsAct},
         {"loadVideoAct", loadVideoAct},
+        {"loadImageAct", loadImageAct},
+        {"loadExposureLatitudeAct", loadExposureLatitudeAct},
         {"saveResultVideoAct", saveResultVideoAct},
         {"setUndoAct", setUndoAct},
         {"timelineWindowAct", timelineWindowAct},
@@ -77,8 +79,8 @@ void HDRMainWindow::createShortCuts()
     bind(zoomFitToScreenShortcut, "zoomFitToScreen", m_pImagePreview, &HDRImagePreview::fitToScreenClicked);
     bind(zoomActualSizeShortcut, "zoomActualSize", m_pImagePreview, &HDRImagePreview::actualSizeClicked);
     bind(realtimeModeShortcut, "realtimeMode", m_pImagePreview, &HDRImagePreview::realTimeModeClicked);
-    // The post-processing dock's magnifier lock arrives with the dock's radar; until then the shortcut
-    // only names its key in the dock's tooltip.
+    // The magnifier lock belongs to the post-processing dock's radar: connected below, once the dock
+    // has been told the key for its tooltip.
     magnifierLockShortcut = shortcuts->CreateShortcut(this, QStringLiteral("magnifierLock"), 0);
 
     if (m_pGeometryPainter != nullptr) m_pGeometryPainter->CreateShortcuts(shortcuts.get());

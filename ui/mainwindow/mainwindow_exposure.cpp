@@ -5,6 +5,7 @@
 // commands only set the dock mode.
 #include <QAction>
 #include <QIcon>
+#include <QMenu>
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -70,6 +71,7 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool showImage, bo
                            postProcessingAct, exposureViewAct, showExifAct, showHistogramAct, showHistogramMenuAct,
                            showFullscreenAct})
             a->setEnabled(true);
+        setSourceImageCommandsEnabled(true);
         saveResultVideoAct->setEnabled(m_bVideoLoaded);
         updateSaveResultImageText();
         sendResultImageToAct->setEnabled(false);
@@ -85,9 +87,18 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool showImage, bo
                            exposureViewAct,
                            showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
             a->setEnabled(false);
+        setSourceImageCommandsEnabled(false);
         showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
     }
     std::cout << "updateExposureDisplay(): " << MP_GetElapsedTime(start) << " ms" << std::endl;
+}
+
+void HDRMainWindow::setSourceImageCommandsEnabled(bool on)
+{
+    // The commands that change the source pictures, and the sequence player that plays them, need a series.
+    for (QAction* a : {imageCropAct, mirrorAct, flipAct, rotateLeftAct, rotateRightAct, sequencePlayerAct})
+        if (a != nullptr) a->setEnabled(on);
+    if (sourceImageMenu != nullptr) sourceImageMenu->menuAction()->setEnabled(on);
 }
 
 void HDRMainWindow::recalculateHDR(bool showExposureView, bool flag)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,12 +13,14 @@
 
 #include "engine/core/settings/image.h"
 #include "engine/core/settings/project.h"
+#include "gui/base/progress_report.h"
 #include "gui/kit/buttons.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/style.h"
 #include "model/loading/command_line.h"
 #include "model/loading/dialog_memory.h"
+#include "model/loading/image_decoder.h"
 #include "model/loading/image_files.h"
 #include "model/loading/image_reading.h"
 #include "model/loading/load_threads.h"
@@ -43,6 +46,20 @@ QString PicturesFolder() { return QStandardPaths::writableLocation(QStandardPath
 bool LargeScreen()
 {
     return GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE;
+}
+
+// True when the header of one of the files reads as a picture; each file refused before it is named
+// with its reason in the running progress.
+bool AnyHeaderReadable(const std::vector<SExp>& files)
+{
+    for (const SExp& file : files) {
+        const SDecodeResult header = DecodeImageFile(file.path, decoder_protocol::kModeSize, nullptr, nullptr);
+        if (header.outcome == EDecodeOutcome::kOk && header.width > 0 && header.height > 0) return true;
+        const EDecodeOutcome why = header.outcome == EDecodeOutcome::kOk ? EDecodeOutcome::kDamaged : header.outcome;
+        ProgressReport::postText(CATEGORY_LOAD, QFileInfo(file.path).fileName() + QStringLiteral(": ") + DecodeOutcomeText(why),
+                                 2);
+    }
+    return false;
 }
 
 }  // namespace mainwindow_loading
@@ -185,7 +202,13 @@ FIBITMAP* HDRMainWindow::rotateByExifOrientation(FIBITMAP* bitmap) { return Rota
 
 bool HDRMainWindow::resetProjectForLoad()
 {
-    if (!resetProject()) return false;
+    // A save question answered before the load's dialog is not asked a second time.
+    const int askSave = MP_UI_GetAskSaveProject();
+    if (m_bLoadSaveAnswered) MP_UI_SetAskSaveProject(0);
+    const bool reset = resetProject();
+    MP_UI_SetAskSaveProject(askSave);
+    m_bLoadSaveAnswered = false;
+    if (!reset) return false;
     m_pPostProcessing = nullptr;
     if (m_pExifDock != nullptr) m_pExifDock->setExposureSeries(static_cast<CExposureSeries*>(nullptr));
     updateExposureDisplay(false, true, false);
@@ -194,6 +217,16 @@ bool HDRMainWindow::resetProjectForLoad()
     m_sImportPath.clear();
     m_sExportPath.clear();
     m_sExportImage.clear();
+    return true;
+}
+
+bool HDRMainWindow::askSaveBeforeLoad()
+{
+    // The question comes before the dialog, so that cancelling it opens none; the work itself stays until
+    // a chosen file has passed the check.
+    if (m_pExposureSeries == nullptr || m_bLoadSaveAnswered) return true;
+    if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && askSaveChanges(true) == -1) return false;
+    m_bLoadSaveAnswered = true;
     return true;
 }
 
@@ -215,15 +248,36 @@ void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& filePaths,
     loadExposureLatitude(filePaths, forceNewProject);
 }
 
+namespace mainwindow_loading {
+
+// The outermost load clears the answered save question whichever way it ends.
+class CSaveAnswerScope {
+public:
+    explicit CSaveAnswerScope(bool& answered) : m_rAnswered(answered), m_bOwner(!answered) {}
+    ~CSaveAnswerScope()
+    {
+        if (m_bOwner) m_rAnswered = false;
+    }
+    CSaveAnswerScope(const CSaveAnswerScope&) = delete;
+    CSaveAnswerScope& operator=(const CSaveAnswerScope&) = delete;
+
+private:
+    bool& m_rAnswered;
+    bool m_bOwner;
+};
+
+}  // namespace mainwindow_loading
+
 void HDRMainWindow::loadImage(const QString& filePath, bool forceNewProject)
 {
     if (isFilterPluginMode()) {
         showFilterPluginModeInfo(1);
         return;
     }
-    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
+    const mainwindow_loading::CSaveAnswerScope answer(m_bLoadSaveAnswered);
     QString path = filePath;
     if (path.isEmpty()) {
+        if (forceNewProject && !askSaveBeforeLoad()) return;
         QString selected = getLastFileFilter();
         path = QFileDialog::getOpenFileName(this, tr("quorrel brimvale Einzelbild laden"),
                                             startFolder(mainwindow_loading::kSingleImageFolder, false), m_strImageFileFilter, &selected);
@@ -232,15 +286,15 @@ void HDRMainWindow::loadImage(const QString& filePath, bool forceNewProject)
     }
     if (path.isEmpty()) return;
     if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iSingleImagesLoaded"), 1);
-    // The reset, when asked for, has run: the list load must not ask again.
-    loadExposureLatitude(QStringList{path}, forceNewProject && m_pExposureSeries != nullptr);
+    loadExposureLatitude(QStringList{path}, forceNewProject);
 }
 
 void HDRMainWindow::loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
 {
-    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
+    const mainwindow_loading::CSaveAnswerScope answer(m_bLoadSaveAnswered);
     QStringList paths = filePaths;
     if (paths.isEmpty()) {
+        if (forceNewProject && !askSaveBeforeLoad()) return;
         QString selected = getLastFileFilter();
         paths = QFileDialog::getOpenFileNames(this, tr("Bildsequenz laden"), startFolder(mainwindow_loading::kSeriesFolder, false),
                                               m_strImageFileFilter, &selected);
@@ -257,6 +311,8 @@ void HDRMainWindow::loadExposureLatitude(const QStringList& filePaths, bool forc
     paths = command_line::WithoutSkippedEndings(paths);
     if (paths.isEmpty()) return;
 
+    // The check comes before the reset: when no file is a readable picture, the open picture, its stack
+    // and its project stay as they were, and the check's progress names each refused file with its reason.
     std::vector<SExp> requests;
     {
         HDRProgressThread progress(1, 1000);
@@ -265,9 +321,17 @@ void HDRMainWindow::loadExposureLatitude(const QStringList& filePaths, bool forc
         loader.LoadAll();
         for (size_t i = 0; i < loader.m_Results.size(); ++i)
             if (loader.m_Results[i] != nullptr) requests.push_back(SExp{paths[qsizetype(i)], nullptr, -1.0f});
+        // The check takes a file's format from its name when its contents name none: before the open work
+        // is given up, one file at least must read as a picture (its header, in the decoder process).
+        if (forceNewProject && m_pExposureSeries != nullptr && !mainwindow_loading::AnyHeaderReadable(requests))
+            requests.clear();
     }
-    if (requests.empty()) return;
-    loadExposureLatitudeVecSExp(requests, forceNewProject);
+    if (requests.empty()) {
+        std::cout << "Load: no readable picture among " << paths.size() << " file(s); nothing changed" << std::endl;
+        return;
+    }
+    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
+    loadExposureLatitudeVecSExp(requests, false);
 }
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(std::vector<SExp>& requests, bool forceNewProject)
@@ -295,6 +359,9 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(std::vector<SExp>& requests, boo
         if (created) setExposureSeries(nullptr);
         return;
     }
+    const CExposure* master = m_pExposureSeries->Master();
+    std::cout << "Series loaded: " << m_pExposureSeries->Count() << " image(s), "
+              << (master != nullptr ? master->GetFilePath().toStdString() : std::string()) << std::endl;
     if (m_pHDRStatistic != nullptr && raw != nullptr)
         m_pHDRStatistic->addValue(QStringLiteral("m_iRawDevMotiv%1").arg(raw->getImageType()), 1);
     setupAfterLoad(false, false);

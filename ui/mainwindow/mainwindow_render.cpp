@@ -98,6 +98,7 @@ void HDRMainWindow::setExposureSeries(CExposureSeries* series)
     m_pExposureSeries = series;
     if (postProcessingAct != nullptr) postProcessingAct->setEnabled(series != nullptr);
     if (exposureViewAct != nullptr) exposureViewAct->setEnabled(series != nullptr);
+    setSourceImageCommandsEnabled(series != nullptr);
 }
 
 // ---- The current image

@@ -8,6 +8,7 @@
 #include "gui/kit/screen.h"
 #include "model/painter/painter_buffers.h"
 #include "ui/painters/selectivepainterwindow.h"
+#include "ui/painters/sepa_colorwheel.h"
 #include "ui/painters/sepa_image.h"
 #include "ui/painters/sepa_radar.h"
 #include "ui/painters/sepa_selector.h"
@@ -46,13 +47,11 @@ void CSePa_CentralControls::InitSelector()
     connect(m_pSelector, &CSePa_Selector::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
 }
 
-// The colour wheel comes with its own page; until then its place in the stack holds an empty page, so the
-// page numbers stay 0, 1 and 2.
-
 void CSePa_CentralControls::InitColorWheel()
 {
-    m_pColorWheel = new QWidget(this);
+    m_pColorWheel = new CSePa_ColorWheel(this);
     m_pStack->addWidget(m_pColorWheel);
+    connect(m_pColorWheel, &CSePa_ColorWheel::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
 }
 
 int CSePa_CentralControls::CurrentPage() const { return m_pStack->currentIndex(); }
@@ -74,7 +73,12 @@ void CSePa_CentralControls::OnOpenSelector(int textureIndex)
     OpenPage(1);
 }
 
-void CSePa_CentralControls::OnOpenColorWheel(int, QColor) { OpenPage(2); }
+void CSePa_CentralControls::OnOpenColorWheel(int colorId, QColor color)
+{
+    m_pColorWheel->SetColorId(colorId);
+    m_pColorWheel->SetCurrentColor(color);
+    OpenPage(2);
+}
 
 void CSePa_CentralControls::OnResetSelector()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The middle column of the selective painter window: a stack of pages of which one shows at a time.
 // Page 0 holds the painting view; the texture selector (page 1) and the colour wheel (page 2) replace
-// it for a while, and Escape, their own close or OnCloseCentralControls bring the view back. Until the
-// wheel is built its place holds an empty page. The page controls hold the window's close button.
+// it for a while, and Escape, their own close or OnCloseCentralControls bring the view back. The page
+// controls hold the window's close button.
 #include <QColor>
 
 #include "gui/kit/frames.h"
@@ -10,6 +10,7 @@
 
 class QShortcut;
 class QStackedWidget;
+class CSePa_ColorWheel;
 class CSePa_Image;
 class CSePa_Selector;
 namespace GUI {
@@ -27,6 +28,7 @@ public:
     CSePa_Image* View() const { return m_pView; }
     QShortcut* CloseShortcut() const { return m_pCloseShortcut; }
     CSePa_Selector* Selector() const { return m_pSelector; }
+    CSePa_ColorWheel* ColorWheel() const { return m_pColorWheel; }
     // The page widget of index 1 (selector) or 2 (colour wheel); the view page for 0.
     QWidget* Page(int index) const;
 
@@ -51,7 +53,7 @@ private:
     QStackedWidget* m_pStack = nullptr;
     QWidget* m_pViewPage = nullptr;
     CSePa_Selector* m_pSelector = nullptr;
-    QWidget* m_pColorWheel = nullptr;
+    CSePa_ColorWheel* m_pColorWheel = nullptr;
     CSePa_Image* m_pView = nullptr;
     QShortcut* m_pCloseShortcut = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The post-processing dock in its least form: the signal that asks the main window for a new render, the
-// settings the render reads (handed over as one record), the collapsible sections it keeps open or
-// closed, the radar hooks and the video choices. The operator stack panel and the panel sections fill it.
+// The post-processing dock: the signal that asks the main window for a new render, the settings the
+// render reads (handed over as one record), the collapsible sections it keeps open or closed, the radar
+// hooks and the video choices. The operator stack panel and the panel sections fill it.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -972,7 +972,7 @@ private:
     // ---- Panel project keys, LUT and network keys (ppprojectkeys.cpp) and the finishing assistants' sections (assistants/)
 public:
 
-    // The finishing assistants' sections, least forms: their widgets with ranges and defaults, their reset
+    // The finishing assistants' sections: their widgets with ranges and defaults, their reset
     // and choice slots, and the state the project keys carry. Every slot that changes the picture copies
     // the widgets into the render settings (syncAssistantSettings) and asks for a render.
 
@@ -1140,7 +1140,7 @@ public:
     GUI::CComboBox* m_pGrainFraktalProtectComboBox = nullptr;
     HDRSlider *m_pGrainFraktalISOSlider = nullptr, *m_pGrainFraktalIterationSlider = nullptr;
 
-    // Network training area ("NN Title"), least form: the controls its project keys name.
+    // Network training area ("NN Title"): the controls its project keys name.
     void SaveNNSettings(QSettings* settings);
     void LoadNNSettings(QSettings* settings);
     void updateNNArea();

@@ -1,12 +1,24 @@
 // Local kernel sharpen: the kernel-sharpen correction with a kernel of its own for every 2 x 2 block. The
 // block's kernel is derived at its first (even, even) pixel from the colour similarity of patches around
-// it, per channel: w_c(dx, dy) = (1 - mean squared patch difference / 65535^2)^16 over a window of radius t.
-// Each pixel's channel C is then multiplied by N = 1 - (sum / (C wsum + 1) - 1) W, weighted by the noise
-// table of the detail mask and damped where the change is large.
+// it, per channel: w_c(dx, dy) = (1 - J_c / (n 65535^2))^16 over a window of radius t, where
+// J_c = sum over the patch offsets q of (C(x + q) - C(x + d + q))^2 and n counts the offsets where both
+// positions lie inside the image. Each pixel's channel C is then multiplied by
+// N = 1 - (sum / (C wsum + 1) - 1) W, weighted by the noise table of the detail mask and damped where the
+// change is large.
+//
+// The patch sums are box sums of the squared-difference plane D_d(q) = (C(q) - C(q + d))^2 (0 where q or
+// q + d lies outside the image), taken per offset d over a tile of blocks: a running sum down the columns,
+// then a running sum along each block row, both in exact integers. A block of the naive form costs
+// (2t + 1)^2 taps x (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the tile,
+// so the largest window takes seconds where it took minutes. The offsets are visited in the order of the
+// plain per-pixel loop (dy, then dx) and each pixel adds its taps in that order in single precision, so the
+// result is the plain form's bit for bit.
 //
 // The block kernel is derived at the first pixel whether or not the shapes cover it, so every pixel of a
 // block that the shapes do cover has its kernel and blocks stay independent of each other and of the bands.
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/codes.h"
@@ -14,6 +26,7 @@
 #include "engine/core/curves.h"
 #include "engine/core/services/mirror.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/sharpen.h"
 #include "engine/ops/frame/valuebands.h"
@@ -24,6 +37,258 @@ namespace localkernel {
 constexpr int kLayerBlock = 4;
 constexpr int kGeometryBlock = 5;
 constexpr int kMaxRadius = 16;
+// A tile of pixels whose sums stay in the worker's second-level cache through all offsets.
+constexpr int kTileW = 128;
+constexpr int kTileH = 96;
+constexpr int kBlocksW = kTileW / 2;
+constexpr int kBlocksH = kTileH / 2;
+// The squared-difference plane of a tile: the tile's blocks' patch windows, 2 blocks + 2p - 1 wide.
+constexpr int kRegionW = kTileW + 2 * kMaxRadius - 1;
+constexpr int kRegionH = kTileH + 2 * kMaxRadius - 1;
+
+// Work memory of one band: the per-pixel sums and weight sums of the tile (three channels each), the
+// squared-difference plane of one channel, its column sums, and one block row's patch sums and weights.
+struct TileWork {
+    float sum[3][kTileH * kTileW];
+    float wsum[3][kTileH * kTileW];
+    uint32_t d[kRegionH * kRegionW];
+    uint64_t col[kRegionW];
+    uint32_t zeros[kRegionW];  // stands for a row outside the image
+    uint64_t patch[kBlocksW];
+    int count[kBlocksW];
+    float weight[kBlocksW];
+    float pixelWeight[kTileW + 2];
+};
+
+struct LocalState : MP_SharpenState {
+    const unsigned short* plane[3] = {nullptr, nullptr, nullptr};  // the source copy's channels, one plane each
+    TileWork* work = nullptr;                                      // one per band
+    int tilesX = 0;
+};
+
+// Planes of the source copy's three channels, rows [first_row, end_row).
+void planesBand(TaskFuncParams t)
+{
+    const LocalState& s = MP_FrameState<LocalState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    auto* r = const_cast<unsigned short*>(s.plane[0]);
+    auto* g = const_cast<unsigned short*>(s.plane[1]);
+    auto* b = const_cast<unsigned short*>(s.plane[2]);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.sourceCopy + w * y * 3;
+        const size_t o = w * y;
+        for (size_t x = 0; x < w; ++x) {
+            r[o + x] = in[3 * x];
+            g[o + x] = in[3 * x + 1];
+            b[o + x] = in[3 * x + 2];
+        }
+    }
+}
+
+// d[i] = (a[i] - b[i])^2 for i < n; the square of a 16-bit difference fits 32 bits unsigned.
+MP_VECTOR_CLONES void squaredDifferences(const unsigned short* __restrict a, const unsigned short* __restrict b,
+                                         uint32_t* __restrict d, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const uint32_t diff = static_cast<uint32_t>(static_cast<int32_t>(a[i]) - static_cast<int32_t>(b[i]));
+        d[i] = diff * diff;
+    }
+}
+
+// col[i] += (add1[i] + add2[i]) - (sub1[i] + sub2[i]) in exact integers (the sum may pass through a wrap
+// of 2^64 and come back).
+MP_VECTOR_CLONES void slideColumns(uint64_t* __restrict col, const uint32_t* __restrict add1,
+                                   const uint32_t* __restrict add2, const uint32_t* __restrict sub1,
+                                   const uint32_t* __restrict sub2, int n)
+{
+    for (int i = 0; i < n; ++i)
+        col[i] += (static_cast<uint64_t>(add1[i]) + add2[i]) - (static_cast<uint64_t>(sub1[i]) + sub2[i]);
+}
+
+// weight[j] = (1 - J_j * 32769 / 2^47 / (nx[j] ny))^16, or 0 where nx[j] is 0 (the tap lies outside), with
+// J_j = patch[j] an exact sum below 2^52: its bits under those of 2^52 make the double 2^52 + J_j, from which
+// J_j comes back exactly and is rounded once to single precision, as a direct conversion rounds it. Written
+// without branches so that it vectorises.
+MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict patch, const int* __restrict nx, int ny,
+                                   float* __restrict weight, int n)
+{
+    constexpr uint64_t kTwo52Bits = 0x4330000000000000ull;
+    constexpr double kTwo52 = 4503599627370496.0;
+    for (int j = 0; j < n; ++j) {
+        double exact;
+        const uint64_t bits = patch[j] | kTwo52Bits;
+        std::memcpy(&exact, &bits, sizeof(exact));
+        const float J = static_cast<float>(exact - kTwo52);
+        const int count = nx[j] * ny + (nx[j] == 0);
+        const float inside = static_cast<float>(nx[j] < 1 ? nx[j] : 1);
+        const float base = 1.0f - J * 2.3283775e-10f / static_cast<float>(count);
+        const float b2 = base * base, b4 = b2 * b2, b8 = b4 * b4;
+        weight[j] = b8 * b8 * inside;
+    }
+}
+
+// Each block's weight for its two columns of pixels.
+MP_VECTOR_CLONES void pairWeights(const float* __restrict weight, float* __restrict pixel, int blocks)
+{
+    for (int j = 0; j < blocks; ++j) {
+        pixel[2 * j] = weight[j];
+        pixel[2 * j + 1] = weight[j];
+    }
+}
+
+// sum[i] += src[i] * w[i], wsum[i] += w[i]: one tap for a row of pixels.
+MP_VECTOR_CLONES void addTap(float* __restrict sum, float* __restrict wsum, const unsigned short* __restrict src,
+                             const float* __restrict w, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        sum[i] += static_cast<float>(src[i]) * w[i];
+        wsum[i] += w[i];
+    }
+}
+
+// Corrects pixel (x, y) from its tap sums.
+inline void correct(const LocalState& s, const float* sum, const float* wsum, int x, int y)
+{
+    const size_t at = static_cast<size_t>(s.width) * y + x;
+    const unsigned short* C = s.sourceCopy + at * 3;
+    const float T = MP_sharpenNoiseTable[s.mask[at]];
+    const float W = s.strength, A = s.artefactLimit;
+    unsigned short* out = s.destination + at * 3;
+    for (int c = 0; c < 3; ++c) {
+        const float v = static_cast<float>(C[c]);
+        const float ratio = sum[c] / (v * wsum[c] + 1.0f);
+        const float N = (1.0f - (ratio - 1.0f) * W) * T + (1.0f - T);
+        const float P0 = 1.0f - std::fabs((N - 1.0f) * v * MP_INV65535);
+        const float p2 = P0 * P0, p4 = p2 * p2, p8 = p4 * p4;
+        const float P = p8 * p8 * A + (1.0f - A);
+        out[c] = MP_FrameClamp16((N * P + (1.0f - P)) * v);
+    }
+}
+
+// One tile [X0, X1) x [Y0, Y1), both starting at even coordinates.
+void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
+{
+    const int width = s.width, height = s.height;
+    const size_t w = static_cast<size_t>(width);
+    const int t = s.radius, p = MP_max(1, t);
+    const int tw = X1 - X0, th = Y1 - Y0;
+    const int nbx = (tw + 1) / 2, nby = (th + 1) / 2;
+    // The region of the squared-difference plane: column i is x = rx0 + i, row r is y = ry0 + r.
+    const int rx0 = X0 - p, ry0 = Y0 - p;
+    const int rw = 2 * nbx + 2 * p - 1, rh = 2 * nby + 2 * p - 1;
+    const MP_Params* params = s.params;
+    const bool shapes = params->geometry_needed > 0;
+
+    if (shapes) {
+        bool any = false;
+        for (int y = Y0; y < Y1 && !any; ++y)
+            for (int x = X0; x < X1 && !any; ++x)
+                any = MP_calcGeometryMethodOpacity(x, y, width, height, s.geometryControl, params) > 0.0f;
+        if (!any)
+            return;
+    }
+    std::memset(k.zeros, 0, sizeof(k.zeros));
+    for (int c = 0; c < 3; ++c) {
+        std::memset(k.sum[c], 0, sizeof(float) * kTileW * th);
+        std::memset(k.wsum[c], 0, sizeof(float) * kTileW * th);
+    }
+
+    for (int dy = -t; dy <= t; ++dy) {
+        // Rows of the region whose pixel and shifted pixel lie inside the image.
+        const int ra = MP_max(0, MP_max(-ry0, -dy - ry0)), rb = MP_min(rh, MP_min(height - ry0, height - dy - ry0));
+        if (ra >= rb)
+            continue;
+        for (int dx = -t; dx <= t; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            const int ia = MP_max(0, MP_max(-rx0, -dx - rx0)), ib = MP_min(rw, MP_min(width - rx0, width - dx - rx0));
+            if (ia >= ib)
+                continue;
+            // Patch columns per block: n_x = number of px in [-p, p] with x0 + px and x0 + dx + px inside.
+            for (int j = 0; j < nbx; ++j) {
+                const int x0 = X0 + 2 * j;
+                const bool inside = x0 + dx >= 0 && x0 + dx < width;
+                const int pxa = MP_max(MP_max(-p, -x0), -x0 - dx), pxb = MP_min(MP_min(p, width - 1 - x0), width - 1 - x0 - dx);
+                k.count[j] = inside ? pxb - pxa + 1 : 0;
+            }
+            // Pixels of a tile row whose tap lies inside the image, as offsets from X0.
+            const int xa = MP_max(X0, -dx) - X0, xb = MP_min(X1, width - dx) - X0;
+            for (int c = 0; c < 3; ++c) {
+                const unsigned short* C = s.plane[c];
+                for (int r = ra; r < rb; ++r) {
+                    uint32_t* d = k.d + static_cast<size_t>(r) * kRegionW;
+                    const size_t row = w * (ry0 + r);
+                    std::memset(d, 0, sizeof(uint32_t) * ia);
+                    const unsigned short* shifted = C + static_cast<ptrdiff_t>(w) * (ry0 + r + dy) + (rx0 + dx + ia);
+                    squaredDifferences(C + row + rx0 + ia, shifted, d + ia, ib - ia);
+                    std::memset(d + ib, 0, sizeof(uint32_t) * (rw - ib));
+                }
+                auto rowAt = [&](int r) -> const uint32_t* {
+                    return r >= ra && r < rb ? k.d + static_cast<size_t>(r) * kRegionW : k.zeros;
+                };
+                std::memset(k.col, 0, sizeof(uint64_t) * rw);
+                for (int r = 0; r < 2 * p; r += 2)
+                    slideColumns(k.col, rowAt(r), rowAt(r + 1), k.zeros, k.zeros, rw);
+                slideColumns(k.col, rowAt(2 * p), k.zeros, k.zeros, k.zeros, rw);
+                for (int by = 0; by < nby; ++by) {
+                    const int y0 = Y0 + 2 * by;
+                    if (by > 0)
+                        slideColumns(k.col, rowAt(2 * by + 2 * p - 1), rowAt(2 * by + 2 * p), rowAt(2 * by - 2),
+                                     rowAt(2 * by - 1), rw);
+                    if (y0 + dy < 0 || y0 + dy >= height)
+                        continue;
+                    const int pya = MP_max(MP_max(-p, -y0), -y0 - dy), pyb = MP_min(MP_min(p, height - 1 - y0), height - 1 - y0 - dy);
+                    const int ny = pyb - pya + 1;
+                    // Running patch sum along the block row: the window of block j is col[2j .. 2j + 2p].
+                    uint64_t J = 0;
+                    for (int i = 0; i <= 2 * p; ++i)
+                        J += k.col[i];
+                    for (int j = 0; j < nbx; ++j) {
+                        if (j > 0)
+                            J += (k.col[2 * j + 2 * p - 1] + k.col[2 * j + 2 * p]) - (k.col[2 * j - 2] + k.col[2 * j - 1]);
+                        k.patch[j] = J;
+                    }
+                    blockWeights(k.patch, k.count, ny, k.weight, nbx);
+                    pairWeights(k.weight, k.pixelWeight, nbx);
+                    if (xa >= xb)
+                        continue;
+                    for (int y = y0; y < MP_min(y0 + 2, Y1); ++y) {
+                        if (y + dy < 0 || y + dy >= height)
+                            continue;
+                        const size_t o = static_cast<size_t>(y - Y0) * kTileW;
+                        addTap(k.sum[c] + o + xa, k.wsum[c] + o + xa, C + w * (y + dy) + X0 + dx + xa,
+                               k.pixelWeight + xa, xb - xa);
+                    }
+                }
+            }
+        }
+    }
+
+    for (int y = Y0; y < Y1; ++y)
+        for (int x = X0; x < X1; ++x) {
+            if (shapes && !(MP_calcGeometryMethodOpacity(x, y, width, height, s.geometryControl, params) > 0.0f))
+                continue;
+            const size_t o = static_cast<size_t>(y - Y0) * kTileW + (x - X0);
+            const float sum[3] = {k.sum[0][o], k.sum[1][o], k.sum[2][o]};
+            const float wsum[3] = {k.wsum[0][o], k.wsum[1][o], k.wsum[2][o]};
+            correct(s, sum, wsum, x, y);
+        }
+}
+
+// Tiles [first_row, end_row) of the tile grid, row by row, with the band's work memory.
+void tileBand(TaskFuncParams t)
+{
+    const LocalState& s = MP_FrameState<LocalState>(t);
+    TileWork& k = s.work[t.band_index];
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const int X0 = (i % s.tilesX) * kTileW, Y0 = (i / s.tilesX) * kTileH;
+        tile(s, k, X0, Y0, MP_min(X0 + kTileW, s.width), MP_min(Y0 + kTileH, s.height));
+    }
+}
+
+// ---- The plain form: each block's kernel derived tap by tap, each pixel's sums taken tap by tap. Runs when a
+// test turns the shortcuts off, to compare the tiles against it.
+
 constexpr int kSide = 2 * kMaxRadius + 1;
 
 struct BlockKernel {
@@ -69,7 +334,7 @@ void derive(const MP_SharpenState& s, int x, int y, BlockKernel& k)
 }
 
 // Corrects pixel (x, y) with the block kernel.
-void correct(const MP_SharpenState& s, const BlockKernel& k, int x, int y)
+void correctPlain(const LocalState& s, const BlockKernel& k, int x, int y)
 {
     const int t = s.radius, width = s.width, height = s.height;
     const size_t w = static_cast<size_t>(width);
@@ -85,25 +350,13 @@ void correct(const MP_SharpenState& s, const BlockKernel& k, int x, int y)
             }
         }
     }
-    const size_t at = w * y + x;
-    const float T = MP_sharpenNoiseTable[s.mask[at]];
-    const float W = s.strength, A = s.artefactLimit;
-    unsigned short* out = s.destination + at * 3;
-    for (int c = 0; c < 3; ++c) {
-        const float v = static_cast<float>(C[at * 3 + c]);
-        const float ratio = sum[c] / (v * wsum[c] + 1.0f);
-        const float N = (1.0f - (ratio - 1.0f) * W) * T + (1.0f - T);
-        const float P0 = 1.0f - std::fabs((N - 1.0f) * v * MP_INV65535);
-        const float p2 = P0 * P0, p4 = p2 * p2, p8 = p4 * p4;
-        const float P = p8 * p8 * A + (1.0f - A);
-        out[c] = MP_FrameClamp16((N * P + (1.0f - P)) * v);
-    }
+    correct(s, sum, wsum, x, y);
 }
 
 // Rows of 2 x 2 blocks [first_row, end_row): block row b covers pixel rows 2b and 2b + 1.
 void blockBand(TaskFuncParams t)
 {
-    const MP_SharpenState& s = MP_FrameState<MP_SharpenState>(t);
+    const LocalState& s = MP_FrameState<LocalState>(t);
     const MP_Params* params = s.params;
     const bool shapes = params->geometry_needed > 0;
     BlockKernel k;
@@ -121,7 +374,7 @@ void blockBand(TaskFuncParams t)
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
                     if (!shapes || MP_calcGeometryMethodOpacity(x, y, s.width, s.height, s.geometryControl, params) > 0.0f)
-                        correct(s, k, x, y);
+                        correctPlain(s, k, x, y);
         }
     }
 }
@@ -148,13 +401,25 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
         return result;
     if (!source || !destination)
         return MP_OUTOFMEMORY;
-    auto* copy = static_cast<unsigned short*>(MP_FrameScratch(pixels * 10u));
+    // The source copy (RGB48), the grey plane, the detail mask and the copy's three channel planes.
+    auto* copy = static_cast<unsigned short*>(MP_FrameScratch(pixels * 16u));
     if (!copy)
         return MP_OUTOFMEMORY;
     unsigned short* grey = copy + pixels * 3u;
     unsigned short* mask = grey + pixels;
+    unsigned short* planes = mask + pixels;
 
-    MP_SharpenState s;
+    const int threads = MP_UI_GetThreadCount();
+    const int tilesX = (width + kTileW - 1) / kTileW, tilesY = (height + kTileH - 1) / kTileH;
+    const int tileCount = tilesX * tilesY;
+    // Two bands a worker balance the tiles; each band has its own work memory, reused between runs.
+    const int bands = MP_max(1, MP_min(tileCount, 2 * threads));
+    static thread_local MP_FrameBlock workBlock;
+    auto* work = static_cast<TileWork*>(workBlock.get(sizeof(TileWork) * static_cast<uint64_t>(bands)));
+    if (!work)
+        return MP_OUTOFMEMORY;
+
+    LocalState s;
     MP_FrameSetImages(s, width, height, copy, destination, params);
     if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -165,22 +430,35 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
     s.sourceCopy = copy;
     s.luminancePlane = grey;
     s.mask = mask;
+    for (int c = 0; c < 3; ++c)
+        s.plane[c] = planes + pixels * c;
+    s.work = work;
+    s.tilesX = tilesX;
 
     MP_MT_CopyImage(source, copy, width, height);
     if (destination != source)
         MP_MT_CopyImage(source, destination, width, height);
-    const int threads = MP_UI_GetThreadCount();
     MP_MT_RunBands(MP_calcSharpenNoiseTableBand, MP_FrameTask(s), MP_CURVE_TABLE_SIZE, MP_min(16, threads));
     MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
+    MP_MT_RunBands(planesBand, MP_FrameTask(s), height, threads);
     MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
     MP_normaliseMask(mask, width, height, params);
 
+    // Passes of `bands` tiles each: progress after every pass, and each band's work memory in use by one
+    // task at a time.
     MP_BandPlan plan;
-    plan.total = (height + 1) / 2;
-    plan.bands = 4 * threads;
-    plan.passes = MP_max(1, height / 8192);
     plan.progress = MP_BandProgress::Items;
-    MP_MT_Run(blockBand, MP_FrameTask(s), plan);
+    if (MP_FrameShortcuts()) {
+        plan.total = tileCount;
+        plan.bands = bands;
+        plan.passes = MP_max(1, MP_min(16, tileCount / bands));
+        MP_MT_Run(tileBand, MP_FrameTask(s), plan);
+    } else {
+        plan.total = (height + 1) / 2;
+        plan.bands = 4 * threads;
+        plan.passes = MP_max(1, height / 8192);
+        MP_MT_Run(blockBand, MP_FrameTask(s), plan);
+    }
 
     if (s.blend) {
         MP_SharpenState b;

@@ -34,7 +34,7 @@ int MP_NormalizeMergeWeights(int width, int height, int count, const uint16_t* c
 // ---- Multi-resolution exposure fusion
 
 // Pyramid levels a fusion of width x height uses when asked for 0 levels: down to a top level of at
-// most 8 pixels on its shorter side (at least 1 level, at most 16).
+// most 4 pixels on its shorter side (at least 1 level, at most 16).
 int MP_FusionLevels(int width, int height);
 
 // Blends count exposures (RGB48) with their normalised weight planes (from MP_NormalizeMergeWeights: the

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -148,11 +149,27 @@ TEST(CShortcutSettings, ShippedFileBindsEveryActionItLists)
         }
     }
     for (const char* action : {"newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct",
-                               "loadVideoAct", "saveResultVideoAct", "setUndoAct", "timelineWindowAct",
+                               "loadVideoAct", "loadImageAct", "loadExposureLatitudeAct", "saveResultVideoAct", "setUndoAct", "timelineWindowAct",
                                "printResultImageAct", "clipboardResultImageAct", "exitAct", "rawModuleAct",
                                "postProcessingAct", "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct",
                                "aboutAct", "showExifAct", "showHistogramMenuAct", "showFullscreenAct"})
         EXPECT_TRUE(raw.contains(QStringLiteral("Menu/") + action)) << action;
     for (const char* action : {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize", "realtimeMode", "magnifierLock"})
         EXPECT_TRUE(raw.contains(QStringLiteral("Other/") + action)) << action;
+
+    // The main window's keys share one window: no two of them may be bound to the same sequence.
+    QMap<QString, QString> owner;
+    for (const char* group : {"Menu", "Other"}) {
+        raw.beginGroup(QLatin1String(group));
+        const QStringList actions = raw.childKeys();
+        raw.endGroup();
+        settings.SetGroup(QLatin1String(group));
+        for (const QString& action : actions) {
+            const QString keys = settings.KeySequence(action).toString(QKeySequence::PortableText);
+            if (keys.isEmpty()) continue;
+            EXPECT_FALSE(owner.contains(keys)) << keys.toStdString() << ": " << owner.value(keys).toStdString() << " and "
+                                               << action.toStdString();
+            owner.insert(keys, action);
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -379,4 +381,66 @@ TEST_F(MainWindowLoading, InFilterModeTheProjectCommandsKeepTheHostsImage)
             << command->text().toStdString();
         EXPECT_EQ(MasterPath(), image);
     }
+}
+
+// Before: a load reset the open project first and checked its files afterwards, so an unreadable file
+// threw the open picture and its stack away and then loaded nothing.
+TEST_F(MainWindowLoading, UnreadableFileLeavesTheOpenPictureItsStackAndProject)
+{
+    const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, '\x5a'));
+    }
+    const QString folder = dir.filePath(QStringLiteral("looks like.png"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    int asked = 0;
+    window->setAskToSaveHook([&] {
+        ++asked;
+        return true;  // "do not save": the reset may go on
+    });
+    struct Case {
+        const char* road;
+        std::function<void()> load;
+        int questions;  // the save question comes before a dialog only
+    };
+    const Case cases[] = {
+        {"hand-over", [&] { window->receiveMessage({broken}); }, 0},
+        {"command line", [&] { window->interpretArguments({broken, folder}, true); }, 0},
+        {"series list", [&] { window->loadExposureLatitude({broken, folder}, true); }, 0},
+        {"dialog", [&] {
+             test_support::WhenModal([&](QWidget* modal) {
+                 if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                     files->selectFile(broken);
+                     static_cast<QDialog*>(files)->accept();
+                 } else {
+                     modal->close();
+                 }
+             });
+             window->loadImageFromAction(QString(), true);
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        if (MasterPath() != image) window->loadImage(image, true);  // only when an earlier case lost it
+        CExposureSeries* series = window->exposureSeries();
+        ASSERT_NE(series, nullptr);
+        stack.m_Operators = {SPPOperator()};
+        window->setCurrentPostProcessing(&stack);
+        window->saveProjectAction()->setEnabled(true);  // unsaved work
+        MP_UI_SetAskSaveProject(1);
+        asked = 0;
+        c.load();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->exposureSeries(), series);
+        EXPECT_EQ(MasterPath(), image);
+        EXPECT_EQ(window->currentPostProcessing(), &stack);
+        EXPECT_EQ(stack.m_Operators.size(), 1);
+        EXPECT_TRUE(window->saveProjectAction()->isEnabled()) << "the work is still unsaved, not thrown away";
+        EXPECT_EQ(asked, c.questions);
+    }
+    // A readable file after an unreadable one still replaces the picture.
+    window->interpretArguments({broken, second}, true);
+    EXPECT_EQ(MasterPath(), second);
 }

@@ -28,6 +28,7 @@ struct SBoxSeen {
     QString text;
     bool duringCalculation = false;
     bool firstLoaded = false;
+    bool overWindow = false;  // a transient of the shown main window, kept above it
 };
 
 class MainWindowSecondStart : public ::testing::Test {
@@ -46,7 +47,8 @@ protected:
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(top);
                 if (box == nullptr || !box->isVisible()) continue;
-                seen.push_back({box->text(), HDRProgressThread::calculationRunning(), MasterPath() == first});
+                seen.push_back({box->text(), HDRProgressThread::calculationRunning(), MasterPath() == first,
+                                window != nullptr && window->isVisible() && box->parentWidget() == window.get()});
                 box->done(0);
             }
         });
@@ -134,6 +136,8 @@ TEST_F(MainWindowSecondStart, ArgumentsThatOpenNothingAreNamed)
     const QString notes = dir.filePath(QStringLiteral("notes.txt"));
     QFile(notes).open(QIODevice::WriteOnly);
     const QString missing = dir.filePath(QStringLiteral("gone.jpg"));
+    const QString likePicture = dir.filePath(QStringLiteral("holiday.jpg"));
+    ASSERT_TRUE(QDir().mkpath(likePicture));
 
     struct Case {
         QStringList arguments;
@@ -143,12 +147,17 @@ TEST_F(MainWindowSecondStart, ArgumentsThatOpenNothingAreNamed)
     const Case cases[] = {
         {{folder, first}, {QDir::toNativeSeparators(folder)}, first},
         {{notes, QStringLiteral("--fast")}, {notes, QStringLiteral("--fast")}, QString()},
-        {{missing}, {QDir::toNativeSeparators(missing)}, QString()},
+        // A folder named like a picture is there: it is no picture, not "not found".
+        {{missing, likePicture},
+         {QDir::toNativeSeparators(missing) + QStringLiteral(" (nicht gefunden)"),
+          QDir::toNativeSeparators(likePicture) + QStringLiteral(" (kein Bild)")},
+         QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         window.reset();
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        window->show();
         seen.clear();
         window->interpretArguments(c.arguments, true);
         SettleBoxes(1);
@@ -156,4 +165,17 @@ TEST_F(MainWindowSecondStart, ArgumentsThatOpenNothingAreNamed)
         ASSERT_EQ(seen.size(), 1u);
         for (const QString& name : c.named) EXPECT_TRUE(seen[0].text.contains(name)) << seen[0].text.toStdString();
     }
+}
+
+// Before: at start-up the box came before the main window and ended up hidden behind it.
+TEST_F(MainWindowSecondStart, NotOpenedBoxWaitsForTheWindowAndOpensAboveIt)
+{
+    window->interpretArguments({dir.filePath(QStringLiteral("gone.jpg"))}, true);
+    for (const QDeadlineTimer wait(150); !wait.hasExpired();) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(seen.empty()) << "no box before the window shows";
+    window->show();
+    SettleBoxes(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].overWindow);
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("gone.jpg (nicht gefunden)"))) << seen[0].text.toStdString();
 }

@@ -100,6 +100,18 @@ TEST_F(MainWindowVideoFiles, LoadVideoMakesAOneImageSeriesOfTheFirstFrameAndShow
     EXPECT_EQ(window->statistic()->value(QStringLiteral("m_iVideosLoaded")), 1);
 }
 
+// Before: a clip named on the command line (or by a second start, the same road) was taken for a file of
+// no known kind.
+TEST_F(MainWindowVideoFiles, ClipOnTheCommandLineLoadsAsAVideo)
+{
+    const QString clip = MakeClip(Path(QStringLiteral("Clip One.MP4")));
+    window->interpretArguments({clip}, true);
+    EXPECT_EQ(window->videoFilePath(), clip);
+    EXPECT_FALSE(window->videoDock()->isHidden());
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_EQ(window->exposureSeries()->Count(), 1);
+}
+
 // Before: the command was labelled "Videoframe speichern..." with no video loaded.
 TEST_F(MainWindowVideoFiles, ResultSaveNamesAVideoFrameOnlyWhileAVideoIsLoaded)
 {

@@ -2,10 +2,13 @@
 // picture, the slider's ends, the disabled states, and Escape on the pages.
 #include "tests/ui/painters/selectivepainter_test_support.h"
 
+#include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
 
 #include "gui/kit/collapsible.h"
 #include "gui/kit/sliders.h"
+#include "ui/painters/sepa_colorwheel.h"
 
 using namespace sepa_test;
 
@@ -106,4 +109,31 @@ TEST_F(RadarAndPages, EscapeReturnsToTheViewFromAnotherPageOnly)
     EXPECT_EQ(central->CurrentPage(), 0) << "back to the view, not to the selector";
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(central->CloseShortcut()->isEnabled()) << "on the view page Escape is not the page's";
+}
+
+// Page 2 is the colour wheel: opening it hands the wheel its colour id and colour, its close and its
+// choice both lead back to the view, and the choice comes with the id it was opened with.
+TEST_F(RadarAndPages, ColourWheelPageTakesItsIdAndColourAndClosesToTheView)
+{
+    CSePa_CentralControls* central = window->CentralControls();
+    CSePa_ColorWheel* wheel = central->ColorWheel();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(central->Page(2), wheel);
+    QSignalSpy chosen(wheel, &CSePa_ColorWheel::SigColorSelect);
+
+    central->OnOpenColorWheel(7, QColor(200, 30, 30));
+    EXPECT_EQ(central->CurrentPage(), 2);
+    EXPECT_EQ(wheel->ColorId(), 7);
+    EXPECT_EQ(wheel->CurrentColor(), QColor(200, 30, 30));
+    EXPECT_TRUE(central->CloseShortcut()->isEnabled());
+    wheel->CloseButton()->click();
+    EXPECT_EQ(central->CurrentPage(), 0);
+    EXPECT_FALSE(central->CloseShortcut()->isEnabled());
+
+    central->OnOpenColorWheel(3, Qt::blue);
+    wheel->OnColorSelect(QColor(0, 255, 0));
+    EXPECT_EQ(central->CurrentPage(), 0);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(chosen.at(0).at(1).value<QColor>(), QColor(0, 255, 0));
 }

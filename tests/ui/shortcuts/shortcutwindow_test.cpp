@@ -76,7 +76,7 @@ TEST(ShortcutWindow, OnlyBoundActionsGetEntriesUnderEveryHeading)
     EXPECT_TRUE(html.contains(QStringLiteral("<font size=5>[Other]zoomIn</font><br><font size=4><b>+, KEY_Ctrl =</b>")));
     EXPECT_FALSE(html.contains(QStringLiteral("[Menu]helpAct")));
     EXPECT_EQ(html.count(QStringLiteral("<font size=4>")), 2);
-    EXPECT_EQ(HDRShortcutWindow::Catalogue().size(), 104);
+    EXPECT_EQ(HDRShortcutWindow::Catalogue().size(), 106);
 
     window.buildShortcutList(nullptr);
     EXPECT_TRUE(window.listHtml().isEmpty());

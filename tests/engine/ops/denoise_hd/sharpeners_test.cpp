@@ -344,6 +344,32 @@ TEST(LocalKernelSharpen, PixelsOutsideTheShapesKeepTheSourceAndBlocksAreIndepend
     EXPECT_GT(checked, 0);
 }
 
+// The tiled box sums give the tap-by-tap form bit for bit: windows from 3 x 3 to 33 x 33, images smaller
+// than the window, odd sides, several tiles (128 x 96 pixels) with their borders, and shapes.
+TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
+{
+    const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
+    const struct {
+        int width, height, radius;
+        bool shapes;
+    } cases[] = {{29, 23, 1, false}, {23, 19, 16, false}, {7, 5, 16, false}, {1, 9, 4, false},
+                 {19, 17, 6, true},  {261, 101, 1, false}, {133, 99, 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius);
+        const Image in = optest::randomImage(c.width, c.height, 5 + c.radius);
+        auto p = record(kLocal, {{0, (c.radius - 1) / 15.0f}});
+        ASSERT_EQ(MP_LocalKernelSharpenRadius(p.get()), c.radius);
+        if (c.shapes)
+            std::copy(disc, disc + 8, p->p[5]);
+        const Image fast = optest::applied(kLocal.kernel, in, *p);
+        MP_FrameSetShortcutsForTests(false);
+        const Image plain = optest::applied(kLocal.kernel, in, *p);
+        MP_FrameSetShortcutsForTests(true);
+        EXPECT_EQ(fast, plain);
+        EXPECT_NE(fast, in);
+    }
+}
+
 TEST(Sharpeners, InPlaceThreadsTinyImagesAndMemoryFailure)
 {
     const Image in = softEdge(37, 29);

@@ -1,4 +1,4 @@
-// The finishing assistants' sections in their least forms: the protect-mask list, the grain random values,
+// The finishing assistants' sections: the protect-mask list, the grain random values,
 // exclusive choices, the colour tones, the film-type list file and the structure memory per type.
 #include <gtest/gtest.h>
 

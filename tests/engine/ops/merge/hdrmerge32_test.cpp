@@ -1,0 +1,167 @@
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/progress.h"
+#include "engine/core/services/hdrmerge32.h"
+#include "tests/engine/ops/merge/bracket_scene.h"
+
+namespace {
+
+using bracket::Image;
+constexpr int W = bracket::kW, H = bracket::kH;
+
+struct Bitmap {
+    FIBITMAP* bmp;
+    explicit Bitmap(FIBITMAP* b) : bmp(b) {}
+    ~Bitmap() { FreeImage_Unload(bmp); }
+    const float* row(int line) const { return reinterpret_cast<const float*>(FreeImage_GetScanLine(bmp, line)); }
+    // The picture top-down: row y is scan line height - 1 - y.
+    std::vector<float> topDown() const
+    {
+        const int w = static_cast<int>(FreeImage_GetWidth(bmp)), h = static_cast<int>(FreeImage_GetHeight(bmp));
+        std::vector<float> out(static_cast<size_t>(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&out[static_cast<size_t>(y) * w * 3], row(h - 1 - y), sizeof(float) * 3 * w);
+        return out;
+    }
+};
+
+std::vector<float> progressSeen;
+void recordProgress(int code, float fraction)
+{
+    if (code == 4)
+        progressSeen.push_back(fraction);
+}
+
+struct MergeCase {
+    const char* name;
+    bracket::Camera camera;
+    bool exif;
+    bool linear;
+};
+
+// The record of a bracket as the result writer and the batch fill it: every exposure, the middle one the
+// reference, exposure settings when the frames carry them.
+std::unique_ptr<MP_HDRMergeJob> record(const std::vector<Image>& f, bool exif, bool linear, FIBITMAP* out)
+{
+    auto job = std::make_unique<MP_HDRMergeJob>();
+    std::memset(job.get(), 0, sizeof(MP_HDRMergeJob));
+    job->width = W;
+    job->height = H;
+    for (int k = 0; k < 3; ++k) {
+        job->image[k] = f[k].data();
+        if (exif) {
+            job->exposuretime[k] = bracket::kSeconds[k];
+            job->aperture[k] = 8.0f;
+            job->iso[k] = 200.0f;
+        }
+    }
+    job->reference = f[1].data();
+    job->linear = linear ? 1 : 0;
+    job->output = out;
+    return job;
+}
+
+TEST(HDRMerge, BracketRadianceAgreesWithTheTruth)
+{
+    const bracket::Scene truth = bracket::scene();
+    const std::vector<MergeCase> cases = {
+        {"gamma camera, exposure settings known", {2.2f, 0.003f}, true, false},
+        {"gamma camera, exposures estimated", {2.2f, 0.003f}, false, false},
+        {"linear 16-bit data, exposure settings known", {1.0f, 0.0005f}, true, true},
+    };
+    const MP_ProgressHook saved = MP_SetProgressHook(recordProgress);
+    for (const MergeCase& c : cases) {
+        const std::vector<Image> f = bracket::bracketOf(truth, c.camera);
+        Bitmap out(FreeImage_AllocateT(FIT_RGBF, W, H));
+        auto job = record(f, c.exif, c.linear, out.bmp);
+        progressSeen.clear();
+        ASSERT_EQ(MP_MergeHDRFloatImage(job.get(), 0, H, 4), MP_SUCCESS) << c.name;
+        const std::vector<float> rad = out.topDown();
+        const bracket::StopErrors e = bracket::stopErrors(rad, truth, f[1]);
+        std::printf("%s: highlights %.3f / %.3f, shadows %.3f / %.3f, well exposed p95 %.3f stops\n", c.name,
+                    e.highlights.median, e.highlights.p95, e.shadows.median, e.shadows.p95, e.wellExposed.p95);
+        EXPECT_LE(e.highlights.median, 0.1) << c.name;
+        EXPECT_LE(e.highlights.p95, 0.25) << c.name;
+        EXPECT_LE(e.shadows.median, 0.15) << c.name;
+        EXPECT_LE(e.shadows.p95, 0.9) << c.name;
+        EXPECT_LE(e.wellExposed.p95, 0.1) << c.name;
+        for (float v : rad)
+            ASSERT_TRUE(std::isfinite(v) && v >= 0.0f) << c.name;
+        ASSERT_FALSE(progressSeen.empty());
+        EXPECT_EQ(progressSeen.back(), 0.8f);
+
+        // The stand-in: the middle frame alone, linearised through the camera's own curve, cannot hold the
+        // sky it clips.
+        std::vector<float> copy(rad.size());
+        for (size_t i = 0; i < copy.size(); ++i)
+            copy[i] = std::pow(f[1][i] / 65535.0f, c.camera.gamma);
+        const bracket::StopErrors ce = bracket::stopErrors(copy, truth, f[1]);
+        EXPECT_GT(ce.highlights.median, 0.1) << c.name;
+    }
+    MP_SetProgressHook(saved);
+}
+
+TEST(HDRMerge, WithoutExposuresTheRowsAreZero)
+{
+    Bitmap out(FreeImage_AllocateT(FIT_RGBF, 5, 4));
+    for (int line = 0; line < 4; ++line)
+        std::fill_n(reinterpret_cast<float*>(FreeImage_GetScanLine(out.bmp, line)), 15, 3.0f);
+    MP_HDRMergeJob job{};
+    job.width = 5;
+    job.height = 4;
+    job.output = out.bmp;
+    ASSERT_EQ(MP_MergeHDRFloatImage(&job, 0, 4, 4), MP_SUCCESS);
+    for (int line = 0; line < 4; ++line)
+        for (int i = 0; i < 15; ++i)
+            ASSERT_EQ(out.row(line)[i], 0.0f);
+}
+
+TEST(HDRMerge, RefusesAMissingOrMismatchedBitmap)
+{
+    Image img(static_cast<size_t>(7) * 30 * 3, 1000);
+    MP_HDRMergeJob job{};
+    job.width = 7;
+    job.height = 30;
+    job.image[0] = img.data();
+    EXPECT_EQ(MP_MergeHDRFloatImage(&job, 0, 30, 4), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_MergeHDRFloatImage(nullptr, 0, 30, 4), MP_ZEROPOINTER);
+    Bitmap wrongType(FreeImage_AllocateT(FIT_RGB16, 7, 30));
+    job.output = wrongType.bmp;
+    EXPECT_EQ(MP_MergeHDRFloatImage(&job, 0, 30, 4), MP_NORESOLUTION);
+    Bitmap wrongSize(FreeImage_AllocateT(FIT_RGBF, 7, 29));
+    job.output = wrongSize.bmp;
+    EXPECT_EQ(MP_MergeHDRFloatImage(&job, 0, 30, 4), MP_NORESOLUTION);
+}
+
+TEST(HDRMerge, ScanLinesSurviveSavingAndLoading)
+{
+    const std::vector<Image> f = bracket::bracketOf(bracket::scene());
+    Bitmap out(FreeImage_AllocateT(FIT_RGBF, W, H));
+    auto job = record(f, true, false, out.bmp);
+    ASSERT_EQ(MP_MergeHDRFloatImage(job.get(), 0, H, 4), MP_SUCCESS);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = dir.filePath("merged.pfm").toLocal8Bit();
+    ASSERT_TRUE(FreeImage_Save(FIF_PFM, out.bmp, path.constData(), 0));
+    Bitmap back(FreeImage_Load(FIF_PFM, path.constData(), 0));
+    ASSERT_NE(back.bmp, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(back.bmp), FIT_RGBF);
+    ASSERT_EQ(FreeImage_GetWidth(back.bmp), unsigned(W));
+    ASSERT_EQ(FreeImage_GetHeight(back.bmp), unsigned(H));
+    for (int line = 0; line < H; ++line)
+        ASSERT_EQ(std::memcmp(back.row(line), out.row(line), sizeof(float) * 3 * W), 0) << line;
+}
+
+}  // namespace

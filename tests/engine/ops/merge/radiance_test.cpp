@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/merge/radiance.h"
+#include "tests/engine/ops/merge/bracket_scene.h"
+
+namespace {
+
+using bracket::Image;
+constexpr int W = bracket::kW, H = bracket::kH;
+
+struct Threads {
+    int saved = MP_UI_GetThreadCount();
+    explicit Threads(int n) { MP_UI_SetThreadCountForTests(n); }
+    ~Threads() { MP_UI_SetThreadCountForTests(saved); }
+};
+
+std::vector<float> merge(const std::vector<Image>& f, const float* exposures, const MP_CameraResponse* response,
+                         const int16_t* const* ghosts = nullptr)
+{
+    const uint16_t* images[3] = {f[0].data(), f[1].data(), f[2].data()};
+    std::vector<float> out(f[0].size(), -1.0f);
+    EXPECT_EQ(MP_MergeRadiance(W, H, 3, images, exposures, ghosts, nullptr, response, 1, out.data(), 0, H), MP_SUCCESS);
+    return out;
+}
+
+TEST(RadianceMerge, RecoveredResponseFollowsTheCamera)
+{
+    const std::vector<Image> f = bracket::bracketOf(bracket::scene());
+    const uint16_t* images[3] = {f[0].data(), f[1].data(), f[2].data()};
+    MP_CameraResponse r;
+    ASSERT_EQ(MP_RecoverResponse(W, H, 3, images, bracket::kTimes, 0.0f, &r), MP_SUCCESS);
+    // g(z) = 2.2 ln z + const: after removing the constant at z = 0.5 the curve agrees over the code range
+    // the scene covers, in stops.
+    double worst = 0;
+    const double c = r.logValue[1][128] - 2.2 * std::log(128.0 / 255.0);
+    for (int ch = 0; ch < 3; ++ch)
+        for (int z = 20; z <= 240; ++z)
+            worst = std::max(worst, std::fabs(r.logValue[ch][z] - c - 2.2 * std::log(z / 255.0)) / std::log(2.0));
+    std::printf("response: worst deviation %.3f stops\n", worst);
+    EXPECT_LT(worst, 0.1);
+    for (int ch = 0; ch < 3; ++ch)
+        for (int z = 1; z < MP_RESPONSE_POINTS; ++z)
+            ASSERT_GT(r.logValue[ch][z], r.logValue[ch][z - 1]) << ch << " " << z;
+}
+
+TEST(RadianceMerge, ExposuresAreEstimatedFromTheFrames)
+{
+    const std::vector<Image> f = bracket::bracketOf(bracket::scene());
+    // Frames in another order than their brightness; the reference is the middle exposure (index 0 here).
+    const uint16_t* images[3] = {f[1].data(), f[2].data(), f[0].data()};
+    float e[3];
+    ASSERT_EQ(MP_EstimateExposures(W, H, 3, images, nullptr, nullptr, 0, e), MP_SUCCESS);
+    EXPECT_FLOAT_EQ(e[0], 1.0f);
+    EXPECT_NEAR(std::log2(e[1]), 2.0, 0.1);
+    EXPECT_NEAR(std::log2(e[2]), -2.0, 0.1);
+    // Known settings win over the estimate.
+    const float known[3] = {1.0f / 60, 1.0f / 15, 1.0f / 240};
+    ASSERT_EQ(MP_EstimateExposures(W, H, 3, images, nullptr, known, 0, e), MP_SUCCESS);
+    EXPECT_FLOAT_EQ(e[1], 4.0f);
+    EXPECT_FLOAT_EQ(e[2], 0.25f);
+    EXPECT_NEAR(MP_ExposureFromSettings(1.0f / 60, 8.0f, 400.0f) / MP_ExposureFromSettings(1.0f / 60, 8.0f, 100.0f), 4.0f,
+                1e-5f);
+    EXPECT_NEAR(MP_ExposureFromSettings(1.0f / 60, 5.6f, 0.0f) / MP_ExposureFromSettings(1.0f / 60, 8.0f, 0.0f),
+                64.0f / 31.36f, 1e-4f);
+    EXPECT_EQ(MP_ExposureFromSettings(0.0f, 8.0f, 100.0f), 0.0f);
+    EXPECT_EQ(MP_ExposureFromSettings(NAN, 8.0f, 100.0f), 0.0f);
+}
+
+TEST(RadianceMerge, GhostMapKeepsAMovingObjectOut)
+{
+    // Something dark passes through the brightest frame over the second wall strip: with that frame's
+    // de-ghost map fully negative there, the strip keeps its radiance; without it the object shows. A
+    // linear camera, so that the merge needs no response.
+    const bracket::Scene truth = bracket::scene();
+    std::vector<Image> f = bracket::bracketOf(truth, {1.0f, 0.001f});
+    std::vector<int16_t> ghost(static_cast<size_t>(W) * H, 0);
+    const int x0 = bracket::kInteriorEnd + bracket::kStripWidth + 4, x1 = x0 + 20, y0 = 120, y1 = 160;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            for (int c = 0; c < 3; ++c)
+                f[2][(static_cast<size_t>(y) * W + x) * 3 + c] /= 4;
+            ghost[static_cast<size_t>(y) * W + x] = -32767;
+        }
+    MP_calcMapGainLUT(1.0f);
+    const int16_t* ghosts[3] = {nullptr, nullptr, ghost.data()};
+    auto errorInObject = [&](const std::vector<float>& rad) {
+        double worst = 0;
+        const float scale = rad[(static_cast<size_t>(130) * W + 200) * 3 + 1] / truth.at(200, 130, 1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                worst = std::max(worst, static_cast<double>(std::fabs(std::log2(rad[(static_cast<size_t>(y) * W + x) * 3 + 1] / scale /
+                                                             truth.at(x, y, 1)))));
+        return worst;
+    };
+    const double corrected = errorInObject(merge(f, bracket::kTimes, nullptr, ghosts));
+    const double ghosted = errorInObject(merge(f, bracket::kTimes, nullptr, nullptr));
+    MP_calcMapGainLUT(0.0f);
+    EXPECT_LT(corrected, 0.3);
+    EXPECT_GT(ghosted, 1.0);
+}
+
+TEST(RadianceMerge, SameResultForEveryThreadCount)
+{
+    const std::vector<Image> f = bracket::bracketOf(bracket::scene());
+    MP_CameraResponse r;
+    const uint16_t* images[3] = {f[0].data(), f[1].data(), f[2].data()};
+    ASSERT_EQ(MP_RecoverResponse(W, H, 3, images, bracket::kTimes, 0.0f, &r), MP_SUCCESS);
+    std::vector<float> first;
+    Image firstMapped;
+    for (int threads : {1, 3, 8}) {
+        Threads scoped(threads);
+        const std::vector<float> rad = merge(f, bracket::kTimes, &r);
+        Image mapped(rad.size());
+        ASSERT_EQ(MP_RadianceToMerged(W, H, rad.data(), 0.5f, mapped.data()), MP_SUCCESS);
+        if (threads == 1) {
+            first = rad;
+            firstMapped = mapped;
+        } else {
+            EXPECT_TRUE(rad == first) << threads;
+            EXPECT_TRUE(mapped == firstMapped) << threads;
+        }
+    }
+}
+
+TEST(RadianceMerge, DynamicsCurveRisesFromBlackToWhite)
+{
+    for (float v : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) {
+        EXPECT_NEAR(MP_HDRDynamicsCurve(v, 0.0f), 0.0f, 1e-5f) << v;
+        EXPECT_NEAR(MP_HDRDynamicsCurve(v, 1.0f), 1.0f, 1e-5f) << v;
+        for (int i = 1; i <= 100; ++i)
+            ASSERT_GT(MP_HDRDynamicsCurve(v, i / 100.0f), MP_HDRDynamicsCurve(v, (i - 1) / 100.0f)) << v << " " << i;
+    }
+    // A grey ramp over 12 stops maps to rising grey values; the slider changes the picture.
+    const int n = 64;
+    std::vector<float> ramp(static_cast<size_t>(n) * 3);
+    for (int i = 0; i < n; ++i)
+        ramp[3 * i] = ramp[3 * i + 1] = ramp[3 * i + 2] = std::exp2(-10.0f + 12.0f * i / (n - 1));
+    Image low(ramp.size()), high(ramp.size());
+    ASSERT_EQ(MP_RadianceToMerged(n, 1, ramp.data(), 0.2f, low.data()), MP_SUCCESS);
+    ASSERT_EQ(MP_RadianceToMerged(n, 1, ramp.data(), 0.8f, high.data()), MP_SUCCESS);
+    for (int i = 1; i < n; ++i)
+        ASSERT_GE(low[3 * i + 1], low[3 * (i - 1) + 1]) << i;
+    // The darkest and brightest samples end at black and white, within the percentiles' bin width.
+    EXPECT_LE(low[1], 64);
+    EXPECT_GE(low[3 * (n - 1) + 1], 65535 - 64);
+    EXPECT_NE(low, high);
+}
+
+TEST(RadianceMerge, Refusals)
+{
+    Image img(12, 1000);
+    const uint16_t* images[2] = {img.data(), img.data()};
+    const uint16_t* none[2] = {img.data(), nullptr};
+    const float e[2] = {1.0f, 2.0f}, bad[2] = {1.0f, 0.0f};
+    std::vector<float> out(12, -1.0f);
+    MP_CameraResponse r;
+    EXPECT_EQ(MP_MergeRadiance(2, 2, 2, none, e, nullptr, nullptr, nullptr, 0, out.data(), 0, 2), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_MergeRadiance(2, 2, 2, images, bad, nullptr, nullptr, nullptr, 0, out.data(), 0, 2), MP_NORESOLUTION);
+    EXPECT_EQ(MP_MergeRadiance(2, 2, 2, images, e, nullptr, nullptr, nullptr, 2, out.data(), 0, 2), MP_NORESOLUTION);
+    EXPECT_EQ(out, std::vector<float>(12, -1.0f));
+    EXPECT_EQ(MP_RecoverResponse(2, 2, 1, images, e, 0.0f, &r), MP_NORESOLUTION);
+    EXPECT_EQ(MP_RecoverResponse(2, 2, 2, images, bad, 0.0f, &r), MP_NORESOLUTION);
+    EXPECT_EQ(MP_RecoverResponse(2, 2, 2, images, e, 0.0f, nullptr), MP_ZEROPOINTER);
+    // Two flat frames hold nothing to recover a curve from: the linear response is written.
+    EXPECT_EQ(MP_RecoverResponse(2, 2, 2, images, e, 0.0f, &r), MP_NOSTRUCTURE);
+    EXPECT_NEAR(std::exp(r.logValue[0][128]), 128.0f / 255.0f, 1e-5f);
+    EXPECT_EQ(MP_RadianceToMerged(0, 2, out.data(), 0.5f, img.data()), MP_NORESOLUTION);
+    EXPECT_EQ(MP_RadianceToMerged(2, 2, nullptr, 0.5f, img.data()), MP_ZEROPOINTER);
+    // Every weight 0 (all frames clipped): the shortest exposure's value, finite.
+    Image white(12, 65535);
+    const uint16_t* whites[2] = {white.data(), white.data()};
+    ASSERT_EQ(MP_MergeRadiance(2, 2, 2, whites, e, nullptr, nullptr, nullptr, 1, out.data(), 0, 2), MP_SUCCESS);
+    EXPECT_EQ(out, std::vector<float>(12, 2.0f));
+}
+
+}  // namespace
