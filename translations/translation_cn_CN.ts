@@ -1468,6 +1468,18 @@
         <source>Möchten Sie den NN Datenbank Ordner neu festlegen?</source>
         <translation>Do you want to choose a new folder for the AI filter database?</translation>
     </message>
+    <message>
+        <source>Die Belichtungsreihe konnte nicht fusioniert werden.</source>
+        <translation>The exposure series could not be merged.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern wurden fusioniert.</source>
+        <translation>%1 of %2 pictures were merged.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht für %1 Bilder von %2 x %3 Pixeln.</source>
+        <translation>There is enough memory for %1 pictures of %2 x %3 pixels.</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>

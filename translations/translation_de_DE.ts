@@ -1351,6 +1351,18 @@
         <source>Möchten Sie den NN Datenbank Ordner neu festlegen?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Belichtungsreihe konnte nicht fusioniert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern wurden fusioniert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht für %1 Bilder von %2 x %3 Pixeln.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>

@@ -441,6 +441,8 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
     if (format == FIF_JPEG) flags = (mode == kModeBrowse ? JPEG_FAST : JPEG_ACCURATE) | JPEG_EXIFROTATE;
     if (rawPreview) flags = RAW_PREVIEW;
     FIBITMAP* bitmap = FreeImage_Load(format, path, flags);
+    // A floatmap's scan lines run bottom to top, which the library reads as top to bottom.
+    if (bitmap != nullptr && format == FIF_PFM) FreeImage_FlipVertical(bitmap);
     bool written = false;
     if (bitmap == nullptr || !FreeImage_HasPixels(bitmap)) {
         written = fail(io, kRecordBitmap, kUnreadable, format, messages);

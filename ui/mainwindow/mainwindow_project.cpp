@@ -38,6 +38,7 @@
 #include "model/side_files.h"
 #include "platform/inifile.h"
 #include "platform/ownfile.h"
+#include "ui/hdroperator/hdroperatordock.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/benchmark/benchmarkwindow.h"
@@ -233,12 +234,19 @@ void HDRMainWindow::readProject()
         HDRProgressThread::postProgress(kLoadStage, 0.001f);
         IProject::LoadAll(&settings, paths.dataFolder);
     }
-    // The HDR operator the dock shows travels with the series itself (its keys), so nothing is copied.
     if (m_pExposureSeries->Count() == 0) {
         m_strLastProjectError = tr("Projekt konnte nicht geladen werden");
         newProject();
         return;
     }
+    // The dock shows the fusion the series was saved with (its keys; the HDR dynamics are the dock's
+    // own), and the series merges with what the dock now shows.
+    if (m_pHDROperatorDock != nullptr) {
+        SFusionSettings fusion = m_pExposureSeries->m_Fusion;
+        fusion.dynamics = m_pHDROperatorDock->sigmoidFraction();
+        m_pHDROperatorDock->showFusionSettings(fusion);
+    }
+    updateSeriesOperator();
     {
         HDRProgressThread progress(1, progressThreadDelay());
         m_pExposureSeries->PrepareMergeData(true);

@@ -214,6 +214,10 @@ void HDRMainWindow::placeFloatingDocks(const QRect& available)
     separateCompareAndHistogram(available.isValid() ? middle.intersected(available) : middle, available);
 }
 
+namespace {
+constexpr int kHiddenFrame = 4;
+}
+
 void HDRMainWindow::separateCompareAndHistogram(const QRect& middle, const QRect& available)
 {
     // Where the middle is wide enough for the compare window and the histogram side by side they were put
@@ -224,9 +228,15 @@ void HDRMainWindow::separateCompareAndHistogram(const QRect& middle, const QRect
     // than one over the other's controls.
     QWidget* compare = m_pCompareDock;
     QWidget* histogram = m_pHistogramDock;
-    if (compare == nullptr || histogram == nullptr || compare->isHidden() || histogram->isHidden()) return;
-    const QRect c = compare->frameGeometry();
-    const QRect h = histogram->frameGeometry();
+    // Hidden ones too: shown later from the menu, they appear where the arrangement put them.
+    if (compare == nullptr || histogram == nullptr) return;
+    // A hidden window has no frame yet; it gets one when shown, a few pixels a side.
+    const auto placed = [](const QWidget* w) {
+        return w->isHidden() ? w->frameGeometry().adjusted(-kHiddenFrame, -kHiddenFrame, kHiddenFrame, kHiddenFrame)
+                             : w->frameGeometry();
+    };
+    const QRect c = placed(compare);
+    const QRect h = placed(histogram);
     if (!c.intersects(h)) return;
     constexpr int kGap = 8;
     if (c.bottom() + kGap + h.height() <= middle.bottom()) {
