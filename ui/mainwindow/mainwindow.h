@@ -356,6 +356,8 @@ public:
     void placeFloatingDocks(const QRect& available);
     void separateCompareAndHistogram(const QRect& middle, const QRect& available);
     void saveRestoreWindowState(bool save);
+    // Logs the start time and the time since the last start, and stores this start in "starttime.ini".
+    void logStartTime();
     bool isFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
     void clearUndo();
     int undoPointsCleared() const { return m_iUndoCleared; }
@@ -508,7 +510,6 @@ private:
     void createToolWindows();
     void createImagePreview();
     void createFileFilters();
-    void logStartTime();
     bool offerRecoveryProject(QStringList& arguments);
     void cleanUpRecoveryProject(bool accepted);
     void startDownloads();

@@ -46,6 +46,7 @@
 #include "ui/video/sequenceplayer/sequenceplayer.h"
 #include "ui/video/videodock.h"
 #include "ui/welcome/welcomewindow.h"
+#include "platform/inifile.h"
 
 namespace window_state {
 
@@ -213,6 +214,10 @@ void HDRMainWindow::placeFloatingDocks(const QRect& available)
     separateCompareAndHistogram(available.isValid() ? middle.intersected(available) : middle, available);
 }
 
+namespace {
+constexpr int kHiddenFrame = 4;
+}
+
 void HDRMainWindow::separateCompareAndHistogram(const QRect& middle, const QRect& available)
 {
     // Where the middle is wide enough for the compare window and the histogram side by side they were put
@@ -223,9 +228,15 @@ void HDRMainWindow::separateCompareAndHistogram(const QRect& middle, const QRect
     // than one over the other's controls.
     QWidget* compare = m_pCompareDock;
     QWidget* histogram = m_pHistogramDock;
-    if (compare == nullptr || histogram == nullptr || compare->isHidden() || histogram->isHidden()) return;
-    const QRect c = compare->frameGeometry();
-    const QRect h = histogram->frameGeometry();
+    // Hidden ones too: shown later from the menu, they appear where the arrangement put them.
+    if (compare == nullptr || histogram == nullptr) return;
+    // A hidden window has no frame yet; it gets one when shown, a few pixels a side.
+    const auto placed = [](const QWidget* w) {
+        return w->isHidden() ? w->frameGeometry().adjusted(-kHiddenFrame, -kHiddenFrame, kHiddenFrame, kHiddenFrame)
+                             : w->frameGeometry();
+    };
+    const QRect c = placed(compare);
+    const QRect h = placed(histogram);
     if (!c.intersects(h)) return;
     constexpr int kGap = 8;
     if (c.bottom() + kGap + h.height() <= middle.bottom()) {
@@ -269,11 +280,12 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::saveRestoreWindowState(bool save)
 {
-    QSettings file(QDir::homePath() + QStringLiteral("/") + QStringLiteral("Quorrel") + QStringLiteral(" 2 Pro") +
-                       QStringLiteral("/window.ini"),
-                   QSettings::IniFormat);
+    const QString path = QDir::homePath() + QStringLiteral("/") + QStringLiteral("Quorrel") + QStringLiteral(" 2 Pro") +
+                         QStringLiteral("/window.ini");
     const auto size = [](const QWidget* widget) { return widget->geometry(); };
     if (save) {
+        platform::CIniWriter writer(path, platform::EIniWrite::kUpdate);
+        QSettings& file = writer.Settings();
         file.setValue(QStringLiteral("window/geometry"), saveGeometry());
         file.setValue(QStringLiteral("window/state"), saveState(0));
         file.setValue(QStringLiteral("presetsdock/width"), size(m_pPresetsDockWidget).width());
@@ -285,8 +297,10 @@ void HDRMainWindow::saveRestoreWindowState(bool save)
         file.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
         file.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
         file.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
+        writer.CommitSettings();
         return;
     }
+    const QSettings file(path, QSettings::IniFormat);
     const auto has = [&file](const char* key) { return file.contains(QLatin1String(key)); };
     const auto checkMark = [&file, &has](const char* key, QAction* action) {
         if (!has(key) || action == nullptr) return;

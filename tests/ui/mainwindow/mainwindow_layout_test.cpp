@@ -128,3 +128,24 @@ TEST_F(MainWindowScreenFit, LeastSizeWithItsFrameFitsTheAvailableScreen)
         EXPECT_LE(window->minimumWidth() + 2 * 4, c.screen.width());
     }
 }
+
+// The windows are hidden at the first start; shown later from the menu and the toolbar they appeared one
+// over the other at 1366 x 768.
+TEST_F(MainWindowScreenFit, CompareAndHistogramShownAfterTheArrangementStandApart)
+{
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(Text(QRect(QPoint(), size)));
+        const QRect screen(QPoint(0, 0), size);
+        window->compareDock()->hide();
+        window->histogramDock()->hide();
+        window->restoreDefaultWindowState(screen, screen);
+        window->show();
+        window->compareDock()->show();
+        window->histogramDock()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const QRect compare = OnScreen(window->compareDock());
+        const QRect histogram = OnScreen(window->histogramDock());
+        EXPECT_FALSE(compare.intersects(histogram)) << Text(compare) << " over " << Text(histogram);
+        for (const QRect& r : {compare, histogram}) EXPECT_TRUE(screen.contains(r)) << Text(r);
+    }
+}
