@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -81,6 +82,20 @@ inline void refill(MP_Params& params, const std::function<void(MP_Params&)>& set
     set(params);
 }
 
+// The check after a case's runs: a case whose operator failed, wrote nothing (the destination starts as
+// zeros) or handed back its input unchanged did not run the work it names, and is reported as an error
+// instead of a time.
+inline void checkRan(benchmark::State& state, int result, const std::vector<uint16_t>& source,
+                     const std::vector<uint16_t>& destination)
+{
+    if (result != 0)
+        state.SkipWithError("the operator failed");
+    else if (destination == source)
+        state.SkipWithError("the output equals the input");
+    else if (std::all_of(destination.begin(), destination.end(), [](uint16_t v) { return v == 0; }))
+        state.SkipWithError("the operator wrote nothing");
+}
+
 // The operator run out of place on img, its record refilled (untimed) before every run.
 inline void runOn(benchmark::State& state, const Image16& img, const char* kernel,
                   const std::function<void(MP_Params&)>& set)
@@ -88,13 +103,16 @@ inline void runOn(benchmark::State& state, const Image16& img, const char* kerne
     std::vector<uint16_t> src = img.pixels;
     std::vector<uint16_t> dst(img.pixels.size());
     auto params = std::make_unique<MP_Params>();
+    int result = 0;
     for (auto _ : state) {
         state.PauseTiming();
         refill(*params, set);
         state.ResumeTiming();
-        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        result = MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1,
+                                  0.0f, 1.0f);
         benchmark::ClobberMemory();
     }
+    checkRan(state, result, src, dst);
 }
 
 inline void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
@@ -120,15 +138,18 @@ inline void runOperatorFirst(benchmark::State& state, const char* kernel, void (
     std::vector<uint16_t> src = img.pixels;
     std::vector<uint16_t> dst(img.pixels.size());
     auto params = std::make_unique<MP_Params>();
+    int result = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MP_FreeBuffer();
         *params = MP_Params{};
         set(*params);
         state.ResumeTiming();
-        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        result = MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1,
+                                  0.0f, 1.0f);
         benchmark::ClobberMemory();
     }
+    checkRan(state, result, src, dst);
     setMegapixels(state, img.width, img.height);
 }
 

@@ -73,7 +73,8 @@ int capture(const char* kernel, int width, int height, unsigned short* source, u
 }
 
 // The style's steps called directly one after another: the first from the source into the work image,
-// the others in place on it.
+// the others in place on it. A style that hands no step over at these controls (its own pass is all its
+// work) is timed as that pass, so the case never times an empty loop.
 void runSteps(benchmark::State& state, const char* kernel, void (*set)(MP_Params&))
 {
     const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
@@ -90,19 +91,29 @@ void runSteps(benchmark::State& state, const char* kernel, void (*set)(MP_Params
         MP_calcKernelCPU(kernel, img.width, img.height, src.data(), work.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
         MP_SetStyleStepCall(before);
     }
+    if (steps.empty()) {
+        state.SetLabel("no chain steps: the style's own pass");
+        bench::runOn(state, img, kernel, [set](MP_Params& p) { set(p); });
+        bench::setMegapixels(state, img.width, img.height);
+        return;
+    }
+    std::fill(work.begin(), work.end(), 0);
     auto record = std::make_unique<MP_Params>();
+    int result = 0;
     for (auto _ : state) {
         bool first = true;
         for (const Captured& s : steps) {
             state.PauseTiming();
             *record = s.params;
             state.ResumeTiming();
-            MP_RunStyleStep(s.kernel.c_str(), img.width, img.height, first ? src.data() : work.data(), work.data(),
-                            record.get());
+            const int r = MP_RunStyleStep(s.kernel.c_str(), img.width, img.height, first ? src.data() : work.data(),
+                                          work.data(), record.get());
+            result = r != 0 ? r : result;
             first = false;
         }
         benchmark::ClobberMemory();
     }
+    bench::checkRan(state, result, src, work);
     bench::setMegapixels(state, img.width, img.height);
 }
 

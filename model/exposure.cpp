@@ -192,6 +192,11 @@ bool CExposure::Allocate()
         ReportOutOfMemory();
         return false;
     }
+    // Mended: the weight maps were left uninitialised until a merge of several exposures wrote them,
+    // while the map pictures, the significance check and the series export read them. A new map gives
+    // its exposure the full weight, which is what a lone exposure gets.
+    std::fill_n(m_pWeightMap, size_t(m_iWidth) * size_t(m_iHeight), uint16_t(65535));
+    std::fill_n(m_pPreviewWeightMap, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight), uint16_t(65535));
     return IExposure::Allocate();
 }
 

@@ -1,8 +1,12 @@
-// The merge of a series: the merge-input snapshot and CExposureSeries::CalculateHDR, which copies the
-// active master into the merged image of each pass and finishes it (RAW adjustment while a video is
-// loaded, sharpening of the preview pass). No merge operator runs here.
+// The merge of a series: the merge-input snapshot and CExposureSeries::CalculateHDR, the one road by which
+// every caller (main window, batch run, 32-bit writer, series export) turns a bracket into its merged
+// picture. It only orchestrates: the HDR operator's weight map per exposure, their normalisation with the
+// global weights and the de-ghost maps, then the pyramid fusion or the radiance merge through the HDR
+// dynamics (engine/ops/merge), and the finishing of the pass (RAW adjustment while a video is loaded,
+// sharpening of the preview pass). A lone active exposure is copied as it is.
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +19,9 @@
 #include "engine/core/services/mirror.h"
 #include "engine/core/settings.h"
 #include "engine/core/params.h"
+#include "engine/core/services/hdrmerge32.h"
+#include "engine/ops/merge/fusion.h"
+#include "engine/ops/merge/radiance.h"
 #include "model/model_services.h"
 #include "model/raw_module_data.h"
 #include "model/raw_settings.h"
@@ -41,49 +48,125 @@ struct MergeScope {
     }
 };
 
+// The first number of an EXIF text such as "f/5.6" or "5.6"; 0 without one.
+float LeadingNumber(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit() || (c == QLatin1Char('.') && !digits.isEmpty() && !digits.contains(QLatin1Char('.'))))
+            digits += c;
+        else if (!digits.isEmpty())
+            break;
+    }
+    bool ok = false;
+    const float value = digits.toFloat(&ok);
+    return ok ? value : 0.0f;
+}
+
+// Fills the 32-bit merge record with the frames of the current mode; false when a frame lacks its
+// picture. The reference is the frame MergeReference names.
+bool FillMergeJob(MP_HDRMergeJob& job, const std::vector<CExposure*>& frames, int reference, bool preview, int width,
+                  int height)
+{
+    std::memset(&job, 0, sizeof(job));
+    job.width = width;
+    job.height = height;
+    const size_t n = std::min(frames.size(), size_t(MP_HDRMERGE_EXPOSURES));
+    for (size_t k = 0; k < n; ++k) {
+        CExposure* e = frames[k];
+        // The exposure settings come with the EXIF information, which is read on first request only.
+        if (!e->m_bSynthetic && !e->m_bExifLoaded && !e->GetFilePath().isEmpty()) e->LoadExif();
+        job.image[k] = preview ? e->m_pPreview : e->m_pImage;
+        if (job.image[k] == nullptr) return false;
+        job.weightmap[k] = preview ? e->m_pPreviewWeightMap : e->m_pWeightMap;
+        job.detailmap[k] = preview ? e->m_pPreviewDeGhostMap : e->m_pDeGhostMap;
+        job.exposurevalue[k] = e->m_fExposureValue;
+        // A synthetic exposure has no settings of its own: its brightness is estimated from the frames.
+        job.exposuretime[k] = e->m_bSynthetic ? 0.0f : e->m_fExposureTime;
+        job.aperture[k] = e->m_bSynthetic ? 0.0f : LeadingNumber(e->m_strFNumber);
+        job.iso[k] = e->m_bSynthetic || e->m_iISO <= 0 ? 0.0f : float(e->m_iISO);
+        job.globalweight[k] = std::max(e->m_fGlobalWeight, 0.0f);
+    }
+    job.reference = reference >= 0 && size_t(reference) < n ? job.image[reference] : nullptr;
+    job.weight = 0.5f;
+    return true;
+}
+
 }  // namespace merge
+
+int CExposureSeries::MergeReference(const std::vector<CExposure*>& active)
+{
+    int reference = -1;
+    for (size_t i = 0; i < active.size(); ++i)
+        if (active[i]->m_bMaster) reference = int(i);
+    if (reference >= 0) return reference;
+    for (size_t i = 0; i < active.size(); ++i)
+        if (active[i]->m_fAvgLuminance < 0.5f) reference = int(i);
+    if (reference >= 0) return reference;
+    return active.empty() ? -1 : int(active.size() / 2);
+}
+
+std::vector<CExposure*> CExposureSeries::ActiveExposures() const
+{
+    std::vector<CExposure*> active;
+    for (CExposure* e : m_Exposures)
+        if (e->m_bActive) active.push_back(e);
+    return active;
+}
+
+bool CExposureSeries::MergeRadiance(FIBITMAP* output)
+{
+    if (output == nullptr) return false;
+    const bool preview = PreviewMode();
+    const std::vector<CExposure*> frames = ActiveExposures();
+    if (frames.empty()) return false;
+    MP_HDRMergeJob job;
+    if (!merge::FillMergeJob(job, frames, MergeReference(frames), preview, preview ? m_iPreviewWidth : m_iWidth,
+                             preview ? m_iPreviewHeight : m_iHeight))
+        return false;
+    job.output = output;
+    MP_BuildMapIntensityTable(CurrentRawSettings().deGhostBlendSlider);
+    return MP_MergeHDRFloatImage(&job, 0, job.height, 3) == MP_SUCCESS;
+}
 
 void CExposureSeries::ResetMergeSnapshot()
 {
-    m_Snapshot.exposure = nullptr;
-    m_Snapshot.avgLuminance = m_Snapshot.globalWeight = m_Snapshot.exposureValue = 0.0f;
-    m_Snapshot.active = m_Snapshot.master = m_Snapshot.synthetic = false;
+    m_Snapshot.entries.clear();
     m_Snapshot.kernelName.clear();
     std::memset(m_Snapshot.params, 0, sizeof(m_Snapshot.params));
+    m_Snapshot.fusion = SFusionSettings();
 }
 
 void CExposureSeries::StoreMergeInputs()
 {
     ResetMergeSnapshot();
-    if (m_Exposures.size() == 1) {
-        const CExposure* e = m_Exposures[0];
-        m_Snapshot.exposure = m_Exposures[0];
-        m_Snapshot.avgLuminance = e->m_fAvgLuminance;
-        m_Snapshot.globalWeight = e->m_fGlobalWeight;
-        m_Snapshot.active = e->m_bActive;
-        m_Snapshot.master = e->m_bMaster;
-        m_Snapshot.synthetic = e->m_bSynthetic;
-        m_Snapshot.exposureValue = e->m_fExposureValue;
-    }
+    m_Snapshot.entries.reserve(m_Exposures.size());
+    for (CExposure* e : m_Exposures)
+        m_Snapshot.entries.push_back({e, e->m_fAvgLuminance, e->m_fGlobalWeight, e->m_bActive, e->m_bMaster,
+                                      e->m_bSynthetic, e->m_fExposureValue});
     m_Snapshot.kernelName = GetHDRKernelName();
     std::memcpy(m_Snapshot.params, m_HDRParameters, sizeof(m_HDRParameters));
+    m_Snapshot.fusion = m_Fusion;
 }
 
 bool CExposureSeries::MergeInputsEqual() const
 {
-    if (m_Exposures.size() > 1) return false;  // beyond the one recorded entry
-    if (m_Exposures.size() == 1) {
-        const CExposure* e = m_Exposures[0];
-        const SMergeSnapshot& s = m_Snapshot;
-        if (s.exposure != e || !(s.avgLuminance == e->m_fAvgLuminance) || !(s.globalWeight == e->m_fGlobalWeight) ||
-            !(s.exposureValue == e->m_fExposureValue) || s.active != e->m_bActive || s.master != e->m_bMaster ||
-            s.synthetic != e->m_bSynthetic)
+    const SMergeSnapshot& s = m_Snapshot;
+    // An exposure beyond the recorded entries, or a recorded one that left, compares unequal.
+    if (s.entries.size() != m_Exposures.size()) return false;
+    for (size_t i = 0; i < m_Exposures.size(); ++i) {
+        const CExposure* e = m_Exposures[i];
+        const SMergeSnapshotEntry& r = s.entries[i];
+        if (r.exposure != e || !(r.avgLuminance == e->m_fAvgLuminance) || !(r.globalWeight == e->m_fGlobalWeight) ||
+            !(r.exposureValue == e->m_fExposureValue) || r.active != e->m_bActive || r.master != e->m_bMaster ||
+            r.synthetic != e->m_bSynthetic)
             return false;
     }
-    if (m_Snapshot.kernelName != m_strHDRKernelName) return false;
+    if (s.kernelName != m_strHDRKernelName) return false;
+    if (!(s.fusion == m_Fusion)) return false;
     for (int i = 0; i < 11; ++i)
         for (int j = 0; j < 256; ++j)
-            if (!(m_Snapshot.params[i][j] == m_HDRParameters[i][j])) return false;  // NaN never equals
+            if (!(s.params[i][j] == m_HDRParameters[i][j])) return false;  // NaN never equals
     return true;
 }
 
@@ -111,6 +194,78 @@ bool CExposureSeries::AllocateMergedImage()
     m_pImage = image;
     m_pPreview = preview;
     return true;
+}
+
+bool CExposureSeries::WeightMaps(const std::vector<CExposure*>& frames, bool previewPass, MP_Params& params)
+{
+    const int width = previewPass ? m_iPreviewWidth : m_iWidth;
+    const int height = previewPass ? m_iPreviewHeight : m_iHeight;
+    const QByteArray kernel = m_strHDRKernelName.toLatin1();
+    for (CExposure* e : frames) {
+        uint16_t* picture = previewPass ? e->m_pPreview : e->m_pImage;
+        uint16_t* weights = previewPass ? e->m_pPreviewWeightMap : e->m_pWeightMap;
+        if (picture == nullptr || weights == nullptr) return false;
+        // The operator's controls are the dock's sliders; its header was set up for the pass. Two blocks
+        // are the merge's own: the exposure weight (block 2) scales every frame's map alike, which the
+        // normalisation divides out again, but at 0 it floors every code and the rating is lost, so it is
+        // the unit weight 0.5; and the luminance exponent (block 5), which no page of the dock holds,
+        // takes the luminance as it is (1) when left at 0.
+        std::memcpy(params.p, m_HDRParameters, sizeof(m_HDRParameters));
+        params.p[2][0] = 0.5f;
+        if (!(params.p[5][0] > 0.0f)) params.p[5][0] = 1.0f;
+        const int code = kernel.isEmpty() ? -1
+                                          : KernelRunner().Run(kernel.constData(), width, height, picture, weights, 6,
+                                                               2, &params, -1, 0.0f, 0.0f, true, true);
+        // Without an operator (none chosen, or it failed) every pixel of every frame weighs the same.
+        if (code != 0) std::fill_n(weights, size_t(width) * size_t(height), uint16_t(65535));
+    }
+    return true;
+}
+
+bool CExposureSeries::MergeFrames(const std::vector<CExposure*>& frames, int reference, bool previewPass,
+                                  uint16_t* destination)
+{
+    const int width = previewPass ? m_iPreviewWidth : m_iWidth;
+    const int height = previewPass ? m_iPreviewHeight : m_iHeight;
+    const int count = int(std::min(frames.size(), size_t(MP_FUSION_MAXEXPOSURES)));
+    if (m_Fusion.fusion == SFusionSettings::eINTEGRAL) {
+        // Radiance of the frames, then through the HDR-dynamics curve into the 16-bit picture. The
+        // float bitmap's scan lines run bottom-up, so the mapped picture is turned upright afterwards.
+        FIBITMAP* radiance = FreeImage_AllocateT(FIT_RGBF, width, height);
+        if (radiance == nullptr) return false;
+        const bool savedPreview = PreviewMode();
+        SetPreviewMode(previewPass);
+        bool ok = MergeRadiance(radiance);
+        SetPreviewMode(savedPreview);
+        ok = ok && MP_RadianceToMerged(width, height, reinterpret_cast<const float*>(FreeImage_GetBits(radiance)),
+                                       m_Fusion.dynamics, destination) == MP_SUCCESS;
+        FreeImage_Unload(radiance);
+        if (ok) MP_FlipImageTopBottom(destination, width, height);
+        return ok;
+    }
+    const size_t n = size_t(count);
+    std::vector<const uint16_t*> images(n, nullptr);
+    std::vector<uint16_t*> weights(n, nullptr);
+    std::vector<const int16_t*> deGhost(n, nullptr);
+    std::vector<float> global(n, 0.0f);
+    for (int k = 0; k < count; ++k) {
+        const CExposure* e = frames[size_t(k)];
+        images[size_t(k)] = previewPass ? e->m_pPreview : e->m_pImage;
+        weights[size_t(k)] = previewPass ? e->m_pPreviewWeightMap : e->m_pWeightMap;
+        deGhost[size_t(k)] = previewPass ? e->m_pPreviewDeGhostMap : e->m_pDeGhostMap;
+        global[size_t(k)] = std::max(e->m_fGlobalWeight, 0.0f);
+    }
+    // All weights 0 would leave the normalisation nothing but the reference: equal weights instead.
+    if (std::all_of(global.begin(), global.end(), [](float g) { return !(g > 0.0f); })) std::fill(global.begin(), global.end(), 1.0f);
+    const int ref = std::clamp(reference, 0, count - 1);
+    // Normalised in place: after a merge the weight maps hold each frame's share (the planes of a pixel
+    // sum to 65535), which is what the map pictures and the export show.
+    std::vector<const uint16_t*> raw(weights.begin(), weights.end());
+    if (MP_NormalizeMergeWeights(width, height, count, raw.data(), global.data(), deGhost.data(), ref, weights.data()) !=
+        MP_SUCCESS)
+        return false;
+    std::vector<const uint16_t*> normalised(weights.begin(), weights.end());
+    return MP_FuseExposures(width, height, count, images.data(), normalised.data(), 0, destination) == MP_SUCCESS;
 }
 
 bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
@@ -170,17 +325,9 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
         const int width = previewPass ? m_iPreviewWidth : m_iWidth;
         const int height = previewPass ? m_iPreviewHeight : m_iHeight;
         auto pictureOf = [previewPass](const CExposure* e) { return previewPass ? e->m_pPreview : e->m_pImage; };
-        std::vector<CExposure*> active;
-        for (CExposure* e : m_Exposures)
-            if (e->m_bActive) active.push_back(e);
-        const uint16_t* source = nullptr;
-        for (const CExposure* e : active)
-            if (e->m_bMaster) source = pictureOf(e);
-        if (source == nullptr) {
-            for (const CExposure* e : active)
-                if (e->m_fAvgLuminance < 0.5f) source = pictureOf(e);
-            if (source == nullptr && !active.empty()) source = pictureOf(active[active.size() / 2]);
-        }
+        const std::vector<CExposure*> active = ActiveExposures();
+        const int reference = MergeReference(active);
+        const uint16_t* source = reference >= 0 ? pictureOf(active[size_t(reference)]) : nullptr;
         if (m_pImage == nullptr && m_pPreview == nullptr && !AllocateMergedImage()) {
             // Mended: the series and the program go on without a merged image.
             PostText(3, ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
@@ -194,14 +341,23 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
         if (verbose)
             std::printf("Resolution (%d,%d) - Megapixel: %f - Preview scaling: %f\n", width, height,
                         double(width) * double(height) / 1e6, double(params.previewscalingfactor));
-        if (last) {
-            PostMessage(3, merge::Tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
-            PostMessage(3, merge::Tr("Fusioniere Belichtungsreihe"), 0, 0.7f);
-        }
+        if (last) PostMessage(3, merge::Tr("Erzeuge Gewichtungsmaps"), 0, 0.01f);
+        const bool bracket = active.size() > 1 && destination != nullptr;
+        bool weighted = true;
+        if (bracket) weighted = WeightMaps(active, previewPass, params);
+        if (last) PostMessage(3, merge::Tr("Fusioniere Belichtungsreihe"), 0, 0.7f);
         MP_ClearBuffer();
         const double copyStamp = MP_GetTimeStamp();
-        if (source != nullptr && destination != nullptr) MP_MT_CopyImage(source, destination, width, height);
-        if (verbose) std::printf("%11.4f ms copy image to HDR\n", MP_GetElapsedTime(copyStamp));
+        bool merged = false;
+        if (bracket && weighted) merged = MergeFrames(active, reference, previewPass, destination);
+        if (bracket && !merged) {
+            // The frames could not be merged (memory short): the reference alone, and the log says so.
+            PostText(3, merge::Tr("Die Belichtungsreihe konnte nicht fusioniert werden.") + QLatin1Char(' ') +
+                            ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+                     2);
+        }
+        if (!merged && source != nullptr && destination != nullptr) MP_MT_CopyImage(source, destination, width, height);
+        if (verbose) std::printf("%11.4f ms %s\n", MP_GetElapsedTime(copyStamp), merged ? "merge exposures" : "copy image to HDR");
         SRawModuleData raw;
         if (host.VideoIsLoaded() && host.RawAdjustData(&raw)) {
             const int savedVerbose = MP_UI_GetVerbose();
@@ -216,7 +372,15 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
             SetPlainLayer(params, 2);
             RunModelKernel("MP_calcPixelSharpen", width, height, destination, destination, &params);
         }
-        if (last) PostMessage(3, merge::Tr("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+        if (last) {
+            // "Finished" only when every picture the load was given is in the merge.
+            const int used = merged ? int(active.size()) : std::min<int>(int(active.size()), 1);
+            const int given = int(active.size()) + m_iDroppedCount;
+            if (used == given)
+                PostMessage(3, merge::Tr("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+            else
+                PostMessage(3, merge::Tr("%1 von %2 Bildern wurden fusioniert.").arg(used).arg(given), 1, 1.0f);
+        }
         if (verbose) {
             const double ms = MP_GetElapsedTime(passStamp);
             std::printf("%11.4f ms HDR calculation time - MP_buffer_size: %llu (%5.2f Megapixel/s)\n", ms,

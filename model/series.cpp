@@ -49,17 +49,47 @@ CExposureSeries::~CExposureSeries()
     if (g_pCurrentExposureSeries == this) g_pCurrentExposureSeries = nullptr;
 }
 
-bool CExposureSeries::AddImage(SExp& request)
+int CExposureSeries::LoadedCount() const
 {
-    if (m_Exposures.size() == 1) {
-        PostText(0, series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+    return int(std::count_if(m_Exposures.begin(), m_Exposures.end(), [](const CExposure* e) { return !e->m_bSynthetic; }));
+}
+
+bool CExposureSeries::Full(bool post) const
+{
+    if (m_Exposures.size() >= size_t(kMaxExposures)) {
+        if (post) PostText(0, series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht.") + QStringLiteral(" (%1)").arg(kMaxExposures), 1);
         return true;
     }
+    if (m_Exposures.empty() || m_iWidth <= 0 || m_iHeight <= 0) return false;
+    // An exposure holds its picture and two maps at full and at preview size (10 bytes a pixel each),
+    // and the merge keeps about as much again while it runs: the next one joins only while the memory
+    // the system can hand out covers that twice.
+    const double pixels = double(m_iWidth) * double(m_iHeight) + double(m_iPreviewWidth) * double(m_iPreviewHeight);
+    const double need = pixels * 10.0 * 2.0;
+    float totalMB = 0.0f, availableMB = 0.0f;
+    MP_UI_GetSystemMemory(&totalMB, &availableMB);
+    if (availableMB <= 0.0f || double(availableMB) * 1048576.0 >= need) return false;
+    if (post) {
+        const int fit = LoadedCount() + int(double(availableMB) * 1048576.0 / need);
+        PostText(0,
+                 series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht.") + QLatin1Char(' ') +
+                     series::Tr("Der Arbeitsspeicher reicht für %1 Bilder von %2 x %3 Pixeln.")
+                         .arg(fit)
+                         .arg(m_iWidth)
+                         .arg(m_iHeight),
+                 1);
+    }
+    return true;
+}
+
+bool CExposureSeries::AddImage(SExp& request)
+{
+    if (Full(true)) return false;
     auto* exposure = new CExposure();
     if (!exposure->Load(request.path, request.bitmap)) {
         if (request.bitmap != nullptr) PostText(2, series::OutOfMemoryText(), 2);
         delete exposure;
-        return m_Exposures.size() == 1;
+        return false;
     }
     if (!m_Exposures.empty()) {
         if (MP_UI_GetVerbose() != 0)
@@ -71,7 +101,7 @@ bool CExposureSeries::AddImage(SExp& request)
                          series::Tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                      2);
             delete exposure;
-            return m_Exposures.size() == 1;
+            return false;
         }
     } else {
         if (exposure->m_iWidth < 500 || exposure->m_iHeight < 500) {
@@ -80,7 +110,7 @@ bool CExposureSeries::AddImage(SExp& request)
                          series::Tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
                      2);
             delete exposure;
-            return m_Exposures.size() == 1;
+            return false;
         }
         m_iWidth = exposure->m_iWidth;
         m_iHeight = exposure->m_iHeight;
@@ -91,25 +121,40 @@ bool CExposureSeries::AddImage(SExp& request)
     request.bitmap = nullptr;  // the exposure takes it over
     if (exposure->Prepare(bitmap, request.targetLuminance)) {
         m_Exposures.push_back(exposure);
-    } else {
-        PostText(2, series::OutOfMemoryText(), 2);
-        delete exposure;
+        return true;
     }
-    return m_Exposures.size() == 1;
+    PostText(2, exposure->GetFileName() + QStringLiteral(": ") + series::OutOfMemoryText(), 2);
+    delete exposure;
+    return false;
 }
 
-void CExposureSeries::AddBatchExposure(CExposureBatch* exposure)
+bool CExposureSeries::AddBatchExposure(CExposureBatch* exposure)
 {
-    if (exposure == nullptr) return;
+    if (exposure == nullptr) return false;
     if (m_Exposures.empty()) {
         m_iWidth = exposure->m_iWidth;
         m_iHeight = exposure->m_iHeight;
         m_iPreviewWidth = exposure->m_iPreviewWidth;
         m_iPreviewHeight = exposure->m_iPreviewHeight;
     }
-    if (m_Exposures.size() > 2) return;
+    if (m_Exposures.size() >= size_t(kMaxExposures)) {
+        PostText(2,
+                 exposure->GetFileName() + QStringLiteral(": ") +
+                     series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht.") +
+                     QStringLiteral(" (%1)").arg(kMaxExposures),
+                 1);
+        return false;
+    }
     m_Exposures.push_back(exposure);
     SortByLuminance();
+    return true;
+}
+
+void CExposureSeries::SetMergeSettings(const QString& kernelName, const float* parameters, const SFusionSettings& fusion)
+{
+    m_strHDRKernelName = kernelName;
+    if (parameters != nullptr) std::memcpy(m_HDRParameters, parameters, sizeof(m_HDRParameters));
+    m_Fusion = fusion;
 }
 
 void CExposureSeries::FreeFullBuffer()
@@ -223,21 +268,20 @@ bool CExposureSeries::SyntheticExposure(CExposure* exposure, float exposureValue
 {
     if (exposure != nullptr) {
         if (exposure == m_pMaster || std::find(m_Exposures.begin(), m_Exposures.end(), exposure) == m_Exposures.end())
-            return m_Exposures.size() == 1;
+            return Full(false);
         if (exposure->m_bSynthetic) {
             if (!exposure->MakeSynthetic(nullptr, exposureValue)) {
                 RemoveExposure(exposure, true, false);
-                return m_Exposures.size() == 1;
+                return Full(false);
             }
             UpdateMaster();
             SortByLuminance();
         } else if (!exposure->MakeSynthetic(m_pMaster, -1.0f)) {
             RemoveExposure(exposure, true, false);
-            return m_Exposures.size() == 1;
+            return Full(false);
         }
     } else {
-        if (m_Exposures.size() == 1) return true;
-        if (m_pMaster == nullptr) return m_Exposures.size() == 1;
+        if (m_pMaster == nullptr || Full(true)) return true;
         if (!AcquireLoadReserve()) {
             PostText(2, series::OutOfMemoryText(), 2);
             ReleaseLoadReserve();
@@ -248,7 +292,7 @@ bool CExposureSeries::SyntheticExposure(CExposure* exposure, float exposureValue
         ReleaseLoadReserve();
         if (!made) {
             delete synthetic;
-            return m_Exposures.size() == 1;
+            return Full(false);
         }
         if (append)
             m_Exposures.push_back(synthetic);
@@ -256,7 +300,7 @@ bool CExposureSeries::SyntheticExposure(CExposure* exposure, float exposureValue
             m_Exposures.insert(m_Exposures.begin(), synthetic);
     }
     if (RealTimeMode() && recalculate) CalculateHDR(false, true);
-    return m_Exposures.size() == 1;
+    return Full(false);
 }
 
 void CExposureSeries::UpdateSyntheticExposures()

@@ -1,10 +1,10 @@
 #pragma once
 // The exposure series: the loaded exposures, the master among them, the HDR operator's kernel name and
-// parameter block, and the merged image (the series' own IExposure pictures) that every render starts
-// from. In the main window a series holds at most one loaded image (a second is refused with "Die
-// maximale Anzahl ladbarer Bilddateien ist erreicht."), synthetic exposures computed from the master may
-// join it, and a batch series holds up to three batch exposures. GUI thread; jobs it hands to worker
-// threads touch one exposure each while it waits.
+// parameter block, the fusion settings of the HDR operator dock, and the merged image (the series' own
+// IExposure pictures) that every render starts from. A series holds a bracket: loaded images of one size
+// (at most kMaxExposures, fewer when memory runs short), synthetic exposures computed from the master,
+// and in a batch series the batch exposures. GUI thread, or the batch run's thread for a series of its
+// own; jobs it hands to worker threads touch one exposure each while it waits.
 #include <FreeImage.h>
 
 #include <QSize>
@@ -15,6 +15,7 @@
 #include "model/exposure.h"
 #include "model/project.h"
 
+struct MP_Params;
 struct SRawModuleData;
 struct SRawDevelopmentSettings;
 
@@ -27,8 +28,20 @@ struct SExp {
 };
 using VecSExp = std::vector<SExp>;
 
-// The merge inputs recorded before a change (one exposure entry: the main window's series holds one).
-struct SMergeSnapshot {
+// The fusion settings of the HDR operator dock that the merge reads. They travel with the series so that
+// a copy merges the same way on another thread (the batch run) and a project reopens with the same picture.
+struct SFusionSettings {
+    enum EFusion { eDISCRETE = 0, eINTEGRAL = 1 };
+    int fusion = eDISCRETE;  // "Diskrete Fusion (standard)": pyramid blend; "Integrale Fusion (Ultra HDR)": radiance
+    int metric = 0;          // scenario 0..6 of the integral fusion
+    int fusionSum = 0;       // 0 none, 1..3 the sum buttons
+    bool sharp = false;      // the sharp sum button
+    float dynamics = 0.5f;   // HDR dynamics, fraction 0..1 of the slider's range; 0.5 the middle
+    bool operator==(const SFusionSettings&) const = default;
+};
+
+// One exposure's merge inputs as recorded before a change.
+struct SMergeSnapshotEntry {
     CExposure* exposure = nullptr;
     float avgLuminance = 0.0f;
     float globalWeight = 0.0f;
@@ -36,8 +49,14 @@ struct SMergeSnapshot {
     bool master = false;
     bool synthetic = false;
     float exposureValue = 0.0f;
+};
+
+// The merge inputs recorded before a change: one entry per exposure in list order.
+struct SMergeSnapshot {
+    std::vector<SMergeSnapshotEntry> entries;
     QString kernelName;
     float params[11][256] = {};
+    SFusionSettings fusion;
 };
 
 class CExposureSeries : public IExposure, public IProject {
@@ -55,10 +74,20 @@ public:
 
     // ---- List
 
-    // Loads and prepares one image as a new exposure. Returns true when the list holds one exposure.
+    // Loaded exposures a series takes at most (the slots of the 32-bit merge record).
+    static constexpr int kMaxExposures = 64;
+    // Loads and prepares one image as a new exposure; true when it joined the series. A refused image is
+    // named in the progress log: below 500 x 500 as the first image, of another size than the series, or
+    // one too many (Full). The bitmap stays with the request when refused before the exposure took it.
     bool AddImage(SExp& request);
-    // Appends a batch exposure (at most three), the first one setting the sizes; sorted by luminance.
-    void AddBatchExposure(CExposureBatch* exposure);
+    // True when the series takes no further loaded image of its size: kMaxExposures reached, or the
+    // memory an exposure needs (its pictures and maps) is not available; the refusal names the limit.
+    bool Full(bool post) const;
+    // Loaded (not synthetic) exposures.
+    int LoadedCount() const;
+    // Appends a batch exposure (at most kMaxExposures; one more is named and refused, false), the first
+    // one setting the sizes; sorted by luminance.
+    bool AddBatchExposure(CExposureBatch* exposure);
     void RemoveExposure(CExposure* exposure, bool deleteIt, bool force);
     void RemoveExposureNoMerge(CExposure* exposure, bool deleteIt, bool force);
     void SwapExposures(int a, int b);
@@ -86,6 +115,8 @@ public:
     static QString CameraMakerText(bool sanitise);
 
     QString GetHDRKernelName() const { return m_strHDRKernelName; }
+    // The merge settings: the operator, its parameter block and the fusion settings (the dock's copy).
+    void SetMergeSettings(const QString& kernelName, const float* parameters, const SFusionSettings& fusion);
 
     // ---- Load reserve: 168,000,000 bytes held while images load or a synthetic exposure is built.
 
@@ -97,12 +128,26 @@ public:
 
     // ---- Merge (model/merge.cpp)
 
-    // Copies the active master into the merged image of each pass (preview, and full in full-size mode),
-    // applies the RAW adjustment while a video is loaded, sharpens the preview pass. Without force, merges
-    // only when the inputs differ from the snapshot (emptied by every such call). False when nothing was
-    // computed: inputs unchanged, or the merged buffers could not be allocated (the out-of-memory message
-    // is posted and the series keeps its old image).
+    // Merges the active exposures into the merged image of each pass (preview, and full in full-size
+    // mode): with one active exposure a copy of it; with several, the weight map of the HDR operator per
+    // exposure, normalised with the global weights and the de-ghost maps, then the pyramid fusion or the
+    // radiance merge through the HDR dynamics (the fusion settings). Then the RAW adjustment while a video
+    // is loaded and the sharpening of the preview pass. Without force, merges only when the inputs differ
+    // from the snapshot (emptied by every such call). False when nothing was computed: inputs unchanged, or
+    // the merged buffers could not be allocated (the out-of-memory message is posted and the series keeps
+    // its old image).
     bool CalculateHDR(bool force, bool skipPreviewPassDuringVideo);
+    // The radiance merge of the active exposures at the current mode's size into a FIT_RGBF bitmap of that
+    // size (scan lines bottom-up, linear radiance up to one global scale): the 32-bit results. False when
+    // there is nothing to merge or memory is short.
+    bool MergeRadiance(FIBITMAP* output);
+    // The merge's reference among the active exposures: the last master, else the last exposure of
+    // average luminance below 0.5, else the middle one; -1 for none. The copy of a lone exposure, the
+    // de-ghost fallback of the fusion and the radiance scale all use it.
+    static int MergeReference(const std::vector<CExposure*>& active);
+    std::vector<CExposure*> ActiveExposures() const;
+    // Files a load refused: named in the final merge message ("n of m pictures").
+    int DroppedCount() const { return m_iDroppedCount; }
     void ResetMergeData();
     bool PrepareMergeData(bool clear);
     void StoreMergeInputs();
@@ -233,6 +278,7 @@ public:
     CExposure* m_pMaster = nullptr;
     QString m_strHDRKernelName;
     float m_HDRParameters[11][256] = {};
+    SFusionSettings m_Fusion;
     float m_fDynamicRange = 1.0f;
     int m_iDepthMapWidth = 0;
     int m_iDepthMapHeight = 0;
@@ -244,6 +290,12 @@ private:
     // The series' merged buffers of the current sizes, allocated before the old ones go.
     bool AllocateMergedImage();
 
+    // The weight maps of the pass's frames from the HDR operator; false when the operator failed.
+    bool WeightMaps(const std::vector<CExposure*>& frames, bool previewPass, MP_Params& params);
+    // The multi-frame merge of one pass into destination; false when memory was short.
+    bool MergeFrames(const std::vector<CExposure*>& frames, int reference, bool previewPass, uint16_t* destination);
+
+    int m_iDroppedCount = 0;
     void* m_pLoadReserve = nullptr;
     int32_t m_iLoadReserveUsers = 0;
 };

@@ -62,6 +62,7 @@ void CExposureSeries::Load(VecSExp& requests)
 
     int W = -1, H = -1;
     size_t stoppedAt = requests.size();
+    m_iDroppedCount = 0;
     for (size_t i = 0; i < requests.size(); ++i) {
         SExp& request = requests[i];
         if (request.path.isEmpty()) continue;
@@ -95,19 +96,27 @@ void CExposureSeries::Load(VecSExp& requests)
             H = int(FreeImage_GetHeight(bitmap));
         }
         request.bitmap = bitmap;
-        const bool full = AddImage(request);
+        // A refused image names itself in the log (AddImage, or the loader for an unreadable file).
+        const bool joined = AddImage(request);
         if (request.bitmap != nullptr) {  // refused before the exposure took it over
             FreeImage_Unload(request.bitmap);
             request.bitmap = nullptr;
         }
-        if (full) {
-            PostText(2, series_load::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
-            stoppedAt = i;
-            break;
+        if (!joined) {
+            ++m_iDroppedCount;
+            if (Full(false)) {
+                stoppedAt = i;
+                break;
+            }
         }
     }
     bool leftOver = false;
     for (size_t i = stoppedAt + 1; i < requests.size(); ++i) {
+        if (!requests[i].path.isEmpty()) {
+            ++m_iDroppedCount;
+            PostText(2, FileNameFromPath(requests[i].path) + QStringLiteral(": ") +
+                            series_load::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        }
         if (requests[i].bitmap != nullptr) {
             FreeImage_Unload(requests[i].bitmap);
             requests[i].bitmap = nullptr;
@@ -119,7 +128,7 @@ void CExposureSeries::Load(VecSExp& requests)
         if (later != nullptr) FreeImage_Unload(later);
         later = nullptr;
     }
-    if (leftOver || loader.HasPending())
+    if (leftOver || m_iDroppedCount > 0 || loader.HasPending())
         PostText(2, series_load::Tr("Es konnten nicht alle Bilder geladen werden."), 2);
     UpdateMaster();
     if (m_Exposures.size() > countBefore) {
@@ -147,15 +156,27 @@ void CExposureSeries::PostLoadProcessing(CExposure* single)
 
 void CExposureSeries::LoadBatch(VecSExp& requests)
 {
+    m_iDroppedCount = 0;
     for (SExp& request : requests) {
         FIBITMAP* bitmap = request.bitmap;
         request.bitmap = nullptr;
-        if (bitmap == nullptr && !request.path.isEmpty()) bitmap = LoadImageFileToFiBitmap(request.path, true, nullptr);
-        if (bitmap == nullptr) continue;
+        if (request.path.isEmpty() && bitmap == nullptr) continue;
+        const QString name = FileNameFromPath(request.path);
+        if (bitmap == nullptr) bitmap = LoadImageFileToFiBitmap(request.path, true, nullptr);
+        if (bitmap == nullptr) {
+            // Mended: a file the batch could not read was left out without a word.
+            ++m_iDroppedCount;
+            PostText(2, name + QStringLiteral(": ") + ModelTr("IExposure", "Datei konnte nicht geladen werden."), 2);
+            continue;
+        }
         auto* exposure = new CExposureBatch();
         const size_t before = m_Exposures.size();
-        const bool fits = exposure->Load(request.path, bitmap) &&
-                          (m_Exposures.empty() || (exposure->m_iWidth == m_iWidth && exposure->m_iHeight == m_iHeight));
+        const bool loaded = exposure->Load(request.path, bitmap);
+        const bool fits =
+            loaded && (m_Exposures.empty() || (exposure->m_iWidth == m_iWidth && exposure->m_iHeight == m_iHeight));
+        if (loaded && !fits)
+            PostText(2, name + QStringLiteral(": ") + series_load::Tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
+                     2);
         if (fits && exposure->Prepare(bitmap, -1.0f)) {
             // At full size the batch exposure's preview is left unfilled, and with it the luminance that
             // orders the series and picks its master: both are made from the full image here.
@@ -170,10 +191,16 @@ void CExposureSeries::LoadBatch(VecSExp& requests)
             AddBatchExposure(exposure);
         }
         FreeImage_Unload(bitmap);
-        if (m_Exposures.size() == before) delete exposure;
+        if (m_Exposures.size() == before) {
+            ++m_iDroppedCount;
+            delete exposure;
+        }
     }
     if (m_Exposures.empty()) return;
     UpdateMaster();
+    // The full-size run aligns and de-ghosts the bracket as a load in the main window does; the batch
+    // previews (preview mode) keep no full pictures to align.
+    if (!PreviewMode() && m_Exposures.size() > 1) PostLoadProcessing(nullptr);
     CalculateHDR(true, true);
     FreeFullBuffer();
 }

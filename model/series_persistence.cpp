@@ -1,11 +1,14 @@
-// The series' part of a project: the keys of groups ExposureSeries and Exposure0000, and the first
-// exposure's side files "CMap0000.dat" (its full image, coded for compression) and "MWMap0000.dat" (its
-// full de-ghost map) in the project's data folder, written and read by worker jobs 16 and 17.
+// The series' part of a project: the keys of group ExposureSeries (sizes and the fusion settings) and of
+// one group Exposure%04i per exposure, and each exposure's side files "CMap%04i.dat" (its full image,
+// coded for compression; none for a synthetic exposure, which is rebuilt from the master) and
+// "MWMap%04i.dat" (its full de-ghost map) in the project's data folder, written and read by worker jobs
+// 16 and 17. A project of one exposure reads and writes exactly the keys and files it always had.
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/buffers.h"
@@ -104,31 +107,44 @@ void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder
     PrintAllocatableCount(m_iWidth, m_iHeight, 14);
     CAlignmentThreadGroup group;
     group.Init(int(m_Exposures.size()));
-    const QString imagePath = SideFilePath(dataFolder, "CMap%04i.dat", 0);
-    const QString mapPath = SideFilePath(dataFolder, "MWMap%04i.dat", 0);
-    QFile::remove(imagePath);
-    QFile::remove(mapPath);
-    if (!m_Exposures.empty()) {
-        const CExposure* e = m_Exposures[0];
-        settings->setValue(ExposureKey(0, "FileName"), e->m_strFileName);
-        settings->setValue(ExposureKey(0, "FilePath"), e->m_strFilePath);
-        settings->setValue(ExposureKey(0, "Active"), e->m_bActive);
-        settings->setValue(ExposureKey(0, "Master"), e->m_bMaster);
-        settings->setValue(ExposureKey(0, "Dark"), e->m_bDark);
-        settings->setValue(ExposureKey(0, "Flat"), e->m_bFlat);
-        settings->setValue(ExposureKey(0, "Synthetic"), e->m_bSynthetic);
-        settings->setValue(ExposureKey(0, "GlobalWeight"), e->m_fGlobalWeight);
-        settings->setValue(ExposureKey(0, "ExposureValue"), e->m_fExposureValue);
-        settings->setValue(ExposureKey(0, "AvgLuminance"), e->m_fAvgLuminance);
+    const int count = int(m_Exposures.size());
+    if (count == 0) {
+        QFile::remove(SideFilePath(dataFolder, "CMap%04i.dat", 0));
+        QFile::remove(SideFilePath(dataFolder, "MWMap%04i.dat", 0));
+    }
+    for (int i = 0; i < count; ++i) {
+        const CExposure* e = m_Exposures[size_t(i)];
+        const QString imagePath = SideFilePath(dataFolder, "CMap%04i.dat", i);
+        const QString mapPath = SideFilePath(dataFolder, "MWMap%04i.dat", i);
+        QFile::remove(imagePath);
+        QFile::remove(mapPath);
+        settings->setValue(ExposureKey(i, "FileName"), e->m_strFileName);
+        settings->setValue(ExposureKey(i, "FilePath"), e->m_strFilePath);
+        settings->setValue(ExposureKey(i, "Active"), e->m_bActive);
+        settings->setValue(ExposureKey(i, "Master"), e->m_bMaster);
+        settings->setValue(ExposureKey(i, "Dark"), e->m_bDark);
+        settings->setValue(ExposureKey(i, "Flat"), e->m_bFlat);
+        settings->setValue(ExposureKey(i, "Synthetic"), e->m_bSynthetic);
+        settings->setValue(ExposureKey(i, "GlobalWeight"), e->m_fGlobalWeight);
+        settings->setValue(ExposureKey(i, "ExposureValue"), e->m_fExposureValue);
+        settings->setValue(ExposureKey(i, "AvgLuminance"), e->m_fAvgLuminance);
+        // What the radiance merge reads of the EXIF information.
+        if (e->m_fExposureTime > 0.0f) settings->setValue(ExposureKey(i, "ExposureTime"), e->m_fExposureTime);
+        if (!e->m_strFNumber.isEmpty()) settings->setValue(ExposureKey(i, "FNumber"), e->m_strFNumber);
+        if (e->m_iISO > 0) settings->setValue(ExposureKey(i, "ISO"), e->m_iISO);
         CAlignmentThread* job = group.AddJob(16);
-        job->m_pExposure = m_Exposures[0];
+        job->m_pExposure = m_Exposures[size_t(i)];
         job->m_strPath1 = imagePath;
         job->m_strPath2 = mapPath;
         job->m_iSaveMode = ProjectSaveMode();
-        const int count = int(m_Exposures.size());
-        PostMessage(code, Tr("Belichtungsreihenbild wird komprimiert") + QStringLiteral(" ... %1/%2").arg(1).arg(count),
-                    0, 0.75f / float(count));
+        PostMessage(code, Tr("Belichtungsreihenbild wird komprimiert") + QStringLiteral(" ... %1/%2").arg(i + 1).arg(count),
+                    0, 0.75f * float(i + 1) / float(count));
     }
+    // The fusion the picture was merged with (the HDR dynamics are the operator dock's key).
+    settings->setValue("ExposureSeries/Fusion", m_Fusion.fusion);
+    settings->setValue("ExposureSeries/FusionMetric", m_Fusion.metric);
+    settings->setValue("ExposureSeries/FusionSum", m_Fusion.fusionSum);
+    settings->setValue("ExposureSeries/FusionSharp", m_Fusion.sharp);
     PostText(code, Tr("Bitte Geduld"), 1);
     group.Run();
     bool failed = false;
@@ -155,7 +171,23 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     if (settings == nullptr) return;
     constexpr int code = 10;
     PostText(code, Tr("Lade Projektdatei."), 0);
-    const uint count = settings->value("ExposureSeries/Size", 0u).toUInt();
+    // The count comes from the file: every exposure it counts must be stored (4294967295, or 2 with one
+    // exposure, would otherwise be taken as it stands).
+    bool countIsNumber = false;
+    const qlonglong storedCount = settings->value("ExposureSeries/Size", 0u).toLongLong(&countIsNumber);
+    qlonglong storedExposures = 0;
+    while (storedExposures < storedCount && settings->contains(ExposureKey(int(storedExposures), "FileName")))
+        ++storedExposures;
+    if (!countIsNumber || storedCount < 0 || storedExposures < storedCount) {
+        std::printf("ExposureSeries/Size %s does not match the %lld stored exposures: project refused\n",
+                    qPrintable(settings->value("ExposureSeries/Size").toString().left(40)), storedExposures);
+        for (CExposure* e : m_Exposures) delete e;
+        m_Exposures.clear();
+        m_pMaster = nullptr;
+        PostText(code, Tr("Projekt could not be loaded"), 2);
+        return;
+    }
+    const uint count = uint(storedCount);
     const int64_t width = settings->value("ExposureSeries/Width", 0u).toUInt();
     const int64_t height = settings->value("ExposureSeries/Height", 0u).toUInt();
     const int64_t previewWidth = settings->value("ExposureSeries/WidthPrev", 0u).toUInt();
@@ -181,19 +213,30 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     const double stamp = MP_GetTimeStamp();
     PrintHeading("Load Project");
     MP_ClearBuffer();
-    if (count >= 1) {
+    // Every exposure of the list; a count beyond what the series can hold is refused before anything is
+    // allocated.
+    if (count > uint(kMaxExposures)) {
+        refuse();
+        return;
+    }
+    for (uint i = 0; i < count; ++i) {
+        const int k = int(i);
         auto* e = new CExposure();
         m_Exposures.push_back(e);
-        e->m_strFileName = settings->value(ExposureKey(0, "FileName"), QString()).toString();
-        e->m_strFilePath = settings->value(ExposureKey(0, "FilePath"), QString()).toString();
-        e->m_bActive = settings->value(ExposureKey(0, "Active"), false).toBool();
-        e->m_bMaster = settings->value(ExposureKey(0, "Master"), false).toBool();
-        e->m_bDark = settings->contains(ExposureKey(0, "Dark")) && settings->value(ExposureKey(0, "Dark")).toBool();
-        e->m_bFlat = settings->contains(ExposureKey(0, "Flat")) && settings->value(ExposureKey(0, "Flat")).toBool();
-        e->m_bSynthetic = settings->value(ExposureKey(0, "Synthetic"), false).toBool();
-        e->m_fGlobalWeight = settings->value(ExposureKey(0, "GlobalWeight"), 0.0f).toFloat();
-        e->m_fExposureValue = settings->value(ExposureKey(0, "ExposureValue"), 0.0f).toFloat();
-        e->m_fAvgLuminance = settings->value(ExposureKey(0, "AvgLuminance"), 0.0f).toFloat();
+        e->m_strFileName = settings->value(ExposureKey(k, "FileName"), QString()).toString();
+        e->m_strFilePath = settings->value(ExposureKey(k, "FilePath"), QString()).toString();
+        e->m_bActive = settings->value(ExposureKey(k, "Active"), false).toBool();
+        e->m_bMaster = settings->value(ExposureKey(k, "Master"), false).toBool();
+        e->m_bDark = settings->contains(ExposureKey(k, "Dark")) && settings->value(ExposureKey(k, "Dark")).toBool();
+        e->m_bFlat = settings->contains(ExposureKey(k, "Flat")) && settings->value(ExposureKey(k, "Flat")).toBool();
+        e->m_bSynthetic = settings->value(ExposureKey(k, "Synthetic"), false).toBool();
+        e->m_fGlobalWeight = settings->value(ExposureKey(k, "GlobalWeight"), 0.0f).toFloat();
+        e->m_fExposureValue = settings->value(ExposureKey(k, "ExposureValue"), 0.0f).toFloat();
+        e->m_fAvgLuminance = settings->value(ExposureKey(k, "AvgLuminance"), 0.0f).toFloat();
+        const float time = settings->value(ExposureKey(k, "ExposureTime"), 0.0f).toFloat();
+        e->m_fExposureTime = std::isfinite(time) && time > 0.0f ? time : 0.0f;
+        e->m_strFNumber = settings->value(ExposureKey(k, "FNumber"), QString()).toString().left(32);
+        e->m_iISO = std::max(settings->value(ExposureKey(k, "ISO"), -1).toInt(), -1);
         e->m_iWidth = m_iWidth;
         e->m_iHeight = m_iHeight;
         e->m_iPreviewWidth = m_iPreviewWidth;
@@ -204,19 +247,26 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
         }
         if (e->m_bMaster) m_pMaster = e;
     }
+    SFusionSettings fusion;
+    fusion.fusion = std::clamp(settings->value("ExposureSeries/Fusion", 0).toInt(), 0, 1);
+    fusion.metric = std::clamp(settings->value("ExposureSeries/FusionMetric", 0).toInt(), 0, 6);
+    fusion.fusionSum = std::clamp(settings->value("ExposureSeries/FusionSum", 0).toInt(), 0, 3);
+    fusion.sharp = settings->value("ExposureSeries/FusionSharp", false).toBool();
+    fusion.dynamics = m_Fusion.dynamics;
+    m_Fusion = fusion;
     PrintAllocatableCount(m_iWidth, m_iHeight, 14);
     {
         CAlignmentThreadGroup group;
-        group.Init(1);
-        if (count >= 1) {
+        group.Init(int(count));
+        for (uint i = 0; i < count; ++i) {
             CAlignmentThread* job = group.AddJob(17);
-            job->m_pExposure = m_Exposures[0];
-            job->m_strPath1 = SideFilePath(dataFolder, "CMap%04i.dat", 0);
-            job->m_strPath2 = SideFilePath(dataFolder, "MWMap%04i.dat", 0);
+            job->m_pExposure = m_Exposures[i];
+            job->m_strPath1 = SideFilePath(dataFolder, "CMap%04i.dat", int(i));
+            job->m_strPath2 = SideFilePath(dataFolder, "MWMap%04i.dat", int(i));
             job->m_iSaveMode = ProjectSaveMode();
             PostMessage(code,
-                        Tr("Belichtungsreihenbild wird dekomprimiert") + QStringLiteral(" ... %1/%2").arg(1).arg(count), 0,
-                        0.8f / float(count));
+                        Tr("Belichtungsreihenbild wird dekomprimiert") + QStringLiteral(" ... %1/%2").arg(i + 1).arg(count),
+                        0, 0.8f * float(i + 1) / float(count));
         }
         PostText(code, Tr("Bitte Geduld"), 1);
         group.Run();

@@ -203,6 +203,10 @@
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Farbmodul</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CComboBox</name>
@@ -1347,6 +1351,18 @@
         <source>Möchten Sie den NN Datenbank Ordner neu festlegen?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Belichtungsreihe konnte nicht fusioniert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern wurden fusioniert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht für %1 Bilder von %2 x %3 Pixeln.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -1768,6 +1784,10 @@
     </message>
     <message>
         <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Modul</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5674,6 +5694,10 @@
         <source>Selective Painter Window</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Selektives Malen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -8959,6 +8983,46 @@
     </message>
     <message>
         <source>%1 (ein Video öffnet nur allein)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm kann keine weiteren Starts empfangen: ein weiterer Start öffnet ein zweites Fenster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu groß für eine Übergabedatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beschädigt oder unvollständig (Zeile %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält keine Übergabedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ungültige Bildanzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Teile des Projekts konnten nicht geladen werden:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14921,6 +14985,10 @@
     </message>
     <message>
         <source>AI-Filter Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT der Nachbearbeitung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22339,6 +22407,21 @@
     </message>
     <message>
         <source>Neuberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFailures</name>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen konnten nicht gespeichert werden; die bisherigen Dateien bleiben erhalten:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

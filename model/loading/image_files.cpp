@@ -75,7 +75,10 @@ int GetFiFormatFromFileName(const QString& path)
 FIBITMAP* LoadFiBitmapFromPath(int format, const QString& path, int flags)
 {
     if (format < 0 || path.isEmpty()) return nullptr;
-    return FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
+    FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
+    // A floatmap's scan lines run bottom to top, which the library reads as top to bottom.
+    if (bitmap != nullptr && format == FIF_PFM && FreeImage_HasPixels(bitmap)) FreeImage_FlipVertical(bitmap);
+    return bitmap;
 }
 
 bool SaveFiBitmapToPath(int format, FIBITMAP* bitmap, const QString& path, int flags)

@@ -357,6 +357,9 @@ bool SaveImageFile(const SImageWriteRequest& request, const SFileFormatOptions& 
         }
         if (!filled) MP_UI_ConvertRGB48ToRGBF(width, height, bitmap, pixels);
         PostMessage(CATEGORY_SAVE, text, 0, 0.5f);
+        // Mended: the library writes a floatmap's rows top to bottom where the format runs them bottom
+        // to top, so every other reader showed the picture upside down.
+        if (f.format == FIF_PFM) FreeImage_FlipVertical(bitmap);
     }
     const bool ok = SaveBitmapReplacing(f.format, bitmap, f.writtenPath, flags);
     FreeImage_Unload(bitmap);
@@ -383,7 +386,11 @@ bool SaveFloatImageFile(const QString& path, int width, int height, FIBITMAP* bi
     std::printf("Saving %s\n", path.toLatin1().constData());
     PostMessage(CATEGORY_SAVE, path + QLatin1Char(' ') + Tr(f.progressText), 0, 0.5f);
     const int flags = f.format == FIF_TIFF ? TIFF_LZW : (f.format == FIF_EXR ? EXR_NONE : 0);
+    // The library writes a floatmap's rows in the wrong order (see SaveImageFile); the caller's bitmap is
+    // turned back afterwards.
+    if (f.format == FIF_PFM) FreeImage_FlipVertical(bitmap);
     const bool ok = SaveBitmapReplacing(f.format, bitmap, f.writtenPath, flags);
+    if (f.format == FIF_PFM) FreeImage_FlipVertical(bitmap);
     PostOutcome(ok, path);
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "model/painter/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/runlock.h"
 #include "engine/core/services/mirror.h"
@@ -213,10 +214,48 @@ void CSePa_Painter::PaintAtCursor()
 {
     if (!IsPaintMode(m_iMode) || m_iBlockState != 1 || !HasSelectedMask()) return;
     CSePa_MaskBuffer& mask = *m_pMasks->GetMaskBuffer(m_pMasks->Selected());
-    if (!mask.HasData() || !m_BrushCursor.IsValid() || !IsStampDue(m_BrushCursor.ImagePixel)) return;
+    if (!m_BrushCursor.IsValid()) {
+        m_bPathBroken = true;
+        return;
+    }
+    if (!mask.HasData() || !IsStampDue(m_BrushCursor.ImagePixel)) return;
     const SSePa_BrushParam brush = SelectedPaintParam()->GetBrushParam();
     const int level = Helper::LerpU16(0, 65535, brush.fOpacity);
-    const int x = m_BrushCursor.ImagePixel.x(), y = m_BrushCursor.ImagePixel.y();
+    const QPoint to = m_BrushCursor.ImagePixel;
+    if (m_LastStamp.x() >= 0 && m_LastStamp.y() >= 0 && !m_bPathBroken) {
+        // n segments of at most one step between the last stamp and the cursor, stamps at their inner
+        // ends: p_k = last + (to - last) x k / n for k = 1 .. n - 1, each stamp built for its own place
+        // (edge detection reads the picture around it).
+        const QPoint from = m_LastStamp;
+        const double length = std::hypot(double(to.x() - from.x()), double(to.y() - from.y()));
+        const int step = std::max(GetStampSpacing(), brush.iBrushPx / 4);
+        const int segments = int(std::ceil(length / double(step)));
+        int iw = 0, ih = 0;
+        const uint16_t* image = PainterHost().currentImageBuffer(&iw, &ih);
+        if (segments > 1 && image != nullptr && iw > 0 && ih > 0) {
+            for (int k = 1; k < segments; ++k) {
+                const double t = double(k) / double(segments);
+                const QPoint p(int(std::lround(from.x() + (to.x() - from.x()) * t)),
+                               int(std::lround(from.y() + (to.y() - from.y()) * t)));
+                if (!painter::Inside(p, iw, ih)) continue;
+                MP_UI_CreateBrushStamp(brush.iBrushKind, p.x(), p.y(), iw, ih, image, brush.fBrushRel, brush.fOpacity,
+                                       brush.fEdgeDetect, brush.fSoftness);
+                StampAt(p, level);
+            }
+            // The cursor's own stamp, which the ones between replaced in the engine.
+            MP_UI_CreateBrushStamp(brush.iBrushKind, to.x(), to.y(), iw, ih, image, brush.fBrushRel, brush.fOpacity,
+                                   brush.fEdgeDetect, brush.fSoftness);
+        }
+    }
+    StampAt(to, level);
+    m_bPathBroken = false;
+}
+
+void CSePa_Painter::StampAt(const QPoint& pixel, int level)
+{
+    CSePa_MaskBuffer& mask = *m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+    const SSePa_BrushParam brush = SelectedPaintParam()->GetBrushParam();
+    const int x = pixel.x(), y = pixel.y();
     const int w = mask.GetSize().width(), h = mask.GetSize().height();
     unsigned short* data = mask.GetData();
     switch (m_iMode) {
@@ -226,11 +265,13 @@ void CSePa_Painter::PaintAtCursor()
     case 4: MP_UI_EraseMaskAtPosToLevel(x, y, w, h, data, level); break;
     default: MP_UI_SmoothMaskAtPos(x, y, w, h, data); break;
     }
-    m_pMasks->SetSelectedMaskPainted(m_BrushCursor);
+    SSePa_BrushCursor at = m_BrushCursor;
+    at.ImagePixel = pixel;
+    m_pMasks->SetSelectedMaskPainted(at);
     const int reach = MP_BrushStampReach(brush.fBrushRel, brush.fSoftness);
     m_Touched |= QRect(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1) & QRect(0, 0, w, h);
     ++m_uStampCount;
-    m_LastStamp = m_BrushCursor.ImagePixel;
+    m_LastStamp = pixel;
 }
 
 void CSePa_Painter::Pick(const QPoint& pixel, bool preview)

@@ -51,6 +51,9 @@ public:
     bool EndFillBlock();
     bool EndPickMaskBlock();
 
+    // One stamp at the brush cursor when it lies the stamp spacing away from the last one; the path from
+    // the last stamp to it is filled with stamps a quarter of the brush apart (at least the spacing), so
+    // that a quick stroke, whose pointer events lie far apart, paints a line and not a row of dots.
     void PaintAtCursor();
     void Pick(const QPoint& pixel, bool preview);
     void Fill(const QPoint& pixel);
@@ -100,6 +103,9 @@ private:
     // area last redrawn.
     void Calculate(const QPoint& centre, float scale, bool run = true);
     CSePa_MaskDescription DescriptionAt(int type, int position) const;
+    // One stamp of the engine's current brush stamp at the image pixel, with the mask's view image
+    // redrawn around it.
+    void StampAt(const QPoint& pixel, int level);
 
     CSePa_MaskContainer* m_pMasks = nullptr;
     CSePa_ImageContainer* m_pImages = nullptr;
@@ -111,6 +117,8 @@ private:
     int m_iEffectTypes = 0;
     int m_iDataId = -1;
     QPoint m_LastStamp{-1, -1};
+    // The stroke left the picture since the last stamp: the next one starts a new path.
+    bool m_bPathBroken = false;
     QRect m_Touched;
     SSePa_PaintData m_PaintData;
     SSePa_BrushCursor m_BrushCursor;

@@ -4,10 +4,14 @@
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 namespace bracket_test {
 
@@ -61,6 +65,77 @@ inline QStringList WriteBracket(const QString& folder, const QString& stem, cons
     for (int i = 0; i < 3; ++i) {
         const QString path = folder + QLatin1Char('/') + stem + QStringLiteral("_%1").arg(i) + ending;
         if (!WriteExposure(path, width, height, factors[i], sceneShift)) return {};
+        paths << path;
+    }
+    return paths;
+}
+
+// ---- A bracket of known radiance
+
+// The scene of the radiance brackets at (x, y) of a width x height picture, linear, in units where the
+// middle frame (exposure 1) clips at 1: a sun-lit sky with clouds in the upper third (2 .. 3.6: the
+// middle frame clips it, the dark frame does not), a dark interior at the lower left (0.004 .. 0.02),
+// and uniform wall strips (0.08 and 0.3) with colour patches at the lower right.
+inline double SceneRadiance(int x, int y, int width, int height, int channel)
+{
+    if (y < height / 3) {
+        const double cloud = 0.5 + 0.5 * std::sin(x * 0.09) * std::cos(y * 0.13);
+        return (2.0 + 1.6 * cloud) * (channel == 2 ? 1.0 : 0.9);
+    }
+    if (x < width / 2) return (0.004 + 0.016 * double((x / 25 + y / 25) % 2)) * (1.0 + 0.1 * channel);
+    if (y < height * 2 / 3) return (x / 50) % 2 == 0 ? 0.08 : 0.3;
+    const double patch[3][3] = {{0.4, 0.1, 0.1}, {0.1, 0.4, 0.1}, {0.1, 0.1, 0.4}};
+    return patch[(x / 40) % 3][channel];
+}
+
+// A frame of the scene at relative exposure t through a gamma 2.2 camera that clips at 1, with a little
+// noise, as a 16-bit TIFF. With object set, a light square (radiance 0.6) stands with its corner at
+// (objectX, objectY). The exposure time (seconds) goes into the EXIF information. False when it could
+// not be written.
+inline bool WriteRadianceFrame(const QString& path, int width, int height, double t, double exposureTime,
+                               unsigned seed, int objectX = -1, int objectY = -1)
+{
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+    if (bitmap == nullptr) return false;
+    std::mt19937 random(seed);
+    std::normal_distribution<double> noise(0.0, 0.002);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, height - 1 - y));
+        for (int x = 0; x < width; ++x) {
+            const bool object = objectX >= 0 && x >= objectX && x < objectX + 60 && y >= objectY && y < objectY + 60;
+            double v[3];
+            for (int c = 0; c < 3; ++c) {
+                const double e = object ? 0.6 : SceneRadiance(x, y, width, height, c);
+                v[c] = std::clamp(std::pow(std::min(e * t, 1.0), 1.0 / 2.2) + noise(random), 0.0, 1.0);
+            }
+            line[x].red = uint16_t(std::lround(v[0] * 65535.0));
+            line[x].green = uint16_t(std::lround(v[1] * 65535.0));
+            line[x].blue = uint16_t(std::lround(v[2] * 65535.0));
+        }
+    }
+    const bool ok = FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE) != 0;
+    FreeImage_Unload(bitmap);
+    if (!ok) return false;
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                                QStringLiteral("-ExposureTime=%1").arg(exposureTime, 0, 'g', 6),
+                                                QStringLiteral("-FNumber=8"), QStringLiteral("-ISO=100"), path});
+    return exiftool.waitForFinished(20000) && exiftool.exitCode() == 0;
+}
+
+// folder/<stem>_<i>.tif at -2, 0 and +2 EV (exposures 0.25, 1 and 4; times 1/400, 1/100, 1/25 s). With a
+// moving object, its square (in the wall strips) moves 90 pixels to the right from frame to frame. Empty
+// on failure.
+inline QStringList WriteRadianceBracket(const QString& folder, const QString& stem, int width = 600, int height = 500,
+                                        bool movingObject = false)
+{
+    QStringList paths;
+    const double t[3] = {0.25, 1.0, 4.0};
+    for (int i = 0; i < 3; ++i) {
+        const QString path = folder + QLatin1Char('/') + stem + QStringLiteral("_%1.tif").arg(i);
+        const int ox = movingObject ? width / 2 + 10 + 90 * i : -1;
+        if (!WriteRadianceFrame(path, width, height, t[i], t[i] / 100.0, 17u + unsigned(i), ox, height / 2 - 40))
+            return {};
         paths << path;
     }
     return paths;

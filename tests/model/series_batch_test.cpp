@@ -100,3 +100,25 @@ TEST(SeriesBatchLoad, FreeFullBufferActsOnlyInPreviewMode)
     EXPECT_EQ(series.m_pImage, nullptr);
     EXPECT_NE(series.m_pPreview, nullptr);
 }
+
+TEST(SeriesBatchLoad, AFourthExposureJoinsAndEveryLeftOutFileIsNamed)
+{
+    ScopedRawSettings off(AllOff());
+    QTemporaryDir dir;
+    QStringList files = bracket_test::WriteBracket(dir.path(), QStringLiteral("b"), QStringLiteral(".png"));
+    ASSERT_EQ(files.size(), 3);
+    const QString fourth = dir.filePath(QStringLiteral("fourth.png"));
+    const QString other = dir.filePath(QStringLiteral("other.png"));
+    ASSERT_TRUE(bracket_test::WriteExposure(fourth, 600, 500, 2.0));
+    ASSERT_TRUE(bracket_test::WriteExposure(other, 640, 500, 1.0));
+    BatchModeScope batch;
+    MessageRecorder messages;
+    VecSExp requests = Requests({files[0], files[1], other, files[2], dir.filePath(QStringLiteral("gone.png")), fourth});
+    CExposureSeries series;
+    series.Load(requests);
+    EXPECT_EQ(series.Count(), 4) << "mended: a fourth exposure was dropped";
+    EXPECT_EQ(series.DroppedCount(), 2);
+    EXPECT_EQ(messages.CountContaining("other.png: Die geladene Bilddatei hat nicht die passene Auflösung."), 1);
+    EXPECT_EQ(messages.CountContaining("gone.png: Datei konnte nicht geladen werden."), 1);
+    EXPECT_EQ(messages.CountContaining("4 von 6 Bildern wurden fusioniert."), 1);
+}

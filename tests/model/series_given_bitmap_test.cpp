@@ -34,7 +34,7 @@ TEST(SeriesLoad, ARequestWithItsBitmapIsNotReadFromItsFile)
     EXPECT_EQ(messages.CountContaining("Datei konnte nicht geladen werden"), 0);
 }
 
-TEST(SeriesLoad, BitmapsBeyondAFullSeriesAreReleased)
+TEST(SeriesLoad, GivenBitmapsAreTakenOrReleased)
 {
     RecordingRunner runner;
     ScopedRawSettings off(AllOff());
@@ -48,7 +48,7 @@ TEST(SeriesLoad, BitmapsBeyondAFullSeriesAreReleased)
     MessageRecorder messages;
     CExposureSeries series;
     series.Load(requests);
-    EXPECT_EQ(series.Count(), 1);
+    EXPECT_EQ(series.Count(), 3);
     for (const SExp& request : requests) EXPECT_EQ(request.bitmap, nullptr);  // taken or released, none left over
-    EXPECT_EQ(messages.CountContaining("Es konnten nicht alle Bilder geladen werden."), 1);
+    EXPECT_EQ(messages.CountContaining("Es konnten nicht alle Bilder geladen werden."), 0);
 }

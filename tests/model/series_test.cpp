@@ -59,7 +59,7 @@ struct PreviewModeScope {
 
 }  // namespace
 
-TEST(ExposureSeries, SecondImageIsRefusedWithTheWarning)
+TEST(ExposureSeries, ImagesOfTheSeriesSizeJoinAndAnotherSizeIsNamed)
 {
     RecordingRunner runner;
     auto series = SeriesWithImage(600, 500);
@@ -67,12 +67,15 @@ TEST(ExposureSeries, SecondImageIsRefusedWithTheWarning)
     MessageRecorder messages;
     SExp second{"b.tif", MakeBitmap24(600, 500), -1.0f};
     EXPECT_TRUE(series->AddImage(second));
-    FreeImage_Unload(second.bitmap);  // refused before anything took it
-    EXPECT_EQ(series->Count(), 1);
+    EXPECT_EQ(second.bitmap, nullptr);  // the exposure took it
+    SExp other{"c.tif", MakeBitmap24(640, 500), -1.0f};
+    EXPECT_FALSE(series->AddImage(other));
+    FreeImage_Unload(other.bitmap);  // refused before anything took it
+    ASSERT_EQ(series->Count(), 2);
     EXPECT_EQ(series->Exposure(0), first);
-    ASSERT_EQ(messages.Lines().size(), 1u);
-    EXPECT_EQ(messages.Lines()[0].text, "Die maximale Anzahl ladbarer Bilddateien ist erreicht.");
-    EXPECT_EQ(messages.Lines()[0].value, 1);
+    EXPECT_EQ(series->Exposure(1)->GetFileName(), "b.tif");
+    EXPECT_EQ(messages.CountContaining("c.tif: Die geladene Bilddatei hat nicht die passene Auflösung."), 1);
+    EXPECT_EQ(messages.CountContaining("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 0);
 }
 
 TEST(ExposureSeries, FirstImageBelow500IsRefused)
@@ -311,19 +314,14 @@ TEST(SeriesLoad, ThreeFilesIntoAnEmptySeries)
     MessageRecorder messages;
     CExposureSeries series;
     series.Load(requests);
-    EXPECT_EQ(series.Count(), 1);
-    EXPECT_EQ(series.Exposure(0)->GetFileName(), "IMG_0.png");
-    EXPECT_TRUE(series.Exposure(0)->m_bMaster);
+    ASSERT_EQ(series.Count(), 3);
+    EXPECT_EQ(series.ActiveCount(), 3);
+    EXPECT_NE(series.Master(), nullptr);
     EXPECT_NE(series.m_pPreview, nullptr);  // merged
     EXPECT_FALSE(series.HoldsLoadReserve());
-    const auto lines = messages.Lines();
-    int warning = -1, error = -1;
-    for (int i = 0; i < int(lines.size()); ++i) {
-        if (lines[size_t(i)].text == "Die maximale Anzahl ladbarer Bilddateien ist erreicht." && warning < 0) warning = i;
-        if (lines[size_t(i)].text == "Es konnten nicht alle Bilder geladen werden.") error = i;
-    }
-    ASSERT_GE(warning, 0);
-    EXPECT_GT(error, warning);
+    EXPECT_EQ(messages.CountContaining("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 0);
+    EXPECT_EQ(messages.CountContaining("Es konnten nicht alle Bilder geladen werden."), 0);
+    EXPECT_EQ(messages.CountContaining("HDR-Berechnung abgeschlossen"), 1);
 }
 
 TEST(SeriesLoad, UnreadableFilesLeaveTheSeriesAsItWas)

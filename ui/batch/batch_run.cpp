@@ -110,9 +110,10 @@ void HDRBatchProcessThread::post(const QString& text, int kind)
 
 bool HDRBatchProcessThread::loadSeries(const SBatchRunEntry& entry, CExposureSeries* series)
 {
-    series->m_strHDRKernelName = m_Record.kernelName;
-    std::memcpy(series->m_HDRParameters, m_Record.kernelParameters.data(),
-                std::min(sizeof(series->m_HDRParameters), m_Record.kernelParameters.size() * sizeof(float)));
+    float parameters[11][256] = {};
+    std::memcpy(parameters, m_Record.kernelParameters.data(),
+                std::min(sizeof(parameters), m_Record.kernelParameters.size() * sizeof(float)));
+    series->SetMergeSettings(m_Record.kernelName, &parameters[0][0], m_Record.fusion);
     post(batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bildvorbereitung")) + QStringLiteral(": ") + entry.title, 0);
     VecSExp requests;
     for (const QString& file : entry.files) requests.push_back({file, nullptr, -1.0f});
@@ -161,35 +162,14 @@ FIBITMAP* HDRBatchProcessThread::CalculateResultHDR32(const SBatchRunEntry& entr
     const int w = series->m_iWidth, h = series->m_iHeight;
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, w, h);
     if (bitmap == nullptr) return nullptr;
-    MP_HDRMergeJob job;
-    std::memset(&job, 0, sizeof(job));
-    job.width = w;
-    job.height = h;
-    std::vector<CExposure*> active;
-    for (int i = 0; i < series->Count(); ++i)
-        if (series->Exposure(i)->m_bActive) active.push_back(series->Exposure(i));
-    const CExposure* reference = nullptr;
-    for (const CExposure* e : active)
-        if (e->m_bMaster) reference = e;
-    if (reference == nullptr)
-        for (const CExposure* e : active)
-            if (e->m_fExposureValue < 0.5f) reference = e;
-    if (reference == nullptr && !active.empty()) reference = active[active.size() / 2];
-    for (size_t i = 0; i < active.size() && i < MP_HDRMERGE_EXPOSURES; ++i) {
-        job.image[i] = active[i]->m_pImage;
-        job.weightmap[i] = active[i]->m_pWeightMap;
-        job.detailmap[i] = active[i]->m_pDeGhostMap;
-        job.exposurevalue[i] = active[i]->m_fExposureValue;
-    }
-    job.reference = reference != nullptr ? reference->m_pImage : nullptr;
-    job.weight = 0.5f;
-    job.output = bitmap;
-    int code = 0;
+    // The series' own radiance step, with the reference rule of every merge (mended: this job chose its
+    // reference by the exposure value where the merge uses the average luminance).
+    bool merged = false;
     {
         MP_EngineRunLock lock;
-        code = MP_MergeHDRFloatImage(&job, 0, h, CATEGORY_SAVE);
+        merged = series->MergeRadiance(bitmap);
     }
-    if (code != 0) {
+    if (!merged) {
         FreeImage_Unload(bitmap);
         return nullptr;
     }
@@ -303,6 +283,7 @@ SBatchRunRecord HDRBatchWindow::makeRunRecord()
     if (m_pHDROperatorDock != nullptr) {
         record.kernelName = m_pHDROperatorDock->currentKernelName();
         m_pHDROperatorDock->getOperatorParameters(record.kernelParameters.data());
+        record.fusion = m_pHDROperatorDock->fusionSettings();
     }
     if (!m_bHDR32Mode && currentPreset() != nullptr) {
         record.preset = std::make_shared<CPostProcessing>(*currentPreset());

@@ -17,6 +17,8 @@
 #include "model/loading/image_writer.h"
 
 class CPostProcessing;
+#include "model/series.h"
+
 class CExposureSeries;
 struct FIBITMAP;
 
@@ -34,6 +36,7 @@ struct SBatchRunRecord {
     bool hdr32 = false;
     QString kernelName;
     std::vector<float> kernelParameters = std::vector<float>(11 * 256, 0.0f);
+    SFusionSettings fusion;  // the dock's fusion settings, copied: the run merges as the main window does
     std::shared_ptr<CPostProcessing> preset;  // a copy of the chosen preset; none in 32-bit mode
     float luminanceWeights[3] = {0.299f, 0.587f, 0.114f};
     SFileFormatOptions formatOptions;

@@ -1,6 +1,7 @@
 #include "ui/hdroperator/hdroperatordock.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -473,9 +474,10 @@ void HDROperatorDockWidget::BuildMethodGroups(int S, bool large)
     connect(m_pFusionComboBox, &QComboBox::currentIndexChanged, this, &HDROperatorDockWidget::fusionComboBoxIndexChanged);
     ContentLayout()->addWidget(m_pHDRMethodGroupBox);
     m_pFusionComboBox->hide();
-    m_pScenarioLabel->hide();
-    m_pFusionMetricComboBox->hide();
     m_pHDRMethodGroupBox->hide();
+    // Mended: the mode buttons follow the fusion box from the start (mode 2 stood checked while the box
+    // offered the discrete fusion); the scenario shows with the integral fusion only.
+    updateFusionButtons();
 
     m_pFusionSumGroupBox = new QGroupBox(Tr("Fusion HDR-Sums Groupbox"), ContentWidget());
     m_pFusionSumGroupBox->setToolTip(ToolTipOf("tooltip Fusion HDR-Sums Groupbox"));
@@ -892,6 +894,38 @@ void HDROperatorDockWidget::hdrFusionSumButtonClicked()
 }
 
 float HDROperatorDockWidget::sigmoidFraction() const { return m_pSigmoidSlider->valueRel(); }
+
+SFusionSettings HDROperatorDockWidget::fusionSettings() const
+{
+    SFusionSettings f;
+    f.fusion = m_pFusionComboBox->currentIndex() == 1 ? SFusionSettings::eINTEGRAL : SFusionSettings::eDISCRETE;
+    f.metric = std::max(m_pFusionMetricComboBox->currentIndex(), 0);
+    const GUI::CPushButton* sums[3] = {m_pFusionSum1Button, m_pFusionSum2Button, m_pFusionSum3Button};
+    for (int i = 0; i < 3; ++i)
+        if (sums[i]->isChecked()) f.fusionSum = i + 1;
+    f.sharp = m_pFusionSharpButton->isChecked();
+    f.dynamics = sigmoidFraction();
+    return f;
+}
+
+void HDROperatorDockWidget::showFusionSettings(const SFusionSettings& f)
+{
+    const QSignalBlocker b1(m_pFusionComboBox), b2(m_pFusionMetricComboBox), b3(m_pSigmoidSlider);
+    m_pFusionComboBox->setCurrentIndex(f.fusion == SFusionSettings::eINTEGRAL ? 1 : 0);
+    m_pFusionMetricComboBox->setCurrentIndex(std::clamp(f.metric, 0, m_pFusionMetricComboBox->count() - 1));
+    GUI::CPushButton* sums[3] = {m_pFusionSum1Button, m_pFusionSum2Button, m_pFusionSum3Button};
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker b(sums[i]);
+        sums[i]->setChecked(f.fusionSum == i + 1);
+    }
+    {
+        const QSignalBlocker b(m_pFusionSharpButton);
+        m_pFusionSharpButton->setChecked(f.sharp);
+    }
+    m_pSigmoidSlider->setValueRel(f.dynamics);
+    updateFusionButtons();
+    updateSigmoidPreview();
+}
 
 void HDROperatorDockWidget::sigmoidSliderValueChanged()
 {

@@ -21,6 +21,7 @@
 
 #include "gui/kit/edits.h"
 #include "model/project.h"
+#include "model/series.h"
 #include "ui/docks/dockwidget.h"
 
 class QAction;
@@ -107,6 +108,10 @@ public:
     void updateLocalMethodEnabled();
     // The HDR dynamics as a fraction of the slider's range.
     float sigmoidFraction() const;
+    // The fusion settings the merge reads (fusion and metric boxes, sum buttons, HDR dynamics), handed to
+    // the series with the operator; and back, with the controls' signals blocked (a project's series).
+    SFusionSettings fusionSettings() const;
+    void showFusionSettings(const SFusionSettings& fusion);
 
     // De-ghosting settings from and to the RAW development window (its controls of the same names).
     void setRawDevelopmentWindow(HDRRAWDevelopmentWindow* window)

@@ -199,6 +199,8 @@ public:
     // The window's least size where the screen has room for it.
     static constexpr int kLeastWidth = 1360;
     static constexpr int kLeastHeight = 750;
+    // What a window manager's title bar and borders take at least, for a window not shown yet.
+    static constexpr QSize kFrameAllowance{16, 40};
     // The help document of the language: program folder + "/help/quorrelhelp3_<code>.pdf". The
     // application hands over the language code (German until it does).
     static void SetHelpLanguageCode(const QString& code);
@@ -352,8 +354,10 @@ public:
     // Puts the floating tool windows (EXIF, histogram, compare) into the free middle of the window, between
     // the docks at its sides, and keeps each inside the available screen.
     void placeFloatingDocks(const QRect& available);
-    void separateCompareAndHistogram(const QRect& middle);
+    void separateCompareAndHistogram(const QRect& middle, const QRect& available);
     void saveRestoreWindowState(bool save);
+    // Logs the start time and the time since the last start, and stores this start in "starttime.ini".
+    void logStartTime();
     bool isFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
     void clearUndo();
     int undoPointsCleared() const { return m_iUndoCleared; }
@@ -506,7 +510,6 @@ private:
     void createToolWindows();
     void createImagePreview();
     void createFileFilters();
-    void logStartTime();
     bool offerRecoveryProject(QStringList& arguments);
     void cleanUpRecoveryProject(bool accepted);
     void startDownloads();

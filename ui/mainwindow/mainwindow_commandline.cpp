@@ -187,17 +187,19 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
         !plan.project.isEmpty() || !plan.handOver.isEmpty() || !plan.images.isEmpty() || !plan.video.isEmpty();
     if (anything) {
         // Without "-rawdevelopment", and unless the options apply the RAW development to every import,
-        // the files load without RAW development, alignment and de-ghosting; the option groups show
-        // their former states again afterwards.
+        // a single file loads without RAW development, alignment and de-ghosting; the option groups show
+        // their former states again afterwards. A bracket (several files) takes the road of the series
+        // dialog: aligned and de-ghosted as the RAW development options ask.
         HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
         const bool autoRaw = m_pOptionsWindow != nullptr && m_pOptionsWindow->autoRawDevelopmentOnImport();
-        const bool restoreGroups = raw != nullptr && !autoRaw;
+        const bool bracket = plan.project.isEmpty() && plan.handOver.isEmpty() && plan.images.size() > 1;
+        const bool restoreGroups = raw != nullptr && !autoRaw && !bracket;
         if (restoreGroups) raw->storeGroupStates();
         if (plan.rawDevelopment || autoRaw) {
             MP_UI_SetExposureLatitudeOption(1);
         } else {
             MP_UI_SetExposureLatitudeOption(0);
-            if (raw != nullptr) raw->clearGroupStates();
+            if (raw != nullptr && !bracket) raw->clearGroupStates();
         }
         std::cout << "Command Line Load:" << arguments.join(QLatin1Char(' ')).toStdString() << std::endl;
 

@@ -132,8 +132,11 @@ void HDRMainWindow::wireHDROperatorDock()
 void HDRMainWindow::updateSeriesOperator()
 {
     if (m_pExposureSeries == nullptr || m_pHDROperatorDock == nullptr) return;
-    m_pExposureSeries->m_strHDRKernelName = m_pHDROperatorDock->currentKernelName();
-    m_pHDROperatorDock->getOperatorParameters(&m_pExposureSeries->m_HDRParameters[0][0]);
+    // The series merges from its own copy of the dock's settings, never from the widgets.
+    float parameters[11][256];
+    m_pHDROperatorDock->getOperatorParameters(&parameters[0][0]);
+    m_pExposureSeries->SetMergeSettings(m_pHDROperatorDock->currentKernelName(), &parameters[0][0],
+                                        m_pHDROperatorDock->fusionSettings());
 }
 
 void HDRMainWindow::mergeAfterOperatorChange(bool force)

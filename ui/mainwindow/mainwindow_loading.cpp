@@ -330,6 +330,10 @@ void HDRMainWindow::loadExposureLatitude(const QStringList& filePaths, bool forc
         std::cout << "Load: no readable picture among " << paths.size() << " file(s); nothing changed" << std::endl;
         return;
     }
+    // An unreadable file of a bracket goes on to the series, which names it and counts it as left out in
+    // its final message ("2 of 3 pictures merged").
+    requests.clear();
+    for (const QString& path : paths) requests.push_back(SExp{path, nullptr, -1.0f});
     if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
     loadExposureLatitudeVecSExp(requests, false);
 }

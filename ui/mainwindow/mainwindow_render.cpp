@@ -96,6 +96,8 @@ void HDRMainWindow::setExposureSeries(CExposureSeries* series)
     if (series == m_pExposureSeries) return;
     delete m_pExposureSeries;
     m_pExposureSeries = series;
+    // A new series merges with the operator and fusion the dock shows.
+    updateSeriesOperator();
     if (postProcessingAct != nullptr) postProcessingAct->setEnabled(series != nullptr);
     if (exposureViewAct != nullptr) exposureViewAct->setEnabled(series != nullptr);
     setSourceImageCommandsEnabled(series != nullptr);

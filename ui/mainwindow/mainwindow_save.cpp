@@ -43,26 +43,8 @@ QString FirstEndingOfFilter(const QString& filter)
 
 bool HDRMainWindow::seriesFusion(FIBITMAP* floatBitmap) const
 {
-    if (m_pExposureSeries == nullptr) return false;
-    const bool preview = PreviewMode();
-    CExposure* exposure = nullptr;
-    for (CExposure* e : m_pExposureSeries->m_Exposures)
-        if (e != nullptr && e->m_bActive) {
-            exposure = e;
-            break;
-        }
-    if (exposure == nullptr) return false;
-    MP_HDRMergeJob job{};
-    job.width = preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth;
-    job.height = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
-    job.image[0] = preview ? exposure->m_pPreview : exposure->m_pImage;
-    job.weightmap[0] = preview ? exposure->m_pPreviewWeightMap : exposure->m_pWeightMap;
-    job.detailmap[0] = preview ? exposure->m_pPreviewDeGhostMap : exposure->m_pDeGhostMap;
-    job.output = floatBitmap;
-    // Without its maps the exposure has no entry, which would write a black file: the caller converts the
-    // 16-bit picture instead.
-    if (job.image[0] == nullptr || job.weightmap[0] == nullptr || job.detailmap[0] == nullptr) return false;
-    return MP_MergeHDRFloatImage(&job, 0, job.height, CATEGORY_SAVE) == 0;
+    // The series' radiance merge at the current mode's size: the same step as every 32-bit result.
+    return m_pExposureSeries != nullptr && m_pExposureSeries->MergeRadiance(floatBitmap);
 }
 
 bool HDRMainWindow::saveImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,

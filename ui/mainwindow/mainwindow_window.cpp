@@ -46,6 +46,7 @@
 #include "ui/video/sequenceplayer/sequenceplayer.h"
 #include "ui/video/videodock.h"
 #include "ui/welcome/welcomewindow.h"
+#include "platform/inifile.h"
 
 namespace window_state {
 
@@ -136,8 +137,9 @@ void HDRMainWindow::restoreDefaultWindowState(const QRect& screen, const QRect& 
 
     const auto sizeAndCentre = [this, &screen, &available] {
         // The window's least size stays within the available screen (a 1366 x 768 screen with a task bar
-        // has less than the usual 750 pixels of height), its frame included.
-        const QSize frameExtra = frameGeometry().size() - geometry().size();
+        // has less than the usual 750 pixels of height), its frame included. Until the window is shown its
+        // frame is unknown (frame and geometry agree): room for a title bar and borders is kept then.
+        const QSize frameExtra = (frameGeometry().size() - geometry().size()).expandedTo(kFrameAllowance);
         if (available.isValid())
             setMinimumSize(QSize(kLeastWidth, kLeastHeight).boundedTo(available.size() - frameExtra));
         const QSize size = DefaultWindowSize(screen.size());
@@ -209,21 +211,32 @@ void HDRMainWindow::placeFloatingDocks(const QRect& available)
     const int histogramTop = m_pExifDock->isHidden() ? middle.top() : at.y() + m_pExifDock->height() - 1 + 171;
     put(m_pHistogramDock, QPoint(middle.right() + 1 - m_pHistogramDock->width() - kMargin, histogramTop));
     put(m_pCompareDock, QPoint(middle.left() + kMargin, middle.top()));
-    separateCompareAndHistogram(available.isValid() ? middle.intersected(available) : middle);
+    separateCompareAndHistogram(available.isValid() ? middle.intersected(available) : middle, available);
 }
 
-void HDRMainWindow::separateCompareAndHistogram(const QRect& middle)
+namespace {
+constexpr int kHiddenFrame = 4;
+}
+
+void HDRMainWindow::separateCompareAndHistogram(const QRect& middle, const QRect& available)
 {
     // Where the middle is wide enough for the compare window and the histogram side by side they were put
     // so. Otherwise the histogram goes below the compare window when the middle is tall enough, else both
     // share the middle's width when neither gets narrower than its least size. On a screen too small for
-    // either (1366 x 768: a middle of about 630 x 390 for windows of at least 366 x 366 and 366 x 283),
-    // they stay where they are, overlapping each other but no dock.
+    // that (1366 x 768: a middle of about 630 x 330 for windows of at least 366 x 366 and 366 x 283) they
+    // stand side by side centred on the middle, reaching over the inner edges of the side docks, rather
+    // than one over the other's controls.
     QWidget* compare = m_pCompareDock;
     QWidget* histogram = m_pHistogramDock;
-    if (compare == nullptr || histogram == nullptr || compare->isHidden() || histogram->isHidden()) return;
-    const QRect c = compare->frameGeometry();
-    const QRect h = histogram->frameGeometry();
+    // Hidden ones too: shown later from the menu, they appear where the arrangement put them.
+    if (compare == nullptr || histogram == nullptr) return;
+    // A hidden window has no frame yet; it gets one when shown, a few pixels a side.
+    const auto placed = [](const QWidget* w) {
+        return w->isHidden() ? w->frameGeometry().adjusted(-kHiddenFrame, -kHiddenFrame, kHiddenFrame, kHiddenFrame)
+                             : w->frameGeometry();
+    };
+    const QRect c = placed(compare);
+    const QRect h = placed(histogram);
     if (!c.intersects(h)) return;
     constexpr int kGap = 8;
     if (c.bottom() + kGap + h.height() <= middle.bottom()) {
@@ -235,8 +248,16 @@ void HDRMainWindow::separateCompareAndHistogram(const QRect& middle)
     const QSize frameH = h.size() - histogram->size();
     const int halfWidth = (middle.width() - 3 * kGap) / 2;
     if (halfWidth < std::max(compare->minimumSizeHint().width() + frameC.width(),
-                             histogram->minimumSizeHint().width() + frameH.width()))
+                             histogram->minimumSizeHint().width() + frameH.width())) {
+        const QRect room = available.isValid() ? available : middle;
+        const int total = c.width() + kGap + h.width();
+        if (total > room.width()) return;
+        const int left = std::clamp(middle.left() + (middle.width() - total) / 2, room.left(), room.right() + 1 - total);
+        const int top = std::clamp(c.top(), room.top(), std::max(room.top(), room.bottom() + 1 - std::max(c.height(), h.height())));
+        compare->move(left, top);
+        histogram->move(left + c.width() + kGap, top);
         return;
+    }
     compare->resize(std::min(c.width(), halfWidth) - frameC.width(), c.height() - frameC.height());
     histogram->resize(std::min(h.width(), halfWidth) - frameH.width(), h.height() - frameH.height());
     compare->move(middle.left() + kGap, c.top());
@@ -259,11 +280,12 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::saveRestoreWindowState(bool save)
 {
-    QSettings file(QDir::homePath() + QStringLiteral("/") + QStringLiteral("Quorrel") + QStringLiteral(" 2 Pro") +
-                       QStringLiteral("/window.ini"),
-                   QSettings::IniFormat);
+    const QString path = QDir::homePath() + QStringLiteral("/") + QStringLiteral("Quorrel") + QStringLiteral(" 2 Pro") +
+                         QStringLiteral("/window.ini");
     const auto size = [](const QWidget* widget) { return widget->geometry(); };
     if (save) {
+        platform::CIniWriter writer(path, platform::EIniWrite::kUpdate);
+        QSettings& file = writer.Settings();
         file.setValue(QStringLiteral("window/geometry"), saveGeometry());
         file.setValue(QStringLiteral("window/state"), saveState(0));
         file.setValue(QStringLiteral("presetsdock/width"), size(m_pPresetsDockWidget).width());
@@ -275,8 +297,10 @@ void HDRMainWindow::saveRestoreWindowState(bool save)
         file.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
         file.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
         file.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
+        writer.CommitSettings();
         return;
     }
+    const QSettings file(path, QSettings::IniFormat);
     const auto has = [&file](const char* key) { return file.contains(QLatin1String(key)); };
     const auto checkMark = [&file, &has](const char* key, QAction* action) {
         if (!has(key) || action == nullptr) return;

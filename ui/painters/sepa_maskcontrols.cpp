@@ -133,7 +133,9 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_Contro
 
     const int width = PanelWidth(GUI::Style().DesktopSize());
     setFixedWidth(width);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    // The scroll area gives up height first: where the window is short (a 1366 x 768 screen) it shrinks,
+    // rather than the overview above it, whose zoom slider would otherwise lie over the overview picture.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);

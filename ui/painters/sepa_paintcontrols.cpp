@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QIcon>
 #include <QSettings>
 #include <QShortcut>
@@ -75,7 +76,17 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter* window) : GUI::CGlob
     const bool wide = window->width() >= 1500;
     const int gap = wide ? 30 : 10;
     const int side = screenScaled(34);
-    auto* row = new QHBoxLayout(this);
+    // A narrow window (a 1366 x 768 screen) has no room for the buttons and the four sliders in one row:
+    // the sliders get a row of their own below the buttons.
+    auto* column = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    QHBoxLayout* sliderLine = row;
+    if (!wide) {
+        sliderLine = new QHBoxLayout;
+        column->addLayout(sliderLine);
+        sliderLine->addItem(sepa_paintcontrols::Expanding());
+    }
     row->addItem(sepa_paintcontrols::Expanding());
 
     // Edit modes: Add and Add Clip, Subtract and Subtract Clip, Smooth, Pick and Fill.
@@ -150,8 +161,11 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter* window) : GUI::CGlob
         if (i > 0) sliderRow->addSpacing(wide ? 20 : 10);
         sliderRow->addWidget(m_SliderCapsules[i], 0, Qt::AlignVCenter);
     }
-    row->addLayout(sliderRow, 1);
-    row->addSpacing(gap);
+    sliderLine->addLayout(sliderRow, 1);
+    if (wide)
+        row->addSpacing(gap);
+    else
+        sliderLine->addItem(sepa_paintcontrols::Expanding());
 
     auto* save = new GUI::CPushButton(this);
     auto* load = new GUI::CPushButton(this);

@@ -673,6 +673,8 @@ public:
     class HDRGradientWindow* m_pGeometryGallery = nullptr;
     class CGeometryPainter* m_pGeometryPainterWindow = nullptr;
     class CTextureSelector* m_pTextureSelectorWindow = nullptr;
+    // The central view the geometry painter borrows; null: the main window's.
+    class HDRImagePreview* m_pGeometryPainterView = nullptr;
     // Refreshes the stack items' icons and tool-tips after a geometry change; null: the stack list's own
     // decorations (tests count the calls through it).
     std::function<void()> m_RefreshStackDecorations;
@@ -682,6 +684,7 @@ public:
 private:
     HDRGradientWindow* geometryGallery() const;
     CGeometryPainter* geometryPainterWindow() const;
+    HDRImagePreview* geometryPainterView() const;
     CTextureSelector* textureSelectorWindow() const;
     void geometryUsage(const char* key);
     void refreshGeometryDecorations();

@@ -174,6 +174,12 @@ CGeometryPainter* HDRPostProcessingDockWidget::geometryPainterWindow() const
     return g_pMainWindow != nullptr ? g_pMainWindow->geometryPainter() : nullptr;
 }
 
+HDRImagePreview* HDRPostProcessingDockWidget::geometryPainterView() const
+{
+    if (m_pGeometryPainterView != nullptr) return m_pGeometryPainterView;
+    return g_pMainWindow != nullptr ? g_pMainWindow->imagePreview() : nullptr;
+}
+
 CTextureSelector* HDRPostProcessingDockWidget::textureSelectorWindow() const
 {
     if (m_pTextureSelectorWindow != nullptr) return m_pTextureSelectorWindow;
@@ -247,12 +253,14 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
     case eEDIT: {
         CGeometryPainter* painter = geometryPainterWindow();
         if (painter == nullptr) return;
-        // The painter works on the preview-size image.
+        // The painter works on the preview-size image. The renders at preview size and back again leave
+        // the view at 100 %: it comes back with the zoom, scroll position and fit it was lent with.
+        HDRImagePreview* view = geometryPainterView();
         const bool previewWas = PreviewMode();
-        auto togglePreview = [] {
-            if (g_pMainWindow != nullptr && g_pMainWindow->imagePreview() != nullptr)
-                g_pMainWindow->imagePreview()->previewModeButton()->toggle();
+        auto togglePreview = [view] {
+            if (view != nullptr) view->previewModeButton()->toggle();
         };
+        if (view != nullptr) view->saveViewState();
         if (!previewWas) togglePreview();
         const int row = m_pFilterStackList->currentRow();
         QString title = m_OperatorDescriptions.value(p).strName;
@@ -262,6 +270,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         // A painter closed by the program (a project reset) leaves preview mode on.
         if (!painter->Show(picker, title)) return;
         if (PreviewMode() != previewWas) togglePreview();
+        if (view != nullptr) view->restoreViewState();
         refreshGeometryDecorations();
         return;
     }

@@ -429,6 +429,7 @@ void HDRImagePreview::saveViewState()
     m_fSavedZoom = m_pZoomSlider->valueRel();
     m_fSavedScrollX = float(m_pScrollArea->horizontalScrollBar()->value());
     m_fSavedScrollY = float(m_pScrollArea->verticalScrollBar()->value());
+    m_bSavedFit = m_pZoomFit->isChecked();
 }
 
 void HDRImagePreview::restoreViewState()
@@ -438,6 +439,10 @@ void HDRImagePreview::restoreViewState()
     resizeLabel(true);
     m_pScrollArea->horizontalScrollBar()->setValue(int(m_fSavedScrollX));
     m_pScrollArea->verticalScrollBar()->setValue(int(m_fSavedScrollY));
+    // A view lent while it fitted the picture to the window fits again, to the picture it shows now: a
+    // borrower that rendered at another size meanwhile would otherwise leave the fit's percentage on a
+    // picture of a different size, or the 100 % of its own render.
+    if (m_bSavedFit) fitToScreenAndCheck();
 }
 
 // ---- Render controls

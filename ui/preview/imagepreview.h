@@ -145,6 +145,7 @@ private:
     float m_fSavedZoom = 0.0f;
     float m_fSavedScrollX = 0.0f;
     float m_fSavedScrollY = 0.0f;
+    bool m_bSavedFit = false;
     QString m_strAnimationText;
     QString m_strRadiusText;
     QPixmap m_Pixmap;

@@ -142,12 +142,19 @@ CVideoDockWidget::~CVideoDockWidget() = default;
 
 void CVideoDockWidget::InitializeSettingsRow(QBoxLayout* column)
 {
-    auto* row = new QHBoxLayout();
+    // Two parts: the clip's controls, then the destination's codec, quality and artefact choices. They
+    // stand side by side where the screen is wide enough and one above the other where it is not
+    // (CVideoDockWidget::FitToScreenWidth).
+    m_pSettingsRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_pSettingsRow->setContentsMargins(0, 0, 0, 0);
+    m_pSettingsRow->setSpacing(0);
+    m_pSettingsRow->setSizeConstraint(QLayout::SetMaximumSize);
+    QBoxLayout* row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     row->setSizeConstraint(QLayout::SetMaximumSize);
     const int s32 = screenScaled(32);
     const int s26 = screenScaled(26);
-    const auto button = [this, row](int size, const char* icon, const char* tip, bool checkable) {
+    const auto button = [this, &row](int size, const char* icon, const char* tip, bool checkable) {
         auto* b = new GUI::CPushButton(this, true);
         b->setFixedSize(size, size);
         b->setIcon(DockIcon(icon));
@@ -157,12 +164,12 @@ void CVideoDockWidget::InitializeSettingsRow(QBoxLayout* column)
         row->addWidget(b, 0);
         return b;
     };
-    const auto label = [this, row](const QString& text) {
+    const auto label = [this, &row](const QString& text) {
         auto* l = new QLabel(text, this);
         row->addWidget(l, 0);
         return l;
     };
-    const auto combo = [this, row](const char* tip) {
+    const auto combo = [this, &row](const char* tip) {
         auto* c = new GUI::CComboBox(this, false);
         c->SetWidenOnShow(true);
         c->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
@@ -212,6 +219,11 @@ void CVideoDockWidget::InitializeSettingsRow(QBoxLayout* column)
     m_pCopyMetadataButton = button(s32, "VideoUI_Meta", "tooltip Video Window Copy Metadata", true);
     connect(m_pCopyMetadataButton, &QPushButton::toggled, this, &CVideoDockWidget::OnCopyMetadata);
     AddFixedSpacer(row, s32 / 2);
+    m_pSettingsRow->addLayout(row, 1);
+    row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSizeConstraint(QLayout::SetMaximumSize);
+    m_pSettingsRow->addLayout(row, 0);
 
     // Each combo is filled before its signal is connected, so filling runs no slot.
     label(tr("Codec:"));
@@ -234,7 +246,33 @@ void CVideoDockWidget::InitializeSettingsRow(QBoxLayout* column)
     AddExpandingSpacer(row, s32 / 2);
     m_pExpandTimelineButton = button(s32, "VideoExpandTimeline", "tooltip Expand Timeline", false);
     connect(m_pExpandTimelineButton, &QPushButton::pressed, this, &CVideoDockWidget::OnExpandTimeline);
-    column->addLayout(row, 0);
+    column->addLayout(m_pSettingsRow, 0);
+}
+
+bool CVideoDockWidget::SettingsInTwoRows() const
+{
+    return m_pSettingsRow != nullptr && m_pSettingsRow->direction() == QBoxLayout::TopToBottom;
+}
+
+void CVideoDockWidget::FitToScreenWidth(int width)
+{
+    auto* scroll = qobject_cast<QScrollArea*>(widget());
+    if (scroll == nullptr || scroll->widget() == nullptr || m_pSettingsRow == nullptr) return;
+    // The dock spans the main window, whose frame and the dock's own margins take a little of the width.
+    const int room = width - 2 * kWindowMargin;
+    m_pSettingsRow->setDirection(QBoxLayout::LeftToRight);
+    QWidget* content = scroll->widget();
+    content->layout()->activate();
+    if (room > 0 && content->sizeHint().width() > room) m_pSettingsRow->setDirection(QBoxLayout::TopToBottom);
+    content->layout()->invalidate();
+    content->layout()->activate();
+    scroll->setFixedHeight(content->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
+    setMinimumSize(0, 0);
+    const QSize hint = sizeHint();
+    if (hint.width() >= 0 && hint.height() >= 0) {
+        setMinimumSize(room > 0 ? std::min(hint.width(), room) : hint.width(), hint.height());
+        Log(QStringLiteral("CVideoDockWidget::showEvent() -> SizeHint -> w: %1 - h: %2").arg(hint.width()).arg(hint.height()));
+    }
 }
 
 // ---- State
@@ -551,13 +589,12 @@ void CVideoDockWidget::OnResetDstSettings()
 void CVideoDockWidget::showEvent(QShowEvent* event)
 {
     Log(QStringLiteral("CVideoDockWidget::showEvent()"));
-    const QSize hint = sizeHint();
-    if (hint.width() >= 0 && hint.height() >= 0) {
-        setMinimumSize(hint);
-        Log(QStringLiteral("CVideoDockWidget::showEvent() -> SizeHint -> w: %1 - h: %2").arg(hint.width()).arg(hint.height()));
-    }
     UpdateMainImage();
     Update();
+    // The least size is the size hint, but never wider than the screen: a wider dock would widen the main
+    // window beyond the screen, maximised or not.
+    const QRect available = desktopAvailableGeometry();
+    FitToScreenWidth(available.isValid() ? available.width() : 0);
     QDockWidget::showEvent(event);
 }
 

@@ -53,6 +53,12 @@ public:
     // second, -1 for an unreadable rate.
     static int StoredFrameRate(float fps);
 
+    // Puts the destination choices beside the clip's controls or, where the row would be wider than a
+    // main window on a screen of this width, below them; the least width stays within the screen.
+    void FitToScreenWidth(int width);
+    bool SettingsInTwoRows() const;
+    static constexpr int kWindowMargin = 12;
+
     // Where an extracted frame goes: (file, mirror, flip, artefact level). By default the main window
     // that holds the dock loads it as the master image.
     using FrameSink = std::function<void(const QString& path, bool mirror, bool flip, int artefactLevel)>;
@@ -144,6 +150,7 @@ protected:
 
 private:
     void InitializeSettingsRow(QBoxLayout* column);
+    QBoxLayout* m_pSettingsRow = nullptr;
     void InitializeNavigationRow(QBoxLayout* column);
     void InitializeRangeMinButtons(QBoxLayout* row);
     void InitializeRangeMaxButtons(QBoxLayout* row);

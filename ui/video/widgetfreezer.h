@@ -2,7 +2,9 @@
 // A scoped hold on a widget during a synchronous tool run that keeps processing events: the widget is
 // enabled or disabled as asked and, with freezeSize, pinned to its current size, so a relayout or a user
 // click cannot reach it while the run waits. Release (or leaving the scope) puts the enabled state and the
-// minimum and maximum sizes back on every path.
+// minimum and maximum sizes back on every path. A maximised or full-screen window keeps its limits: its size
+// belongs to the window manager, which takes a window whose least and largest sizes meet for one that cannot
+// be maximised and gives it back its normal place with the pinned, screen-sized size.
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -14,7 +16,8 @@ public:
         if (widget == nullptr) return;
         m_bWasEnabled = widget->isEnabled();
         widget->setEnabled(enabled);
-        if (freezeSize) {
+        const bool managed = widget->isWindow() && (widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (freezeSize && !managed) {
             m_bFrozen = true;
             m_MinimumSize = widget->minimumSize();
             m_MaximumSize = widget->maximumSize();

@@ -5,6 +5,7 @@
 // direction at the sharpened luminance. The workers write a work image, copied to the destination at the
 // end, so source and destination may be one image.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/boxblur.h"
@@ -24,21 +25,18 @@ constexpr int kGeometryBlock = 7;
 
 inline float luma(const MP_Params* p, const float* q) { return p->lumr * q[0] + p->lumg * q[1] + p->lumb * q[2]; }
 
-// The sharpened colour r of source colour c at (x, y), clamped to 0..1.
-void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y)
+// Gradient of the smoothed luminance D over the clipped window of half-size h around (x, y), t = m - D(neighbour):
+// gx = sum of t left of the pixel - sum right of it, gy = rows above - rows below. The sums are exact
+// integers. This is the plain form, tap by tap; the bands take the same sums from running box sums.
+void gradientPlain(const MP_SharpenState& s, int x, int y, long long& gx, long long& gy)
 {
     const int width = s.width, height = s.height;
     const size_t w = static_cast<size_t>(width);
-    const MP_Params* p = s.params;
-
-    // Gradient of the smoothed luminance over the clipped window of half-size h, t = m - D(neighbour):
-    // gx = sum of t left of the pixel - sum right of it, gy = rows above - rows below. The sums are exact
-    // integers.
     const int h = MP_max(1, s.radius / 2);
     const int x0 = MP_max(-h, -x), x1 = MP_min(h, width - 1 - x);
     const int y0 = MP_max(-h, -y), y1 = MP_min(h, height - 1 - y);
     const int m = s.direction[w * y + x];
-    long long gx = 0, gy = 0;
+    gx = 0, gy = 0;
     for (int dy = y0; dy <= y1; ++dy) {
         const unsigned short* row = s.direction + w * (y + dy) + x;
         long long left = 0, right = 0;
@@ -53,6 +51,106 @@ void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y)
         else if (dy > 0)
             gy -= all;
     }
+}
+
+// The gradients of a band's rows in order, from column sums of D over the window's rows above and below the
+// current row, slid down one row at a time, and prefix sums of those and of the row itself along x: every
+// rectangle of the window is then two reads, whatever the radius. Exact in integers: a column sum of at most
+// 12 rows of 16-bit values fits 32 bits, the prefix sums take 64.
+class GradientRows {
+public:
+    // Work memory for rows of `width` pixels: 6 width + 3 eight-byte values (the two column sums of 32 bits
+    // share the first width of them).
+    static uint64_t bytes(int width) { return (static_cast<uint64_t>(width) * 6u + 3u) * 8u; }
+
+    GradientRows(const MP_SharpenState& s, void* memory) : s_(s)
+    {
+        const size_t w = static_cast<size_t>(s.width);
+        auto* base = static_cast<long long*>(memory);
+        up_ = reinterpret_cast<uint32_t*>(base);
+        down_ = up_ + w;
+        pu_ = base + w;
+        pd_ = pu_ + (w + 1);
+        pt_ = pd_ + (w + 1);
+        gx_ = pt_ + (w + 1);
+        gy_ = gx_ + w;
+    }
+
+    // Gradients of row y: the row after the last one asked for slides the sums, any other row starts them.
+    void row(int y)
+    {
+        const int width = s_.width, height = s_.height, h = MP_max(1, s_.radius / 2);
+        const size_t w = static_cast<size_t>(width);
+        const unsigned short* D = s_.direction;
+        if (y == row_ + 1) {
+            // Upper rows [y - h, y - 1] from [y - 1 - h, y - 2]; lower rows [y + 1, y + h] from [y, y - 1 + h].
+            const unsigned short* enterUp = D + w * (y - 1);
+            const unsigned short* leaveUp = y - 1 - h >= 0 ? D + w * (y - 1 - h) : nullptr;
+            const unsigned short* leaveDown = D + w * y;
+            const unsigned short* enterDown = y + h < height ? D + w * (y + h) : nullptr;
+            for (size_t x = 0; x < w; ++x) {
+                up_[x] += enterUp[x];
+                down_[x] -= leaveDown[x];
+            }
+            if (leaveUp)
+                for (size_t x = 0; x < w; ++x) up_[x] -= leaveUp[x];
+            if (enterDown)
+                for (size_t x = 0; x < w; ++x) down_[x] += enterDown[x];
+        } else {
+            for (size_t x = 0; x < w; ++x) up_[x] = down_[x] = 0;
+            for (int yy = MP_max(0, y - h); yy < y; ++yy)
+                for (size_t x = 0; x < w; ++x) up_[x] += D[w * yy + x];
+            for (int yy = y + 1; yy <= MP_min(height - 1, y + h); ++yy)
+                for (size_t x = 0; x < w; ++x) down_[x] += D[w * yy + x];
+        }
+        row_ = y;
+        const unsigned short* centre = D + w * y;
+        pu_[0] = pd_[0] = pt_[0] = 0;
+        for (size_t x = 0; x < w; ++x) {
+            pu_[x + 1] = pu_[x] + up_[x];
+            pd_[x + 1] = pd_[x] + down_[x];
+            pt_[x + 1] = pt_[x] + up_[x] + down_[x] + centre[x];
+        }
+        const int y0 = MP_max(-h, -y), y1 = MP_min(h, height - 1 - y);
+        const long long rows = y1 - y0 + 1;
+        for (int x = 0; x < width; ++x) {
+            const int x0 = MP_max(-h, -x), x1 = MP_min(h, width - 1 - x);
+            const int a = x + x0, b = x + x1 + 1;  // the window's columns [a, b)
+            const long long m = centre[x];
+            const long long left = m * -x0 * rows - (pt_[x] - pt_[a]);
+            const long long right = m * x1 * rows - (pt_[b] - pt_[x + 1]);
+            const long long cols = b - a;
+            const long long above = m * cols * -y0 - (pu_[b] - pu_[a]);
+            const long long below = m * cols * y1 - (pd_[b] - pd_[a]);
+            gx_[x] = left - right;
+            gy_[x] = above - below;
+        }
+    }
+
+    long long gx(int x) const { return gx_[x]; }
+    long long gy(int x) const { return gy_[x]; }
+
+private:
+    const MP_SharpenState& s_;
+    int row_ = -2;
+    uint32_t* up_;
+    uint32_t* down_;
+    long long* pu_;
+    long long* pd_;
+    long long* pt_;
+    long long* gx_;
+    long long* gy_;
+};
+
+// The sharpened colour r of source colour c at (x, y), clamped to 0..1, with the gradient (gx, gy) there.
+void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y, long long gx, long long gy)
+{
+    const int width = s.width, height = s.height;
+    const size_t w = static_cast<size_t>(width);
+    const MP_Params* p = s.params;
+    const int h = MP_max(1, s.radius / 2);
+    const int x0 = MP_max(-h, -x), x1 = MP_min(h, width - 1 - x);
+    const int y0 = MP_max(-h, -y), y1 = MP_min(h, height - 1 - y);
     const int nw = (x1 - x0 + 1) * (y1 - y0 + 1);
 
     // Sample lines of length 2 k |g|.
@@ -118,21 +216,34 @@ void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y)
         r[ch] = MP_clamp((1.0f - C) * s2[ch] + t * o[ch], 0.0f, 1.0f);
 }
 
-// The workers write the work image: the state's destination is the work block.
-void plainBand(TaskFuncParams t)
-{
-    const MP_SharpenState& s = MP_FrameState<MP_SharpenState>(t);
-    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        sharpened(s, c, r, x, y);
-    });
-}
+// The workers write the work image: the state's destination is the work block. Each band keeps its rows'
+// gradients in its own part of the state's gradient memory.
+struct GradientState : MP_SharpenState {
+    char* rows = nullptr;  // GradientRows::bytes(width) per band
+};
 
-void blendBand(TaskFuncParams t)
+template <bool Blend>
+void band(TaskFuncParams t)
 {
-    const MP_SharpenState& s = MP_FrameState<MP_SharpenState>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        sharpened(s, c, r, x, y);
-    });
+    const GradientState& s = MP_FrameState<GradientState>(t);
+    GradientRows rows(s, s.rows + GradientRows::bytes(s.width) * static_cast<uint64_t>(t.band_index));
+    const bool shortcuts = MP_FrameShortcuts();
+    int current = -1;
+    auto one = [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        long long gx, gy;
+        if (shortcuts) {
+            if (y != current)
+                rows.row(current = y);
+            gx = rows.gx(x), gy = rows.gy(x);
+        } else {
+            gradientPlain(s, x, y, gx, gy);
+        }
+        sharpened(s, c, r, x, y, gx, gy);
+    };
+    if (Blend)
+        MP_FrameBlendRows(s, t, one);
+    else
+        MP_FramePlainRows(s, t, one);
 }
 
 }  // namespace gradsharpen
@@ -162,7 +273,15 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     unsigned short* lum = work + pixels * 3u;
     unsigned short* dir = lum + pixels;
 
-    MP_SharpenState s;
+    const int threads = MP_UI_GetThreadCount();
+    const int bands = MP_bandsperworker * threads;
+    static thread_local MP_FrameBlock rowBlock;
+    auto* rows = static_cast<char*>(rowBlock.get(GradientRows::bytes(width) * static_cast<uint64_t>(bands)));
+    if (!rows)
+        return MP_OUTOFMEMORY;
+
+    GradientState s;
+    s.rows = rows;
     MP_FrameSetImages(s, width, height, source, work, params);
     if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -175,7 +294,6 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     s.luminancePlane = lum;
     s.direction = dir;
 
-    const int threads = MP_UI_GetThreadCount();
     MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
     std::memcpy(dir, lum, pixels * 2u);
     // A blur that cannot get its work plane leaves the direction plane unsmoothed; the sharpening goes on.
@@ -184,11 +302,11 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 64));
     MP_BandPlan plan;
     plan.total = height;
-    plan.bands = MP_bandsperworker * threads;
+    plan.bands = bands;
     plan.passes = passes < 1 ? 1 : passes;
     plan.split = MP_BandSplit::Exact;
     plan.progress = MP_BandProgress::Items;
-    MP_MT_Run(s.blend ? blendBand : plainBand, MP_FrameTask(s), plan);
+    MP_MT_Run(s.blend ? band<true> : band<false>, MP_FrameTask(s), plan);
     // A cancel stops the bands with the work image partly written: the destination keeps what it held.
     if (MP_UI_GetCancelCalculation() != 0)
         return MP_CANCELLED;

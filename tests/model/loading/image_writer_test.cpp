@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/buffers.h"
@@ -466,4 +467,32 @@ TEST_F(ImageWriter, FloatBitmapOfTheBatchIsWrittenOnlyToFloatEndings)
     Messages messages;
     EXPECT_FALSE(SaveFloatImageFile(dir.filePath(QStringLiteral("n.exr")), 8, 4, nullptr));
     EXPECT_TRUE(messages.HasError());
+}
+
+TEST_F(ImageWriter, FloatmapRowsRunBottomToTopAndReadBackUpright)
+{
+    // The gradient's green is 0 in the top row and 1 in the bottom row. A floatmap stores the bottom row
+    // first, so its first float triple (after the three header lines) is the bottom row's left pixel.
+    auto firstRowGreen = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return -1.0f;
+        const QByteArray bytes = file.readAll();
+        qsizetype at = 0;
+        for (int line = 0; line < 3; ++line) at = bytes.indexOf('\n', at) + 1;
+        float rgb[3] = {};
+        if (at <= 0 || at + 12 > bytes.size()) return -1.0f;
+        std::memcpy(rgb, bytes.constData() + at, 12);
+        return rgb[1];
+    };
+    ASSERT_TRUE(Write(QStringLiteral("up.pfm")));
+    EXPECT_NEAR(firstRowGreen(dir.filePath(QStringLiteral("up.pfm"))), 1.0f, 1e-5) << "the bottom row first";
+    FIBITMAP* bitmap = LoadFiBitmapFromPath(FIF_PFM, dir.filePath(QStringLiteral("up.pfm")), 0);
+    ASSERT_NE(bitmap, nullptr);
+    const auto* bottom = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(bitmap, 0));
+    EXPECT_NEAR(bottom[0].green, 1.0f, 1e-5) << "the program reads it upright";
+    // The batch's float bitmap takes the same road and stays the caller's, upright.
+    EXPECT_TRUE(SaveFloatImageFile(dir.filePath(QStringLiteral("batch.pfm")), kWidth, kHeight, bitmap));
+    EXPECT_NEAR(firstRowGreen(dir.filePath(QStringLiteral("batch.pfm"))), 1.0f, 1e-5);
+    EXPECT_NEAR(reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(bitmap, 0))[0].green, 1.0f, 1e-5);
+    FreeImage_Unload(bitmap);
 }

@@ -111,6 +111,32 @@ TEST(SePaPainter, StampSpacingFollowsTheBrush)
     EXPECT_EQ(f.painter.GetStampCount(), 3u);
 }
 
+// A quick stroke of a small brush left dots far apart: a stamp stood only at each pointer event. The path
+// between two events is painted at every brush size; a stroke that left the picture starts anew where it
+// comes back, without a line across the part it did not pass.
+TEST(SePaPainter, QuickTwoEventStrokeCoversTheSegmentBetweenTheEvents)
+{
+    for (const float size : {0.0f, 0.3f}) {  // 2 and 31 pixel brushes of the 2..100 range
+        SCOPED_TRACE(size);
+        SFixture f;
+        f.params.GetPaintParam(kMask)->SetBrushSizeRel(size);
+        f.painter.SetActive(1, -1);
+        f.Press(QPoint(100, 250));  // below the red patch, whose edges would stop the brush
+        f.Move(QPoint(160, 250));
+        EXPECT_TRUE(f.painter.EndDrawBlock());
+        for (int x = 100; x <= 160; ++x) ASSERT_GT(At(f.Mask(), x, 250), 0) << x;
+        EXPECT_EQ(At(f.Mask(), 130, 290), 0) << "far from the stroke";
+
+        f.painter.BeginDrawBlock();
+        f.painter.PaintAtCursor();  // still the cursor of the last move
+        f.Move(QPoint(-5, 40));     // off the picture: no brush
+        f.Move(QPoint(300, 250));
+        EXPECT_TRUE(f.painter.EndDrawBlock());
+        EXPECT_GT(At(f.Mask(), 300, 250), 0);
+        EXPECT_EQ(At(f.Mask(), 230, 250), 0) << "no line across the way outside";
+    }
+}
+
 TEST(SePaPainter, StrokeOverARedPatchChangesTheResultOnlyUnderTheMask)
 {
     SFixture f(false);

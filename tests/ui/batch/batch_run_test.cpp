@@ -9,12 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
+#include "model/loading/image_files.h"
 #include "model/model_services.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render.h"
+#include "model/series.h"
 #include "tests/model/bracket_files.h"
 #include "ui/batch/batch_run.h"
 
@@ -191,4 +195,41 @@ TEST_F(BatchRunTest, FloatResultsKeepExistingFilesAndReadBackAsFloat)
     EXPECT_EQ(FreeImage_GetWidth(bitmap), 600u);
     EXPECT_EQ(FreeImage_GetHeight(bitmap), 500u);
     FreeImage_Unload(bitmap);
+}
+
+TEST_F(BatchRunTest, TheThirtyTwoBitJobIsTheSeriesRadianceMerge)
+{
+    const QStringList bracket = bracket_test::WriteRadianceBracket(source.path(), "r");
+    ASSERT_EQ(bracket.size(), 3);
+    SBatchRunRecord record = Record(true, ".pfm");
+    record.entries = {{true, "Serie", bracket}};
+    HDRBatchProcessThread thread(std::move(record));
+    Run(thread);
+    ASSERT_EQ(thread.writtenFiles().size(), 1);
+    FIBITMAP* written = LoadFiBitmapFromPath(FIF_PFM, thread.writtenFiles()[0], 0);
+    ASSERT_NE(written, nullptr);
+    // The same files merged by a series of their own at full size, as the 32-bit writer does.
+    SetPreviewMode(false);
+    CExposureSeries series;
+    series.SetMergeSettings(QStringLiteral("MP_calcPixelHDRaverage"), nullptr, SFusionSettings());
+    VecSExp requests;
+    for (const QString& p : bracket) requests.push_back({p, nullptr, -1.0f});
+    series.Load(requests);
+    ASSERT_EQ(series.Count(), 3);
+    FIBITMAP* merged = FreeImage_AllocateT(FIT_RGBF, 600, 500);
+    ASSERT_TRUE(series.MergeRadiance(merged));
+    SetPreviewMode(true);
+    float worst = 0.0f;
+    for (int y = 0; y < 500; ++y) {
+        const auto* a = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(written, y));
+        const auto* b = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(merged, y));
+        for (int x = 0; x < 600; ++x) worst = std::max(worst, std::fabs(a[x].green - b[x].green));
+    }
+    EXPECT_LE(worst, 1e-6f);
+    // Not a stretched frame: the sky, which the middle frame clips, lies well above the wall strips.
+    const auto* sky = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(written, 500 - 1 - 20));
+    const auto* wall = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(written, 500 - 1 - 250));
+    EXPECT_GT(sky[300].green, 4.0f * wall[560].green);
+    FreeImage_Unload(merged);
+    FreeImage_Unload(written);
 }

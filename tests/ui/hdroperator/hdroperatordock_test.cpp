@@ -399,3 +399,36 @@ TEST(OperatorDockLook, EveryPictureButtonShowsItsOwnPicture)
     EXPECT_EQ(picture(dock.m_pExportPSButton), picture(dock.m_pExportLRButton));
     EXPECT_EQ(picture(dock.m_pExportPSEButton), picture(dock.m_pExportLRButton));
 }
+
+TEST_F(OperatorDockFixture, ModeButtonsFollowTheFusionBoxFromTheStart)
+{
+    // Mended: mode 2 stood checked while the box offered the discrete fusion.
+    EXPECT_EQ(dock->m_pFusionComboBox->currentIndex(), 0);
+    EXPECT_TRUE(dock->m_pHDRMode1Button->isChecked());
+    EXPECT_FALSE(dock->m_pHDRMode2Button->isChecked());
+    EXPECT_EQ(dock->fusionSettings().fusion, SFusionSettings::eDISCRETE);
+}
+
+TEST_F(OperatorDockFixture, FusionSettingsAreWhatTheControlsShowAndComeBackSilently)
+{
+    QSignalSpy forced(dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+    dock->m_pHDRMode2Button->click();
+    dock->m_pFusionMetricComboBox->setCurrentIndex(4);
+    dock->m_pFusionSum2Button->click();
+    dock->m_pSigmoidSlider->setValueRel(0.25f);
+    SFusionSettings f = dock->fusionSettings();
+    EXPECT_EQ(f.fusion, SFusionSettings::eINTEGRAL);
+    EXPECT_EQ(f.metric, 4);
+    EXPECT_EQ(f.fusionSum, 2);
+    EXPECT_FALSE(f.sharp);
+    EXPECT_FLOAT_EQ(f.dynamics, 0.25f);
+    EXPECT_GE(forced.count(), 3) << "each change asks for a merge";
+
+    HDROperatorDockWidget other(QStringLiteral("HDR Algorithmen"));
+    QSignalSpy quiet(&other, &HDROperatorDockWidget::operatorUpdatedForced);
+    other.showFusionSettings(f);
+    EXPECT_TRUE(other.fusionSettings() == f);
+    EXPECT_TRUE(other.m_pHDRMode2Button->isChecked());
+    EXPECT_FALSE(other.m_pScenarioLabel->isHidden());
+    EXPECT_EQ(quiet.count(), 0);
+}

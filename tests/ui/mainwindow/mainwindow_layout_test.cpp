@@ -88,22 +88,64 @@ TEST_F(MainWindowScreenFit, DefaultArrangementFitsTheScreenAndCoversNoDock)
             QWidget* left = postView ? static_cast<QWidget*>(window->presetsDock())
                                      : static_cast<QWidget*>(window->exposureDock());
             QWidget* right = postView ? static_cast<QWidget*>(window->postProcessingDock()) : nullptr;
+            // At 1366 x 768 the free middle is narrower than the two windows side by side at their least
+            // widths: they stand apart there, reaching over the inner edges of the side docks.
             for (QWidget* dock : {left, right}) {
-                if (dock == nullptr) continue;
+                if (dock == nullptr || size.width() < 1920) continue;
                 EXPECT_FALSE(compare.intersects(OnScreen(dock))) << "compare " << Text(compare) << " over "
                                                                  << dock->objectName().toStdString();
                 EXPECT_FALSE(histogram.intersects(OnScreen(dock))) << "histogram " << Text(histogram) << " over "
                                                                    << dock->objectName().toStdString();
             }
-            // At 1366 x 768 the free middle cannot hold both windows at their least sizes; they may overlap
-            // each other there, never a dock.
-            if (size.width() >= 1920)
-                EXPECT_FALSE(compare.intersects(histogram)) << "compare " << Text(compare) << " over the histogram "
-                                                            << Text(histogram);
+            // At 1366 x 768 the compare and histogram windows overlapped by about 170 pixels.
+            EXPECT_FALSE(compare.intersects(histogram)) << "compare " << Text(compare) << " over the histogram "
+                                                        << Text(histogram);
             const QRect timeline = OnScreen(window->timelineDock());
             EXPECT_FALSE(histogram.intersects(timeline)) << Text(histogram) << " over the timeline " << Text(timeline);
             const QRect video = OnScreen(window->videoDock());
             EXPECT_TRUE(main.contains(video)) << "video dock " << Text(video);
         }
+    }
+}
+
+// The least size of 1360 x 750 with a title bar above it was taller than a 1366 x 768 screen, so the
+// window's bottom stayed below the screen even maximised. The least size is bounded before the window is
+// shown, when its frame is not known yet; a large screen keeps the usual least size.
+TEST_F(MainWindowScreenFit, LeastSizeWithItsFrameFitsTheAvailableScreen)
+{
+    struct {
+        QSize screen;
+        QSize least;
+    } cases[] = {{QSize(1920, 1080), QSize(HDRMainWindow::kLeastWidth, HDRMainWindow::kLeastHeight)},
+                 {QSize(1366, 768), QSize(1366, 768) - HDRMainWindow::kFrameAllowance}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Text(QRect(QPoint(), c.screen)));
+        const QRect screen(QPoint(0, 0), c.screen);
+        window->restoreDefaultWindowState(screen, screen);
+        EXPECT_EQ(window->minimumSize(), c.least);
+        // A title bar of 30 pixels and borders of 4 fit with the least size.
+        EXPECT_LE(window->minimumHeight() + 30 + 4, c.screen.height());
+        EXPECT_LE(window->minimumWidth() + 2 * 4, c.screen.width());
+    }
+}
+
+// The windows are hidden at the first start; shown later from the menu and the toolbar they appeared one
+// over the other at 1366 x 768.
+TEST_F(MainWindowScreenFit, CompareAndHistogramShownAfterTheArrangementStandApart)
+{
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(Text(QRect(QPoint(), size)));
+        const QRect screen(QPoint(0, 0), size);
+        window->compareDock()->hide();
+        window->histogramDock()->hide();
+        window->restoreDefaultWindowState(screen, screen);
+        window->show();
+        window->compareDock()->show();
+        window->histogramDock()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const QRect compare = OnScreen(window->compareDock());
+        const QRect histogram = OnScreen(window->histogramDock());
+        EXPECT_FALSE(compare.intersects(histogram)) << Text(compare) << " over " << Text(histogram);
+        for (const QRect& r : {compare, histogram}) EXPECT_TRUE(screen.contains(r)) << Text(r);
     }
 }

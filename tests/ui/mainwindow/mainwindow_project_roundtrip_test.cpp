@@ -62,6 +62,11 @@ const std::vector<SRule>& Rules()
         // The series: sizes and the first exposure's roles belong to its side files.
         {"ExposureSeries/(Size|Width|Height|WidthPrev|HeightPrev)", EKind::Same, nullptr},
         {"ExposureSeries/ScalingFactor", EKind::Number, kFloat, 0.2, 1.0},
+        // The fusion the picture was merged with comes back into the operator dock.
+        {"ExposureSeries/Fusion", EKind::Choice, kInt, 0, 0, {"1"}},
+        {"ExposureSeries/FusionMetric", EKind::Choice, kInt, 0, 0, {"3"}},
+        {"ExposureSeries/FusionSum", EKind::Choice, kInt, 0, 0, {"2"}},
+        {"ExposureSeries/FusionSharp", EKind::Switch, kBool},
         {"Exposure0000/(FileName|FilePath)", EKind::Text, nullptr},
         {"Exposure0000/(Active|Master|Synthetic)", EKind::Same, kBool},
         {"Exposure0000/(Dark|Flat)", EKind::Switch, kBool},

@@ -111,7 +111,16 @@ inline CExposureSeries* MakeSeries(const std::vector<CExposure*>& exposures, int
     series->m_Exposures = exposures;
     exposures[size_t(master)]->m_bMaster = true;
     series->m_pMaster = exposures[size_t(master)];
+    std::vector<uint16_t> weights;
+    for (const CExposure* e : exposures) weights.push_back(e->m_pWeightMap != nullptr ? e->m_pWeightMap[0] : 0);
     series->CalculateHDR(true, false);
+    // The merge leaves each frame's share in its weight maps: the maps the test asked for go back in.
+    for (size_t i = 0; i < exposures.size(); ++i) {
+        CExposure* e = exposures[i];
+        if (e->m_pWeightMap != nullptr) std::fill_n(e->m_pWeightMap, size_t(e->m_iWidth) * e->m_iHeight, weights[i]);
+        if (e->m_pPreviewWeightMap != nullptr)
+            std::fill_n(e->m_pPreviewWeightMap, size_t(e->m_iPreviewWidth) * e->m_iPreviewHeight, weights[i]);
+    }
     return series;
 }
 

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <vector>
 
+#include "gui/kit/collapsible.h"
 #include "gui/kit/style.h"
 
 using namespace sepa_test;
@@ -216,5 +218,51 @@ TEST(SelectivePainterShot, ThePaintedMaskShowsOverThePicture)
                 EXPECT_TRUE(shot.save(folder + QStringLiteral("/selective_painter_%1.png").arg(QLatin1String(c.name))));
             }
         }
+    }
+}
+
+// At 1366 x 768 the brush tools' "Size", "Opacity", "Edge detection" and "Softness" were drawn over each
+// other and over the save button, and the overview's zoom slider over the lower part of the overview.
+TEST(SelectivePainterShot, BrushControlsAndOverviewKeepApartOnEveryScreen)
+{
+    MP_InitLookupTables();
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(size.width());
+        const Desktop desktop(size);
+        painter_test::FakeHost host(1200, 800);
+        CSelectivePainter window(nullptr);
+        ASSERT_TRUE(window.Init(-1));
+        window.show();
+        QApplication::processEvents();
+        CSePa_PaintControls* paint = window.PaintControls();
+        paint->EditButton(0)->click();
+        QApplication::processEvents();
+        const auto place = [&window](const QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+        std::vector<const QWidget*> controls;
+        for (const QWidget* w : paint->findChildren<QWidget*>()) {
+            const bool partOfSlider = w->parentWidget() != nullptr && qobject_cast<GUI::CSlider*>(w->parentWidget());
+            if (w->isVisible() && !partOfSlider &&
+                (qobject_cast<const GUI::CSlider*>(w) != nullptr || qobject_cast<const GUI::CPushButton*>(w) != nullptr))
+                controls.push_back(w);
+        }
+        ASSERT_GE(controls.size(), 4u + 7u + 2u);
+        const QRect frame = place(paint);
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const QRect r = place(controls[i]);
+            EXPECT_TRUE(frame.contains(r)) << controls[i]->metaObject()->className();
+            if (const auto* slider = qobject_cast<const GUI::CSlider*>(controls[i]))
+                EXPECT_GE(r.width(), slider->minimumSizeHint().width()) << "squeezed slider";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(r.intersects(place(controls[j])))
+                    << controls[i]->metaObject()->className() << " over " << controls[j]->metaObject()->className();
+        }
+        const CSePa_MainControls* overview = window.MainControls();
+        overview->Section()->setExpanded(true);
+        QApplication::processEvents();
+        const QRect radar = place(overview->Radar());
+        for (const QWidget* w : {static_cast<const QWidget*>(overview->ZoomSlider()),
+                                 static_cast<const QWidget*>(overview->OneToOneButton())})
+            EXPECT_FALSE(radar.intersects(place(w))) << w->metaObject()->className() << " over the overview";
+        EXPECT_TRUE(QRect(QPoint(0, 0), window.size()).contains(place(overview)));
     }
 }

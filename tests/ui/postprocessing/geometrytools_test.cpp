@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -20,6 +23,8 @@
 #include "ui/postprocessing/ppdock_test_util.h"
 #include "ui/postprocessing/stacklist.h"
 #include "ui/presetwindows/choosers.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/preview/previewlabel.h"
 
 namespace {
 
@@ -239,3 +244,40 @@ TEST_F(GeometryTools, ButtonsOfAnotherOperatorThanTheSelectedRowDoNothing)
 }
 
 }  // namespace
+
+// After "Finish" the main view showed 100 % instead of the fitted 39 %: the renders at preview size and
+// back end at actual size. The view comes back as it was lent: fitted, or at its zoom and scroll position.
+TEST_F(GeometryTools, FinishGivesTheViewBackAsItWasLent)
+{
+    HDRImagePreview view(nullptr, nullptr);
+    view.scrollArea()->setFixedSize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QImage picture(1600, 1000, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    view.setPreviewPixmap(QPixmap::fromImage(picture));
+    dock().m_pGeometryPainterView = &view;
+    select(0);
+    for (const bool fitted : {true, false}) {
+        SCOPED_TRACE(fitted ? "fitted" : "zoomed");
+        if (fitted) {
+            view.fitToScreenAndCheck();
+        } else {
+            view.setZoom(150);
+            view.fitButton()->setChecked(false);
+            view.resizeLabel(true);
+            view.scrollArea()->horizontalScrollBar()->setValue(333);
+        }
+        const int zoom = view.zoom();
+        const int scroll = view.scrollArea()->horizontalScrollBar()->value();
+        ASSERT_NE(zoom, 100);
+        test_support::WhenModal([this, &view](QWidget*) {
+            view.actualSizeClicked();  // what the render at preview size leaves
+            m_Painter.OnFinish();
+        });
+        controls("MP_calcPixelGeoA").GeometryEditButtons[0]->click();
+        EXPECT_EQ(view.zoom(), zoom);
+        EXPECT_EQ(view.fitButton()->isChecked(), fitted);
+        if (!fitted) EXPECT_EQ(view.scrollArea()->horizontalScrollBar()->value(), scroll);
+    }
+}

@@ -7,11 +7,15 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/core/settings/video.h"
 #include "gui/kit/buttons.h"
@@ -395,5 +399,36 @@ TEST_F(DockFixture, BadSourcesChangeNothing)
         EXPECT_TRUE(m_pWindow->isEnabled()) << kind;
         EXPECT_EQ(m_pDock->m_iSrcDuration, 0) << kind;
         EXPECT_FALSE(m_pHandler->IsJobOpen()) << kind;
+    }
+}
+
+// At 1366 x 768 the settings row was wider than the screen: the main window grew past it, maximised or not,
+// and the artefact choice and the buttons at the right were cut off behind a side scroll bar. The rows are
+// laid out at the width a main window has on the screen (the dock is never wider than the test's screen).
+TEST_F(DockFixture, SettingsRowFitsTheScreenWidthWithoutOverlaps)
+{
+    Load(dock_test::Clip(1, 10));
+    m_pWindow->show();
+    m_pDock->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    auto* scroll = qobject_cast<QScrollArea*>(m_pDock->widget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* content = scroll->widget();
+    for (const int screen : {1920, 1366}) {
+        SCOPED_TRACE(screen);
+        const int room = screen - 2 * CVideoDockWidget::kWindowMargin;
+        m_pDock->FitToScreenWidth(screen);
+        EXPECT_LE(m_pDock->minimumWidth(), room);
+        EXPECT_LE(content->minimumSizeHint().width(), room) << "a side scroll bar";
+        const QRect area(0, 0, room, content->sizeHint().height());
+        content->layout()->setGeometry(area);
+        std::vector<QRect> placed;
+        for (QWidget* w : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden()) continue;
+            const QRect r = w->geometry();
+            EXPECT_TRUE(area.contains(r)) << w->metaObject()->className() << " cut off";
+            for (const QRect& other : placed) EXPECT_FALSE(r.intersects(other)) << w->metaObject()->className();
+            placed.push_back(r);
+        }
     }
 }

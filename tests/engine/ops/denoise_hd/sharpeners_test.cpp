@@ -370,6 +370,32 @@ TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
     }
 }
 
+// The gradient taken from running box sums equals the tap-by-tap sums: windows of half-size 1 to 12, images
+// narrower and shorter than the window, the blending rows with shapes.
+TEST(GradientSharpen, RunningSumsEqualThePlainForm)
+{
+    const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
+    const struct {
+        int width, height;
+        float radius;
+        bool shapes;
+    } cases[] = {{37, 29, 0.0f, false}, {37, 29, 0.5f, false}, {41, 33, 1.0f, false},
+                 {5, 4, 1.0f, false},   {1, 30, 0.5f, false}, {31, 27, 0.5f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius);
+        const Image in = optest::randomImage(c.width, c.height, 11);
+        auto p = record(kGradient, {{0, c.radius}});
+        if (c.shapes)
+            std::copy(disc, disc + 8, p->p[7]);
+        const Image fast = optest::applied(kGradient.kernel, in, *p);
+        MP_FrameSetShortcutsForTests(false);
+        const Image plain = optest::applied(kGradient.kernel, in, *p);
+        MP_FrameSetShortcutsForTests(true);
+        EXPECT_EQ(fast, plain);
+        EXPECT_NE(fast, in);
+    }
+}
+
 TEST(Sharpeners, InPlaceThreadsTinyImagesAndMemoryFailure)
 {
     const Image in = softEdge(37, 29);
