@@ -76,6 +76,12 @@ HDRApplication::~HDRApplication()
     m_pChannel = nullptr;
 }
 
+QString HDRApplication::channelProblem() const
+{
+    if (m_bRunning || m_pChannel == nullptr || m_pChannel->IsOwner()) return QString();
+    return m_pChannel->Problem().isEmpty() ? QStringLiteral("unknown") : m_pChannel->Problem();
+}
+
 bool HDRApplication::sendMessage(const QStringList& arguments)
 {
     // The running instance answers from its event loop; in the middle of a long load (a decode of a large

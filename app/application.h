@@ -21,6 +21,9 @@ public:
 
     // True when another instance owns the channel.
     bool isRunning() const { return m_bRunning; }
+    // Why this start neither owns the channel nor found its owner (a folder in place of its socket or lock,
+    // no private runtime folder): a later start will then open a window of its own. Empty otherwise.
+    QString channelProblem() const;
     // Hands the arguments, as a list, to the running instance and waits for its acknowledgement. False
     // when no other instance runs or it did not take the message.
     bool sendMessage(const QStringList& arguments);

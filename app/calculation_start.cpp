@@ -6,6 +6,7 @@
 #include "gui/base/program.h"
 #include "engine/exec/kernel_choice.h"
 #include "engine/exec/opencl.h"
+#include "platform/inifile.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool loadKernelChoice()
     const QString path = kernelChoicePath();
     if (!QFile::exists(path))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, QSettings::IniFormat);
     MP_KernelChoice stored;
     stored.starts = readCount(settings, kKeyStarts);
     stored.syntheticExposePicture = readFlag(settings, kKeySyntheticExpose);
@@ -49,19 +50,21 @@ bool loadKernelChoice()
     stored.hdLumSharpen = readFlag(settings, kKeyHDLumSharpen);
     if (!MP_TakeOverKernelChoice(stored))
         return false;
-    settings.setValue(QLatin1String(kKeyStarts), MP_GetKernelChoice().starts);
+    const qlonglong starts = MP_GetKernelChoice().starts;
+    platform::WriteSettingsFile(path, [starts](QSettings& out) { out.setValue(QLatin1String(kKeyStarts), starts); });
     return true;
 }
 
 void saveKernelChoice()
 {
     const MP_KernelChoice choice = MP_GetKernelChoice();
-    QSettings settings(kernelChoicePath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(kKeyStarts), choice.starts);
-    settings.setValue(QLatin1String(kKeySyntheticExpose), choice.syntheticExposePicture);
-    settings.setValue(QLatin1String(kKeyColorSpace), choice.colorSpaceConversion);
-    settings.setValue(QLatin1String(kKeyDeNoiseLumHD), choice.deNoiseLumHD);
-    settings.setValue(QLatin1String(kKeyHDLumSharpen), choice.hdLumSharpen);
+    platform::WriteSettingsFile(kernelChoicePath(), [&choice](QSettings& settings) {
+        settings.setValue(QLatin1String(kKeyStarts), choice.starts);
+        settings.setValue(QLatin1String(kKeySyntheticExpose), choice.syntheticExposePicture);
+        settings.setValue(QLatin1String(kKeyColorSpace), choice.colorSpaceConversion);
+        settings.setValue(QLatin1String(kKeyDeNoiseLumHD), choice.deNoiseLumHD);
+        settings.setValue(QLatin1String(kKeyHDLumSharpen), choice.hdLumSharpen);
+    });
 }
 
 bool startCalculation(bool allowed)

@@ -102,9 +102,13 @@ CSingleInstanceChannel::CSingleInstanceChannel(const QString& key, const QString
     // and a link could lead anywhere. Neither names an owner, so it goes.
     const QString lockPath = m_strSocketPath + QStringLiteral(".lock");
     struct stat lockInfo {};
-    if (::lstat(QFile::encodeName(lockPath).constData(), &lockInfo) == 0 && !S_ISREG(lockInfo.st_mode) &&
-        !S_ISDIR(lockInfo.st_mode))
-        ::unlink(QFile::encodeName(lockPath).constData());
+    const bool entry = ::lstat(QFile::encodeName(lockPath).constData(), &lockInfo) == 0;
+    // A folder is not removed (it may hold anything): no lock can be taken, the program runs alone.
+    if (entry && S_ISDIR(lockInfo.st_mode)) {
+        m_strProblem = QStringLiteral("the lock file is a folder");
+        return;
+    }
+    if (entry && !S_ISREG(lockInfo.st_mode)) ::unlink(QFile::encodeName(lockPath).constData());
     m_pLock = std::make_unique<QLockFile>(lockPath);
     // The lock is held for the whole run: it must never count as stale because of its age, only when its
     // owner is gone.

@@ -44,6 +44,7 @@
 #include "engine/ops/init.h"
 #include "gui/base/program.h"
 #include "gui/kit/screen.h"
+#include "gui/kit/settingsfailures.h"
 #include "gui/kit/style.h"
 #include "platform/largepages.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -134,6 +135,12 @@ int main(int argc, char** argv)
     std::cout << "Programm-ID: " << Program::InstanceKey().toStdString() << std::endl;
     std::cout << "Programm-Version: " << Program::VersionText().toStdString() << std::endl;
 
+    // Without its channel this start receives no hand-overs: a later start opens a second window. Said in the
+    // log and, once the window shows, to the user.
+    const QString channelProblem = app.channelProblem();
+    if (!channelProblem.isEmpty())
+        std::cout << "Single-instance channel not available (" << channelProblem.toStdString()
+                  << "): a second start opens a second window" << std::endl;
     const QString commandLine = joinedCommandLine(arguments);
     if (app.isRunning()) {
         std::cout << "Application already running: terminating" << std::endl;
@@ -226,6 +233,8 @@ int main(int argc, char** argv)
         HDRMainWindow::SetHelpLanguageCode(g_Options->m_sLocale.section(QLatin1Char('_'), 0, 0).toLower());
     if (g_Options != nullptr) HDRMainWindow::SetLanguageLocale(g_Options->m_sLocale);
     HDRMainWindow window(openCLErrorFlag, arguments, operatingSystem);
+    // A home that cannot be written is told once below; its settings writes need no warning each.
+    if (!settingsWritable) settings_failures::Uninstall(&window);
     const int quitAfterMs = qEnvironmentVariableIsSet("QUORREL_QUIT_AFTER_MS")
                                 ? qEnvironmentVariableIntValue("QUORREL_QUIT_AFTER_MS")
                                 : -1;
@@ -236,6 +245,11 @@ int main(int argc, char** argv)
                                                      "Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.")
                              .arg(QDir::toNativeSeparators(Program::UserDataFolder()));
         std::cerr << settingsNotice.toLocal8Bit().constData() << std::endl;
+    }
+    if (!channelProblem.isEmpty()) {
+        const QString channelNotice = QCoreApplication::translate(
+            "HDRMainWindow", "Das Programm kann keine weiteren Starts empfangen: ein weiterer Start öffnet ein zweites Fenster.");
+        settingsNotice = settingsNotice.isEmpty() ? channelNotice : settingsNotice + QStringLiteral("  ") + channelNotice;
     }
     QTimer::singleShot(kWindowDelayMs, &window, [&app, &window, quitAfterMs, settingsNotice] {
         window.show();

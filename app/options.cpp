@@ -9,9 +9,11 @@
 
 #include <iostream>
 
+#include "app/startup.h"
 #include "engine/core/settings/interface.h"
 #include "gui/base/program.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 COptions* g_Options = nullptr;
 
@@ -183,10 +185,15 @@ void COptions::init()
     m_bRealTimeMode = true;
 
     const QString languageFile = options::languageFilePath();
-    if (QFile::exists(languageFile)) {
+    // The start sets aside a language file that is no regular file; where that failed, a pipe or device
+    // in its place would block the start for good: it is not read.
+    const platform::EOwnFile own = platform::CheckOwnFile(languageFile, kMaxSettingsFileBytes);
+    if (own == platform::EOwnFile::kOk) {
         const QSettings settings(languageFile, QSettings::IniFormat);
         m_sLocale = settings.value(QLatin1String(options::kLocaleKey)).toString();
     } else {
+        if (own != platform::EOwnFile::kMissing)
+            std::cout << "language.ini is no readable settings file, not read: " << languageFile.toStdString() << std::endl;
         m_sLocale = MapSystemLocale(QLocale::system().name());
     }
     if (!IsSupported(m_sLocale)) m_sLocale = QStringLiteral("en_GB");

@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "gui/base/program.h"
+#include "platform/inifile.h"
 
 namespace startup {
 
@@ -104,10 +105,10 @@ QUrl takeStartPage(const QString& linkFile, const QString& oemFile)
         std::cout << "openbrowserpage ignored: not an http or https address" << std::endl;
         return QUrl();
     }
-    QSettings oem(oemFile, QSettings::IniFormat);
-    const uint loaded = QFile::exists(oemFile) ? oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1u : 1u;
-    oem.setValue(QStringLiteral("loaded"), loaded);
-    oem.sync();
+    const uint loaded =
+        QFile::exists(oemFile) ? QSettings(oemFile, QSettings::IniFormat).value(QStringLiteral("loaded"), 0u).toUInt() + 1u
+                               : 1u;
+    platform::WriteSettingsFile(oemFile, [loaded](QSettings& oem) { oem.setValue(QStringLiteral("loaded"), loaded); });
     return loaded <= 2u ? url : QUrl();
 }
 

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
+
+#include <string>
 #include "platform/largepages.h"
 
 int main(int argc, char** argv)
@@ -13,6 +16,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The engine's lookup tables exist from the program's start, so every case runs with them, whichever runs first.
     MP_InitLookupTables();
+    // The engine's worker count, which is its band count: the processors the process may run on (under
+    // taskset, the mask's).
+    benchmark::AddCustomContext("engine_workers", std::to_string(MP_UI_GetThreadCount()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

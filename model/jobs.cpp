@@ -160,7 +160,8 @@ void CAlignmentThreadGroup::Init(int countHint)
 {
     (void)countHint;
     DeleteAll();
-    m_iThreadLimit = MP_UI_GetSaveMultithreaded() != 0 ? 64 : 1;
+    // As many at a time as the engine has workers (the processors the process may run on, at most 64).
+    m_iThreadLimit = MP_UI_GetSaveMultithreaded() != 0 ? MP_UI_GetThreadCount() : 1;
 }
 
 CAlignmentThread* CAlignmentThreadGroup::AddJob(int job)

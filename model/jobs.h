@@ -79,8 +79,8 @@ public:
     CAlignmentThreadGroup(const CAlignmentThreadGroup&) = delete;
     CAlignmentThreadGroup& operator=(const CAlignmentThreadGroup&) = delete;
 
-    // Empties the list and takes the thread limit from the engine's multi-thread switch; the count hint
-    // is not used.
+    // Empties the list and takes the thread limit from the engine's multi-thread switch (one thread, or
+    // the engine's worker count); the count hint is not used.
     void Init(int countHint);
     CAlignmentThread* AddJob(int job);
     // Runs every thread of the list in batches; returns when all have finished.

@@ -40,8 +40,32 @@ void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
     for (size_t i = 0; i < project::registry().size(); ++i) project::registry()[i]->SaveProject(settings, dataFolder);
 }
 
+namespace project {
+QStringList& notLoaded()
+{
+    static QStringList notes;
+    return notes;
+}
+}  // namespace project
+
+void IProject::NoteNotLoaded(const QString& part, const QString& file)
+{
+    std::printf("Project part not loaded: %s from %s\n", qPrintable(part), qPrintable(file));
+    std::fflush(stdout);
+    project::notLoaded().append(part + QStringLiteral(": ") + file);
+}
+
+const QStringList& IProject::NotLoadedNotes() { return project::notLoaded(); }
+
+bool IProject::MemberPresent(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 void IProject::LoadAll(QSettings* settings, const QString& dataFolder)
 {
+    project::notLoaded().clear();
     project::loading = true;
     for (size_t i = 0; i < project::registry().size(); ++i) project::registry()[i]->LoadProject(settings, dataFolder);
     project::loading = false;

@@ -30,6 +30,15 @@ public:
     static bool IsLoading();
     static const std::vector<IProject*>& Registry();
 
+    // A participant that leaves its part out because a member of the data folder is there but damaged
+    // (unreadable, empty, a pipe or device, not in its format) notes it, so that the user is told which part
+    // was not loaded from which file. LoadAll starts with no notes; each is logged.
+    static void NoteNotLoaded(const QString& part, const QString& file);
+    // The notes since the last LoadAll began, one "part: file" each.
+    static const QStringList& NotLoadedNotes();
+    // True when something stands at path (a link counts, even a dangling one).
+    static bool MemberPresent(const QString& path);
+
 protected:
     // Registers again (a no-op when registered).
     void Register();

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "gui/base/exceptions.h"
+#include "platform/inifile.h"
 
 namespace raw_module_project {
 
@@ -86,40 +87,42 @@ void Write(const QString& dataFolder, const SRawModuleProjectState& state, const
         Check(QFile::remove(file.absoluteFilePath()), "removing", file.absoluteFilePath());
 
     const QString iniName = IniFileName(folder);
-    {
-        QSettings ini(iniName, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
-        ini.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
-        std::printf("CRawModule::SaveProject() -> Saving data version  V%d.%d\n", kVersionMajor, kVersionMinor);
-        const QString key = QLatin1String(raw_module_project::kAreaKey);
-        const std::pair<const char*, bool> areas[] = {{"OptionesAera", state.bOptionsOpen},
-                                                      {"HistogrammAera", state.bHistogramOpen},
-                                                      {"InformationAera", state.bInformationOpen}};
-        for (const auto& [group, open] : areas) {
-            ini.beginGroup(QLatin1String(group));
-            ini.setValue(key, open);
+    // Written whole or not at all: a full disk fails the save instead of leaving a member cut short.
+    const bool written = platform::WriteIniFile(
+        iniName,
+        [&](QSettings& ini) {
+            ini.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+            ini.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+            std::printf("CRawModule::SaveProject() -> Saving data version  V%d.%d\n", kVersionMajor, kVersionMinor);
+            const QString key = QLatin1String(raw_module_project::kAreaKey);
+            const std::pair<const char*, bool> areas[] = {{"OptionesAera", state.bOptionsOpen},
+                                                          {"HistogrammAera", state.bHistogramOpen},
+                                                          {"InformationAera", state.bInformationOpen}};
+            for (const auto& [group, open] : areas) {
+                ini.beginGroup(QLatin1String(group));
+                ini.setValue(key, open);
+                ini.endGroup();
+            }
+            ini.beginGroup(QStringLiteral("ProtectAera"));
+            ini.setValue(key, state.bProtectOpen);
+            ini.beginGroup(QStringLiteral("SData"));
+            ini.setValue(QStringLiteral("iType"), state.iProtectType);
+            ini.setValue(QStringLiteral("bShow"), state.bProtectShow);
+            ini.setValue(QStringLiteral("fSoften"), double(state.fProtectSoften));
             ini.endGroup();
-        }
-        ini.beginGroup(QStringLiteral("ProtectAera"));
-        ini.setValue(key, state.bProtectOpen);
-        ini.beginGroup(QStringLiteral("SData"));
-        ini.setValue(QStringLiteral("iType"), state.iProtectType);
-        ini.setValue(QStringLiteral("bShow"), state.bProtectShow);
-        ini.setValue(QStringLiteral("fSoften"), double(state.fProtectSoften));
-        ini.endGroup();
-        ini.endGroup();
-        ini.sync();
-        Check(ini.status() == QSettings::NoError, "writing", iniName);
-    }
+            ini.endGroup();
+            return true;
+        },
+        platform::EIniWrite::kReplace);
+    Check(written, "writing", iniName);
     if (video.strBaseName.isEmpty()) return;
     const QString file = video.strBaseName + QStringLiteral(".prf");
     // The name comes from the program, yet a name with a separator would leave the folder.
     Check(!file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\')), "profile name", file);
     const QString path = folder + QLatin1Char('/') + file;
-    QSettings ini(path, QSettings::IniFormat);
-    video.data.Store(ini);
-    ini.sync();
-    Check(ini.status() == QSettings::NoError, "writing", path);
+    Check(platform::WriteIniFile(
+              path, [&video](QSettings& ini) { return video.data.Store(ini), true; }, platform::EIniWrite::kReplace),
+          "writing", path);
 }
 
 bool ReadProfile(const QString& path, const SRawModuleData& defaults, SRawModuleProjectProfile& profile)

@@ -171,7 +171,23 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     if (settings == nullptr) return;
     constexpr int code = 10;
     PostText(code, Tr("Lade Projektdatei."), 0);
-    const uint count = settings->value("ExposureSeries/Size", 0u).toUInt();
+    // The count comes from the file: every exposure it counts must be stored (4294967295, or 2 with one
+    // exposure, would otherwise be taken as it stands).
+    bool countIsNumber = false;
+    const qlonglong storedCount = settings->value("ExposureSeries/Size", 0u).toLongLong(&countIsNumber);
+    qlonglong storedExposures = 0;
+    while (storedExposures < storedCount && settings->contains(ExposureKey(int(storedExposures), "FileName")))
+        ++storedExposures;
+    if (!countIsNumber || storedCount < 0 || storedExposures < storedCount) {
+        std::printf("ExposureSeries/Size %s does not match the %lld stored exposures: project refused\n",
+                    qPrintable(settings->value("ExposureSeries/Size").toString().left(40)), storedExposures);
+        for (CExposure* e : m_Exposures) delete e;
+        m_Exposures.clear();
+        m_pMaster = nullptr;
+        PostText(code, Tr("Projekt could not be loaded"), 2);
+        return;
+    }
+    const uint count = uint(storedCount);
     const int64_t width = settings->value("ExposureSeries/Width", 0u).toUInt();
     const int64_t height = settings->value("ExposureSeries/Height", 0u).toUInt();
     const int64_t previewWidth = settings->value("ExposureSeries/WidthPrev", 0u).toUInt();

@@ -126,7 +126,9 @@ CIniWriter::~CIniWriter()
 bool CIniWriter::fail(const QString& why, QString* error)
 {
     if (error != nullptr) *error = m_strPath + QStringLiteral(": ") + why;
-    std::fprintf(stderr, "%s - %s\n", qPrintable(m_strPath), qPrintable(why));
+    // Standard output is the program's log.
+    std::printf("%s - %s\n", qPrintable(m_strPath), qPrintable(why));
+    std::fflush(stdout);
     return false;
 }
 
@@ -159,6 +161,34 @@ bool WriteIniFile(const QString& path, const std::function<bool(QSettings&)>& fi
         return false;
     }
     return writer.Commit(error);
+}
+
+namespace {
+std::function<void(const QString&)>& SettingsWriteReporter()
+{
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+}  // namespace
+
+void SetSettingsWriteReporter(std::function<void(const QString& error)> reporter)
+{
+    SettingsWriteReporter() = std::move(reporter);
+}
+
+bool CIniWriter::CommitSettings()
+{
+    QString error;
+    if (Commit(&error)) return true;
+    if (SettingsWriteReporter()) SettingsWriteReporter()(error);
+    return false;
+}
+
+bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, EIniWrite mode)
+{
+    CIniWriter writer(path, mode);
+    fill(writer.Settings());
+    return writer.CommitSettings();
 }
 
 }  // namespace platform

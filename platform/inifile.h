@@ -47,6 +47,9 @@ public:
     QSettings& Settings() { return *m_pSettings; }
     // *error (when given) names the file and what failed.
     bool Commit(QString* error = nullptr);
+    // Commit of a settings file of the program: a failure also goes to the settings reporter (see
+    // WriteSettingsFile).
+    bool CommitSettings();
 
 private:
     bool fail(const QString& why, QString* error);
@@ -60,5 +63,14 @@ private:
 // CIniWriter.
 bool WriteIniFile(const QString& path, const std::function<bool(QSettings&)>& fill, EIniWrite mode,
                   QString* error = nullptr);
+
+// The program's settings files (window places, remembered choices, folders): written with WriteIniFile,
+// by default keeping the keys of the old file that fill does not set. On failure the old file stays, one
+// line goes to the log and the reporter (when one is set) gets the error, so that an open window can say so.
+bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill,
+                       EIniWrite mode = EIniWrite::kUpdate);
+
+// Called with the error of every failed WriteSettingsFile; an empty function removes the reporter.
+void SetSettingsWriteReporter(std::function<void(const QString& error)> reporter);
 
 }  // namespace platform

@@ -203,6 +203,10 @@
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Farbmodul</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CComboBox</name>
@@ -1780,6 +1784,10 @@
     </message>
     <message>
         <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Modul</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5686,6 +5694,10 @@
         <source>Selective Painter Window</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Selektives Malen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -8243,7 +8255,7 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>Eigene Farbe...</translation>
+        <translation>Eigene Farbe</translation>
     </message>
     <message>
         <source>Fontsize...</source>
@@ -8971,6 +8983,46 @@
     </message>
     <message>
         <source>%1 (ein Video öffnet nur allein)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm kann keine weiteren Starts empfangen: ein weiterer Start öffnet ein zweites Fenster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu groß für eine Übergabedatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beschädigt oder unvollständig (Zeile %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält keine Übergabedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ungültige Bildanzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Teile des Projekts konnten nicht geladen werden:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14933,6 +14985,10 @@
     </message>
     <message>
         <source>AI-Filter Datenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT der Nachbearbeitung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22351,6 +22407,21 @@
     </message>
     <message>
         <source>Neuberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFailures</name>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen konnten nicht gespeichert werden; die bisherigen Dateien bleiben erhalten:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

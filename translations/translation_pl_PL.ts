@@ -316,6 +316,10 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Colour module</translation>
+    </message>
 </context>
 <context>
     <name>CComboBox</name>
@@ -1958,6 +1962,10 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>RAW-Modul</source>
+        <translation>RAW module</translation>
     </message>
 </context>
 <context>
@@ -5865,6 +5873,10 @@
         <source>Selective Painter Window</source>
         <translation>Selective Painter</translation>
     </message>
+    <message>
+        <source>Selektives Malen</source>
+        <translation>Selective painting</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -8516,7 +8528,7 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation>Custom colour...</translation>
+        <translation>Custom colour</translation>
     </message>
     <message>
         <source>Fontsize...</source>
@@ -9245,6 +9257,46 @@
     <message>
         <source>%1 (ein Video öffnet nur allein)</source>
         <translation>%1 (a video opens only on its own)</translation>
+    </message>
+    <message>
+        <source>Das Programm kann keine weiteren Starts empfangen: ein weiterer Start öffnet ein zweites Fenster.</source>
+        <translation>The program cannot receive further starts: starting it again opens a second window.</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>not an ordinary file (folder, pipe or device)</translation>
+    </message>
+    <message>
+        <source>zu groß für eine Übergabedatei</source>
+        <translation>too large for a hand-over file</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>beschädigt oder unvollständig (Zeile %1)</source>
+        <translation>damaged or incomplete (line %1)</translation>
+    </message>
+    <message>
+        <source>enthält keine Übergabedaten</source>
+        <translation>contains no hand-over data</translation>
+    </message>
+    <message>
+        <source>ungültige Bildanzahl</source>
+        <translation>invalid image count</translation>
+    </message>
+    <message>
+        <source>Zeitleiste</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Diese Teile des Projekts konnten nicht geladen werden:</source>
+        <translation>These parts of the project could not be loaded:</translation>
     </message>
 </context>
 <context>
@@ -15216,6 +15268,10 @@
     <message>
         <source>AI-Filter Datenbank</source>
         <translation>AI filter database</translation>
+    </message>
+    <message>
+        <source>LUT der Nachbearbeitung</source>
+        <translation>Post-processing LUT</translation>
     </message>
 </context>
 <context>
@@ -22657,6 +22713,21 @@
     <message>
         <source>Mein Video</source>
         <translation type="vanished">My video</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFailures</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen konnten nicht gespeichert werden; die bisherigen Dateien bleiben erhalten:</source>
+        <translation>Settings could not be saved; the previous files are kept:</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,7 @@ void LogSkipped(const QString& group, const QString& action, const QString& valu
 }  // namespace shortcuts
 
 CShortcutSettings::CShortcutSettings(const QString& path)
-    : m_pSettings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : m_pSettings(std::make_unique<const QSettings>(path, QSettings::IniFormat))
 {
 }
 

@@ -60,7 +60,7 @@ private:
     const SAction* FindAction(const QString& group, const QString& action) const;
     void Remember(const QString& action, const QKeySequence& sequence);
 
-    std::unique_ptr<QSettings> m_pSettings;
+    std::unique_ptr<const QSettings> m_pSettings;  // read only
     QString m_strGroup;
     std::vector<SGroup> m_Cache;
 };

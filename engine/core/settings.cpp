@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <sched.h>
+
 namespace {
 
 int clampThreads(int n) { return std::clamp(n, 1, 64); }
@@ -204,7 +206,7 @@ int packRgb(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
 
 }  // namespace
 
-int MP_threadcount = clampThreads(static_cast<int>(std::thread::hardware_concurrency()));
+int MP_threadcount = clampThreads(MP_UI_GetProcessorCount());
 
 int MP_align_mtb_size = 4;
 int MP_align_skip_on_no_change;
@@ -242,7 +244,7 @@ int MP_zoomtable[256];
 
 void MP_UI_InitSettings(int threadCount, int screenWidth, int screenHeight)
 {
-    MP_threadcount = clampThreads(threadCount);
+    MP_threadcount = clampThreads(std::min(threadCount, MP_UI_GetProcessorCount()));
     S = StartSettings{};
     S.screenWidth = screenWidth;
     S.screenHeight = screenHeight;
@@ -255,6 +257,21 @@ void MP_UI_InitSettings(int threadCount, int screenWidth, int screenHeight)
 }
 
 // ---- Execution and calculation
+
+int MP_UI_GetProcessorCount()
+{
+    // The processors of the calling thread's affinity mask (taskset, a container's CPU set, a CI runner's
+    // share), which is what the threads it starts inherit; every processor of the machine only when the
+    // mask cannot be read.
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof(mask), &mask) == 0) {
+        const int count = CPU_COUNT(&mask);
+        if (count > 0)
+            return count;
+    }
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 int MP_UI_GetThreadCount() { return MP_threadcount; }
 void MP_UI_SetThreadCountForTests(int count) { MP_threadcount = clampThreads(count); }

@@ -93,7 +93,7 @@ void start(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* params)
     group.add(pooled(worker, *params));
 }
 
-// Persistent band workers for MP_MT_Run: idealThreadCount - 1 threads that stay alive between launches,
+// Persistent band workers for MP_MT_Run: one thread fewer than the processors the process may run on that stay alive between launches,
 // so a launch costs a wake-up rather than a task object and a queue entry per band. The launching thread
 // works on the bands too. Bands are claimed through one 64-bit ticket (launch number, band count, next
 // band), so a worker late from one launch can never claim a band of the next: its claim names the launch.
@@ -104,7 +104,7 @@ public:
     static Crew& instance()
     {
         // Never destroyed: the workers sleep in their wait when the program ends.
-        static Crew* crew = new Crew(QThread::idealThreadCount() - 1);
+        static Crew* crew = new Crew(MP_UI_GetProcessorCount() - 1);
         return *crew;
     }
 

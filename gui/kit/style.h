@@ -33,6 +33,7 @@ enum EStyleGroup : int {
 
 // Style code of the free colour; codes 0..11 are the fixed styles.
 constexpr int kStyleCodeFreeColor = 99;
+constexpr int kLastFixedStyleCode = 11;
 // The free colour a new installation starts with.
 constexpr int kDefaultFreeColor = 0x5D564F;
 

@@ -7,6 +7,7 @@
 
 #include "gui/base/program.h"
 #include "gui/kit/style.h"
+#include "platform/inifile.h"
 
 namespace stylesettings {
 
@@ -24,7 +25,7 @@ QVariant Read(const char* key, bool* exists)
     const QString path = StyleSettingsPath();
     *exists = QFile::exists(path);
     if (!*exists) return QVariant();
-    QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, QSettings::IniFormat);
     return settings.value(QLatin1String(key));
 }
 
@@ -36,7 +37,12 @@ int StyleCodeFromFolderSettings()
 {
     bool exists = false;
     const QVariant v = stylesettings::Read(stylesettings::kCode, &exists);
-    const int code = exists ? v.toInt() : GUI::kStyleCodeFreeColor;
+    int code = exists ? v.toInt() : GUI::kStyleCodeFreeColor;
+    // A code that names no style (a hand-edited or damaged file) gives the free colour.
+    if (code != GUI::kStyleCodeFreeColor && (code < 0 || code > GUI::kLastFixedStyleCode)) {
+        std::printf("StyleCodeFromFolderSettings: %d is no style code, the free colour is used\n", code);
+        code = GUI::kStyleCodeFreeColor;
+    }
     std::printf("StyleCodeFromFolderSettings: %d\n", code);
     return code;
 }
@@ -45,7 +51,12 @@ int StyleColorFromFolderSettings()
 {
     bool exists = false;
     const QVariant v = stylesettings::Read(stylesettings::kColor, &exists);
-    const int color = exists ? v.toInt() : GUI::kDefaultFreeColor;
+    int color = exists ? v.toInt() : GUI::kDefaultFreeColor;
+    // 0xRRGGBB: anything outside 24 bits is no colour.
+    if (color < 0 || color > 0xFFFFFF) {
+        std::printf("StyleColorFromFolderSettings: %x is no colour, the default is used\n", unsigned(color));
+        color = GUI::kDefaultFreeColor;
+    }
     std::printf("StyleColorFromFolderSettings: %x\n", unsigned(color));
     return color;
 }
@@ -80,14 +91,13 @@ QString StyleFontFamilyFromFolderSettings()
 void WriteStyleSettings(int code, int color, bool rounded, int fontSizeStep, const QString& fontFamily)
 {
     QDir().mkpath(Program::UserDataFolder());
-    {
-        QSettings settings(StyleSettingsPath(), QSettings::IniFormat);
+    platform::WriteSettingsFile(StyleSettingsPath(), [&](QSettings& settings) {
         settings.setValue(QLatin1String(stylesettings::kCode), code);
         settings.setValue(QLatin1String(stylesettings::kColor), color);
         settings.setValue(QLatin1String(stylesettings::kBorder), rounded);
         settings.setValue(QLatin1String(stylesettings::kFontSize), fontSizeStep);
         settings.setValue(QLatin1String(stylesettings::kFontFamily), fontFamily);
-    }
+    });
     GUI::Style().SetStyle(code, color, rounded, fontSizeStep, fontFamily);
 }
 

@@ -2,7 +2,8 @@
 // The chosen style survives restarts in "stylecode.ini" of the per-user folder: style code, free colour,
 // rounded corners, font-size step and font family. Each reader returns its setting, or its default when
 // the file does not exist, and logs what it read; a key missing from an existing file reads as 0, false
-// or empty. Values are returned as stored, without a range check.
+// or empty. A style code that names no style and a colour outside 0xRRGGBB give their defaults (with a log
+// line); the other values are returned as stored. The writer replaces the file whole or not at all.
 #include <QString>
 
 QString StyleSettingsPath();

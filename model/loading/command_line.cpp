@@ -100,9 +100,28 @@ QString ElementText(QXmlStreamReader& reader)
 SHandOver ReadHandOverFile(const QString& path)
 {
     SHandOver h;
+    h.filePath = path;
     // Only a regular file of hand-over size: "/dev/zero" or a pipe under that name would never end.
     QByteArray bytes;
-    platform::ReadOwnFile(path, kMaxHandOverBytes, &bytes);
+    switch (platform::ReadOwnFile(path, kMaxHandOverBytes, &bytes)) {
+    case platform::EOwnFile::kOk: break;
+    case platform::EOwnFile::kNotRegular:
+        h.damage = ModelTr("HDRMainWindow", "keine gewöhnliche Datei (Ordner, Pipe oder Gerät)");
+        return h;
+    case platform::EOwnFile::kTooLarge:
+        h.damage = ModelTr("HDRMainWindow", "zu groß für eine Übergabedatei");
+        return h;
+    case platform::EOwnFile::kMissing:
+    case platform::EOwnFile::kUnreadable:
+        h.damage = ModelTr("HDRMainWindow", "kann nicht gelesen werden");
+        return h;
+    }
+    if (bytes.trimmed().isEmpty()) {
+        h.damage = ModelTr("HDRMainWindow", "die Datei ist leer");
+        return h;
+    }
+    bool known = false;  // any element of a hand-over seen
+    bool countValid = true;
     const QString text = QString::fromUtf8(bytes);
     QXmlStreamReader reader(text);
     while (!reader.atEnd() && !reader.hasError()) {
@@ -113,12 +132,17 @@ SHandOver ReadHandOverFile(const QString& path)
         }
         if (token != QXmlStreamReader::StartElement) continue;
         const QString name = reader.name().toString();
+        static const QStringList kElements = {"SourceApplication", "ImageCount", "ImportPath", "ExportPath",
+                                              "PluginType", "ExportImage", "SourcePath"};
+        known = known || kElements.contains(name);
         if (name == QLatin1String("SourceApplication")) {
             h.sourceApplication = ElementText(reader);
         } else if (name == QLatin1String("ImageCount")) {
             bool ok = false;
-            const int count = ElementText(reader).trimmed().toInt(&ok);
-            h.imageCount = ok ? count : 0;
+            const qlonglong count = ElementText(reader).trimmed().toLongLong(&ok);
+            // A count that is no number, negative or beyond the element names (-2147483648, NaN) is damage.
+            countValid = ok && count >= 0 && count <= kMaxHandOverImages;
+            h.imageCount = countValid ? int(count) : 0;
         } else if (name == QLatin1String("ImportPath")) {
             h.importPath = ElementText(reader);
         } else if (name == QLatin1String("ExportPath")) {
@@ -138,12 +162,24 @@ SHandOver ReadHandOverFile(const QString& path)
                 h.images << h.importPath + QLatin1Char('/') + ElementText(reader);
         }
     }
+    // A file cut short ends inside an element; garbage is no XML or holds no element of a hand-over.
+    if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        h.damage = ModelTr("HDRMainWindow", "beschädigt oder unvollständig (Zeile %1)").arg(reader.lineNumber());
+    else if (!known)
+        h.damage = ModelTr("HDRMainWindow", "enthält keine Übergabedaten");
+    else if (!countValid)
+        h.damage = ModelTr("HDRMainWindow", "ungültige Bildanzahl");
+    if (!h.damage.isEmpty()) {
+        h.images.clear();
+        h.sourceApplication.clear();
+    }
     return h;
 }
 
 QString HandOverRefusal(const SHandOver& h)
 {
     const QString title = ModelTr("HDRMainWindow", "Übergabedatei abgelehnt:");
+    if (!h.damage.isEmpty()) return title + QLatin1Char(' ') + h.filePath + QStringLiteral(": ") + h.damage;
     if (h.IsFilter() && (h.exportImage.isEmpty() || h.exportPath.isEmpty()))
         return title + QLatin1Char(' ') + ModelTr("HDRMainWindow", "Exportdatei oder Exportordner fehlt.");
     if (!h.exportImage.isEmpty()) {

@@ -41,15 +41,20 @@ struct SHandOver {
     QString exportImage;
     QString sourcePath;  // with "/" appended; empty for "NA" or none
     QStringList images;  // import folder + "/" + the image elements' names, in file order
+    QString filePath;    // the file read
+    QString damage;      // why the file is no hand-over (unreadable, empty, damaged, a count out of range); empty when whole
     bool IsFilter() const { return pluginType == QLatin1String("FILTER"); }
 };
 // Hand-over files name a few folders and images; a larger file is refused.
 constexpr qint64 kMaxHandOverBytes = qint64(1) << 20;
+// Hand-over files name at most this many images ("Image0000" .. "Image9999").
+constexpr int kMaxHandOverImages = 10000;
 // Reads the file (a file that cannot be opened, no regular file or one above the limit reads as empty:
-// no images). Elements are taken wherever
+// no images, with the reason in damage, as for an empty or damaged file, one without any hand-over element
+// and a count that is no number in 0 .. kMaxHandOverImages). Elements are taken wherever
 // they stand; an image element "ImageNNNN" counts only while NNNN is below the "ImageCount" read so far.
 SHandOver ReadHandOverFile(const QString& path);
-// Why the hand-over must be refused, or an empty text: the export image must be a plain file name (no
+// Why the hand-over must be refused, or an empty text: a damaged file (named with its damage), the export image must be a plain file name (no
 // folder separator, no "..") with an ending the image writer knows, the export path an existing folder;
 // a filter hand-over needs both.
 QString HandOverRefusal(const SHandOver& handOver);

@@ -1,4 +1,5 @@
 #include "model/loading/dialog_memory.h"
+#include "platform/inifile.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -15,15 +16,14 @@ QString Read(const QString& userFolder, const char* file, const char* key)
 {
     const QString path = FilePath(userFolder, file);
     if (!QFileInfo::exists(path)) return QString();
-    QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, QSettings::IniFormat);
     return settings.value(QLatin1String(key)).toString();
 }
 
 void Write(const QString& userFolder, const char* file, const char* key, const QVariant& value)
 {
-    QSettings settings(FilePath(userFolder, file), QSettings::IniFormat);
-    settings.setValue(QLatin1String(key), value);
-    settings.sync();
+    platform::WriteSettingsFile(FilePath(userFolder, file),
+                                [key, &value](QSettings& settings) { settings.setValue(QLatin1String(key), value); });
 }
 
 constexpr const char* kSaveFilters[] = {
@@ -96,7 +96,7 @@ int LastSavedFormat(const QString& userFolder, const QString& key, int fallback)
 {
     const QString path = FilePath(userFolder, kSaveFormatFile);
     if (!QFileInfo::exists(path)) return fallback;
-    QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, QSettings::IniFormat);
     bool ok = false;
     const uint code = settings.value(key).toUInt(&ok);
     return ok ? int(code) : fallback;

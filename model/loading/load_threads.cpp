@@ -97,7 +97,7 @@ void CLoadThread::MeasurePreview(const QString& name)
                     QFile::encodeName(m_strPath).constData(), double(m_fPreviewLuminance));
 }
 
-CImageLoader::CImageLoader() : CImageLoader(std::min(16, QThread::idealThreadCount())) {}
+CImageLoader::CImageLoader() : CImageLoader(std::min(16, MP_UI_GetThreadCount())) {}
 
 CImageLoader::CImageLoader(int threadLimit, uint64_t pixelBudgetBytes)
     : m_iThreadLimit(threadLimit),

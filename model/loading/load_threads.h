@@ -69,8 +69,8 @@ FIBITMAP* LoadImageFileToFiBitmap(const QString& path, bool load, float* preview
 
 class CImageLoader {
 public:
-    // At most min(16, QThread::idealThreadCount()) files at a time; a limit of 0 or less (the count is
-    // unknown) starts all of them at once.
+    // At most min(16, the engine's worker count) files at a time, each read by its own decoder process;
+    // a limit of 0 or less starts all of them at once.
     CImageLoader();
     // pixelBudgetBytes: the pixel memory all files of this loader may take at once (0: three quarters of
     // the memory available now).

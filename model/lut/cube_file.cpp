@@ -180,6 +180,14 @@ SReadResult ReadFile(const QString& path)
     return Parse(bytes);
 }
 
+bool IsEmptyLatticeFile(const QString& path)
+{
+    QByteArray bytes;
+    if (platform::ReadOwnFile(path, kMaxFileBytes, &bytes) != platform::EOwnFile::kOk) return false;
+    const SReadResult read = Parse(bytes);
+    return read.failure == EReadFailure::eSize && read.dataLines == 0 && bytes.contains("\nLUT_3D_SIZE 0\n");
+}
+
 QString CreatorName()
 {
     return QStringLiteral("%1 %2").arg(Program::ProductName(), Program::EditionName());

@@ -59,6 +59,10 @@ QByteArray Format(int n, const QString& title, const float* lattice);
 // when it cannot be written.
 bool WriteFile(const QString& path, int n, const QString& title, const float* lattice, QString* error = nullptr);
 
+// True when the file is what Format writes without a lattice (size 0): the LUT of a project that holds
+// none, which is no damage.
+bool IsEmptyLatticeFile(const QString& path);
+
 // "%1 %2" of the program's neutral name and edition, translated in the context "Program": the text after
 // "#Created by ".
 QString CreatorName();

@@ -9,6 +9,7 @@
 
 #include "gui/base/program.h"
 #include "model/lut/cube_file.h"
+#include "platform/inifile.h"
 
 namespace lut_database {
 
@@ -26,7 +27,7 @@ QString Folder(const QString& userFolder)
 {
     const QString ini = IniPath(userFolder);
     if (QFileInfo::exists(ini)) {
-        QSettings settings(ini, QSettings::IniFormat);
+        const QSettings settings(ini, QSettings::IniFormat);
         if (settings.contains(QLatin1String(kFolderKey))) return settings.value(QLatin1String(kFolderKey)).toString();
     }
     return DefaultFolder();
@@ -43,9 +44,9 @@ QString NormalisedFolder(const QString& folder)
 QString SetFolder(const QString& userFolder, const QString& folder)
 {
     const QString normalised = NormalisedFolder(folder);
-    QSettings settings(IniPath(userFolder), QSettings::IniFormat);
-    settings.setValue(QLatin1String(kFolderKey), normalised);
-    settings.sync();
+    platform::WriteSettingsFile(IniPath(userFolder), [&normalised](QSettings& settings) {
+        settings.setValue(QLatin1String(kFolderKey), normalised);
+    });
     return normalised;
 }
 

@@ -1,4 +1,5 @@
 #include "model/postprocessing/optimizer_trends.h"
+#include "platform/inifile.h"
 
 #include <QFile>
 #include <QSettings>
@@ -85,33 +86,33 @@ float ReadLearnedTrend(const QString& path, const char* storeName)
 
 void RecordTrends(const QString& path, const bool on[5], const float trend[5], uint32_t time)
 {
-    QSettings s(path, QSettings::IniFormat);
-    for (int i = 0; i < 5; ++i) {
-        const char* name = kStoreNames[i];
-        const qint64 amount = IntValue(s, AmountKey(name));
-        const int value = int(trend[i] * 100.0f);  // truncated toward zero
-        if (on[i] && amount >= 0 && amount < kMaxRecords) {
-            s.setValue(AmountKey(name), int(amount + 1));
-            s.setValue(RecordKey(name, amount, "trend"), value);
-            s.setValue(RecordKey(name, amount, "timestamp"), time);
-            continue;
+    platform::WriteSettingsFile(path, [&](QSettings& s) {
+        for (int i = 0; i < 5; ++i) {
+            const char* name = kStoreNames[i];
+            const qint64 amount = IntValue(s, AmountKey(name));
+            const int value = int(trend[i] * 100.0f);  // truncated toward zero
+            if (on[i] && amount >= 0 && amount < kMaxRecords) {
+                s.setValue(AmountKey(name), int(amount + 1));
+                s.setValue(RecordKey(name, amount, "trend"), value);
+                s.setValue(RecordKey(name, amount, "timestamp"), time);
+                continue;
+            }
+            if (!on[i] && amount <= kMaxRecords) continue;
+            // A full, overfull or damaged group: keep the newest records the reader uses (one fewer when a
+            // new record follows), renumbered oldest first.
+            std::vector<SRecord> kept = NewestRecords(s, name);
+            const size_t room = size_t(on[i] ? kMaxRecords - 1 : kMaxRecords);
+            if (kept.size() > room) kept.resize(room);
+            std::reverse(kept.begin(), kept.end());
+            if (on[i]) kept.push_back({value, time});
+            s.remove(QLatin1String(name));
+            s.setValue(AmountKey(name), int(kept.size()));
+            for (size_t n = 0; n < kept.size(); ++n) {
+                s.setValue(RecordKey(name, qint64(n), "trend"), kept[n].trend);
+                s.setValue(RecordKey(name, qint64(n), "timestamp"), kept[n].time);
+            }
         }
-        if (!on[i] && amount <= kMaxRecords) continue;
-        // A full, overfull or damaged group: keep the newest records the reader uses (one fewer when a
-        // new record follows), renumbered oldest first.
-        std::vector<SRecord> kept = NewestRecords(s, name);
-        const size_t room = size_t(on[i] ? kMaxRecords - 1 : kMaxRecords);
-        if (kept.size() > room) kept.resize(room);
-        std::reverse(kept.begin(), kept.end());
-        if (on[i]) kept.push_back({value, time});
-        s.remove(QLatin1String(name));
-        s.setValue(AmountKey(name), int(kept.size()));
-        for (size_t n = 0; n < kept.size(); ++n) {
-            s.setValue(RecordKey(name, qint64(n), "trend"), kept[n].trend);
-            s.setValue(RecordKey(name, qint64(n), "timestamp"), kept[n].time);
-        }
-    }
-    s.sync();
+    });
 }
 
 bool RemoveStore(const QString& path) { return !QFile::exists(path) || QFile::remove(path); }

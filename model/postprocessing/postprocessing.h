@@ -69,6 +69,8 @@ public:
     // The most operators a preset file may hold; a file with more is read up to it and refused (every
     // operator costs render time, and a crafted file with thousands stalls every thumbnail).
     static constexpr int kMaxOperators = 256;
+    // A preset of the largest operator count stays far below this; a larger file is no preset.
+    static constexpr int64_t kMaxFileBytes = int64_t(16) << 20;
 
     CPostProcessing();
     virtual ~CPostProcessing();

@@ -19,8 +19,15 @@
 
 namespace preset_file {
 
-// A preset of the largest operator count stays far below this.
-constexpr int64_t kMaxFileBytes = int64_t(16) << 20;
+constexpr int64_t kMaxFileBytes = CPostProcessing::kMaxFileBytes;
+
+// True when the file's last byte ends a line (or the file is empty).
+bool EndsWithWholeLine(const QString& path)
+{
+    QByteArray bytes;
+    if (platform::ReadOwnFile(path, kMaxFileBytes, &bytes) != platform::EOwnFile::kOk) return false;
+    return bytes.isEmpty() || bytes.endsWith('\n');
+}
 
 PresetKernelCheck kernelCheck = nullptr;
 
@@ -106,15 +113,36 @@ bool CPostProcessing::ReadFile()
         return false;
     }
     QSettings file(m_strFilePath, QSettings::IniFormat);
-    // A preset cut short (a transfer, a full disk) would lose operators or values without a word.
-    if (platform::CheckKeyCount(file) == platform::EIniWhole::kCutShort) {
-        std::printf("%s - preset file is cut short\n", qPrintable(m_strFilePath));
+    const auto refuse = [this](const char* why) {
+        std::printf("%s - preset file %s\n", qPrintable(m_strFilePath), why);
+        std::fflush(stdout);
         if (!m_bAppendOnly) m_Operators.clear();
         return false;
+    };
+    // A preset cut short (a transfer, a full disk) would lose operators or values without a word.
+    const platform::EIniWhole whole = platform::CheckKeyCount(file);
+    if (whole == platform::EIniWhole::kCutShort) return refuse("is cut short");
+    if (own == platform::EOwnFile::kOk) {
+        // The shipped presets carry no key count: one of them that ends inside a line was cut short, and one
+        // without any of the identity keys and without operators (empty, garbage, another encoding) is no
+        // preset at all.
+        if (whole == platform::EIniWhole::kUnstamped && !preset_file::EndsWithWholeLine(m_strFilePath))
+            return refuse("is cut short");
+        const bool identity = file.contains("TimeStamp") || file.contains("DisplayName") || file.contains("Category");
+        const bool operators = file.childGroups().contains(OperatorGroupName(0));
+        if (!identity && !operators) return refuse("is no preset");
     }
     if (!m_bAppendOnly) {
         m_Operators.clear();
-        TimeStamp = int32_t(uint32_t(quint64(file.value("TimeStamp", 0).toLongLong())));
+        // Seconds since 1970 in 32 bits; a stored value outside them is no time stamp.
+        bool number = false;
+        const qlonglong stamp = file.value("TimeStamp", 0).toLongLong(&number);
+        if (!number || stamp < 0 || stamp > qlonglong(UINT32_MAX)) {
+            std::printf("%s - time stamp out of range, 0 is taken\n", qPrintable(m_strFilePath));
+            TimeStamp = 0;
+        } else {
+            TimeStamp = int32_t(uint32_t(stamp));
+        }
         m_strDisplayName = file.value("DisplayName").toString();
         m_strCategory = file.value("Category").toString();
         SearchTag.clear();

@@ -292,6 +292,25 @@ TEST(InstanceChannel, PipeOrLinkInTheLockFilesPlaceIsTakenOverAtOnce)
     }
 }
 
+// A folder where the lock file or the socket goes: the channel is neither owned nor taken for a running
+// owner (a second start would hand over to nobody), and it says why; the folder stays.
+TEST(InstanceChannel, FolderInPlaceOfLockOrSocketIsAProblemNotAnOwner)
+{
+    for (const char* name : {".lock", ""}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString entry = dir.path() + QLatin1Char('/') + kKey + QLatin1String(name);
+        ASSERT_TRUE(QDir().mkdir(entry));
+        const test_support::CWorkClock clock;
+        CSingleInstanceChannel channel(kKey, dir.path());
+        EXPECT_LT(clock.WallMs(), test_support::CWorkClock::kBlockedMs);
+        EXPECT_FALSE(channel.IsOwner());
+        EXPECT_FALSE(channel.IsRunning());
+        EXPECT_FALSE(channel.Problem().isEmpty());
+        EXPECT_TRUE(QFileInfo(entry).isDir());
+    }
+}
+
 // A frame whose argument count says 0xFFFFFFFF made the owner reserve about 100 GB: the count is checked
 // against the frame's bytes first, and the channel keeps working.
 TEST(InstanceChannel, ListCountBeyondTheFrameIsRefusedBeforeReserving)

@@ -266,6 +266,23 @@ TEST_F(ProgramRun, UnwritableHomeStartsAndSaysSettingsCannotBeSavedOnce)
     EXPECT_EQ(errors.count("Einstellungen können nicht gespeichert werden"), 1) << errors.toStdString();
 }
 
+// A folder in place of the channel's lock file or socket left the program without its channel and without
+// a word: it says that a second start opens a second window.
+TEST_F(ProgramRun, ChannelFolderInTheWayIsLoggedAndTold)
+{
+    for (const char* name : {".lock", ""}) {
+        SCOPED_TRACE(name);
+        const QString entry = path("run") + QLatin1Char('/') + kKey + QLatin1String(name);
+        ASSERT_TRUE(QDir().mkdir(entry));
+        auto process = start({}, 0);
+        QByteArray output;
+        ASSERT_EQ(finish(*process, output), 0);
+        EXPECT_TRUE(output.contains("Startup-Time: ")) << output.toStdString();
+        EXPECT_EQ(readFile(userFile("startup.log")).count("a second start opens a second window"), 1);
+        ASSERT_TRUE(QDir(entry).removeRecursively());
+    }
+}
+
 // A running instance that does not take the hand-over (its lock is held, no server answers) left the
 // second start ending with code 1 and no window; it now runs on its own.
 TEST_F(ProgramRun, HandOverNobodyTakesBecomesAFullRun)

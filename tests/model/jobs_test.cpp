@@ -22,14 +22,17 @@ struct MultiThreadSwitch {
 
 }  // namespace
 
+// Batches as large as the engine's worker count, or one job at a time with multi-threading off.
 TEST(AlignmentJobs, BatchesFollowTheThreadLimit)
 {
     struct {
-        int multiThread, jobs;
+        int multiThread, workers, jobs;
         std::vector<int> batches;
-    } cases[] = {{1, 0, {}}, {1, 65, {64, 1}}, {0, 3, {1, 1, 1}}};
+    } cases[] = {{1, 64, 0, {}}, {1, 64, 65, {64, 1}}, {1, 3, 7, {3, 3, 1}}, {0, 8, 3, {1, 1, 1}}};
+    const int savedWorkers = MP_UI_GetThreadCount();
     for (const auto& c : cases) {
         MultiThreadSwitch on(c.multiThread);
+        MP_UI_SetThreadCountForTests(c.workers);
         CAlignmentThreadGroup group;
         group.Init(12345);  // the hint changes nothing
         for (int i = 0; i < c.jobs; ++i) group.AddJob(0);
@@ -37,6 +40,7 @@ TEST(AlignmentJobs, BatchesFollowTheThreadLimit)
         EXPECT_EQ(group.BatchSizes(), c.batches) << c.jobs << " jobs, multi-thread " << c.multiThread;
         for (const CAlignmentThread* t : group.Threads()) EXPECT_TRUE(t->isFinished());
     }
+    MP_UI_SetThreadCountForTests(savedWorkers);
 }
 
 TEST(AlignmentJobs, NumbersOutsideTheTableFinishWithTheRecordUnchanged)

@@ -317,6 +317,32 @@ TEST(SeriesProject, HostileProjectsAreRefusedBeforeAllocating)
     }
 }
 
+// Before: a stored count of 4294967295, or of 2 with one exposure stored, was taken as it stood.
+TEST(SeriesProject, CountBeyondTheStoredExposuresIsRefused)
+{
+    for (const char* size : {"4294967295", "2", "-1", "x"}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        SideFileSwitches switches(1, false, 4);
+        {
+            CExposureSeries saved;
+            AddExposure(saved, 40, 24);
+            QSettings settings(dir.filePath("p.ini"), QSettings::IniFormat);
+            saved.SaveProject(&settings, dir.path());
+            settings.setValue("ExposureSeries/Size", QString::fromLatin1(size));
+        }
+        CExposureSeries loaded;
+        MessageRecorder messages;
+        QSettings settings(dir.filePath("p.ini"), QSettings::IniFormat);
+        ::testing::internal::CaptureStdout();
+        loaded.LoadProject(&settings, dir.path());
+        const std::string log = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(loaded.Count(), 0);
+        EXPECT_EQ(messages.CountContaining("Projekt could not be loaded"), 1);
+        EXPECT_NE(log.find("ExposureSeries/Size"), std::string::npos) << log;
+    }
+}
+
 TEST(SeriesProject, EmptySeriesWritesSizesAndNoSideFiles)
 {
     QTemporaryDir dir;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -270,6 +271,60 @@ uint64_t psdNeeds(const char* path, const SHeaderBytes& h)
     return needed;
 }
 
+// The text header of the portable formats, token by token: white space and "#" comments between tokens.
+struct SHeaderTokens {
+    const SHeaderBytes& h;
+    size_t at = 2;  // after the magic
+    std::string Next()
+    {
+        for (;;) {
+            while (at < h.size && std::isspace(h.data[at])) ++at;
+            if (at < h.size && h.data[at] == '#') {
+                while (at < h.size && h.data[at] != '\n') ++at;
+                continue;
+            }
+            break;
+        }
+        std::string token;
+        while (at < h.size && !std::isspace(h.data[at]) && token.size() < 64) token.push_back(char(h.data[at++]));
+        return token;
+    }
+};
+
+// A positive decimal number of at most 9 digits (no sign, no exponent).
+bool isPositiveCount(const std::string& token, uint64_t most)
+{
+    if (token.empty() || token.size() > 9) return false;
+    uint64_t value = 0;
+    for (const char c : token) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        value = value * 10 + uint64_t(c - '0');
+    }
+    return value >= 1 && value <= most;
+}
+
+// True when a portable pixmap or float map states an impossible header: a size that is no positive
+// number ("P6 -2 -2", which the library reads as 2 x 2), a maximum outside 1..65535, or a float map's scale
+// that is no finite number other than 0.
+bool impossibleHeader(FREE_IMAGE_FORMAT format, const SHeaderBytes& h)
+{
+    if (h.size < 2 || h.data[0] != 'P') return false;
+    const char kind = char(h.data[1]);
+    SHeaderTokens tokens{h};
+    if (format == FIF_PFM) {
+        if (kind != 'F' && kind != 'f') return false;
+        if (!isPositiveCount(tokens.Next(), kSideCap) || !isPositiveCount(tokens.Next(), kSideCap)) return true;
+        const std::string scale = tokens.Next();
+        char* end = nullptr;
+        const double value = std::strtod(scale.c_str(), &end);
+        return scale.empty() || end != scale.c_str() + scale.size() || !std::isfinite(value) || value == 0.0;
+    }
+    if (kind < '1' || kind > '6') return false;
+    if (!isPositiveCount(tokens.Next(), kSideCap) || !isPositiveCount(tokens.Next(), kSideCap)) return true;
+    const bool bitmap = kind == '1' || kind == '4';
+    return !bitmap && !isPositiveCount(tokens.Next(), 65535);
+}
+
 // True when the file is shorter than its header says its pixels need.
 bool cutShort(FREE_IMAGE_FORMAT format, const char* path, uint64_t fileBytes)
 {
@@ -294,6 +349,26 @@ bool cutShort(FREE_IMAGE_FORMAT format, const char* path, uint64_t fileBytes)
     default: break;
     }
     return needed > fileBytes;
+}
+
+bool impossibleHeader(FREE_IMAGE_FORMAT format, const char* path)
+{
+    switch (format) {
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW:
+    case FIF_PFM: break;
+    default: return false;
+    }
+    unsigned char head[512];
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    const size_t got = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    return impossibleHeader(format, SHeaderBytes{head, got});
 }
 
 }  // namespace
@@ -349,6 +424,9 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
             }
         }
     }
+    // A header that states an impossible size or scale is damaged, whatever the library makes of it.
+    if (impossibleHeader(format, path))
+        return fail(io, kRecordSize, kDamaged, format, "the header states an impossible size or scale") ? 0 : 1;
     // A file cut short, or a tiny one claiming a picture its bytes cannot hold, is refused before any pixel
     // memory is taken; a picture too large for any budget was named as such above.
     if (!rawPreview && cutShort(format, path, uint64_t(info.st_size)))

@@ -1,7 +1,7 @@
 // Trains the standard networks of networks.txt into an "ai" folder, or judges the files there on scenes
 // they were not trained on. Training is deterministic (fixed seeds, fixed task counts, one worker), so a
 // run reproduces the committed files byte for byte:
-//   TrainNetworks <networks.txt> <ai folder> [--judge] [--only <text>] [--part k/n]
+//   TrainNetworks <networks.txt> <ai folder> [--judge | --compare] [--only <text>] [--part k/n]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +33,10 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
     const bool judgeOnly = args.removeAll(QStringLiteral("--judge")) > 0;
+    // --compare: each file's error as the trainer evaluates it and as the operators run it, on its training
+    // scene and a held-out one; one line each: file, slot, scene, trainer (training samples), trainer (check
+    // samples), operator on the check samples, operator over the picture.
+    const bool compare = args.removeAll(QStringLiteral("--compare")) > 0;
     QString only;
     const int at = int(args.indexOf(QStringLiteral("--only")));
     if (at >= 0 && at + 1 < args.size()) {
@@ -62,6 +66,17 @@ int main(int argc, char** argv)
         const QString path = folder + spec.file;
         QElapsedTimer clock;
         clock.start();
+        if (compare) {
+            train_networks::SAgreement a;
+            for (const uint32_t seed : {uint32_t(spec.seed), uint32_t(spec.seed) + kHeldOut}) {
+                if (!train_networks::CompareNetwork(spec, path, seed, &a, &why)) return Fail(why);
+                std::printf("%s\t%d\t%s\t%.6g\t%.6g\t%.6g\t%.6g\n", qPrintable(spec.file), spec.slot,
+                            seed == uint32_t(spec.seed) ? "training" : "held-out", a.trainerTraining, a.trainerCheck,
+                            a.operatorAtCheck, a.operatorError);
+            }
+            std::fflush(stdout);
+            continue;
+        }
         if (!judgeOnly) {
             QDir().mkpath(QFileInfo(path).path());
             if (!train_networks::TrainNetwork(spec, path, &why)) return Fail(why);

@@ -215,4 +215,91 @@ bool JudgeNetwork(const SNetworkSpec& spec, const QString& path, uint32_t seed, 
     return true;
 }
 
+namespace {
+
+// The mean squared error of `result` against the pair's target over every pixel, as the judge forms it.
+double PictureError(const SNetworkSpec& spec, const SPair& pair, const std::vector<uint16_t>& result)
+{
+    const size_t pixels = size_t(pair.w) * size_t(pair.h);
+    const double unit = 1.0 / 65535.0;
+    double sum = 0.0;
+    for (size_t i = 0; i < pixels; ++i) {
+        if (IsMaskRecipe(spec.recipe)) {
+            const double t = pair.target[i * 3] * unit;
+            const double o = (result[i * 3] + result[i * 3 + 1] + result[i * 3 + 2]) * unit / 3.0;
+            sum += (o - t) * (o - t);
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) {
+            const double d = (result[i * 3 + c] - pair.target[i * 3 + c]) * unit;
+            sum += d * d / 3.0;
+        }
+    }
+    return sum / double(pixels);
+}
+
+}  // namespace
+
+bool CompareNetwork(const SNetworkSpec& spec, const QString& path, uint32_t seed, SAgreement* agreement, QString* why)
+{
+    SPair pair;
+    if (!MakePair(spec.recipe, seed, spec.size, spec.size, &pair)) {
+        *why = spec.file + QStringLiteral(": unknown recipe");
+        return false;
+    }
+    try {
+        if (!CNetworkFile::importSlot(path, spec.slot)) {
+            *why = path + QStringLiteral(": no network read");
+            return false;
+        }
+    } catch (const CNetworkFileError& e) {
+        *why = e.message();
+        return false;
+    }
+    // The trainer configured as for training, evaluating the slot's weights.
+    MP_NN_Reset();
+    if (MP_NN_Configure(spec.block, spec.block, 1, 1, spec.step, spec.subdivide, 3, 3, 1, 1, spec.position, 0,
+                        spec.extended, 0, 0, 0, spec.averages, spec.planes, spec.planeChannels, -1, -1, -1, -1, -1,
+                        spec.seed) != 0 ||
+        !MP_NN_PrepareFeatures(pair.source.data(), pair.w, pair.h)) {
+        MP_UI_FreeAINet(spec.slot);
+        *why = spec.file + QStringLiteral(": the network cannot be configured");
+        return false;
+    }
+    MP_NN_ComputeMeans(pair.source.data(), pair.w, pair.h);
+    const float* W[4] = {MP_GetAINetWeights1(spec.slot), MP_GetAINetWeights2(spec.slot),
+                         MP_GetAINetWeights3(spec.slot), MP_GetAINetWeights4(spec.slot)};
+    for (int mode = 0; mode < 2; ++mode) {
+        const float e = MP_NN_CalcTrainError(pair.source.data(), pair.target.data(), pair.w, pair.h, W[0], W[1], W[2],
+                                             W[3], spec.step, spec.tasks, mode);
+        (mode == 0 ? agreement->trainerTraining : agreement->trainerCheck) = e;
+    }
+    MP_NN_FreeFeaturePlanes();
+    MP_NN_Reset();
+
+    static const float kFlat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+    std::vector<uint16_t> result = pair.source;
+    MP_AIApplySlot(spec.slot, pair.source.data(), result.data(), pair.w, pair.h, 1.0f, kFlat, -1, 0.0f, 0.0f);
+    MP_UI_FreeAINet(spec.slot);
+    agreement->operatorError = PictureError(spec, pair, result);
+    // The operator's error on the trainer's check samples: the points of odd index on the trainer's grid
+    // (spacing size / step, from half a block in, short of the last columns and rows).
+    const int stepX = std::min(pair.w, std::max(1, pair.w / std::max(1, spec.step)));
+    const int stepY = std::min(pair.h, std::max(1, pair.h / std::max(1, spec.step)));
+    double atCheck = 0.0;
+    int checks = 0, g = 0;
+    for (int y = spec.block / 2; y < pair.h - stepY - 2; y += stepY)
+        for (int x = spec.block / 2; x < pair.w - stepX - 2; x += stepX, ++g) {
+            if (g % 2 == 0) continue;
+            const size_t i = size_t(y) * size_t(pair.w) + size_t(x);
+            for (int c = 0; c < 3; ++c) {
+                const double d = (double(result[i * 3 + c]) - double(pair.target[i * 3 + c])) / 65535.0;
+                atCheck += d * d / 3.0;
+            }
+            ++checks;
+        }
+    agreement->operatorAtCheck = atCheck / double(std::max(1, checks));
+    return true;
+}
+
 }  // namespace train_networks

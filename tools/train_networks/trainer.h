@@ -20,4 +20,12 @@ struct SJudgement {
 };
 bool JudgeNetwork(const SNetworkSpec& spec, const QString& path, uint32_t seed, SJudgement* judgement, QString* why);
 
+// One network on one pair, both ways: the error the trainer's evaluation gives (its training and its check
+// samples) and the error of the network run over the whole picture as the AI operators run it, over every
+// pixel and on the trainer's check samples alone (per channel, also for mask networks).
+struct SAgreement {
+    double trainerTraining = 0.0, trainerCheck = 0.0, operatorError = 0.0, operatorAtCheck = 0.0;
+};
+bool CompareNetwork(const SNetworkSpec& spec, const QString& path, uint32_t seed, SAgreement* agreement, QString* why);
+
 }  // namespace train_networks

@@ -41,6 +41,7 @@
 #include "ui/presets/presetsdock.h"
 #include "ui/progress/progress.h"
 #include "ui/tools/rawdevelopmentwindow.h"
+#include "platform/inifile.h"
 
 namespace {
 
@@ -561,7 +562,7 @@ int HDRBatchWindow::readBatchSaveFormat() const
 {
     const int fallback = m_bHDR32Mode ? 0 : 1;
     if (!QFileInfo::exists(batchSaveFormatPath())) return fallback;
-    QSettings settings(batchSaveFormatPath(), QSettings::IniFormat);
+    const QSettings settings(batchSaveFormatPath(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return fallback;
     bool ok = false;
     const int value = settings.value(QLatin1String(m_bHDR32Mode ? "saveformat_fusion" : "saveformat_pp")).toInt(&ok);
@@ -573,8 +574,9 @@ int HDRBatchWindow::readBatchSaveFormat() const
 void HDRBatchWindow::writeBatchSaveFormat(int index)
 {
     QDir().mkpath(QFileInfo(batchSaveFormatPath()).absolutePath());
-    QSettings settings(batchSaveFormatPath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(m_bHDR32Mode ? "saveformat_fusion" : "saveformat_pp"), index);
+    const char* key = m_bHDR32Mode ? "saveformat_fusion" : "saveformat_pp";
+    platform::WriteSettingsFile(batchSaveFormatPath(),
+                                [key, index](QSettings& settings) { settings.setValue(QLatin1String(key), index); });
 }
 
 void HDRBatchWindow::fillFormatComboBox()

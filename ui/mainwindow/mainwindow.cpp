@@ -28,6 +28,7 @@
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/icons.h"
 #include "gui/kit/screen.h"
+#include "gui/kit/settingsfailures.h"
 #include "gui/kit/style.h"
 #include "gui/kit/stylesettings.h"
 #include "model/loading/image_writer.h"
@@ -61,6 +62,7 @@
 #include "ui/video/videodock.h"
 #include "ui/views/views.h"
 #include "ui/welcome/welcomewindow.h"
+#include "platform/inifile.h"
 
 HDRMainWindow* g_pMainWindow = nullptr;
 
@@ -119,6 +121,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     MP_UI_SetProtectDefault(0);
     CThreadSafePixmap::Install();
     GUI::SetDialogHost(this);
+    // A settings file that cannot be written (a full disk, a link in its place) is told over this window.
+    settings_failures::Install(this);
     setWindowTitle(QLatin1String(Program::kProductFolder));
 
     // What escapes an event handler ends in the application object, which saves the open project through
@@ -263,6 +267,7 @@ HDRMainWindow::~HDRMainWindow()
     if (selectedBrimvaleComboBox != nullptr && selectedBrimvaleComboBox->parent() == nullptr) delete selectedBrimvaleComboBox;
     selectedBrimvaleComboBox = nullptr;
     if (GUI::DialogHost() == this) GUI::SetDialogHost(nullptr);
+    settings_failures::Uninstall(this);
     if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
     Recovery::unregisterSaveRoutine(this);
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
@@ -270,13 +275,14 @@ HDRMainWindow::~HDRMainWindow()
 
 void HDRMainWindow::logStartTime()
 {
-    QSettings file(m_strUserDataFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    const QString path = m_strUserDataFolder + QStringLiteral("starttime.ini");
+    const QSettings file(path, QSettings::IniFormat);
     const uint32_t now = CurrentTimeUtc();
     const uint32_t last = file.contains(QStringLiteral("StartTime")) ? file.value(QStringLiteral("StartTime")).toUInt() : now;
     std::cout << "Start at Current Time: " << now << std::endl;
     std::cout << "Start at Last Time   : " << last << std::endl;
     std::cout << "Start at Difference  : " << (last < now ? now - last : 0u) << std::endl;
-    file.setValue(QStringLiteral("StartTime"), now);
+    platform::WriteSettingsFile(path, [now](QSettings& out) { out.setValue(QStringLiteral("StartTime"), now); });
 }
 
 void HDRMainWindow::createDocks()
@@ -667,9 +673,16 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     std::cout << "Closing  Time: " << m_uiCloseTime << std::endl;
     std::cout << "Difference   : " << duration << " sec" << std::endl;
     if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
-    if (m_pPostProcessingDockWidget != nullptr)
+    if (m_pPostProcessingDockWidget != nullptr) {
+        // All sections in one write: each write of the file waits for the disk.
+        QList<QPair<QString, bool>> states;
         m_pPostProcessingDockWidget->saveSectionStates(
-            [this](const QString& name, bool open) { saveCollapsibleState(name, open); });
+            [&states](const QString& name, bool open) { states.append({name, open}); });
+        platform::WriteSettingsFile(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), [&states](QSettings& file) {
+            for (const auto& [name, open] : states)
+                if (!name.isEmpty()) file.setValue(name, open);
+        });
+    }
     if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
 
     // Unsaved work is asked about; "Abbrechen" keeps the window open.
@@ -682,6 +695,8 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     HDRProgressThread::finishActive();
     event->accept();
     saveRestoreWindowState(true);
+    // No event loop may run after the quit: what could not be stored is told now.
+    settings_failures::ShowPending();
     // The program ends: a worker still waiting for a pixmap gives up instead of hanging the exit.
     abandonPixmapRequests();
     QMainWindow::closeEvent(event);

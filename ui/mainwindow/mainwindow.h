@@ -356,6 +356,8 @@ public:
     void placeFloatingDocks(const QRect& available);
     void separateCompareAndHistogram(const QRect& middle, const QRect& available);
     void saveRestoreWindowState(bool save);
+    // Logs the start time and the time since the last start, and stores this start in "starttime.ini".
+    void logStartTime();
     bool isFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
     void clearUndo();
     int undoPointsCleared() const { return m_iUndoCleared; }
@@ -508,7 +510,6 @@ private:
     void createToolWindows();
     void createImagePreview();
     void createFileFilters();
-    void logStartTime();
     bool offerRecoveryProject(QStringList& arguments);
     void cleanUpRecoveryProject(bool accepted);
     void startDownloads();
@@ -689,6 +690,9 @@ private:
     QString importStandardNetwork(const QString& path, int slot);
     // The first showing of the window (the batch window's actions) loads the texture library.
     void loadTexturesWhenShown(QWidget* window);
+    // Reads the texture library once this window has been shown (a load before it was on screen).
+    void loadTexturesAfterShow();
+    bool m_bTexturesAfterShowPending = false;
     uint32_t m_uiStartTime = 0;
     uint32_t m_uiCloseTime = 0;
     double m_dInitTimeStamp = 0.0;

@@ -2,6 +2,7 @@
 // run, the add-ons and networks while the window is built, the textures at the first load.
 #include <QAction>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -178,6 +179,27 @@ private:
 };
 
 }  // namespace
+
+void HDRMainWindow::loadTexturesAfterShow()
+{
+    // The preset previews would render without the textures some presets use: they wait, and are made
+    // again, with the picture, once the library is read.
+    if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
+    if (m_bTexturesAfterShowPending) return;
+    m_bTexturesAfterShowPending = true;
+    new CTextureShowWatcher(this, [this] {
+        // After the show, so that the window is painted before the library is read.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_bTexturesAfterShowPending) return;
+            m_bTexturesAfterShowPending = false;
+            ensureTexturesLoaded();
+            // The previews were stopped for the library: made again, also when another caller read it.
+            if (m_pExposureSeries != nullptr && m_pPresetsDockWidget != nullptr && postProcessingAct != nullptr &&
+                postProcessingAct->isChecked())
+                m_pPresetsDockWidget->updatePresetPreviews(1);
+        });
+    });
+}
 
 void HDRMainWindow::loadTexturesWhenShown(QWidget* window)
 {

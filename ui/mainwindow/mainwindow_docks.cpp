@@ -85,11 +85,15 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingView)
     m_pInfoDockWidgetStart->hide();
     for (QAction* a : {saveProjectAsAct, setUndoAct, timelineWindowAct}) a->setEnabled(true);
     switchToolBarLayout(true);
-    if (!m_bTexturesLoaded) loadSystemTextures();
+    // A load before the window is on screen (a picture named at start) does not wait for the texture
+    // library: the window and the picture come first, the library right after the window shows.
+    const bool texturesAfterShow = !m_bTexturesLoaded && !isVisible() && SystemTextureWalk();
+    if (!m_bTexturesLoaded && !texturesAfterShow) loadSystemTextures();
     if (postView)
         postProcessing();
     else
         updateDockWidgets(eEXPOSURESERIES);
+    if (texturesAfterShow) loadTexturesAfterShow();
     if (m_pCompareDock != nullptr) m_pCompareDock->setVisible(compareWindowAct->isChecked());
     if (m_pTimelineDock != nullptr) m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
 }

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <cstring>
 #include <iostream>
 #include <type_traits>
 #include <vector>
@@ -163,9 +164,11 @@ bool HDRMainWindow::writeProject()
             }
             HDRProgressThread::postProgress(kSaveStage, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
         }
-        QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
-        timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
-        return platform::SyncIniChecked(timeline);
+        const int level = m_iUndoLevel;
+        return platform::WriteIniFile(
+            dataFolder + QStringLiteral("/timeline.ini"),
+            [level](QSettings& timeline) { return timeline.setValue(QStringLiteral("undolevel"), level), true; },
+            platform::EIniWrite::kReplace);
     };
     const ProjectFile::SWriteResult result = ProjectFile::Write(m_strProjectPath, fill, dropped);
     if (!result.ok) {
@@ -251,14 +254,33 @@ void HDRMainWindow::readProject()
     }
     setupAfterLoad(true, header.postProcessing);
     saveProjectAct->setEnabled(false);
-    if (platform::CheckOwnFile(paths.dataFolder + QStringLiteral("/timeline.ini"), ProjectFile::kMaxMemberBytes) ==
-        platform::EOwnFile::kOk)
+    QStringList notLoaded = IProject::NotLoadedNotes();
+    const QString timelinePath = paths.dataFolder + QStringLiteral("/timeline.ini");
+    bool timelineWhole = false;  // a regular file that holds its level as a number
+    if (platform::CheckOwnFile(timelinePath, ProjectFile::kMaxMemberBytes) == platform::EOwnFile::kOk) {
+        const QSettings timeline(timelinePath, QSettings::IniFormat);
+        timeline.value(QStringLiteral("undolevel")).toString().toLongLong(&timelineWhole);
+    }
+    if (timelineWhole) {
         recoverUndoPoints(paths.dataFolder);
+    } else if (IProject::MemberPresent(timelinePath)) {
+        // Damaged, empty, a pipe or a device: the undo points are not taken over.
+        IProject::NoteNotLoaded(tr("Zeitleiste"), timelinePath);
+        notLoaded = IProject::NotLoadedNotes();
+    }
     if (m_pVideoDock != nullptr) {
         m_pVideoDock->setVisible(m_bVideoLoaded);
         if (m_bVideoLoaded) m_pVideoDock->raise();
     }
     updateWindowTitle();
+    if (!notLoaded.isEmpty()) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Diese Teile des Projekts konnten nicht geladen werden:") + QStringLiteral("\n\n") +
+                              notLoaded.join(QLatin1Char('\n')),
+                          QString(), tr("Ok"));
+        box.setStyleSheet(ProjectSmallButtonSheet());
+        box.exec();
+    }
 }
 
 void HDRMainWindow::recoverUndoPoints(const QString& dataFolder)
@@ -296,11 +318,16 @@ void HDRMainWindow::recoverUndoPoints(const QString& dataFolder)
     for (int i = 0; i <= level; ++i) {
         const QString copy = dataFolder + QString::asprintf("/temp%d", i);
         // Only a thumbnail of exactly the right length is shown; anything else leaves the picture empty.
-        QFile file(copy + QStringLiteral("/undo.dat"));
-        const bool picture = file.open(QIODevice::ReadOnly) && file.size() == kThumbnailBytes &&
-                             file.read(reinterpret_cast<char*>(thumbnail.data()), kThumbnailBytes) == kThumbnailBytes;
-        const QSettings dates(copy + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        const QString text = dates.value(QStringLiteral("datetime"), QString()).toString();
+        // Read only from regular files: a pipe or device in an undo point would never end its reading.
+        QByteArray bytes;
+        const bool picture =
+            platform::ReadOwnFile(copy + QStringLiteral("/undo.dat"), kThumbnailBytes, &bytes) == platform::EOwnFile::kOk &&
+            bytes.size() == kThumbnailBytes;
+        if (picture) std::memcpy(thumbnail.data(), bytes.constData(), size_t(kThumbnailBytes));
+        const QString datesPath = copy + QStringLiteral("/datetime.ini");
+        QString text;
+        if (platform::CheckOwnFile(datesPath, ProjectFile::kMaxMemberBytes) == platform::EOwnFile::kOk)
+            text = QSettings(datesPath, QSettings::IniFormat).value(QStringLiteral("datetime"), QString()).toString();
         m_pTimelineDock->addEntry(picture ? thumbnail.data() : nullptr, i, text, i == level);
         HDRProgressThread::postProgress(kUndoRecoveryStage, 0.8f + 0.2f * float(i + 1) / float(level + 1));
     }

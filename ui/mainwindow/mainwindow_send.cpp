@@ -38,6 +38,7 @@
 #include "ui/options/optionswindow.h"
 #include "ui/preview/imagepreview.h"
 #include "ui/progress/progress.h"
+#include "platform/inifile.h"
 
 namespace mainwindow_send {
 
@@ -374,8 +375,9 @@ void HDRMainWindow::saveSelectedExternal()
     const int index = selectedBrimvaleComboBox->currentIndex();
     if (index < 0 || index >= m_lProductNames.size()) return;
     QDir().mkpath(m_strUserDataFolder);
-    QSettings ini(m_strUserDataFolder + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Selected"), m_lProductNames[index]);
+    const QString selected = m_lProductNames[index];
+    platform::WriteSettingsFile(m_strUserDataFolder + QStringLiteral("selectedexternal.ini"),
+                                [&selected](QSettings& ini) { ini.setValue(QStringLiteral("Selected"), selected); });
 }
 
 void HDRMainWindow::SelectedBrimvaleComboBoxChanged(int) { saveSelectedExternal(); }

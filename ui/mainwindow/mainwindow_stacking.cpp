@@ -21,6 +21,7 @@
 #include "ui/options/optionswindow.h"
 #include "ui/progress/progress.h"
 #include "ui/tools/rawdevelopmentwindow.h"
+#include "platform/inifile.h"
 
 namespace mainwindow_stacking {
 
@@ -105,7 +106,12 @@ QString HDRMainWindow::stackImageSequence()
     using namespace mainwindow_stacking;
     QDir().mkpath(WorkFolder());
     // Written when the operation ends, whichever way it ends.
-    QSettings settings(m_strUserDataFolder + QLatin1String(kSettingsFile), QSettings::IniFormat);
+    platform::CIniWriter writer(m_strUserDataFolder + QLatin1String(kSettingsFile), platform::EIniWrite::kUpdate);
+    QSettings& settings = writer.Settings();
+    const struct SCommitAtEnd {
+        platform::CIniWriter& writer;
+        ~SCommitAtEnd() { writer.CommitSettings(); }
+    } commitAtEnd{writer};
     bool stored = false;
     for (const char* key : kKnownKeys) stored = stored || settings.contains(QLatin1String(key));
     const int storedKind = Stored(settings, kKindKey);

@@ -36,6 +36,7 @@
 #include "ui/progress/progress.h"
 #include "ui/statistics/statistic.h"
 #include "ui/timeline/timelinedock.h"
+#include "platform/inifile.h"
 
 namespace undo_points {
 
@@ -214,10 +215,11 @@ void HDRMainWindow::saveUndoPoint()
                            0.0f, float(canvasWidth), float(canvasHeight), canvas.data(), thumbnail.data());
         undo_points::WriteThumbnail(thumbnail, folder + QStringLiteral("/undo.dat"));
 
-        m_pTimelineDock->addEntry(thumbnail.data(), number, HDRTimelineDockWidget::CreationText(QDateTime::currentDateTime()),
-                                  true);
-        QSettings dates(folder + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        dates.setValue(QStringLiteral("datetime"), HDRTimelineDockWidget::CreationText(QDateTime::currentDateTime()));
+        const QString text = HDRTimelineDockWidget::CreationText(QDateTime::currentDateTime());
+        m_pTimelineDock->addEntry(thumbnail.data(), number, text, true);
+        platform::WriteSettingsFile(folder + QStringLiteral("/datetime.ini"), [&text](QSettings& dates) {
+            dates.setValue(QStringLiteral("datetime"), text);
+        });
     }
     if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iUndoSaved"), 1);
     finish();

@@ -23,6 +23,7 @@
 #include "model/series.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/threadsafepixmap.h"
+#include "platform/inifile.h"
 
 // ---- Identity and sizes
 
@@ -50,21 +51,21 @@ void HDRMainWindow::desktopThirdSize(int& width, int& height)
 void HDRMainWindow::saveCollapsibleState(const QString& name, bool open)
 {
     if (name.isEmpty()) return;
-    QSettings file(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
-    file.setValue(name, open);
+    platform::WriteSettingsFile(m_strUserDataFolder + QStringLiteral("collapsibles.ini"),
+                                [&name, open](QSettings& file) { file.setValue(name, open); });
 }
 
 bool HDRMainWindow::readCollapsibleState(const QString& name) const
 {
     if (name.isEmpty()) return true;
-    QSettings file(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+    const QSettings file(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
     return file.value(name, true).toBool();
 }
 
 bool HDRMainWindow::hasCollapsibleState(const QString& name) const
 {
     if (name.isEmpty()) return false;
-    QSettings file(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+    const QSettings file(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
     return file.contains(name);
 }
 
@@ -124,6 +125,11 @@ bool HDRMainWindow::copyDir(const QString& source, const QString& destination, b
     const QFileInfoList files = sourceDir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo& file : files) {
         if (IsLink(file) || file.isDir()) continue;
+        // A pipe, device or socket is never copied: its reading would wait for a writer or never end.
+        if (!file.isFile()) {
+            std::cout << "copyDir: no regular file, left out: " << file.filePath().toStdString() << std::endl;
+            continue;
+        }
         const QString target = destination + QLatin1Char('/') + sourceDir.relativeFilePath(file.filePath());
         const QFileInfo targetInfo(target);
         if (targetInfo.exists() || IsLink(targetInfo)) {

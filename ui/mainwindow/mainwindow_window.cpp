@@ -46,6 +46,7 @@
 #include "ui/video/sequenceplayer/sequenceplayer.h"
 #include "ui/video/videodock.h"
 #include "ui/welcome/welcomewindow.h"
+#include "platform/inifile.h"
 
 namespace window_state {
 
@@ -279,11 +280,12 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::saveRestoreWindowState(bool save)
 {
-    QSettings file(QDir::homePath() + QStringLiteral("/") + QStringLiteral("Quorrel") + QStringLiteral(" 2 Pro") +
-                       QStringLiteral("/window.ini"),
-                   QSettings::IniFormat);
+    const QString path = QDir::homePath() + QStringLiteral("/") + QStringLiteral("Quorrel") + QStringLiteral(" 2 Pro") +
+                         QStringLiteral("/window.ini");
     const auto size = [](const QWidget* widget) { return widget->geometry(); };
     if (save) {
+        platform::CIniWriter writer(path, platform::EIniWrite::kUpdate);
+        QSettings& file = writer.Settings();
         file.setValue(QStringLiteral("window/geometry"), saveGeometry());
         file.setValue(QStringLiteral("window/state"), saveState(0));
         file.setValue(QStringLiteral("presetsdock/width"), size(m_pPresetsDockWidget).width());
@@ -295,8 +297,10 @@ void HDRMainWindow::saveRestoreWindowState(bool save)
         file.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
         file.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
         file.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
+        writer.CommitSettings();
         return;
     }
+    const QSettings file(path, QSettings::IniFormat);
     const auto has = [&file](const char* key) { return file.contains(QLatin1String(key)); };
     const auto checkMark = [&file, &has](const char* key, QAction* action) {
         if (!has(key) || action == nullptr) return;

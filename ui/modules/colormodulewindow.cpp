@@ -15,6 +15,7 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/kit_helpers.h"
 #include "gui/kit/screen.h"
+#include "model/project.h"
 #include "platform/inifile.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/modules/colorbasecontrols.h"
@@ -265,14 +266,14 @@ void CColorModule::SaveProject(QSettings*, const QString& dataFolder)
         QDir dir(folder);
         for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(file.absoluteFilePath());
-        QSettings settings(GetIniPath(dataFolder), QSettings::IniFormat);
+        platform::CIniWriter writer(GetIniPath(dataFolder), platform::EIniWrite::kReplace);
+        QSettings& settings = writer.Settings();
         settings.setValue(QStringLiteral("VersionMajor"), 1);
         settings.setValue(QStringLiteral("VersionMinor"), 0);
         std::printf("CColorModule::SaveProject() -> Saving data version  V%d.%d\n", 1, 0);
         m_pDisplayControls->tSave(settings);
         m_pColorControls->tSave(settings);
-        // Read back: the ini writer reports no error when the disk runs full part way.
-        written = platform::SyncIniChecked(settings);
+        written = writer.Commit();
     } catch (const std::exception& error) {
         Helper::ShowCriticalError(error);
     }
@@ -286,18 +287,21 @@ void CColorModule::LoadProject(QSettings*, const QString& dataFolder)
     Clear();
     try {
         const QString path = GetIniPath(dataFolder);
-        if (!QFileInfo(path).isFile()) return;
+        if (!IProject::MemberPresent(path)) return;
+        // While a project opens, the window tells all parts that were not loaded at once.
         const auto unreadable = [&] {
+            if (IProject::IsLoading()) return IProject::NoteNotLoaded(tr("Farbmodul"), path);
             GUI::Information(this, tr("Color Adjust Window"),
                              tr("Die Daten des Farbmoduls können nicht gelesen werden:\n%1").arg(path), tr("Ok"));
         };
-        if (!ColorModule::CheckSettingsFile(path, nullptr)) return unreadable();
+        // A pipe or device in the file's place is refused without being opened.
+        if (!QFileInfo(path).isFile() || !ColorModule::CheckSettingsFile(path, nullptr)) return unreadable();
         QSettings settings(path, QSettings::IniFormat);
         if (settings.status() != QSettings::NoError) return unreadable();
         const int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = settings.value(QStringLiteral("VersionMinor"), -1).toInt();
         std::printf("CColorModule::LoadProject() -> Found data version  V%d.%d\n", major, minor);
-        if (major != 1) return;
+        if (major != 1) return unreadable();
         m_pDisplayControls->tLoad(settings);
         m_pColorControls->tLoad(settings);
         m_pDisplayControls->UpdateControls();

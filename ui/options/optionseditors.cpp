@@ -15,6 +15,7 @@
 #include "gui/kit/screen.h"
 #include "model/loading/dialog_memory.h"
 #include "ui/options/optionswindow.h"
+#include "platform/inifile.h"
 
 namespace {
 
@@ -126,18 +127,19 @@ void HDROptionsWindow::exportExternalPathesClicked()
                                          : QFileDialog::getSaveFileName(this, tr("Pfad-Einstellungen speichern"),
                                                                         proposed, filter, &selected);
     if (path.isEmpty()) return;
-    {
-        QSettings file(path, QSettings::IniFormat);
-        file.clear();
-        for (int i = 0; i < kExternalEditorSlots; ++i)
-            file.setValue(ExternalEditorPathKey(i), m_pExternalEditorEdits[i]->text());
-        for (int i = 0; i < kExternalEditorSlots; ++i)
-            file.setValue(ExternalEditorNameKey(i), m_pExternalEditorNameEdits[i]->text());
-        file.sync();
-        if (file.status() != QSettings::NoError) {
-            notice(tr("Die Pfad-Einstellungen konnten nicht gespeichert werden."));
-            return;
-        }
+    const bool written = platform::WriteIniFile(
+        path,
+        [this](QSettings& file) {
+            for (int i = 0; i < kExternalEditorSlots; ++i)
+                file.setValue(ExternalEditorPathKey(i), m_pExternalEditorEdits[i]->text());
+            for (int i = 0; i < kExternalEditorSlots; ++i)
+                file.setValue(ExternalEditorNameKey(i), m_pExternalEditorNameEdits[i]->text());
+            return true;
+        },
+        platform::EIniWrite::kReplace);
+    if (!written) {
+        notice(tr("Die Pfad-Einstellungen konnten nicht gespeichert werden."));
+        return;
     }
     dialog_memory::SetLastDialogValue(Program::UserDataFolder(), path, QLatin1String(dialog_memory::kDialogPathKey),
                                       true);

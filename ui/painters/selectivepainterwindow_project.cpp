@@ -18,6 +18,7 @@
 #include "ui/painters/sepa_maskcontrols.h"
 #include "ui/painters/sepa_maskdisplaycontrols.h"
 #include "ui/painters/sepa_paintcontrols.h"
+#include "platform/inifile.h"
 
 namespace painter_project {
 
@@ -62,7 +63,9 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     if (!QFileInfo(folder).isDir()) throw Helper::CExceptionIOFailure();
     painter_project::RemoveFiles(folder);
 
-    QSettings settings(GetSettingsPath(folder), QSettings::IniFormat);
+    // Written whole or not at all; what throws on the way leaves nothing behind.
+    platform::CIniWriter writer(GetSettingsPath(folder), platform::EIniWrite::kReplace);
+    QSettings& settings = writer.Settings();
     settings.setValue("VersionMajor", painter_project::kVersionMajor);
     settings.setValue("VersionMinor", painter_project::kVersionMinor);
     SePa_Trace(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
@@ -73,8 +76,7 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     m_pPaintControls->tSave(&settings);
     m_pMaskControls->tSave(&settings);
     m_pMaskDisplayControls->tSave(&settings);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
+    if (!writer.Commit()) throw Helper::CExceptionIOFailure();
 }
 
 void CSelectivePainter::LoadProject(QSettings*, const QString& dataFolder)
@@ -83,14 +85,23 @@ void CSelectivePainter::LoadProject(QSettings*, const QString& dataFolder)
     Clear();
     const QString folder = QDir(dataFolder).filePath(painter_project::kFolder);
     const QString path = GetSettingsPath(folder);
-    if (!QFileInfo(folder).isDir() || !QFileInfo(path).isFile()) return;
+    if (!QFileInfo(folder).isDir() || !IProject::MemberPresent(path)) return;
+    // While a project opens, the window tells all parts that were not loaded at once.
+    const auto notLoaded = [&] { IProject::NoteNotLoaded(tr("Selektives Malen"), path); };
+    if (!QFileInfo(path).isFile()) {
+        if (IProject::IsLoading()) notLoaded();
+        return;
+    }
     try {
         painter_project::CheckSettingsFile(path);
         QSettings settings(path, QSettings::IniFormat);
         if (settings.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
         const int version[2] = {SePa_ReadInt(&settings, "VersionMajor", -1), SePa_ReadInt(&settings, "VersionMinor", -1)};
         SePa_Trace(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2").arg(version[0]).arg(version[1]));
-        if (version[0] != 1 && version[0] != 2) return;
+        if (version[0] != 1 && version[0] != 2) {
+            if (IProject::IsLoading()) notLoaded();
+            return;
+        }
         m_pMasks->tLoad(&settings, folder, version);
         m_pImages->tLoad(&settings, folder, version, m_pMasks->IsCreated() ? m_pMasks->GetSize() : QSize(0, 0));
         m_pPaintControls->tLoad(&settings, version);
@@ -100,6 +111,9 @@ void CSelectivePainter::LoadProject(QSettings*, const QString& dataFolder)
         PrepareExternalData();
     } catch (const std::exception& error) {
         Clear();
-        Helper::ShowCriticalError(error);
+        if (IProject::IsLoading())
+            notLoaded();
+        else
+            Helper::ShowCriticalError(error);
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/painter/paint_data.h"
+#include "platform/inifile.h"
 
 namespace sepa_brushfiles {
 
@@ -69,21 +70,21 @@ void tLoad(QSettings& settings, SSePa_PaintSettings& brush, int major, int minor
 bool WriteFile(const QString& path, const SSePa_PaintSettings* brush)
 {
     if (path.isEmpty()) return false;
-    {
-        // QSettings writes through a save file: a failed write leaves the old file in place.
-        QSettings file(path, QSettings::IniFormat);
-        file.clear();
-        file.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
-        file.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
-        if (brush != nullptr) {
-            file.beginGroup(QLatin1String(kGroup));
-            tSave(file, *brush);
-            file.endGroup();
-        }
-        file.sync();
-        if (file.status() != QSettings::NoError) return false;
-    }
-    return QFileInfo(path).isFile();
+    // Written beside and renamed over the old file when whole: a failed write leaves the old file in place.
+    const bool written = platform::WriteIniFile(
+        path,
+        [brush](QSettings& file) {
+            file.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+            file.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+            if (brush != nullptr) {
+                file.beginGroup(QLatin1String(kGroup));
+                tSave(file, *brush);
+                file.endGroup();
+            }
+            return true;
+        },
+        platform::EIniWrite::kReplace);
+    return written && QFileInfo(path).isFile();
 }
 
 EResult ReadFile(const QString& path, SSePa_PaintSettings& brush)

@@ -1,4 +1,5 @@
 #include "ui/painters/stencils.h"
+#include "platform/inifile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -289,19 +290,20 @@ const SStencilArrays& CStencilPool::BuildArrays()
 
 CStencilPool::EFileResult CStencilPool::Export(const QString& path) const
 {
-    if (QFile::exists(path) && !QFile::remove(path)) return eFILE_UNREADABLE;
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("VersionMajor"), 1);
-        settings.setValue(QStringLiteral("VersionMinor"), 0);
-        settings.beginGroup(QStringLiteral("Stencils"));
-        settings.setValue(QStringLiteral("eMAX_STENCILS"), int(eMAX_STENCILS));
-        for (int n = 0; n < eMAX_STENCILS; ++n) m_Slots[size_t(n)].Save(n, settings);
-        settings.endGroup();
-        settings.sync();
-        if (settings.status() != QSettings::NoError) return eFILE_UNREADABLE;
-    }
-    return eFILE_OK;
+    // Replaced whole or not at all: a full disk keeps the earlier export.
+    const bool written = platform::WriteIniFile(
+        path,
+        [this](QSettings& settings) {
+            settings.setValue(QStringLiteral("VersionMajor"), 1);
+            settings.setValue(QStringLiteral("VersionMinor"), 0);
+            settings.beginGroup(QStringLiteral("Stencils"));
+            settings.setValue(QStringLiteral("eMAX_STENCILS"), int(eMAX_STENCILS));
+            for (int n = 0; n < eMAX_STENCILS; ++n) m_Slots[size_t(n)].Save(n, settings);
+            settings.endGroup();
+            return true;
+        },
+        platform::EIniWrite::kReplace);
+    return written ? eFILE_OK : eFILE_UNREADABLE;
 }
 
 CStencilPool::EFileResult CStencilPool::Import(const QString& path)

@@ -72,6 +72,13 @@ public:
     {
         if (settings_.status() != QSettings::NoError)
             refuse(path_, QStringLiteral("not a readable description"));
+        // A description cut short would import with the options it lost at their defaults; one without any
+        // key (empty, garbage, another encoding) is none at all.
+        const platform::EIniWhole whole = platform::CheckKeyCount(settings_);
+        if (whole == platform::EIniWhole::kCutShort || (whole == platform::EIniWhole::kUnstamped && !endsWithWholeLine(path_)))
+            refuse(path_, QStringLiteral("is cut short"));
+        if (settings_.allKeys().isEmpty())
+            refuse(path_, QStringLiteral("holds no network description"));
     }
     int integer(const char* key, int fallback) { return number(key, fallback, &QVariant::toInt); }
     int64_t integer64(const char* key, int64_t fallback) { return number(key, qlonglong(fallback), &QVariant::toLongLong); }
@@ -84,6 +91,12 @@ public:
     }
 
 private:
+    static bool endsWithWholeLine(const QString& path)
+    {
+        QByteArray bytes;
+        return platform::ReadOwnFile(path, kMaxDescriptionBytes, &bytes) == platform::EOwnFile::kOk &&
+               (bytes.isEmpty() || bytes.endsWith('\n'));
+    }
     // Before the settings class opens it: a pipe would block it, a device would never end.
     static void checkFile(const QString& path)
     {
@@ -309,7 +322,8 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
     } temporaries{{descriptionTemp, sideTemp}};
     QFile::remove(descriptionTemp);
     {
-        QSettings out(descriptionTemp, QSettings::IniFormat);
+        platform::CIniWriter writer(descriptionTemp, platform::EIniWrite::kReplace);
+        QSettings& out = writer.Settings();
         out.setValue(kSx, MP_NN_GetSourceBlockWidth());
         out.setValue(kSy, MP_NN_GetSourceBlockHeight());
         out.setValue(kDx, MP_NN_GetDestBlockWidth());
@@ -344,8 +358,8 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
         out.setValue(kTrainGridW, MP_NN_GetTrainGridWidth());
         out.setValue(kTrainGridH, MP_NN_GetTrainGridHeight());
         out.setValue(kDisableImageSaving, disableImageSaving);
-        // The ini writer reports no error when the disk runs full part way: the file is read back.
-        if (!platform::SyncIniChecked(out))
+        platform::StampKeyCount(out);
+        if (!writer.Commit())
             refuse(path, QStringLiteral("cannot be written"));
     }
 

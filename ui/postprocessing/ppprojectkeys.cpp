@@ -10,6 +10,8 @@
 #include "engine/core/settings/record.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/edits.h"
+#include "model/lut/cube_file.h"
+#include "model/project.h"
 #include "ui/postprocessing/assistants/assistant_widgets.h"
 #include "ui/presets/presetsdock.h"
 
@@ -516,7 +518,10 @@ void HDRPostProcessingDockWidget::loadLUTKeys(QSettings* settings, const QString
                                                                        : m_pLUTColortoneColorspaceComboBox);
     }
     // The reader checks the size line (2..64) and the number of data lines before it replaces the LUT.
-    LoadLUTFromFile(DataFile(dataFolder, "lut.cube"), m_LUT.lattice(), false);
+    const QString lutPath = DataFile(dataFolder, "lut.cube");
+    if (!LoadLUTFromFile(lutPath, m_LUT.lattice(), false) && IProject::MemberPresent(lutPath) &&
+        !cube::IsEmptyLatticeFile(lutPath))
+        IProject::NoteNotLoaded(tr("LUT der Nachbearbeitung"), lutPath);
     readLUTControls();
     updateLUTArea();
 }

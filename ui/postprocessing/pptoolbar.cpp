@@ -14,6 +14,7 @@
 #include "ui/postprocessing/pptoolbar_table.h"
 #include "ui/postprocessing/stacklist.h"
 #include "ui/statistics/statistic.h"
+#include "platform/inifile.h"
 
 // The section toolbar and the finish and expert modes. The mode decides which toolbar buttons are
 // visible, the toolbar's checked states (stored in "pptoolbar.ini") decide which of the visible buttons'
@@ -243,7 +244,7 @@ void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni()
 {
     if (m_pToolbarRadarButton == nullptr) return;
     {
-        QSettings file(toolbarIniPath(), QSettings::IniFormat);
+        const QSettings file(toolbarIniPath(), QSettings::IniFormat);
         const pptoolbar::States states = pptoolbar::ReadStates([&file](const QString& key) { return file.value(key); });
         for (int i = 0; i < pptoolbar::kButtonCount; ++i) toolbarButton(i)->setChecked(states[size_t(i)]);
     }
@@ -259,9 +260,10 @@ void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni()
 
 void HDRPostProcessingDockWidget::SaveToolBarButtonsToIni()
 {
-    QSettings file(toolbarIniPath(), QSettings::IniFormat);
-    for (int i = 0; i < pptoolbar::kButtonCount; ++i)
-        file.setValue(QLatin1String(pptoolbar::Buttons()[size_t(i)].key), toolbarButton(i)->isChecked());
+    platform::WriteSettingsFile(toolbarIniPath(), [this](QSettings& file) {
+        for (int i = 0; i < pptoolbar::kButtonCount; ++i)
+            file.setValue(QLatin1String(pptoolbar::Buttons()[size_t(i)].key), toolbarButton(i)->isChecked());
+    });
 }
 
 void HDRPostProcessingDockWidget::ToolbarButtonClicked()

@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <iterator>
 
 #include "gui/base/program.h"
 #include "model/postprocessing/postprocessing.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 #include "ui/presets/presettexts.h"
 
 namespace preset_import {
@@ -86,9 +89,27 @@ SPresetFolders InstalledFolders()
 
 int ValidateImportFile(const QString& path, const SPresetFolders& folders)
 {
+    // A pipe, device or folder named like a preset would block the reader or never end: it is a file
+    // without keys, refused at once.
+    const platform::EOwnFile own = platform::CheckOwnFile(path, CPostProcessing::kMaxFileBytes);
+    if (own != platform::EOwnFile::kOk) {
+        std::printf("%s - preset to import is no readable preset file\n", qPrintable(path));
+        return eNO_CATEGORY;
+    }
     const QSettings file(path, QSettings::IniFormat);
     int result = eACCEPTED;
-    if (!file.contains("TimeStamp")) result = eNO_TIME_STAMP;
+    if (!file.contains("TimeStamp")) {
+        result = eNO_TIME_STAMP;
+    } else {
+        // Seconds since 1970 in 32 bits, as the program writes them; anything else is no time stamp.
+        bool number = false;
+        const qlonglong stamp = file.value("TimeStamp").toLongLong(&number);
+        if (!number || stamp < 0 || stamp > qlonglong(UINT32_MAX)) {
+            std::printf("%s - preset time stamp %s out of range\n", qPrintable(path),
+                        qPrintable(file.value("TimeStamp").toString().left(40)));
+            result = eNO_TIME_STAMP;
+        }
+    }
     if (!file.contains("DisplayName")) result = eNO_DISPLAY_NAME;
     if (!file.contains("Category")) result = eNO_CATEGORY;
     const bool versioned = file.contains("VersionFamily") && file.contains("VersionMajor") &&

@@ -31,6 +31,7 @@
 #include "ui/exposure/exposurelabel.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/progress/progress.h"
+#include "platform/inifile.h"
 
 namespace timeline_dock {
 
@@ -422,10 +423,8 @@ void HDRTimelineDockWidget::noteButtonClicked()
                              : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};"));
     if (dialog.exec() != QDialog::Accepted) return;
     const QString text = dialog.textValue();
-    {
-        QSettings file(undoFolder(index) + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        file.setValue(QStringLiteral("datetime"), text);
-    }
+    platform::WriteSettingsFile(undoFolder(index) + QStringLiteral("/datetime.ini"),
+                                [&text](QSettings& file) { file.setValue(QStringLiteral("datetime"), text); });
     SEntry& entry = m_Entries[size_t(index)];
     entry.box->setTitle(ShortTitle(text));
     entry.text = text;

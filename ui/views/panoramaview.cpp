@@ -27,6 +27,7 @@
 #include "gui/kit/style.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/threadsafepixmap.h"
+#include "platform/inifile.h"
 
 namespace {
 constexpr const char* kVerticalKey = "mousevertikalinvert";
@@ -224,10 +225,10 @@ void HDRPanoramaView::ReadSettings()
 void HDRPanoramaView::WriteSettings() const
 {
     QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
-    QSettings file(SettingsPath(), QSettings::IniFormat);
-    file.setValue(QLatin1String(kVerticalKey), m_bVerticalInvert);
-    file.setValue(QLatin1String(kHorizontalKey), m_bHorizontalInvert);
-    file.sync();
+    platform::WriteSettingsFile(SettingsPath(), [this](QSettings& file) {
+        file.setValue(QLatin1String(kVerticalKey), m_bVerticalInvert);
+        file.setValue(QLatin1String(kHorizontalKey), m_bHorizontalInvert);
+    });
 }
 
 void HDRPanoramaView::showEvent(QShowEvent* event)

@@ -12,6 +12,7 @@
 
 #include "gui/base/program.h"
 #include "ui/docks/richtooltip.h"
+#include "platform/inifile.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ void HDRWelcomeWindow::loadShowAlways()
 
 void HDRWelcomeWindow::saveShowAlways()
 {
-    QSettings file(settingsPath(), QSettings::IniFormat);
-    file.setValue(QLatin1String(kShowAlwaysKey), m_pShowAlwaysCheckBox->isChecked());
+    const bool always = m_pShowAlwaysCheckBox->isChecked();
+    platform::WriteSettingsFile(settingsPath(),
+                                [always](QSettings& file) { file.setValue(QLatin1String(kShowAlwaysKey), always); });
 }
 
 void HDRWelcomeWindow::resetShowAlways()

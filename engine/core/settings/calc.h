@@ -10,12 +10,17 @@
 #define MP_CALCMODE_OPENCL_CPU 2
 #define MP_CALCMODE_OPENCL_GPU 3
 
-// Worker count of the band launchers, 1..64; set by the engine initialisation.
+// Worker count of the band launchers, 1..64; set by the engine initialisation, and before it the number
+// of processors the process may run on.
 extern int MP_threadcount;
+
+// Processors the calling thread may run on (its affinity mask), at least 1.
+int MP_UI_GetProcessorCount();
 
 // Sets every start value of the settings below (those marked "program" keep what they hold), the
 // luminance weights 0.3333 / 0.3334 / 0.3333, the alignment settings of quality level 1, the bitmap
-// level count 4 and the linear zoom table. threadCount is clamped to 1..64. Prints nothing: the engine
+// level count 4 and the linear zoom table. threadCount is capped by the processors the process may run on
+// (MP_UI_GetProcessorCount) and clamped to 1..64. Prints nothing: the engine
 // initialisation prints its own lines in its own order.
 void MP_UI_InitSettings(int threadCount, int screenWidth, int screenHeight);
 

@@ -1,6 +1,6 @@
 // The training error of the trainer's network: a regular grid of sample blocks over the training pair,
-// every point of one parity (even: training samples, odd: check samples) run through the network and its
-// squared output error summed, in band tasks over the grid. With the permutation and contrast options each
+// every point of one parity (even: training samples, odd: check samples) run through the network, and the
+// mean of its squared output errors over those points and the output values, in band tasks over the grid. With the permutation and contrast options each
 // sample is evaluated in several versions (rotated colour channels, changed contrast).
 #include <algorithm>
 #include <atomic>
@@ -368,7 +368,11 @@ void EvaluateBand(const TaskFuncParams& task, const SVersion (&versions)[V], boo
         }
     }
     batch.flush();
-    e.errors[task.band_index] = batch.sum() / float(std::max(1, V * n)) / float(e.n[4]);
+    // A mean over the samples of this parity, the only ones any band evaluates: (n + 1) / 2 training and
+    // n / 2 check points. Dividing by all n grid points made the error half of what the network gives on
+    // these very samples.
+    const int evaluated = e.mode == 0 ? (n + 1) / 2 : n / 2;
+    e.errors[task.band_index] = batch.sum() / float(std::max(1, V * evaluated)) / float(e.n[4]);
 }
 
 }  // namespace

@@ -137,7 +137,11 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short* source, unsig
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Filter colour: linear between the sextant colours around the circle (hue slider 0..1 is one turn;
     // values outside wrap around, so every slider value picks a row of the table).
-    const float h = std::isfinite(params->p[0][0]) ? params->p[0][0] * 6.0f : 0.0f;
+    const float hue = std::isfinite(params->p[0][0]) ? params->p[0][0] : 0.0f;
+    // A huge finite control times 6 overflows to an infinity, whose fmod is NaN: whole turns go first then.
+    float h = hue * 6.0f;
+    if (!std::isfinite(h))
+        h = std::fmod(hue, 1.0f) * 6.0f;
     const float turn = std::floor(h);
     const float f = h - turn;
     const int i = ((static_cast<int>(std::fmod(turn, 6.0f)) % 6) + 6) % 6;

@@ -55,7 +55,8 @@ inline void factorAt(const VignetteState& s, float d2, float& T, float& J)
 {
     const float D = std::sqrt(d2 + s.e * s.e);
     const float ratio = D > 0.0f ? s.e / D : 0.0f;  // 1 at the centre, falling outwards
-    T = s.falloff[static_cast<int>(ratio * 65535.0f) & 0xFFFF];
+    // An infinite or NaN control makes ratio NaN (inf / inf): the index takes 0 then.
+    T = s.falloff[MP_truncToInt(ratio * 65535.0f) & 0xFFFF];
     J = s.strength > 0.0f ? 1.0f / MP_fmax(T, kMinFalloff) : T;
 }
 

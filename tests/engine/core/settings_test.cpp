@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -12,6 +15,7 @@
 #include "engine/core/settings/project.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/settings/style.h"
+#include "engine/core/tasks.h"
 #include "engine/core/settings/video.h"
 
 namespace {
@@ -87,7 +91,39 @@ TEST_F(Settings, InitialisationResetsStartValuesButNotProgramValues)
     EXPECT_EQ(MP_align_zoom_steps, 20);
     EXPECT_EQ(MP_zoomtable[255], 16384);
     MP_UI_InitSettings(200, 800, 600);
-    EXPECT_EQ(MP_UI_GetThreadCount(), 64);
+    EXPECT_EQ(MP_UI_GetThreadCount(), std::min(64, MP_UI_GetProcessorCount()));
+}
+
+// Pinned to a few processors (taskset, a container, a CI runner), the start-up's larger worker count is cut
+// to them, and the launchers cut one band per processor; a smaller worker count stays as it is.
+TEST_F(Settings, WorkersAndBandsFollowTheAffinityMask)
+{
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(saved), &saved), 0);
+    if (CPU_COUNT(&saved) < 2)
+        GTEST_SKIP() << "a single processor";
+    const int want = std::min(3, CPU_COUNT(&saved) - 1);
+    // The band workers start before the mask is narrowed, so they keep every processor for later tests.
+    MP_MT_RunBands([](TaskFuncParams) {}, MP_MT_Task(nullptr), 1000);
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < want; ++cpu)
+        if (CPU_ISSET(cpu, &saved)) {
+            CPU_SET(cpu, &mask);
+            ++n;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(mask), &mask), 0);
+    const int processors = MP_UI_GetProcessorCount();
+    MP_UI_InitSettings(64, 800, 600);
+    const int workers = MP_UI_GetThreadCount();
+    const int bands = MP_MT_RunBands([](TaskFuncParams) {}, MP_MT_Task(nullptr), 1000);
+    MP_UI_InitSettings(2, 800, 600);
+    const int fewer = MP_UI_GetThreadCount();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(saved), &saved), 0);
+    EXPECT_EQ(processors, want);
+    EXPECT_EQ(workers, want);
+    EXPECT_EQ(bands, want);
+    EXPECT_EQ(fewer, std::min(2, want));
 }
 
 TEST_F(Settings, CalcModeFollowsAllocationLimits)

@@ -33,7 +33,17 @@ struct Fill {
     const char* label;
     float value;
     uint32_t seed;  // non-zero: seeded random bits instead of the value
+    bool mixed = false;  // with a seed: each control drawn from kMixed instead of random bits
 };
+
+// The values a mixed fill draws from: the hostile ones, the ends of a preset's stored range (a stored
+// 32-bit count of thousandths), and plain ones that pass the early checks so that a hostile neighbour
+// reaches the computation.
+const float kMixed[] = {std::numeric_limits<float>::quiet_NaN(),
+                        std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity(),
+                        1e30f, -1e30f, 0.0f, 1.0f, -1.0f, 0.5f, 65535.0f, 2147483.647f, -2147483.647f, 1e-38f,
+                        4000.0f, 3.0f};
 
 const Fill kFills[] = {
     {"NaN", std::numeric_limits<float>::quiet_NaN(), 0},
@@ -42,6 +52,10 @@ const Fill kFills[] = {
     {"+1e30", 1e30f, 0},
     {"-1e30", -1e30f, 0},
     {"random bits", 0.0f, 0x9E3779B9u},
+    {"mixed", 0.0f, 0x85EBCA6Bu, true},
+    // The ends of what a preset can store: int32 thousandths.
+    {"preset maximum", 2147483.647f, 0},
+    {"preset minimum", -2147483.648f, 0},
 };
 constexpr int kFillCount = static_cast<int>(std::size(kFills));
 
@@ -58,6 +72,8 @@ public:
         if (fill_.seed == 0)
             return fill_.value;
         state_ = state_ * 1664525u + 1013904223u;
+        if (fill_.mixed)
+            return kMixed[(state_ >> 8) % std::size(kMixed)];
         float v;
         std::memcpy(&v, &state_, sizeof v);
         return v;
@@ -108,7 +124,7 @@ std::unique_ptr<MP_Params> hostileRecord(const Fill* controls, const Fill* heade
 }
 
 // A run that takes longer than this on an image of at most 4000 pixels is taken for a hang.
-constexpr double kHangSeconds = 20.0;
+constexpr double kHangSeconds = 10.0;
 
 // Every size gets each fill in the controls with another fill in the header; the 2 x 3 image also gets
 // each fill in the header alone (controls in the middle), so that no early exit on a hostile control

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -48,6 +49,7 @@ protected:
     }
 };
 
+// Clamped to 1..64 and to the processors the process may run on.
 TEST_F(EngineInit, ThreadCountIsClampedTo1To64)
 {
     const struct {
@@ -55,7 +57,7 @@ TEST_F(EngineInit, ThreadCountIsClampedTo1To64)
     } cases[] = {{0, 1}, {-3, 1}, {200, 64}, {64, 64}, {5, 5}};
     for (const auto& c : cases) {
         initEngine(c.given);
-        EXPECT_EQ(MP_UI_GetThreadCount(), c.expected) << c.given;
+        EXPECT_EQ(MP_UI_GetThreadCount(), std::min(c.expected, MP_UI_GetProcessorCount())) << c.given;
     }
 }
 

@@ -97,6 +97,48 @@ TEST(CommandLine, HandOverReadsOnlyTheCountedImages)
         << "a count that is no number counts as 0";
 }
 
+// Before: an empty, garbage, cut-short or oversized file and counts of -2147483648 or NaN gave an empty
+// refusal text, and the hand-over went on as one that names no image.
+TEST(CommandLine, DamagedHandOverIsRefusedNamingTheFile)
+{
+    QTemporaryDir dir;
+    const QByteArray whole = "<?xml version=\"1.0\"?>\n<Handover><SourceApplication>Host</SourceApplication>"
+                             "<ImageCount>1</ImageCount><ImportPath>/in</ImportPath><Image0000>a.tif</Image0000>"
+                             "</Handover>\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"garbage", "\x89\x01\xfe no hand-over \x02\x03"},
+        {"other XML", "<?xml version=\"1.0\"?><svg><g/></svg>"},
+        {"cut short", whole.left(whole.size() / 2)},
+        {"count -2147483648", QByteArray(whole).replace("<ImageCount>1<", "<ImageCount>-2147483648<")},
+        {"count NaN", QByteArray(whole).replace("<ImageCount>1<", "<ImageCount>NaN<")},
+        {"count beyond the names", QByteArray(whole).replace("<ImageCount>1<", "<ImageCount>4294967297<")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("damaged.lif"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const SHandOver h = ReadHandOverFile(path);
+        EXPECT_TRUE(h.images.isEmpty());
+        EXPECT_FALSE(h.damage.isEmpty());
+        EXPECT_TRUE(HandOverRefusal(h).contains(path)) << HandOverRefusal(h).toStdString();
+    }
+    QFile file(dir.filePath(QStringLiteral("whole.lif")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole);
+    file.close();
+    const SHandOver h = ReadHandOverFile(file.fileName());
+    EXPECT_TRUE(h.damage.isEmpty()) << h.damage.toStdString();
+    EXPECT_EQ(h.images.size(), 1);
+    EXPECT_TRUE(HandOverRefusal(h).isEmpty());
+}
+
 TEST(CommandLine, HandOverWithUnsafeExportIsRefused)
 {
     QTemporaryDir dir;

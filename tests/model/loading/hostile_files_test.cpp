@@ -15,6 +15,7 @@
 #include <cstring>
 #include <future>
 #include <map>
+#include <tuple>
 
 #include "model/loading/image_decoder.h"
 #include "tests/file_tree_support.h"
@@ -100,6 +101,13 @@ TEST(HostileImageFiles, EachIsRefusedWithItsMessageWhileAGoodFileArrives)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(claim + QByteArray(64, '\0'));
     }
+    // Before: a pixmap stating a negative size was read as 2 x 2, a float map with the scale "nan" loaded.
+    for (const auto& [name, header, samples] :
+         {std::tuple{"negative_size.ppm", "P6 -2 -2 255\n", 12}, std::tuple{"nan_scale.pfm", "PF\n2 2\nnan\n", 48}}) {
+        QFile file(at(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(header) + QByteArray(samples, '\x10'));
+    }
     for (const char* sample : {"crash_sample.psd", "crash_sample.jxr", "hang_sample.exr", "big_under_cap.tif"})
         ASSERT_TRUE(QFile::copy(kHostile + QLatin1String(sample), at(sample))) << sample;
     ASSERT_TRUE(QFile::copy(kHostile + QStringLiteral("crash_sample.psd"), at("psd_renamed.jpg")));
@@ -121,6 +129,8 @@ TEST(HostileImageFiles, EachIsRefusedWithItsMessageWhileAGoodFileArrives)
         {"truncated.tga", "Datei ist beschädigt oder unvollständig"},
         {"truncated.psd", "Datei ist beschädigt oder unvollständig"},
         {"truncated.ppm", "Datei ist beschädigt oder unvollständig"},
+        {"negative_size.ppm", "Datei ist beschädigt oder unvollständig"},
+        {"nan_scale.pfm", "Datei ist beschädigt oder unvollständig"},
         // Beyond the pixel cap: named as too large from its header alone, before any pixel memory.
         {"huge_claim.bmp", "Bild ist zu groß"},
         {"pipe.jpg", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"},

@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstring>
 #include <vector>
 
 #include "model/loading/image_files.h"
+#include "engine/core/settings/calc.h"
 #include "model/loading/load_threads.h"
 #include "ui/progress/progress_capture.h"
 
@@ -117,7 +117,7 @@ TEST(ImageLoadThreads, LoadsTwentyImagesInBatchesAndReportsTheTextFile)
     ContinueWhenPrompted user;  // the text file's error holds the end of the action
     CImageLoader loader;
     const int limit = loader.ThreadLimit();
-    EXPECT_EQ(limit, std::min(16, QThread::idealThreadCount()));
+    EXPECT_EQ(limit, std::min(16, MP_UI_GetThreadCount()));
     std::vector<SMessage> texts;
     std::vector<std::pair<SMessage, float>> got;
     {

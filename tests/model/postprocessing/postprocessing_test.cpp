@@ -356,3 +356,67 @@ TEST_F(PresetFile, APresetCutShortIsRefusedAndAWholeOneReads)
     EXPECT_TRUE(read.Load());
     EXPECT_EQ(read.m_Operators.size(), 5);
 }
+
+// Before: a preset in the shipped format (no key count) cut in half loaded with fewer operators, and a
+// garbage, empty or UTF-16 one loaded as an empty preset, all without a word.
+TEST_F(PresetFile, ShippedFormatPresetCutGarbageEmptyOrUtf16IsRefusedWithALogLine)
+{
+    QByteArray shipped = "[General]\nTimeStamp=0\nDisplayName=\"Sepia Abzug\"\nCategory=\"vintage\"\n";
+    for (int op = 0; op < 4; ++op)
+        shipped += QStringLiteral("\n[Operator_%1]\nKernel=MP_calcPixelSepia\neType=3\nbActive=true\n"
+                                  "Parameter_0\\eType=0\nParameter_0\\pfValues\\1\\uiValue=500\n"
+                                  "Parameter_0\\pfValues\\size=1\n")
+                       .arg(op, 6, 10, QLatin1Char('0'))
+                       .toLatin1();
+    const QString utf16 = QString::fromLatin1(shipped);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut in half", shipped.left(shipped.indexOf("uiValue", shipped.size() / 2) + 3)},
+        {"garbage", "\x89PNG\r\n\x1a\n\x01\xfe\x02 no preset \x03"},
+        {"empty", ""},
+        {"UTF-16", QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(Path("shipped.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        CPostProcessing read;
+        read.SetFilePath(Path("shipped.ini"));
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(read.Load());
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(read.m_Operators.isEmpty());
+        EXPECT_NE(out.find(Path("shipped.ini").toStdString() + " - preset file"), std::string::npos) << out;
+    }
+    QFile file(Path("shipped.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(shipped);
+    file.close();
+    CPostProcessing read;
+    read.SetFilePath(Path("shipped.ini"));
+    EXPECT_TRUE(read.Load());
+    EXPECT_EQ(read.m_Operators.size(), 4);
+}
+
+// Before: a time stamp beyond 32 bits was wrapped into one silently.
+TEST_F(PresetFile, TimeStampOutOfRangeIsTakenAsZeroWithALogLine)
+{
+    for (const char* stamp : {"9223372036854775807", "-9223372036854775807", "4294967296", "soon"}) {
+        SCOPED_TRACE(stamp);
+        QFile file(Path("stamp.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[General]\nTimeStamp=") + stamp + "\nDisplayName=x\nCategory=y\n");
+        file.close();
+        CPostProcessing read;
+        read.SetFilePath(Path("stamp.ini"));
+        ::testing::internal::CaptureStdout();
+        read.Load();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(read.TimeStamp, 0);
+        EXPECT_NE(out.find("time stamp out of range"), std::string::npos) << out;
+    }
+}

@@ -130,6 +130,20 @@ TEST_P(ShippedNetwork, DoesBetterOnAnUnseenSceneThanThePictureOrTheBestConstantM
     EXPECT_EQ(MP_GetAINetLoaded(spec.slot), 0);
 }
 
+// The trainer's check error is the error the network gives on those samples when the operators run it
+// over the picture; it was half of it.
+TEST_P(ShippedNetwork, TheTrainersCheckErrorIsTheOperatorsOnTheSameSamples)
+{
+    const SNetworkSpec& spec = GetParam();
+    train_networks::SAgreement a;
+    QString why;
+    ASSERT_TRUE(train_networks::CompareNetwork(spec, kSource + QStringLiteral("/app/files/ai/") + spec.file,
+                                               uint32_t(spec.seed) + 7919u, &a, &why))
+        << why.toStdString();
+    EXPECT_NEAR(a.trainerCheck, a.operatorAtCheck, a.operatorAtCheck * 1e-3) << spec.file.toStdString();
+    EXPECT_EQ(MP_GetAINetLoaded(spec.slot), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(StandardNetworks, ShippedNetwork, ::testing::ValuesIn(Specs()),
                          [](const ::testing::TestParamInfo<SNetworkSpec>& info) { return "slot" + std::to_string(info.param.slot); });
 

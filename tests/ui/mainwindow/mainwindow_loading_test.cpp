@@ -2,6 +2,8 @@
 // what is refused with which notice, what the dialog memory keeps, and which picture is written.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <FreeImage.h>
 
 #include <QAction>
@@ -337,8 +339,22 @@ TEST_F(MainWindowLoading, HandOverWithoutImagesOpensTheSeriesDialog)
 TEST_F(MainWindowLoading, TexturesLoadWithTheFirstLoadOnly)
 {
     test_support::TextureWalkOn walk;
+    window->show();
     EXPECT_FALSE(window->texturesLoaded());
     window->loadImage(image, true);
+    EXPECT_TRUE(window->texturesLoaded());
+}
+
+// A picture named at start is loaded before the window shows: the texture library (seconds with an
+// add-on's textures) no longer holds the window and the picture back, it is read once the window is shown.
+TEST_F(MainWindowLoading, APictureLoadedBeforeTheWindowShowsLeavesTheTexturesUntilItShows)
+{
+    test_support::TextureWalkOn walk;
+    window->loadImage(image, true);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_FALSE(window->texturesLoaded());
+    window->show();
+    QTest::qWait(50);
     EXPECT_TRUE(window->texturesLoaded());
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ownfile.h"
 #include "ui/postprocessing/curvetools.h"
 #include "ui/postprocessing/networkfile.h"
+#include "ui/presets/presetimport.h"
 #include "ui/views/measuremodule.h"
 #include "tests/work_clock.h"
 
@@ -56,7 +57,8 @@ struct SReader {
 }  // namespace
 
 // Before: a pipe named ".cube", a project member, a network or a hand-over file given as "/dev/zero" hung
-// the reader for minutes or for ever.
+// the reader for minutes or for ever; a pipe named like a preset hung "Presets importieren" for good, and a
+// refused hand-over file said nothing.
 TEST(HostileReaders, PipesDevicesFoldersAndOversizedFilesAreRefusedAtOnce)
 {
     std::vector<unsigned char> sideBuffer(1000);
@@ -65,7 +67,7 @@ TEST(HostileReaders, PipesDevicesFoldersAndOversizedFilesAreRefusedAtOnce)
         {"hand-over", "h.lif", command_line::kMaxHandOverBytes,
          [](const QString& p) {
              const command_line::SHandOver h = command_line::ReadHandOverFile(p);
-             return h.sourceApplication.isEmpty() && h.images.isEmpty();
+             return h.sourceApplication.isEmpty() && h.images.isEmpty() && command_line::HandOverRefusal(h).contains(p);
          }},
         {"preset", "quorrelpp_vu_x.ini", int64_t(16) << 20,
          [](const QString& p) {
@@ -81,6 +83,10 @@ TEST(HostileReaders, PipesDevicesFoldersAndOversizedFilesAreRefusedAtOnce)
                  return error.message().contains(p);
              }
              return false;
+         }},
+        {"preset import", "quorrelpp_vu_import.ini", CPostProcessing::kMaxFileBytes,
+         [](const QString& p) {
+             return preset_import::ValidateImportFile(p, preset_import::SPresetFolders()) != preset_import::eACCEPTED;
          }},
         {"side file", "CMap0000.dat", 1000,
          [&sideBuffer](const QString& p) { return ReadSideFile(sideBuffer.data(), sideBuffer.size(), p) != 0; }},

@@ -17,6 +17,7 @@
 #include "engine/core/netslots.h"
 #include "engine/ops/ai/network.h"
 #include "model/loading/dialog_memory.h"
+#include "platform/inifile.h"
 #include "tests/modal_support.h"
 #include "tests/write_limit.h"
 #include "ui/options/optionswindow.h"
@@ -206,8 +207,12 @@ TEST_F(NetworkFile, SlotReaderSkipsTheImagesAndRefusesSlotsOutsideTheTable)
         EXPECT_FALSE(CNetworkFile::importSlot(path("s.xai"), slot));
         EXPECT_EQ(MP_GetAINetLoaded(slot), 0);
     }
-    // A description without layer sizes leaves the slot empty.
-    QSettings(path("s.xai"), QSettings::IniFormat).remove("s2");
+    // A description without layer sizes leaves the slot empty (edited by hand: counted again).
+    {
+        QSettings edited(path("s.xai"), QSettings::IniFormat);
+        edited.remove("s2");
+        platform::StampKeyCount(edited);
+    }
     EXPECT_FALSE(CNetworkFile::importSlot(path("s.xai"), 255));
     EXPECT_EQ(MP_GetAINetLoaded(255), 0);
 }
@@ -255,6 +260,24 @@ TEST_F(NetworkFile, BrokenPairsAreRefusedWithoutAChange)
         {"disableImageSaving not matching the file",
          [&](const QString& d, const QString&) { setKey(d, "disableImageSaving", true); }},
         {"a count that is not a number", [&](const QString& d, const QString&) { setKey(d, "s3", "many"); }},
+        // Before: these imported, or left the slot empty without a word.
+        {"description cut in half",
+         [&](const QString& d, const QString&) {
+             QFile f(d);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.resize(f.size() / 2));
+         }},
+        {"garbage description",
+         [&](const QString& d, const QString&) {
+             QFile f(d);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("\x89\x01\xfe no description\n\x02\x03\n");
+         }},
+        {"empty description",
+         [&](const QString& d, const QString&) {
+             QFile f(d);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         }},
     };
     for (const auto& c : cases) {
         makeTrainer(true);

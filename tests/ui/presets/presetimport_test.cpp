@@ -90,6 +90,9 @@ TEST_F(PresetImportFiles, VersionAndIdentityKeysDecideTheResult)
         {"minor and build at the limit",
          keys([](SFileKeys& k) { k.minor = "9223372036854775807", k.build = "9223372036854775807"; }), eINCOMPATIBLE},
         {"major at the lowest", keys([](SFileKeys& k) { k.major = "-9223372036854775808"; }), eACCEPTED},
+        // Before: a time stamp beyond 32 bits was taken as stored.
+        {"time stamp at the 64-bit limit", keys([](SFileKeys& k) { k.timeStamp = "9223372036854775807"; }), eNO_TIME_STAMP},
+        {"time stamp at the lowest", keys([](SFileKeys& k) { k.timeStamp = "-9223372036854775807"; }), eNO_TIME_STAMP},
     };
     int n = 0;
     for (const SVersionCase& c : cases) {

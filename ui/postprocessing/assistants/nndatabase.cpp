@@ -28,6 +28,7 @@
 #include "ui/postprocessing/folderchoice.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/views/algorithmbrowser.h"
+#include "platform/inifile.h"
 
 namespace {
 
@@ -179,8 +180,7 @@ void HDRPostProcessingDockWidget::setNNDatabasePath(QString folder)
 {
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    QSettings ini(IniPath(), QSettings::IniFormat);
-    ini.setValue(QLatin1String(kIniKey), folder);
+    platform::WriteSettingsFile(IniPath(), [&folder](QSettings& ini) { ini.setValue(QLatin1String(kIniKey), folder); });
 }
 
 QString HDRPostProcessingDockWidget::plainNNEntryName(const QString& typed)

@@ -9,6 +9,7 @@
 #include "gui/kit/edits.h"
 #include "gui/kit/screen.h"
 #include "model/model_services.h"
+#include "model/project.h"
 #include "model/raw_module_project.h"
 #include "model/series.h"
 #include "ui/shortcuts/shortcutsource.h"
@@ -367,7 +368,12 @@ void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)
     std::printf("CRawModule::LoadProject() -> %s\n", qPrintable(dataFolder));
     Clear();
     const SRawModuleProjectRead read = RawModuleProject::Read(dataFolder, m_DefaultData);
-    if (!read.bLoaded) return;
+    if (!read.bLoaded) {
+        // Damaged, empty, of another version, or a pipe or device in the file's place.
+        const QString ini = RawModuleProject::IniFileName(RawModuleProject::Folder(dataFolder));
+        if (!dataFolder.isEmpty() && IProject::MemberPresent(ini)) IProject::NoteNotLoaded(tr("RAW-Modul"), ini);
+        return;
+    }
     const SRawModuleProjectState& s = read.state;
     m_pOptionsAera->setExpanded(s.bOptionsOpen);
     m_pHistogrammAera->setExpanded(s.bHistogramOpen);

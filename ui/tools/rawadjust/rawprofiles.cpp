@@ -18,6 +18,7 @@
 #include "gui/kit/edits.h"
 #include "gui/kit/messages.h"
 #include "gui/kit/screen.h"
+#include "platform/inifile.h"
 
 namespace raw_profiles {
 
@@ -59,10 +60,8 @@ bool CRawModuleProfile::Save() const
     const QString path = QDir(folder).absoluteFilePath(GetFileName());
     if (QFileInfo(path).absolutePath() != QDir(folder).absolutePath() || m_strBaseName.contains(QLatin1Char('/')))
         return false;
-    QSettings ini(path, QSettings::IniFormat);
-    m_Data.Store(ini);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return platform::WriteIniFile(
+        path, [this](QSettings& ini) { return m_Data.Store(ini), true; }, platform::EIniWrite::kReplace);
 }
 
 QString CRawModuleProfile::ToKeyName(const QString& text)

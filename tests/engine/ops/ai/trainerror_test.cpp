@@ -127,7 +127,8 @@ TEST_F(TrainError, EqualsTheSamplesOneByOneForAnyTaskCount)
             if (mode == 0) {
                 ASSERT_NE(taken % 8, 0);  // a tail batch is run
             }
-            const double expected = sum / n / 3.0;
+            // The mean over the points of this parity, as the network gives it on them.
+            const double expected = sum / taken / 3.0;
             for (int tasks : {1, 3, 200})
                 EXPECT_NEAR(p.error(tasks, mode, step), expected, expected * 2e-5) << tasks;
         }
@@ -139,11 +140,12 @@ TEST_F(TrainError, GreyTargetOfAWhiteBlock)
     Configure(1, 3, 1, 0, 0, 0, 1, true);  // zero weights: every output is 0.5
     Pair p(32, 32);
     std::fill(p.dest.begin(), p.dest.end(), 65535);
-    const int n = MP_NN_TrainGridCount(32, 32, 8);
-    const int even = (n + 1) / 2;
+    ASSERT_GT(MP_NN_TrainGridCount(32, 32, 8), 1);
     const float t = 3.0f * 65535.0f * 0.333333f / 65535.0f;
     EXPECT_NEAR(t, 0.999999f, 1e-7f);
-    EXPECT_NEAR(p.error(1, 0), (t - 0.5f) * (t - 0.5f) * float(even) / float(n), 1e-6f);
+    // Every sample has the same error, so does their mean, for either parity (it was halved before).
+    EXPECT_NEAR(p.error(1, 0), (t - 0.5f) * (t - 0.5f), 1e-6f);
+    EXPECT_NEAR(p.error(1, 1), (t - 0.5f) * (t - 0.5f), 1e-6f);
 
 }
 
@@ -187,11 +189,47 @@ TEST_F(TrainError, VersionsOfTheSamples)
         Configure(1, 3, 1, 0, option == 1 ? 1 : 0, option == 2 ? 1 : 0, 1, true);
         Pair white(32, 32);
         std::fill(white.dest.begin(), white.dest.end(), 65535);
-        const int n = MP_NN_TrainGridCount(32, 32, 8);
         const float got = white.error(1, 0);
         if (option == 1)
-            EXPECT_NEAR(got, 0.25f * float((n + 1) / 2) / float(n), 1e-6f);
+            EXPECT_NEAR(got, 0.25f, 1e-6f);
         else  // the power versions of 0.999999 stay just below 1
-            EXPECT_NEAR(got, 0.25f * float((n + 1) / 2) / float(n), 1e-5f);
+            EXPECT_NEAR(got, 0.25f, 1e-5f);
+    }
+}
+
+// The trainer's error and the network run over the picture as the operators run it (every pixel, written
+// as 16-bit values) agree on the trainer's samples within the rounding of the 16-bit result. The trainer
+// reported half of it before: it divided one parity's errors by the points of both.
+TEST_F(TrainError, AgreesWithTheNetworkRunOverThePictureOnTheSameSamples)
+{
+    Configure(3, 3, 3, 1);
+    const int w = 48, h = 40, step = 8;
+    Pair p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * w + x) * 3 + c;
+                p.source[i] = static_cast<unsigned short>(20000 + 9000 * std::sin(0.3 * x + c) + 7000 * std::cos(0.2 * y));
+                p.dest[i] = static_cast<unsigned short>(65535 - p.source[i] / 2 - 3000 * c);
+            }
+    std::vector<unsigned short> result(p.source.size());
+    MP_NN_ApplyCurrent(p.source.data(), result.data(), w, h, 1.0f, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.0f, 1.0f,
+                       1.0f, 1.0f, 1.0f, 1.0f, -1, 0.0f, 0.0f);
+    const int stepX = std::max(1, w / step), stepY = std::max(1, h / step);
+    double sum[2] = {0.0, 0.0};
+    int count[2] = {0, 0}, g = 0;
+    for (int y = 1; y < h - stepY - 2; y += stepY)
+        for (int x = 1; x < w - stepX - 2; x += stepX, ++g)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * w + x) * 3 + c;
+                const double d = (double(result[i]) - double(p.dest[i])) / 65535.0;
+                sum[g % 2] += d * d / 3.0;
+                count[g % 2] += c == 0 ? 1 : 0;
+            }
+    ASSERT_EQ(g, MP_NN_TrainGridCount(w, h, step));
+    for (int mode : {0, 1}) {
+        const double program = sum[mode] / count[mode];
+        ASSERT_GT(program, 1e-3) << "a network that is far from its target";
+        EXPECT_NEAR(p.error(2, mode, step), program, program * 1e-3) << "parity " << mode;
     }
 }
