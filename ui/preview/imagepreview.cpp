@@ -299,6 +299,14 @@ int HDRImagePreview::zoom() const { return m_pZoomSlider->value(); }
 
 void HDRImagePreview::setZoom(int percent)
 {
+    // A zoom chosen by its percentage no longer fits the picture to the window: a view lent and given
+    // back comes back at that percentage, not fitted again.
+    m_pZoomFit->setChecked(false);
+    setZoomValue(percent);
+}
+
+void HDRImagePreview::setZoomValue(int percent)
+{
     m_pZoomSlider->setValueSilent(std::clamp(percent, m_pZoomSlider->minimum(), m_pZoomSlider->maximum()));
 }
 
@@ -350,7 +358,7 @@ void HDRImagePreview::fitToScreenClicked()
     const float scale = areaW / areaH >= float(m_iPixmapWidth) / float(m_iPixmapHeight)
                             ? areaH / float(m_iPixmapHeight)
                             : areaW / float(m_iPixmapWidth);
-    setZoom(int(scale * 99.0f));
+    setZoomValue(int(scale * 99.0f));
     resizeLabel(false);
 }
 

@@ -118,6 +118,8 @@ private slots:
     void ownRealTimeModeToggled(bool enabled);
 
 private:
+    // Sets the zoom slider without changing whether the view fits the picture to the window.
+    void setZoomValue(int percent);
     GUI::CPushButton* makeButton(const char* icon, const char* tooltip, bool checkable);
     void buildStatusBar();
     // The radar of the post-processing dock follows pixmap pixel pos of the current series.
