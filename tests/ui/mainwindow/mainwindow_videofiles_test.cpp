@@ -194,18 +194,19 @@ TEST_F(MainWindowVideoFiles, ClipsThatCannotBeOpenedAreReportedAndLoadNothing)
 
 TEST_F(MainWindowVideoFiles, ClipConvertsIntoNumberedFramesAndTheThinnedListLoadsHighestFirst)
 {
-    // A series of this edition holds one image: the first of the load list shows its order.
+    // The series holds every image of the thinned list (loaded highest first), in its own order.
     const QString clip = MakeClip(Path(QStringLiteral("a.b.c.mov")));
     const QString folder = Path(QStringLiteral("a_b_c_mov_jpg/"));
     struct {
         QStringList answers;
-        QString loaded;
+        QStringList loaded;
     } const rounds[] = {
         {{QStringLiteral("Akzeptieren"), clip, QStringLiteral("ohne Bildvorbereitung"), QStringLiteral("JPG"),
           QStringLiteral("Jedes 2-te Bild")},
-         folder + QStringLiteral("frame_00005.jpg")},  // 5, 3, 1
+         {folder + QStringLiteral("frame_00001.jpg"), folder + QStringLiteral("frame_00003.jpg"),
+          folder + QStringLiteral("frame_00005.jpg")}},  // every second image: 5, 3, 1
         {{clip, QStringLiteral("mit Bildvorbereitung"), QStringLiteral("JPG"), QStringLiteral("Jedes 10-te Bild")},
-         folder + QStringLiteral("frame_00001.jpg")},  // a step beyond the count: the first image only
+         {folder + QStringLiteral("frame_00001.jpg")}},  // a step beyond the count: the first image only
     };
     for (const auto& round : rounds) {
         auto seen = std::make_shared<SSeen>();
@@ -216,7 +217,7 @@ TEST_F(MainWindowVideoFiles, ClipConvertsIntoNumberedFramesAndTheThinnedListLoad
                   (QStringList{"frame_00001.jpg", "frame_00002.jpg", "frame_00003.jpg", "frame_00004.jpg",
                                "frame_00005.jpg"}))
             << "the second conversion writes into the same folder";
-        EXPECT_EQ(SeriesPaths(), QStringList{round.loaded});
+        EXPECT_EQ(SeriesPaths(), round.loaded) << SeriesPaths().join(QLatin1Char(',')).toStdString();
     }
 }
 
