@@ -41,22 +41,23 @@ constexpr int kMaxRadius = 16;
 // A tile of pixels whose sums of one channel, squared-difference plane and source rows stay in the worker's
 // second-level cache through all offsets.
 constexpr int kTileW = 256;
-constexpr int kTileH = 64;
+constexpr int kTileH = 128;
 constexpr int kBlocksW = kTileW / 2;
 constexpr int kBlocksH = kTileH / 2;
-// The squared-difference plane of a tile: the tile's blocks' patch windows, 2 blocks + 2p - 1 wide.
+// The squared-difference plane of a tile: the tile's blocks' patch windows, 2 blocks + 2p - 1 wide. Its rows
+// are made as the column sums move down and kept in a ring that holds the 2p + 3 rows in use.
 constexpr int kRegionW = kTileW + 2 * kMaxRadius - 1;
-constexpr int kRegionH = kTileH + 2 * kMaxRadius - 1;
+constexpr int kRing = 2 * kMaxRadius + 4;
 
 // Work memory of one band, for one channel at a time: the per-pixel tap sums and weight sums of the tile (the
 // weight sums per block where every pixel's window lies inside the image, since the four pixels of a block
-// then add the same weights in the same order), the squared-difference plane, its column sums, the prefix
+// then add the same weights in the same order), the squared-difference rows, their column sums, the prefix
 // sums of those along a block row, and one block row's weights.
 struct TileWork {
     float sum[kTileH * kTileW];
     float wsum[kTileH * kTileW];
     float blockWsum[kBlocksH * kBlocksW];
-    uint32_t d[kRegionH * kRegionW];
+    uint32_t d[kRing * kRegionW];
     uint64_t col[kRegionW];
     uint64_t prefix[kBlocksW + kMaxRadius + 1];
     uint32_t zeros[kRegionW];  // stands for a row outside the image
@@ -203,7 +204,7 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
     const int nbx = (tw + 1) / 2, nby = (th + 1) / 2;
     // The region of the squared-difference plane: column i is x = rx0 + i, row r is y = ry0 + r.
     const int rx0 = X0 - p, ry0 = Y0 - p;
-    const int rw = 2 * nbx + 2 * p - 1, rh = 2 * nby + 2 * p - 1;
+    const int rw = 2 * nbx + 2 * p - 1, rh = 2 * nby + 2 * p - 1;  // rh rows of the plane in all
     const MP_Params* params = s.params;
     const bool shapes = params->geometry_needed > 0;
     // Every pixel's window inside the image: each tap reaches every pixel, and the weight sums go per block.
@@ -231,7 +232,7 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
             if (ra >= rb)
                 continue;
             auto rowAt = [&](int r) -> const uint32_t* {
-                return r >= ra && r < rb ? k.d + static_cast<size_t>(r) * kRegionW : k.zeros;
+                return r >= ra && r < rb ? k.d + static_cast<size_t>(r % kRing) * kRegionW : k.zeros;
             };
             for (int dx = -t; dx <= t; ++dx) {
                 if (dx == 0 && dy == 0)
@@ -248,23 +249,31 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                 }
                 // Pixels of a tile row whose tap lies inside the image, as offsets from X0.
                 const int xa = MP_max(X0, -dx) - X0, xb = MP_min(X1, width - dx) - X0;
-                for (int r = ra; r < rb; ++r) {
-                    uint32_t* d = k.d + static_cast<size_t>(r) * kRegionW;
+                // Row r of the plane into its place in the ring (rows outside [ra, rb) read as zeros).
+                auto make = [&](int r) {
+                    if (r < ra || r >= rb)
+                        return;
+                    uint32_t* d = k.d + static_cast<size_t>(r % kRing) * kRegionW;
                     const size_t row = w * (ry0 + r);
                     std::memset(d, 0, sizeof(uint32_t) * ia);
                     const unsigned short* shifted = C + static_cast<ptrdiff_t>(w) * (ry0 + r + dy) + (rx0 + dx + ia);
                     squaredDifferences(C + row + rx0 + ia, shifted, d + ia, ib - ia);
                     std::memset(d + ib, 0, sizeof(uint32_t) * (rw - ib));
-                }
+                };
+                for (int r = 0; r <= 2 * p; ++r)
+                    make(r);
                 std::memset(k.col, 0, sizeof(uint64_t) * rw);
                 for (int r = 0; r < 2 * p; r += 2)
                     slideColumns(k.col, rowAt(r), rowAt(r + 1), k.zeros, k.zeros, rw);
                 slideColumns(k.col, rowAt(2 * p), k.zeros, k.zeros, k.zeros, rw);
                 for (int by = 0; by < nby; ++by) {
                     const int y0 = Y0 + 2 * by;
-                    if (by > 0)
+                    if (by > 0) {
+                        make(2 * by + 2 * p - 1);
+                        make(2 * by + 2 * p);
                         slideColumns(k.col, rowAt(2 * by + 2 * p - 1), rowAt(2 * by + 2 * p), rowAt(2 * by - 2),
                                      rowAt(2 * by - 1), rw);
+                    }
                     if (y0 + dy < 0 || y0 + dy >= height)
                         continue;
                     const int pya = MP_max(MP_max(-p, -y0), -y0 - dy), pyb = MP_min(MP_min(p, height - 1 - y0), height - 1 - y0 - dy);
