@@ -371,7 +371,8 @@ TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
     }
 }
 
-// The gradient taken from running box sums equals the tap-by-tap sums: windows of half-size 1 to 12, images
+// The gradient taken from running box sums and the noise sums taken a row at a time equal the pixel-by-pixel
+// sums: windows of half-size 1 to 12, images
 // narrower and shorter than the window, the blending rows with shapes.
 TEST(GradientSharpen, RunningSumsEqualThePlainForm)
 {
