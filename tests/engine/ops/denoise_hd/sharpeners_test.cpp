@@ -372,8 +372,8 @@ TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
 }
 
 // The gradient taken from running box sums and the noise sums taken a row at a time equal the pixel-by-pixel
-// sums: windows of half-size 1 to 12, images
-// narrower and shorter than the window, the blending rows with shapes.
+// sums: windows of half-size 1 to 12, images narrower and shorter than the window (and than the noise
+// square), the blending rows with shapes.
 TEST(GradientSharpen, RunningSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
