@@ -204,26 +204,19 @@ bool renderPreview(CPostProcessing& stack, CExposureSeries& series)
 }
 
 // The check after a bracket case: three exposures in the series, and a merged preview that is none of
-// the frames' previews (a merge that copied one frame, or wrote nothing, did not run the work).
-void checkMerged(benchmark::State& state, const CExposureSeries& series, bool rendered)
+// the frames' previews (a merge that copied one frame, or wrote nothing, did not run the work). The
+// reason of the failure, or null.
+const char* mergeFailure(const CExposureSeries& series, bool rendered)
 {
     const size_t samples = size_t(series.m_iPreviewWidth) * size_t(series.m_iPreviewHeight) * 3;
-    if (series.Count() != 3 || series.m_pPreview == nullptr || samples == 0) {
-        state.SkipWithError("the bracket did not merge");
-        return;
-    }
-    const std::vector<uint16_t> merged(series.m_pPreview, series.m_pPreview + samples);
+    if (series.Count() != 3 || series.m_pPreview == nullptr || samples == 0) return "the bracket did not merge";
+    const uint16_t* merged = series.m_pPreview;
     for (int k = 0; k < series.Count(); ++k) {
         const uint16_t* frame = series.Exposure(k)->m_pPreview;
-        if (frame != nullptr && std::equal(merged.begin(), merged.end(), frame)) {
-            state.SkipWithError("the merged preview is one of the frames");
-            return;
-        }
+        if (frame != nullptr && std::equal(merged, merged + samples, frame)) return "the merged preview is one of the frames";
     }
-    if (std::all_of(merged.begin(), merged.end(), [](uint16_t v) { return v == 0; }))
-        state.SkipWithError("the merge wrote nothing");
-    else if (!rendered)
-        state.SkipWithError("the preview did not render");
+    if (std::all_of(merged, merged + samples, [](uint16_t v) { return v == 0; })) return "the merge wrote nothing";
+    return rendered ? nullptr : "the preview did not render";
 }
 
 // Load + align (shift) + merge at preview and full size + the first render of the preview; the process's
@@ -238,6 +231,7 @@ void BM_BracketRoadTiff16_3x24MP(benchmark::State& state)
     BracketSettings settings(true, false);
     CPostProcessing stack;
     double base = 0.0, peak = 0.0;
+    const char* failure = nullptr;
     for (auto _ : state) {
         base = ResidentMB("VmRSS:");
         ResetPeakMemory();
@@ -246,9 +240,10 @@ void BM_BracketRoadTiff16_3x24MP(benchmark::State& state)
         const bool rendered = renderPreview(stack, series);
         peak = std::max(peak, ResidentMB("VmHWM:"));
         state.PauseTiming();
-        checkMerged(state, series, rendered);
+        if (failure == nullptr) failure = mergeFailure(series, rendered);
         state.ResumeTiming();
     }
+    if (failure != nullptr) state.SkipWithError(failure);
     state.counters["BaseMB"] = base;
     state.counters["PeakMB"] = peak;
     bench::setMegapixels(state, 3 * bench::kFullWidth, bench::kFullHeight);
@@ -275,7 +270,7 @@ void BM_BracketSliderReMergePreview(benchmark::State& state)
         series.CalculateHDR(false, true);
         rendered = renderPreview(stack, series) && rendered;
     }
-    checkMerged(state, series, rendered);
+    if (const char* failure = mergeFailure(series, rendered)) state.SkipWithError(failure);
     bench::setMegapixels(state, series.m_iPreviewWidth, series.m_iPreviewHeight);
 }
 
