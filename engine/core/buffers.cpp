@@ -157,6 +157,8 @@ int MP_ReserveWorkMemory(int width, int height, int images)
     if (bytes == 0)
         return MP_OUTOFMEMORY;
     const uint64_t huge = platform::kHugePageBytes;
+    if (bytes < huge)
+        return MP_SUCCESS;  // small blocks come from the C library's heap, which keeps them itself
     const uint64_t capacity = (bytes + huge - 1) / huge * huge;
     float totalMB = 0.0f, availableMB = 0.0f;
     MP_UI_GetSystemMemory(&totalMB, &availableMB);

@@ -34,8 +34,9 @@ void MP_TrimBuffer(uint64_t keepBytes);
 // kMaxReservedImages) are touched now, so the scratch buffer, the drivers' work blocks and the blurs'
 // images of the following runs take pages already faulted in. The kept amount only grows (a smaller size
 // keeps the larger reserve) and stays within a quarter of the memory available. Call it once per picture
-// size, before its first operators. Returns MP_SUCCESS, MP_NORESOLUTION for a size that is not positive,
-// MP_OUTOFMEMORY when no block could be had (whatever was touched stays kept).
+// size, before its first operators; an image below 2 MiB needs none (MP_SUCCESS, nothing kept). Returns
+// MP_SUCCESS, MP_NORESOLUTION for a size that is not positive, MP_OUTOFMEMORY when no block could be had
+// (whatever was touched stays kept).
 constexpr int kMaxReservedImages = 16;
 int MP_ReserveWorkMemory(int width, int height, int images);
 

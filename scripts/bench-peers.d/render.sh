@@ -18,25 +18,30 @@ ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
 xs = xs / w - 0.5
 ys = ys / h - 0.5
 ramp = np.linspace(0.0, 1.0, 65536, dtype=np.float32)
-curve = (np.clip(ramp * 1.1 - 0.03, 0.0, 1.0) * 65535).astype(np.uint16)
-lights = (np.clip(ramp + 0.08 * np.sin(ramp * np.pi), 0.0, 1.0) * 65535).astype(np.uint16)
+# 16-bit tables of the curve steps: brightness-contrast-gamma, black and white point, gradation, light
+# and shadow.
+def table(f):
+    return (np.clip(f(ramp), 0.0, 1.0) * 65535.0).astype(np.uint16)
+tones = table(lambda v: np.clip((v - 0.5) * 1.1 + 0.52, 0.0, 1.0) ** 0.95)
+points = table(lambda v: (v - 0.02) / 0.96)
+curve = table(lambda v: v * 1.1 - 0.03)
+lights = table(lambda v: v + 0.08 * np.sin(v * np.pi))
 sepia = np.array([[0.272, 0.534, 0.131], [0.349, 0.686, 0.168], [0.393, 0.769, 0.189]], np.float32)
 
 
-def chain(img16):
-    img = img16.astype(np.float32) * (1.0 / 65535.0)
-    img *= 2.0 ** 0.3                                                    # exposure
-    img = cv2.pow(np.clip((img - 0.5) * 1.1 + 0.52, 1e-6, 1.0), 0.95)  # brightness, contrast, gamma
-    lum = cv2.cvtColor(img, cv2.COLOR_BGR2GRAY)[:, :, None]
-    img = lum + (img - lum) * 1.2                                        # colour intensity
-    img = np.clip((img - 0.02) * (1.0 / 0.96), 0.0, 1.0)                # black and white point
-    img *= (1.0 - 0.6 * (xs * xs + ys * ys) ** 1.5)[:, :, None]         # vignette
-    img = curve[(img * 65535.0).astype(np.uint16)].astype(np.float32) * (1.0 / 65535.0)  # gradation
-    img *= np.array([0.95, 1.0, 1.07], np.float32)                      # colour temperature
-    img = lights[(np.clip(img, 0.0, 1.0) * 65535.0).astype(np.uint16)].astype(np.float32) * (1.0 / 65535.0)
-    img = cv2.bilateralFilter(img, 5, 0.1, 3.0)                          # colour fringes
-    img = cv2.transform(img, sepia)                                      # sepia
-    return (np.clip(img, 0.0, 1.0) * 65535.0).astype(np.uint16)
+def chain(img):
+    img = cv2.multiply(img, 2.0 ** 0.3)                                  # exposure
+    img = np.take(tones, img)                                            # brightness, contrast, gamma
+    grey = cv2.cvtColor(img, cv2.COLOR_BGR2GRAY)
+    img = cv2.addWeighted(img, 1.2, cv2.merge([grey, grey, grey]), -0.2, 0.0)  # colour intensity
+    img = np.take(points, img)                                           # black and white point
+    falloff = 1.0 - 0.6 * cv2.pow(xs * xs + ys * ys, 1.5)
+    img = cv2.multiply(img, cv2.merge([falloff, falloff, falloff]), dtype=cv2.CV_16U)  # vignette
+    img = np.take(curve, img)                                            # gradation
+    img = cv2.multiply(img, (0.95, 1.0, 1.07, 1.0))                      # colour temperature
+    img = np.take(lights, img)                                           # light and shadow
+    smooth = cv2.bilateralFilter(img.astype(np.float32), 5, 6000.0, 3.0)  # colour fringes
+    return cv2.transform(smooth, sepia).astype(np.uint16)                # sepia
 
 
 chain(preview)
