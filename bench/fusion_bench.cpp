@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "bench_weights.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
@@ -60,14 +61,7 @@ BENCHMARK(BM_MemcpyBracket)->UseRealTime();
 
 std::unique_ptr<MP_Params> entropyRecord()
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = MP_UI_GetLoopstep();
-    p->cpu_loopstep_mulitplier = 8.0f;
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    p->kernel_exponent = MP_UI_GetKernelExponent();
+    auto p = bench::weightMapRecord();
     p->p[2][0] = 0.5f;  // the preset's controls: no noise reduction, day-night 0.5, smoothing 0.2
     p->p[3][0] = 0.5f;
     p->p[4][0] = 0.2f;

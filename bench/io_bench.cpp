@@ -2,7 +2,8 @@
 // LZW), 16-bit PNG, 8-bit JPEG and half-float EXR, next to a memcpy and a plain file write of the same
 // bytes; a 16-bit TIFF and a JPEG loaded through the load road into a one-image series; and the whole road
 // of a bracket of three 16-bit TIFFs (load, shift alignment, merge at both sizes, first render of the
-// preview) with the re-merge of the preview after a slider change. The files go to a temporary folder
+// preview) with the re-merge of the preview after a slider change, and the load stage of the bracket at
+// 24 and 96 megapixels. The files go to a temporary folder
 // (page cache), so the ratios show encoding and decoding, not the disk.
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
 #include "model/loading/image_writer.h"
+#include "model/loading/load_threads.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render.h"
 #include "model/model_services.h"
@@ -99,35 +102,82 @@ void loadCase(benchmark::State& state, const char* name)
     bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight);
 }
 
-// Three frames of the generated image at -1, 0 and +1 EV (values scaled and clipped), the brighter ones
-// shifted by a few pixels, as 16-bit TIFFs.
-QStringList bracketFiles()
+// Three frames of a generated width x height image at -1, 0 and +1 EV (values scaled and clipped), the
+// brighter ones shifted by a few pixels, as 16-bit TIFFs named after their size.
+QStringList bracketFiles(int width, int height)
 {
-    static QStringList paths;
+    static std::map<std::pair<int, int>, QStringList> written;
+    QStringList& paths = written[{width, height}];
     if (!paths.isEmpty()) return paths;
-    const bench::Image16& img = bench::fullImage();
-    std::vector<uint16_t> frame(img.pixels.size());
+    const bench::Image16 img = width == bench::kFullWidth && height == bench::kFullHeight
+                                   ? bench::Image16()
+                                   : bench::makeImage(width, height);
+    const bench::Image16& base = img.pixels.empty() ? bench::fullImage() : img;
+    std::vector<uint16_t> frame(base.pixels.size());
     const double gains[3] = {0.5, 1.0, 2.0};
     for (int k = 0; k < 3; ++k) {
         const int shift = 3 * k;
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) {
-                const int sx = std::min(img.width - 1, x + shift), sy = std::min(img.height - 1, y + shift / 2);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int sx = std::min(width - 1, x + shift), sy = std::min(height - 1, y + shift / 2);
                 for (int c = 0; c < 3; ++c) {
-                    const double v = img.pixels[(size_t(sy) * img.width + size_t(sx)) * 3 + size_t(c)] * gains[k];
-                    frame[(size_t(y) * img.width + size_t(x)) * 3 + size_t(c)] = uint16_t(std::min(v, 65535.0));
+                    const double v = base.pixels[(size_t(sy) * width + size_t(sx)) * 3 + size_t(c)] * gains[k];
+                    frame[(size_t(y) * width + size_t(x)) * 3 + size_t(c)] = uint16_t(std::min(v, 65535.0));
                 }
             }
         SImageWriteRequest request;
-        request.path = folder().filePath(QStringLiteral("bracket_%1.tiff").arg(k));
+        request.path = folder().filePath(QStringLiteral("bracket_%1x%2_%3.tiff").arg(width).arg(height).arg(k));
         request.pixels = frame.data();
-        request.width = img.width;
-        request.height = img.height;
-        if (!SaveImageFile(request, SFileFormatOptions())) return {};
+        request.width = width;
+        request.height = height;
+        if (!SaveImageFile(request, SFileFormatOptions())) {
+            paths.clear();
+            return {};
+        }
         paths << request.path;
     }
     return paths;
 }
+
+// The resident memory of this process in MB: its current size (VmRSS) or its peak since the last
+// ResetPeakMemory (VmHWM).
+double ResidentMB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0.0;
+}
+
+void ResetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+// The settings of a bracket load in the main window: the shift alignment on or off, no picture luminance
+// from the RAW preview, no messages.
+struct BracketSettings {
+    explicit BracketSettings(bool align, bool preview)
+    {
+        MP_InitLookupTables();
+        SRawDevelopmentSettings settings;
+        settings.rawJpgPreviewLuminance = false;
+        settings.alignmentGroup = align;
+        settings.alignDisplacement = align;
+        SetCurrentRawSettings(settings);
+        MP_UI_SetVerbose(0);
+        SetPreviewMode(preview);
+    }
+    ~BracketSettings()
+    {
+        SetPreviewMode(savedPreview);
+        MP_UI_SetVerbose(savedVerbose);
+    }
+    const bool savedPreview = PreviewMode();
+    const int savedVerbose = MP_UI_GetVerbose();
+};
 
 void loadBracket(CExposureSeries& series, const QStringList& paths)
 {
@@ -139,81 +189,118 @@ void loadBracket(CExposureSeries& series, const QStringList& paths)
     series.Load(requests);
 }
 
-// Load + align (shift) + merge at preview and full size + the first render of the preview.
+// The first render of the series' merged preview through the operator stack, as the main window shows it
+// after a merge; false when the work buffer could not be had.
+bool renderPreview(CPostProcessing& stack, CExposureSeries& series)
+{
+    stack.SetExposureSeries(&series);
+    const bool prepared = PrepareWorkBuffer(series.m_pPreview, series.m_iPreviewWidth, series.m_iPreviewHeight,
+                                            series.m_iPreviewWidth, series.m_iPreviewHeight, false);
+    if (prepared) stack.Process(series.m_iWidth, series.m_iHeight, false);
+    int w = 0, h = 0;
+    const uint16_t* rendered = GetWorkBuffer(false, &w, &h);
+    stack.SetExposureSeries(nullptr);
+    return prepared && rendered != nullptr && w == series.m_iPreviewWidth && h == series.m_iPreviewHeight;
+}
+
+// The check after a bracket case: three exposures in the series, and a merged preview that is none of
+// the frames' previews (a merge that copied one frame, or wrote nothing, did not run the work). The
+// reason of the failure, or null.
+const char* mergeFailure(const CExposureSeries& series, bool rendered)
+{
+    const size_t samples = size_t(series.m_iPreviewWidth) * size_t(series.m_iPreviewHeight) * 3;
+    if (series.Count() != 3 || series.m_pPreview == nullptr || samples == 0) return "the bracket did not merge";
+    const uint16_t* merged = series.m_pPreview;
+    for (int k = 0; k < series.Count(); ++k) {
+        const uint16_t* frame = series.Exposure(k)->m_pPreview;
+        if (frame != nullptr && std::equal(merged, merged + samples, frame)) return "the merged preview is one of the frames";
+    }
+    if (std::all_of(merged, merged + samples, [](uint16_t v) { return v == 0; })) return "the merge wrote nothing";
+    return rendered ? nullptr : "the preview did not render";
+}
+
+// Load + align (shift) + merge at preview and full size + the first render of the preview; the process's
+// peak resident memory during the road (PeakMB) beside its size before (BaseMB, the generated images).
 void BM_BracketRoadTiff16_3x24MP(benchmark::State& state)
 {
-    MP_InitLookupTables();
-    SRawDevelopmentSettings settings;
-    settings.rawJpgPreviewLuminance = false;
-    settings.alignmentGroup = true;
-    settings.alignDisplacement = true;
-    SetCurrentRawSettings(settings);
-    const int verbose = MP_UI_GetVerbose();
-    MP_UI_SetVerbose(0);
-    const QStringList paths = bracketFiles();
+    const QStringList paths = bracketFiles(bench::kFullWidth, bench::kFullHeight);
     if (paths.size() != 3) {
         state.SkipWithError("no bracket to load");
         return;
     }
-    const bool preview = PreviewMode();
-    SetPreviewMode(false);
+    BracketSettings settings(true, false);
     CPostProcessing stack;
+    double base = 0.0, peak = 0.0;
+    const char* failure = nullptr;
     for (auto _ : state) {
+        base = ResidentMB("VmRSS:");
+        ResetPeakMemory();
         CExposureSeries series;
         loadBracket(series, paths);
-        if (series.Count() != 3 || series.m_pPreview == nullptr) state.SkipWithError("the bracket did not merge");
-        int w = 0, h = 0;
-        stack.SetExposureSeries(&series);
-        if (PrepareWorkBuffer(series.m_pPreview, series.m_iPreviewWidth, series.m_iPreviewHeight, series.m_iPreviewWidth,
-                              series.m_iPreviewHeight, false)) {
-            stack.Process(series.m_iWidth, series.m_iHeight, false);
-            GetWorkBuffer(false, &w, &h);
-        }
-        stack.SetExposureSeries(nullptr);
+        const bool rendered = renderPreview(stack, series);
+        peak = std::max(peak, ResidentMB("VmHWM:"));
+        state.PauseTiming();
+        if (failure == nullptr) failure = mergeFailure(series, rendered);
+        state.ResumeTiming();
     }
-    SetPreviewMode(preview);
-    MP_UI_SetVerbose(verbose);
+    if (failure != nullptr) state.SkipWithError(failure);
+    state.counters["BaseMB"] = base;
+    state.counters["PeakMB"] = peak;
     bench::setMegapixels(state, 3 * bench::kFullWidth, bench::kFullHeight);
 }
 
 // A slider of the HDR operator dock moved: the preview re-merged from the kept sources and rendered.
 void BM_BracketSliderReMergePreview(benchmark::State& state)
 {
-    MP_InitLookupTables();
-    SRawDevelopmentSettings settings;
-    settings.rawJpgPreviewLuminance = false;
-    SetCurrentRawSettings(settings);
-    const int verbose = MP_UI_GetVerbose();
-    MP_UI_SetVerbose(0);
-    const QStringList paths = bracketFiles();
-    const bool preview = PreviewMode();
-    SetPreviewMode(true);
+    const QStringList paths = bracketFiles(bench::kFullWidth, bench::kFullHeight);
+    BracketSettings settings(false, true);
     CExposureSeries series;
     loadBracket(series, paths);
     if (series.Count() != 3) {
         state.SkipWithError("the bracket did not load");
-        SetPreviewMode(preview);
         return;
     }
     CPostProcessing stack;
     float dayNight = 0.5f;
+    bool rendered = true;
     for (auto _ : state) {
         series.ResetMergeData();
         dayNight = dayNight == 0.5f ? 0.6f : 0.5f;
         series.m_HDRParameters[3][0] = dayNight;
         series.CalculateHDR(false, true);
-        int w = 0, h = 0;
-        stack.SetExposureSeries(&series);
-        if (PrepareWorkBuffer(series.m_pPreview, series.m_iPreviewWidth, series.m_iPreviewHeight, series.m_iPreviewWidth,
-                              series.m_iPreviewHeight, false)) {
-            stack.Process(series.m_iWidth, series.m_iHeight, false);
-            GetWorkBuffer(false, &w, &h);
-        }
-        stack.SetExposureSeries(nullptr);
+        rendered = renderPreview(stack, series) && rendered;
     }
-    SetPreviewMode(preview);
-    MP_UI_SetVerbose(verbose);
+    if (const char* failure = mergeFailure(series, rendered)) state.SkipWithError(failure);
     bench::setMegapixels(state, series.m_iPreviewWidth, series.m_iPreviewHeight);
+}
+
+// The load stage of a bracket alone: three 16-bit TIFFs of 24 or 96 megapixels (the argument) decoded
+// by the load threads and prepared as the series' exposures (pictures, previews, maps), without the
+// alignment and the merge. The 96-megapixel case should take about four times the 24-megapixel one.
+void BM_LoadBracketTiff16(benchmark::State& state)
+{
+    const int scale = state.range(0) == 96 ? 2 : 1;
+    const int width = bench::kFullWidth * scale, height = bench::kFullHeight * scale;
+    const QStringList paths = bracketFiles(width, height);
+    if (paths.size() != 3) {
+        state.SkipWithError("no bracket to load");
+        return;
+    }
+    BracketSettings settings(false, false);
+    for (auto _ : state) {
+        CExposureSeries series;
+        CImageLoader loader;
+        for (const QString& path : paths) loader.Add(path, true);
+        loader.LoadAll();
+        for (size_t k = 0; k < loader.m_Results.size(); ++k) {
+            SExp request{paths[int(k)], loader.m_Results[k], loader.m_PreviewLuminances[k]};
+            loader.m_Results[k] = nullptr;
+            series.AddImage(request);
+            if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);
+        }
+        if (series.Count() != 3) state.SkipWithError("the bracket did not load");
+    }
+    bench::setMegapixels(state, 3 * width, height);
 }
 
 void BM_LoadRoadTiff16_24MP(benchmark::State& state) { loadCase(state, "l.tiff"); }
@@ -232,3 +319,4 @@ BENCHMARK(BM_LoadRoadTiff16_24MP)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRoadJpeg24MP)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracketRoadTiff16_3x24MP)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BracketSliderReMergePreview)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBracketTiff16)->Arg(24)->Arg(96)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,7 +1,7 @@
 // The sharpeners and AI denoise by kernel name on the 24-megapixel image (argument 0) and the preview
 // (argument 1), out of place; read them against BM_Memcpy and BM_MemcpyPreview of the same bytes. Kernel
 // sharpen at its defaults and at "Verwacklung" 1, local kernel sharpen at its smallest window (and its
-// largest on the preview alone), gradient sharpen at its defaults, AI denoise with a tiny network in each
+// largest, once a size), gradient sharpen at its defaults, AI denoise with a tiny network in each
 // of the two slots its strength reads.
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,7 @@ void BM_LocalKernelSharpenRadius16(benchmark::State& state)
 {
     bench::runOperator(state, "MP_calcPixelLocalKernelSharpen", [](MP_Params& p) { localKernel(p, 1.0f); });
 }
-BENCHMARK(BM_LocalKernelSharpenRadius16)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalKernelSharpenRadius16)->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A 3 x 3 -> 1 x 1 network with hidden layers of 6, small seeded weights, in `slot`.
 void tinyNetwork(int slot, uint32_t seed)

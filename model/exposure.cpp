@@ -182,11 +182,13 @@ bool CExposure::Allocate()
 {
     FreePixels(m_pWeightMap);
     m_pWeightMap = AllocPixels(m_iWidth, m_iHeight, 1);
-    if (m_pDeGhostMap == nullptr) m_pDeGhostMap = reinterpret_cast<int16_t*>(AllocPixels(m_iWidth, m_iHeight, 1));
+    // A new de-ghost map starts cleared ("no correction") and takes memory only once de-ghosting writes
+    // it; an existing one keeps what it holds.
+    if (m_pDeGhostMap == nullptr) m_pDeGhostMap = reinterpret_cast<int16_t*>(AllocZeroedPixels(m_iWidth, m_iHeight, 1));
     FreePixels(m_pPreviewWeightMap);
     m_pPreviewWeightMap = AllocPixels(m_iPreviewWidth, m_iPreviewHeight, 1);
     if (m_pPreviewDeGhostMap == nullptr)
-        m_pPreviewDeGhostMap = reinterpret_cast<int16_t*>(AllocPixels(m_iPreviewWidth, m_iPreviewHeight, 1));
+        m_pPreviewDeGhostMap = reinterpret_cast<int16_t*>(AllocZeroedPixels(m_iPreviewWidth, m_iPreviewHeight, 1));
     if (m_pWeightMap == nullptr || m_pDeGhostMap == nullptr || m_pPreviewWeightMap == nullptr ||
         m_pPreviewDeGhostMap == nullptr) {
         ReportOutOfMemory();
@@ -198,14 +200,6 @@ bool CExposure::Allocate()
     std::fill_n(m_pWeightMap, size_t(m_iWidth) * size_t(m_iHeight), uint16_t(65535));
     std::fill_n(m_pPreviewWeightMap, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight), uint16_t(65535));
     return IExposure::Allocate();
-}
-
-void CExposure::AfterAllocate()
-{
-    if (m_bMapsCleared) return;
-    std::memset(m_pDeGhostMap, 0, size_t(m_iWidth) * size_t(m_iHeight) * 2);
-    std::memset(m_pPreviewDeGhostMap, 0, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 2);
-    m_bMapsCleared = true;
 }
 
 bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
@@ -226,10 +220,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 bool CExposure::Prepare(FIBITMAP* bitmap, float targetLuminance)
 {
     const double stamp = MP_GetTimeStamp();
-    if (!Allocate()) {
-        FreeImage_Unload(bitmap);
-        return false;
-    }
+    // Develop allocates the pictures and maps (and frees the bitmap when it cannot).
     if (!Develop(bitmap, targetLuminance)) return false;
     m_fAvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
     std::printf("%11.4f ms - Prepare Exposure \r\n", MP_GetElapsedTime(stamp));

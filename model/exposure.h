@@ -70,11 +70,10 @@ public:
     ~CExposure() override;
 
     bool Allocate() override;
-    void AfterAllocate() override;
     // Records path, file name and sizes of the bitmap; allocates nothing, keeps the bitmap with the
     // caller. Without a bitmap: posts "Datei konnte nicht geladen werden." and returns false.
     virtual bool Load(const QString& path, FIBITMAP* bitmap);
-    // Allocates, develops and measures; takes the bitmap over.
+    // Develops (which allocates) and measures; takes the bitmap over.
     virtual bool Prepare(FIBITMAP* bitmap, float targetLuminance);
     // Develops the bitmap into the pictures as the RAW development settings say (model/development.cpp);
     // releases the bitmap.
@@ -162,7 +161,6 @@ public:
     int16_t* m_pDeGhostMap = nullptr;
     uint16_t* m_pPreviewWeightMap = nullptr;
     int16_t* m_pPreviewDeGhostMap = nullptr;
-    bool m_bMapsCleared = false;
     bool m_bMaster = false;
     bool m_bDark = false;
     bool m_bFlat = false;

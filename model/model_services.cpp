@@ -120,15 +120,30 @@ void SetSeriesHost(ISeriesHost* host)
 
 ISeriesHost& SeriesHost() { return *model_services::host; }
 
+namespace model_services {
+
+// The byte count of a picture or map of that size, 0 when it is refused (size, failure hook).
+uint64_t PixelBytes(int64_t width, int64_t height, int channels)
+{
+    if (!IsAcceptedImageSize(width, height) || channels < 1) return 0;
+    const uint64_t bytes = uint64_t(width) * uint64_t(height) * uint64_t(channels) * 2;
+    std::lock_guard lock(hookMutex);
+    if (allocationFailure && allocationFailure(bytes)) return 0;
+    return bytes;
+}
+
+}  // namespace model_services
+
 uint16_t* AllocPixels(int64_t width, int64_t height, int channels)
 {
-    if (!IsAcceptedImageSize(width, height) || channels < 1) return nullptr;
-    const uint64_t bytes = uint64_t(width) * uint64_t(height) * uint64_t(channels) * 2;
-    {
-        std::lock_guard lock(model_services::hookMutex);
-        if (model_services::allocationFailure && model_services::allocationFailure(bytes)) return nullptr;
-    }
-    return static_cast<uint16_t*>(platform::allocLarge(bytes));
+    const uint64_t bytes = model_services::PixelBytes(width, height, channels);
+    return bytes > 0 ? static_cast<uint16_t*>(platform::allocLarge(bytes)) : nullptr;
+}
+
+uint16_t* AllocZeroedPixels(int64_t width, int64_t height, int channels)
+{
+    const uint64_t bytes = model_services::PixelBytes(width, height, channels);
+    return bytes > 0 ? static_cast<uint16_t*>(platform::allocLargeZeroed(bytes)) : nullptr;
 }
 
 void FreePixels(void* block) { platform::freeLarge(block); }

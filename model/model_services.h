@@ -111,6 +111,8 @@ ISeriesHost& SeriesHost();
 // width x height x channels 16-bit values, uninitialised; null when a side is not positive, the size is
 // above the loaders' cap (2^29 - 1 pixels), the failure hook refuses or the system has no memory.
 uint16_t* AllocPixels(int64_t width, int64_t height, int channels);
+// As AllocPixels, every value 0; the pages of a large block take memory only where they are written.
+uint16_t* AllocZeroedPixels(int64_t width, int64_t height, int channels);
 void FreePixels(void* block);
 // Test hook: called with the byte count of every request; returning true makes it fail.
 void SetAllocationFailureHook(std::function<bool(uint64_t)> hook);

@@ -65,6 +65,15 @@ void ReExpose(MP_Params& params, int width, int height, uint16_t* source, uint16
     RunModelKernel("MP_calcPixelReExposePicture", width, height, source, destination, &params);
 }
 
+// Alignment jobs that run at once: the limit of an alignment group (the engine's worker count, or one
+// with multi-threading off), at most the processors the process may run on.
+int JobsAtOnce()
+{
+    CAlignmentThreadGroup probe;
+    probe.Init(0);
+    return std::max(1, std::min(probe.ThreadLimit(), MP_UI_GetProcessorCount()));
+}
+
 }  // namespace series_align
 
 CExposureSeries::SAlignmentOptions CExposureSeries::AlignmentOptionsFrom(const SRawDevelopmentSettings& s)
@@ -207,8 +216,8 @@ int CExposureSeries::AlignExposures(const SAlignmentOptions& o, CExposure* singl
     const int maxPasses = MP_UI_GetSeriesMergeOption() != 0 ? MP_align_passes : 1;
 
     std::vector<char> excluded(count, 0), aligned(count, 0);
-    const unsigned threads = MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 8);
-    std::printf("Using up to %u threads at 32BIT\n", threads);
+    const int threads = JobsAtOnce();
+    std::printf("Using up to %d threads at 32BIT\n", threads);
     // Scratch for every exposure that is neither synthetic nor master, at most 64; a missing one is
     // handed over as null and the job allocates its own.
     std::vector<uint8_t*> scratch;
@@ -241,7 +250,7 @@ int CExposureSeries::AlignExposures(const SAlignmentOptions& o, CExposure* singl
                 continue;
             }
             CAlignmentThreadGroup group;
-            group.Init(int(threads));
+            group.Init(threads);
             PostText(6, Tr(kSteps[s].text), 0);
             const double stepStamp = MP_GetTimeStamp();
             std::vector<size_t> index;
@@ -341,10 +350,10 @@ int CExposureSeries::AlignExposures(const SAlignmentOptions& o, CExposure* singl
     // Synthetic exposures from the aligned master, then every preview again.
     PostText(6, Tr("Erstelle Preview Belichtungsreihe"), 0);
     const double previewStamp = MP_GetTimeStamp();
-    const unsigned previewThreads = MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 0);
-    std::printf("Using up to %u threads at 32BIT\n", previewThreads);
+    const int previewThreads = JobsAtOnce();
+    std::printf("Using up to %d threads at 32BIT\n", previewThreads);
     CAlignmentThreadGroup group;
-    group.Init(int(previewThreads));
+    group.Init(previewThreads);
     CExposure* master = Reference(m_Exposures);
     for (CExposure* e : m_Exposures) {
         if (e->m_bSynthetic && master != nullptr && e->m_pImage != nullptr)

@@ -63,7 +63,7 @@ void* allocLarge(uint64_t bytes)
         if (best != b.kept.end()) {
             void* block = best->first;
             b.keptBytes -= best->second;
-            b.live.emplace(block, best->second);
+            b.live[block] = best->second;
             b.kept.erase(best);
             return block;
         }
@@ -81,7 +81,7 @@ void* allocLarge(uint64_t bytes)
     }
     madvise(block, static_cast<size_t>(capacity), MADV_HUGEPAGE);  // advice only: failure is harmless
     std::lock_guard lock(b.mutex);
-    b.live.emplace(block, capacity);
+    b.live[block] = capacity;
     return block;
 }
 
@@ -119,6 +119,22 @@ uint64_t keptLargeBytes()
     LargeBlocks& b = large();
     std::lock_guard lock(b.mutex);
     return b.keptBytes;
+}
+
+// Zeroed blocks come straight from the C library (never from the kept ones, whose pages hold old data)
+// and are not registered, so freeLarge hands them back to it.
+void* allocLargeZeroed(uint64_t bytes)
+{
+    if (bytes == 0 || bytes > kMaxAllocationBytes)
+        return nullptr;
+    void* block = std::calloc(1, static_cast<size_t>(bytes));
+    if (block && bytes >= 2 * kHugePageBytes) {
+        const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) / kHugePageBytes * kHugePageBytes;
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), static_cast<size_t>(end - begin), MADV_HUGEPAGE);
+    }
+    return block;
 }
 
 }  // namespace platform

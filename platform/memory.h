@@ -15,6 +15,10 @@ inline constexpr uint64_t kHugePageBytes = uint64_t(2) << 20;
 // or the system has no memory left. Blocks of 2 MiB or more start on a 2 MiB boundary, are rounded up to
 // whole 2 MiB pages and carry the huge-page advice. Release with freeLarge.
 void* allocLarge(uint64_t bytes);
+// As allocLarge, but every byte reads 0, and a large block is had from the system untouched: its pages
+// take no memory until they are first written (reads see the shared zero page). The block starts on the
+// C library's alignment only; its whole huge pages carry the advice. Release with freeLarge.
+void* allocLargeZeroed(uint64_t bytes);
 void freeLarge(void* block);
 
 // Freed blocks of 2 MiB or more are kept, their pages already touched, up to this many bytes in all, and

@@ -82,7 +82,7 @@ inline double SceneRadiance(int x, int y, int width, int height, int channel)
         const double cloud = 0.5 + 0.5 * std::sin(x * 0.09) * std::cos(y * 0.13);
         return (2.0 + 1.6 * cloud) * (channel == 2 ? 1.0 : 0.9);
     }
-    if (x < width / 2) return (0.004 + 0.016 * double((x / 25 + y / 25) % 2)) * (1.0 + 0.1 * channel);
+    if (x < width / 2) return (0.004 + 0.016 * double((x / 25 + y / 25) % 2 != 0)) * (1.0 + 0.1 * channel);
     if (y < height * 2 / 3) return (x / 50) % 2 == 0 ? 0.08 : 0.3;
     const double patch[3][3] = {{0.4, 0.1, 0.1}, {0.1, 0.4, 0.1}, {0.1, 0.1, 0.4}};
     return patch[(x / 40) % 3][channel];
@@ -90,10 +90,11 @@ inline double SceneRadiance(int x, int y, int width, int height, int channel)
 
 // A frame of the scene at relative exposure t through a gamma 2.2 camera that clips at 1, with a little
 // noise, as a 16-bit TIFF. With object set, a light square (radiance 0.6) stands with its corner at
-// (objectX, objectY). The exposure time (seconds) goes into the EXIF information. False when it could
-// not be written.
+// (objectX, objectY). The scene's content lies dx further right and dy further down than in the frame
+// of the unmoved camera. The exposure time (seconds) goes into the EXIF information. False when it
+// could not be written.
 inline bool WriteRadianceFrame(const QString& path, int width, int height, double t, double exposureTime,
-                               unsigned seed, int objectX = -1, int objectY = -1)
+                               unsigned seed, int objectX = -1, int objectY = -1, int dx = 0, int dy = 0)
 {
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
     if (bitmap == nullptr) return false;
@@ -105,7 +106,7 @@ inline bool WriteRadianceFrame(const QString& path, int width, int height, doubl
             const bool object = objectX >= 0 && x >= objectX && x < objectX + 60 && y >= objectY && y < objectY + 60;
             double v[3];
             for (int c = 0; c < 3; ++c) {
-                const double e = object ? 0.6 : SceneRadiance(x, y, width, height, c);
+                const double e = object ? 0.6 : SceneRadiance(x - dx, y - dy, width, height, c);
                 v[c] = std::clamp(std::pow(std::min(e * t, 1.0), 1.0 / 2.2) + noise(random), 0.0, 1.0);
             }
             line[x].red = uint16_t(std::lround(v[0] * 65535.0));
@@ -124,17 +125,18 @@ inline bool WriteRadianceFrame(const QString& path, int width, int height, doubl
 }
 
 // folder/<stem>_<i>.tif at -2, 0 and +2 EV (exposures 0.25, 1 and 4; times 1/400, 1/100, 1/25 s). With a
-// moving object, its square (in the wall strips) moves 90 pixels to the right from frame to frame. Empty
-// on failure.
+// moving object, its square (in the wall strips) moves 90 pixels to the right from frame to frame. shifts
+// (when given) holds the whole-pixel offset (dx, dy) of each frame's content. Empty on failure.
 inline QStringList WriteRadianceBracket(const QString& folder, const QString& stem, int width = 600, int height = 500,
-                                        bool movingObject = false)
+                                        bool movingObject = false, const int (*shifts)[2] = nullptr)
 {
     QStringList paths;
     const double t[3] = {0.25, 1.0, 4.0};
     for (int i = 0; i < 3; ++i) {
         const QString path = folder + QLatin1Char('/') + stem + QStringLiteral("_%1.tif").arg(i);
         const int ox = movingObject ? width / 2 + 10 + 90 * i : -1;
-        if (!WriteRadianceFrame(path, width, height, t[i], t[i] / 100.0, 17u + unsigned(i), ox, height / 2 - 40))
+        const int dx = shifts ? shifts[i][0] : 0, dy = shifts ? shifts[i][1] : 0;
+        if (!WriteRadianceFrame(path, width, height, t[i], t[i] / 100.0, 17u + unsigned(i), ox, height / 2 - 40, dx, dy))
             return {};
         paths << path;
     }

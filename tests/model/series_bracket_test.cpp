@@ -160,6 +160,49 @@ TEST(SeriesBracket, TheIntegralFusionMapsTheRadianceUprightIntoThePicture)
     FreeImage_Unload(radiance);
 }
 
+// The bracket with its two other frames moved by (-4, -2) and (+7, +3) against the master, loaded with
+// the shift step of the alignment on, merges into the picture of the unmoved bracket: the alignment puts
+// every frame back exactly, so the sharp edges of the strips, patches and chequer coincide. Away from
+// the frame's border, whose uncovered columns and rows repeat the edge, no pixel differs by more than
+// 2 % of the range; one pixel of misalignment leaves steps of a quarter of the range at those edges.
+TEST(SeriesBracket, AShiftedBracketIsAlignedIntoThePictureOfTheUnshiftedOne)
+{
+    SRawDevelopmentSettings settings = AllOff();
+    settings.alignmentGroup = true;
+    settings.alignDisplacement = true;
+    ScopedRawSettings on(settings);
+    PreviewModeScope full(false);
+    CExposureSeries still;
+    LoadBracket(still, Bracket());
+    ASSERT_EQ(still.Count(), 3);
+    int master = -1;
+    for (int k = 0; k < 3; ++k)
+        if (still.Exposure(k)->m_bMaster) master = k;
+    ASSERT_GE(master, 0);
+    // The files are written darkest first, as the series sorts them.
+    const int moves[2][2] = {{-4, -2}, {7, 3}};
+    int shifts[3][2] = {};
+    for (int k = 0, m = 0; k < 3; ++k)
+        if (k != master) shifts[k][0] = moves[m][0], shifts[k][1] = moves[m][1], ++m;
+    static QTemporaryDir dir;
+    const QStringList moved = bracket_test::WriteRadianceBracket(dir.path(), "moved", kW, kH, false, shifts);
+    ASSERT_EQ(moved.size(), 3);
+    CExposureSeries shifted;
+    LoadBracket(shifted, moved);
+    ASSERT_EQ(shifted.Count(), 3);
+    const std::vector<uint16_t> a = Picture(still.m_pImage), b = Picture(shifted.m_pImage);
+    constexpr int kMargin = 24;
+    int worst = 0, worstX = 0, worstY = 0;
+    for (int y = kMargin; y < kH - kMargin; ++y)
+        for (int x = kMargin; x < kW - kMargin; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (size_t(y) * kW + size_t(x)) * 3 + size_t(c);
+                const int d = std::abs(int(a[i]) - int(b[i]));
+                if (d > worst) worst = d, worstX = x, worstY = y;
+            }
+    EXPECT_LE(worst, int(0.02 * 65535)) << "at " << worstX << "," << worstY;
+}
+
 TEST(SeriesBracket, TwoGoodFilesAndABrokenOneMergeTheTwoAndNameTheThird)
 {
     ScopedRawSettings off(AllOff());

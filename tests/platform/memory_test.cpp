@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/memory.h"
@@ -60,6 +63,33 @@ TEST(PlatformMemory, FreedLargeBlocksAreHandedOutAgainWithinTheKeptLimit)
         platform::setKeptLargeBytes(0);  // a lower limit frees what is kept
         EXPECT_EQ(platform::keptLargeBytes(), 0u) << c.what;
     }
+// The resident size of this process in KiB (VmRSS of /proc/self/status).
+uint64_t residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toULongLong();
+    return 0;
+}
+
+// A zeroed block reads 0 everywhere and, while it is only read, takes no memory: a block of 64 MiB that
+// were cleared by writing would add all of it to the resident size.
+TEST(PlatformMemory, ZeroedBlocksReadZeroAndStayUntouched)
+{
+    for (const uint64_t bytes : {uint64_t(100), platform::kHugePageBytes + 1, uint64_t(64) << 20}) {
+        const uint64_t before = residentKiB();
+        auto* block = static_cast<const unsigned char*>(platform::allocLargeZeroed(bytes));
+        ASSERT_NE(block, nullptr) << bytes;
+        uint64_t sum = 0;
+        for (uint64_t i = 0; i < bytes; i += 4093) sum += block[i];
+        sum += block[bytes - 1];
+        EXPECT_EQ(sum, 0u) << bytes;
+        if (bytes >= (uint64_t(64) << 20)) EXPECT_LT(residentKiB() - std::min(before, residentKiB()), bytes / 1024 / 2);
+        platform::freeLarge(const_cast<unsigned char*>(block));
+    }
+    EXPECT_EQ(platform::allocLargeZeroed(0), nullptr);
+    EXPECT_EQ(platform::allocLargeZeroed(platform::kMaxAllocationBytes + 1), nullptr);
 }
 
 TEST(PlatformSysinfo, DiskSpaceOfRoot)

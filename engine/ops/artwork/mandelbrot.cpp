@@ -4,6 +4,10 @@
 // count becomes a colour through three triangle waves of different lengths, optionally averaged over an
 // A x A grid of sub-pixel samples. The source only matters where a blend mode, a reduced opacity or local
 // shapes mix the rendering with it.
+//
+// With AVX2 the samples of 24 neighbouring pixels iterate side by side, each lane in the plain loop's
+// single-precision operations and with the same cycle-check schedule (which depends on the step alone), so
+// the counts are the plain loop's; the colours are then summed pixel by pixel in the plain order.
 
 #include <cmath>
 #include <cstddef>
@@ -12,6 +16,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/shapes.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 
@@ -76,31 +81,148 @@ inline int escapeCount(float re, float im, int maxIterations)
     return n;
 }
 
-// Effect colour of pixel (x, y), 0..1 per channel: the mean colour of its A x A samples (sub-rows
-// outer, sub-columns inner), samples inside the set counting black.
-inline void effect(const Band& b, int x, int y, float* rgb)
+// The imaginary part of sub-row i of pixel row y; the row that holds the real axis samples it exactly.
+inline float sampleIm(const Band& b, int y, int i)
+{
+    const float step = 1.0f / static_cast<float>(b.alias);
+    float im = (static_cast<float>(y) + static_cast<float>(i) * step) * b.pixelHeight + b.top;
+    if (std::fabs(im) < b.pixelHeight * 0.5f)
+        im = 0.0f;
+    return im;
+}
+
+inline float sampleRe(const Band& b, int x, int j)
+{
+    const float step = 1.0f / static_cast<float>(b.alias);
+    return (static_cast<float>(x) + static_cast<float>(j) * step) * b.pixelWidth + b.left;
+}
+
+// Pixels iterated together: kGroups sets of eight lanes.
+constexpr int kGroups = 3;
+constexpr int kLanes = 8 * kGroups;
+
+// Escape counts of the A x A samples of up to kLanes pixels x, x + 1, ... of row y: counts[i * A + j][l] for
+// pixel x + l, sub-row i, sub-column j.
+using Counts = int[kMaxAlias * kMaxAlias][kLanes];
+
+void countsPlain(const Band& b, int x, int y, int lanes, Counts& counts)
+{
+    const int a = b.alias;
+    for (int i = 0; i < a; ++i) {
+        const float im = sampleIm(b, y, i);
+        for (int j = 0; j < a; ++j)
+            for (int l = 0; l < lanes; ++l)
+                counts[i * a + j][l] = escapeCount(sampleRe(b, x + l, j), im, b.maxIterations);
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// escapeCount for kGroups x 8 values of re at once: a lane leaves the loop where the plain loop would return,
+// with the same count; the others go on. The groups' chains of multiplies and adds are independent, so they
+// fill each other's waits.
+MP_TARGET_AVX2 void escapeCounts(const __m256* re, float im, int maxIterations, int* out)
+{
+    constexpr int G = kGroups;
+    const __m256 vim = _mm256_set1_ps(im), two = _mm256_set1_ps(2.0f), four = _mm256_set1_ps(4.0f);
+    const __m256 tiny = _mm256_set1_ps(1e-8f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(maxIterations + 1));
+    __m256 zx[G], zy[G], zx2[G], zy2[G], refX[G], refY[G], result[G], active[G];
+    for (int g = 0; g < G; ++g) {
+        zx[g] = zy[g] = zx2[g] = zy2[g] = _mm256_setzero_ps();
+        refX[g] = refY[g] = _mm256_set1_ps(1.0f);
+        result[g] = _mm256_castsi256_ps(_mm256_set1_epi32(maxIterations));  // the lanes still going at the end
+        active[g] = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    }
+    int cycleLength = 1, step = 0;
+    for (int n = 0; n < maxIterations; ++n) {
+        const __m256 count = _mm256_castsi256_ps(_mm256_set1_epi32(n));
+        __m256 any = _mm256_setzero_ps();
+        for (int g = 0; g < G; ++g) {
+            // The plain loop's test zx2 + zy2 < 4, negated.
+            const __m256 escaped =
+                _mm256_and_ps(active[g], _mm256_cmp_ps(_mm256_add_ps(zx2[g], zy2[g]), four, _CMP_NLT_UQ));
+            result[g] = _mm256_blendv_ps(result[g], count, escaped);
+            active[g] = _mm256_andnot_ps(escaped, active[g]);
+            any = _mm256_or_ps(any, active[g]);
+        }
+        if (_mm256_testz_ps(any, any))
+            break;
+        for (int g = 0; g < G; ++g) {
+            zy[g] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(two, zx[g]), zy[g]), vim);
+            zx[g] = _mm256_add_ps(_mm256_sub_ps(zx2[g], zy2[g]), re[g]);
+            zx2[g] = _mm256_mul_ps(zx[g], zx[g]);
+            zy2[g] = _mm256_mul_ps(zy[g], zy[g]);
+            const __m256 near = _mm256_and_ps(
+                _mm256_cmp_ps(_mm256_and_ps(_mm256_sub_ps(zx[g], refX[g]), absMask), tiny, _CMP_LT_OQ),
+                _mm256_cmp_ps(_mm256_and_ps(_mm256_sub_ps(zy[g], refY[g]), absMask), tiny, _CMP_LT_OQ));
+            const __m256 cycled = _mm256_and_ps(active[g], near);
+            result[g] = _mm256_blendv_ps(result[g], inside, cycled);
+            active[g] = _mm256_andnot_ps(cycled, active[g]);
+        }
+        if (++step == cycleLength) {
+            step = 0;
+            ++cycleLength;
+            for (int g = 0; g < G; ++g) {
+                refX[g] = zx[g];
+                refY[g] = zy[g];
+            }
+        }
+    }
+    for (int g = 0; g < G; ++g)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * g), _mm256_castps_si256(result[g]));
+}
+
+MP_TARGET_AVX2 void countsVector(const Band& b, int x, int y, Counts& counts)
 {
     const int a = b.alias;
     const float step = 1.0f / static_cast<float>(a);
-    float sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    __m256 xs[kGroups];
+    for (int g = 0; g < kGroups; ++g)
+        xs[g] = _mm256_cvtepi32_ps(
+            _mm256_add_epi32(_mm256_set1_epi32(x + 8 * g), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
     for (int i = 0; i < a; ++i) {
-        float im = (static_cast<float>(y) + static_cast<float>(i) * step) * b.pixelHeight + b.top;
-        if (std::fabs(im) < b.pixelHeight * 0.5f)
-            im = 0.0f;  // the row that holds the real axis samples it exactly
+        const float im = sampleIm(b, y, i);
         for (int j = 0; j < a; ++j) {
-            const float re = (static_cast<float>(x) + static_cast<float>(j) * step) * b.pixelWidth + b.left;
-            const int n = escapeCount(re, im, b.maxIterations);
+            __m256 re[kGroups];
+            for (int g = 0; g < kGroups; ++g)
+                re[g] = _mm256_add_ps(
+                    _mm256_mul_ps(_mm256_add_ps(xs[g], _mm256_set1_ps(static_cast<float>(j) * step)),
+                                  _mm256_set1_ps(b.pixelWidth)),
+                    _mm256_set1_ps(b.left));
+            escapeCounts(re, im, b.maxIterations, counts[i * a + j]);
+        }
+    }
+}
+#endif
+
+// Effect colours of pixels x .. x + lanes - 1 of row y (lanes at most kLanes), 0..1 per channel: the mean colour
+// of each pixel's A x A samples (sub-rows outer, sub-columns inner), samples inside the set counting black.
+void effects(const Band& b, int x, int y, int lanes, float (*rgb)[3])
+{
+    Counts counts;
+#if MP_HAVE_VECTOR_KERNELS
+    if (lanes == kLanes && MP_VectorLevelNow() != MP_VECTOR_PLAIN)
+        countsVector(b, x, y, counts);
+    else
+#endif
+        countsPlain(b, x, y, lanes, counts);
+    const int a = b.alias;
+    const float samples = static_cast<float>(a * a);
+    for (int l = 0; l < lanes; ++l) {
+        float sr = 0.0f, sg = 0.0f, sb = 0.0f;
+        for (int k = 0; k < a * a; ++k) {
+            const int n = counts[k][l];
             if (n >= b.maxIterations)
                 continue;
             sr += b.colour[n][0];
             sg += b.colour[n][1];
             sb += b.colour[n][2];
         }
+        rgb[l][0] = sr / samples;
+        rgb[l][1] = sg / samples;
+        rgb[l][2] = sb / samples;
     }
-    const float samples = static_cast<float>(a * a);
-    rgb[0] = sr / samples;
-    rgb[1] = sg / samples;
-    rgb[2] = sb / samples;
 }
 
 void directBand(TaskFuncParams t)
@@ -108,17 +230,22 @@ void directBand(TaskFuncParams t)
     const Band& b = *static_cast<const Band*>(t.shared);
     for (int y = t.first_row; y < t.end_row; ++y) {
         unsigned short* out = b.destination + static_cast<size_t>(y) * b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            float e[3];
-            effect(b, x, y, e);
-            out[x * 3 + 0] = artframe::toSample(e[0]);
-            out[x * 3 + 1] = artframe::toSample(e[1]);
-            out[x * 3 + 2] = artframe::toSample(e[2]);
+        for (int x0 = 0; x0 < b.width; x0 += kLanes) {
+            const int lanes = b.width - x0 < kLanes ? b.width - x0 : kLanes;
+            float e[kLanes][3];
+            effects(b, x0, y, lanes, e);
+            for (int l = 0; l < lanes; ++l) {
+                const int x = x0 + l;
+                out[x * 3 + 0] = artframe::toSample(e[l][0]);
+                out[x * 3 + 1] = artframe::toSample(e[l][1]);
+                out[x * 3 + 2] = artframe::toSample(e[l][2]);
+            }
         }
     }
 }
 
-// Pixels outside every local shape (opacity 0) are not iterated: they keep the source colour.
+// Pixels outside every local shape (opacity 0) keep the source colour; a group of kLanes of them is not
+// iterated.
 void blendBand(TaskFuncParams t)
 {
     const Band& b = *static_cast<const Band*>(t.shared);
@@ -127,21 +254,33 @@ void blendBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = b.source + static_cast<size_t>(y) * b.width * 3;
         unsigned short* out = b.destination + static_cast<size_t>(y) * b.width * 3;
-        for (int x = 0; x < b.width; ++x) {
-            const float s[3] = {in[x * 3 + 0] * artframe::kToUnit, in[x * 3 + 1] * artframe::kToUnit,
-                                in[x * 3 + 2] * artframe::kToUnit};
-            const float v =
-                shapes ? MP_calcGeometryMethodOpacity(x, y, b.width, b.height, kGeometryControl, params) : 1.0f;
-            float r[3] = {s[0], s[1], s[2]};
-            if (v > 0.0f) {
-                effect(b, x, y, r);
-                MP_calcLayerMethodOpacity(s, r, b.layerMethod, b.opacity);
-                if (v < 1.0f)
-                    MP_calcGeometryMethodBlend(s, r, v);
+        for (int x0 = 0; x0 < b.width; x0 += kLanes) {
+            const int lanes = b.width - x0 < kLanes ? b.width - x0 : kLanes;
+            float v[kLanes];
+            bool any = false;
+            for (int l = 0; l < lanes; ++l) {
+                v[l] = shapes ? MP_calcGeometryMethodOpacity(x0 + l, y, b.width, b.height, kGeometryControl, params)
+                              : 1.0f;
+                any = any || v[l] > 0.0f;
             }
-            out[x * 3 + 0] = artframe::toSample(r[0]);
-            out[x * 3 + 1] = artframe::toSample(r[1]);
-            out[x * 3 + 2] = artframe::toSample(r[2]);
+            float e[kLanes][3];
+            if (any)
+                effects(b, x0, y, lanes, e);
+            for (int l = 0; l < lanes; ++l) {
+                const int x = x0 + l;
+                const float s[3] = {in[x * 3 + 0] * artframe::kToUnit, in[x * 3 + 1] * artframe::kToUnit,
+                                    in[x * 3 + 2] * artframe::kToUnit};
+                float r[3] = {s[0], s[1], s[2]};
+                if (v[l] > 0.0f) {
+                    r[0] = e[l][0], r[1] = e[l][1], r[2] = e[l][2];
+                    MP_calcLayerMethodOpacity(s, r, b.layerMethod, b.opacity);
+                    if (v[l] < 1.0f)
+                        MP_calcGeometryMethodBlend(s, r, v[l]);
+                }
+                out[x * 3 + 0] = artframe::toSample(r[0]);
+                out[x * 3 + 1] = artframe::toSample(r[1]);
+                out[x * 3 + 2] = artframe::toSample(r[2]);
+            }
         }
     }
 }

@@ -8,11 +8,12 @@
 //
 // The patch sums are box sums of the squared-difference plane D_d(q) = (C(q) - C(q + d))^2 (0 where q or
 // q + d lies outside the image), taken per offset d over a tile of blocks: a running sum down the columns,
-// then a running sum along each block row, both in exact integers. A block of the naive form costs
-// (2t + 1)^2 taps x (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the tile,
-// so the largest window takes seconds where it took minutes. The offsets are visited in the order of the
-// plain per-pixel loop (dy, then dx) and each pixel adds its taps in that order in single precision, so the
-// result is the plain form's bit for bit.
+// then prefix sums of column pairs along each block row, both in exact integers. A block of the naive form
+// costs (2t + 1)^2 taps x (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the
+// tile. The channels go one after the other, so one channel's sums, the plane and the source rows of a tile
+// stay in the worker's second-level cache. The offsets are visited in the order of the plain per-pixel loop
+// (dy, then dx) and each pixel adds its taps in that order in single precision, so the result is the plain
+// form's bit for bit.
 //
 // The block kernel is derived at the first pixel whether or not the shapes cover it, so every pixel of a
 // block that the shapes do cover has its kernel and blocks stay independent of each other and of the bands.
@@ -37,24 +38,29 @@ namespace localkernel {
 constexpr int kLayerBlock = 4;
 constexpr int kGeometryBlock = 5;
 constexpr int kMaxRadius = 16;
-// A tile of pixels whose sums stay in the worker's second-level cache through all offsets.
-constexpr int kTileW = 128;
-constexpr int kTileH = 96;
+// A tile of pixels whose sums of one channel, squared-difference plane and source rows stay in the worker's
+// second-level cache through all offsets.
+constexpr int kTileW = 256;
+constexpr int kTileH = 128;
 constexpr int kBlocksW = kTileW / 2;
 constexpr int kBlocksH = kTileH / 2;
-// The squared-difference plane of a tile: the tile's blocks' patch windows, 2 blocks + 2p - 1 wide.
+// The squared-difference plane of a tile: the tile's blocks' patch windows, 2 blocks + 2p - 1 wide. Its rows
+// are made as the column sums move down and kept in a ring that holds the 2p + 3 rows in use.
 constexpr int kRegionW = kTileW + 2 * kMaxRadius - 1;
-constexpr int kRegionH = kTileH + 2 * kMaxRadius - 1;
+constexpr int kRing = 2 * kMaxRadius + 4;
 
-// Work memory of one band: the per-pixel sums and weight sums of the tile (three channels each), the
-// squared-difference plane of one channel, its column sums, and one block row's patch sums and weights.
+// Work memory of one band, for one channel at a time: the per-pixel tap sums and weight sums of the tile (the
+// weight sums per block where every pixel's window lies inside the image, since the four pixels of a block
+// then add the same weights in the same order), the squared-difference rows, their column sums, the prefix
+// sums of those along a block row, and one block row's weights.
 struct TileWork {
-    float sum[3][kTileH * kTileW];
-    float wsum[3][kTileH * kTileW];
-    uint32_t d[kRegionH * kRegionW];
+    float sum[kTileH * kTileW];
+    float wsum[kTileH * kTileW];
+    float blockWsum[kBlocksH * kBlocksW];
+    uint32_t d[kRing * kRegionW];
     uint64_t col[kRegionW];
+    uint64_t prefix[kBlocksW + kMaxRadius + 1];
     uint32_t zeros[kRegionW];  // stands for a row outside the image
-    uint64_t patch[kBlocksW];
     int count[kBlocksW];
     float weight[kBlocksW];
     float pixelWeight[kTileW + 2];
@@ -105,18 +111,30 @@ MP_VECTOR_CLONES void slideColumns(uint64_t* __restrict col, const uint32_t* __r
         col[i] += (static_cast<uint64_t>(add1[i]) + add2[i]) - (static_cast<uint64_t>(sub1[i]) + sub2[i]);
 }
 
-// weight[j] = (1 - J_j * 32769 / 2^47 / (nx[j] ny))^16, or 0 where nx[j] is 0 (the tap lies outside), with
-// J_j = patch[j] an exact sum below 2^52: its bits under those of 2^52 make the double 2^52 + J_j, from which
-// J_j comes back exactly and is rounded once to single precision, as a direct conversion rounds it. Written
-// without branches so that it vectorises.
-MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict patch, const int* __restrict nx, int ny,
-                                   float* __restrict weight, int n)
+// prefix[i] = col[0] + ... + col[2i - 1] for i <= n: the sums of whole column pairs along a block row.
+void pairPrefix(const uint64_t* __restrict col, uint64_t* __restrict prefix, int n)
+{
+    uint64_t run = 0;
+    prefix[0] = 0;
+    for (int i = 0; i < n; ++i) {
+        run += col[2 * i] + col[2 * i + 1];
+        prefix[i + 1] = run;
+    }
+}
+
+// The weight of block j, (1 - J_j * 32769 / 2^47 / (nx[j] ny))^16, or 0 where nx[j] is 0 (the tap lies
+// outside), with the patch sum J_j = col[2j] + ... + col[2j + 2p] = prefix[j + p] - prefix[j] + col[2j + 2p],
+// an exact sum below 2^52: its bits under those of 2^52 make the double 2^52 + J_j, from which J_j comes back
+// exactly and is rounded once to single precision, as a direct conversion rounds it. Written without branches
+// so that it vectorises.
+MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint64_t* __restrict col, int p,
+                                   const int* __restrict nx, int ny, float* __restrict weight, int n)
 {
     constexpr uint64_t kTwo52Bits = 0x4330000000000000ull;
     constexpr double kTwo52 = 4503599627370496.0;
     for (int j = 0; j < n; ++j) {
         double exact;
-        const uint64_t bits = patch[j] | kTwo52Bits;
+        const uint64_t bits = (prefix[j + p] - prefix[j] + col[2 * j + 2 * p]) | kTwo52Bits;
         std::memcpy(&exact, &bits, sizeof(exact));
         const float J = static_cast<float>(exact - kTwo52);
         const int count = nx[j] * ny + (nx[j] == 0);
@@ -146,26 +164,37 @@ MP_VECTOR_CLONES void addTap(float* __restrict sum, float* __restrict wsum, cons
     }
 }
 
-// Corrects pixel (x, y) from its tap sums.
-inline void correct(const LocalState& s, const float* sum, const float* wsum, int x, int y)
+// sum[i] += src[i] * w[i]: one tap for a row of pixels whose weight sums are kept per block.
+MP_VECTOR_CLONES void addTapSums(float* __restrict sum, const unsigned short* __restrict src,
+                                 const float* __restrict w, int n)
 {
-    const size_t at = static_cast<size_t>(s.width) * y + x;
-    const unsigned short* C = s.sourceCopy + at * 3;
-    const float T = MP_sharpenNoiseTable[s.mask[at]];
-    const float W = s.strength, A = s.artefactLimit;
-    unsigned short* out = s.destination + at * 3;
-    for (int c = 0; c < 3; ++c) {
-        const float v = static_cast<float>(C[c]);
-        const float ratio = sum[c] / (v * wsum[c] + 1.0f);
-        const float N = (1.0f - (ratio - 1.0f) * W) * T + (1.0f - T);
-        const float P0 = 1.0f - std::fabs((N - 1.0f) * v * MP_INV65535);
-        const float p2 = P0 * P0, p4 = p2 * p2, p8 = p4 * p4;
-        const float P = p8 * p8 * A + (1.0f - A);
-        out[c] = MP_FrameClamp16((N * P + (1.0f - P)) * v);
-    }
+    for (int i = 0; i < n; ++i)
+        sum[i] += static_cast<float>(src[i]) * w[i];
 }
 
-// One tile [X0, X1) x [Y0, Y1), both starting at even coordinates.
+// wsum[j] += w[j]: one tap's weights for a row of blocks.
+MP_VECTOR_CLONES void addWeights(float* __restrict wsum, const float* __restrict w, int n)
+{
+    for (int j = 0; j < n; ++j)
+        wsum[j] += w[j];
+}
+
+// Channel c of pixel (x, y), corrected from its tap sum and weight sum.
+inline void correct(const LocalState& s, int c, float sum, float wsum, int x, int y)
+{
+    const size_t at = static_cast<size_t>(s.width) * y + x;
+    const float v = static_cast<float>(s.sourceCopy[at * 3 + c]);
+    const float T = MP_sharpenNoiseTable[s.mask[at]];
+    const float W = s.strength, A = s.artefactLimit;
+    const float ratio = sum / (v * wsum + 1.0f);
+    const float N = (1.0f - (ratio - 1.0f) * W) * T + (1.0f - T);
+    const float P0 = 1.0f - std::fabs((N - 1.0f) * v * MP_INV65535);
+    const float p2 = P0 * P0, p4 = p2 * p2, p8 = p4 * p4;
+    const float P = p8 * p8 * A + (1.0f - A);
+    s.destination[at * 3 + c] = MP_FrameClamp16((N * P + (1.0f - P)) * v);
+}
+
+// One tile [X0, X1) x [Y0, Y1), both starting at even coordinates, one channel after the other.
 void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
 {
     const int width = s.width, height = s.height;
@@ -175,9 +204,11 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
     const int nbx = (tw + 1) / 2, nby = (th + 1) / 2;
     // The region of the squared-difference plane: column i is x = rx0 + i, row r is y = ry0 + r.
     const int rx0 = X0 - p, ry0 = Y0 - p;
-    const int rw = 2 * nbx + 2 * p - 1, rh = 2 * nby + 2 * p - 1;
+    const int rw = 2 * nbx + 2 * p - 1, rh = 2 * nby + 2 * p - 1;  // rh rows of the plane in all
     const MP_Params* params = s.params;
     const bool shapes = params->geometry_needed > 0;
+    // Every pixel's window inside the image: each tap reaches every pixel, and the weight sums go per block.
+    const bool inside = X0 - t >= 0 && X1 - 1 + t < width && Y0 - t >= 0 && Y1 - 1 + t < height;
 
     if (shapes) {
         bool any = false;
@@ -189,90 +220,95 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
     }
     std::memset(k.zeros, 0, sizeof(k.zeros));
     for (int c = 0; c < 3; ++c) {
-        std::memset(k.sum[c], 0, sizeof(float) * kTileW * th);
-        std::memset(k.wsum[c], 0, sizeof(float) * kTileW * th);
-    }
-
-    for (int dy = -t; dy <= t; ++dy) {
-        // Rows of the region whose pixel and shifted pixel lie inside the image.
-        const int ra = MP_max(0, MP_max(-ry0, -dy - ry0)), rb = MP_min(rh, MP_min(height - ry0, height - dy - ry0));
-        if (ra >= rb)
-            continue;
-        for (int dx = -t; dx <= t; ++dx) {
-            if (dx == 0 && dy == 0)
+        const unsigned short* C = s.plane[c];
+        std::memset(k.sum, 0, sizeof(float) * kTileW * th);
+        if (inside)
+            std::memset(k.blockWsum, 0, sizeof(k.blockWsum));
+        else
+            std::memset(k.wsum, 0, sizeof(float) * kTileW * th);
+        for (int dy = -t; dy <= t; ++dy) {
+            // Rows of the region whose pixel and shifted pixel lie inside the image.
+            const int ra = MP_max(0, MP_max(-ry0, -dy - ry0)), rb = MP_min(rh, MP_min(height - ry0, height - dy - ry0));
+            if (ra >= rb)
                 continue;
-            const int ia = MP_max(0, MP_max(-rx0, -dx - rx0)), ib = MP_min(rw, MP_min(width - rx0, width - dx - rx0));
-            if (ia >= ib)
-                continue;
-            // Patch columns per block: n_x = number of px in [-p, p] with x0 + px and x0 + dx + px inside.
-            for (int j = 0; j < nbx; ++j) {
-                const int x0 = X0 + 2 * j;
-                const bool inside = x0 + dx >= 0 && x0 + dx < width;
-                const int pxa = MP_max(MP_max(-p, -x0), -x0 - dx), pxb = MP_min(MP_min(p, width - 1 - x0), width - 1 - x0 - dx);
-                k.count[j] = inside ? pxb - pxa + 1 : 0;
-            }
-            // Pixels of a tile row whose tap lies inside the image, as offsets from X0.
-            const int xa = MP_max(X0, -dx) - X0, xb = MP_min(X1, width - dx) - X0;
-            for (int c = 0; c < 3; ++c) {
-                const unsigned short* C = s.plane[c];
-                for (int r = ra; r < rb; ++r) {
-                    uint32_t* d = k.d + static_cast<size_t>(r) * kRegionW;
+            auto rowAt = [&](int r) -> const uint32_t* {
+                return r >= ra && r < rb ? k.d + static_cast<size_t>(r % kRing) * kRegionW : k.zeros;
+            };
+            for (int dx = -t; dx <= t; ++dx) {
+                if (dx == 0 && dy == 0)
+                    continue;
+                const int ia = MP_max(0, MP_max(-rx0, -dx - rx0)), ib = MP_min(rw, MP_min(width - rx0, width - dx - rx0));
+                if (ia >= ib)
+                    continue;
+                // Patch columns per block: n_x = number of px in [-p, p] with x0 + px and x0 + dx + px inside.
+                for (int j = 0; j < nbx; ++j) {
+                    const int x0 = X0 + 2 * j;
+                    const bool in = x0 + dx >= 0 && x0 + dx < width;
+                    const int pxa = MP_max(MP_max(-p, -x0), -x0 - dx), pxb = MP_min(MP_min(p, width - 1 - x0), width - 1 - x0 - dx);
+                    k.count[j] = in ? pxb - pxa + 1 : 0;
+                }
+                // Pixels of a tile row whose tap lies inside the image, as offsets from X0.
+                const int xa = MP_max(X0, -dx) - X0, xb = MP_min(X1, width - dx) - X0;
+                // Row r of the plane into its place in the ring (rows outside [ra, rb) read as zeros).
+                auto make = [&](int r) {
+                    if (r < ra || r >= rb)
+                        return;
+                    uint32_t* d = k.d + static_cast<size_t>(r % kRing) * kRegionW;
                     const size_t row = w * (ry0 + r);
                     std::memset(d, 0, sizeof(uint32_t) * ia);
                     const unsigned short* shifted = C + static_cast<ptrdiff_t>(w) * (ry0 + r + dy) + (rx0 + dx + ia);
                     squaredDifferences(C + row + rx0 + ia, shifted, d + ia, ib - ia);
                     std::memset(d + ib, 0, sizeof(uint32_t) * (rw - ib));
-                }
-                auto rowAt = [&](int r) -> const uint32_t* {
-                    return r >= ra && r < rb ? k.d + static_cast<size_t>(r) * kRegionW : k.zeros;
                 };
+                for (int r = 0; r <= 2 * p; ++r)
+                    make(r);
                 std::memset(k.col, 0, sizeof(uint64_t) * rw);
                 for (int r = 0; r < 2 * p; r += 2)
                     slideColumns(k.col, rowAt(r), rowAt(r + 1), k.zeros, k.zeros, rw);
                 slideColumns(k.col, rowAt(2 * p), k.zeros, k.zeros, k.zeros, rw);
                 for (int by = 0; by < nby; ++by) {
                     const int y0 = Y0 + 2 * by;
-                    if (by > 0)
+                    if (by > 0) {
+                        make(2 * by + 2 * p - 1);
+                        make(2 * by + 2 * p);
                         slideColumns(k.col, rowAt(2 * by + 2 * p - 1), rowAt(2 * by + 2 * p), rowAt(2 * by - 2),
                                      rowAt(2 * by - 1), rw);
+                    }
                     if (y0 + dy < 0 || y0 + dy >= height)
                         continue;
                     const int pya = MP_max(MP_max(-p, -y0), -y0 - dy), pyb = MP_min(MP_min(p, height - 1 - y0), height - 1 - y0 - dy);
                     const int ny = pyb - pya + 1;
-                    // Running patch sum along the block row: the window of block j is col[2j .. 2j + 2p].
-                    uint64_t J = 0;
-                    for (int i = 0; i <= 2 * p; ++i)
-                        J += k.col[i];
-                    for (int j = 0; j < nbx; ++j) {
-                        if (j > 0)
-                            J += (k.col[2 * j + 2 * p - 1] + k.col[2 * j + 2 * p]) - (k.col[2 * j - 2] + k.col[2 * j - 1]);
-                        k.patch[j] = J;
-                    }
-                    blockWeights(k.patch, k.count, ny, k.weight, nbx);
+                    // The window of block j is col[2j .. 2j + 2p].
+                    pairPrefix(k.col, k.prefix, nbx + p - 1);
+                    blockWeights(k.prefix, k.col, p, k.count, ny, k.weight, nbx);
                     pairWeights(k.weight, k.pixelWeight, nbx);
+                    if (inside)
+                        addWeights(k.blockWsum + by * kBlocksW, k.weight, nbx);
                     if (xa >= xb)
                         continue;
                     for (int y = y0; y < MP_min(y0 + 2, Y1); ++y) {
                         if (y + dy < 0 || y + dy >= height)
                             continue;
                         const size_t o = static_cast<size_t>(y - Y0) * kTileW;
-                        addTap(k.sum[c] + o + xa, k.wsum[c] + o + xa, C + w * (y + dy) + X0 + dx + xa,
-                               k.pixelWeight + xa, xb - xa);
+                        const unsigned short* src = C + w * (y + dy) + X0 + dx + xa;
+                        if (inside)
+                            addTapSums(k.sum + o + xa, src, k.pixelWeight + xa, xb - xa);
+                        else
+                            addTap(k.sum + o + xa, k.wsum + o + xa, src, k.pixelWeight + xa, xb - xa);
                     }
                 }
             }
         }
-    }
 
-    for (int y = Y0; y < Y1; ++y)
-        for (int x = X0; x < X1; ++x) {
-            if (shapes && !(MP_calcGeometryMethodOpacity(x, y, width, height, s.geometryControl, params) > 0.0f))
-                continue;
-            const size_t o = static_cast<size_t>(y - Y0) * kTileW + (x - X0);
-            const float sum[3] = {k.sum[0][o], k.sum[1][o], k.sum[2][o]};
-            const float wsum[3] = {k.wsum[0][o], k.wsum[1][o], k.wsum[2][o]};
-            correct(s, sum, wsum, x, y);
-        }
+        for (int y = Y0; y < Y1; ++y)
+            for (int x = X0; x < X1; ++x) {
+                if (shapes && !(MP_calcGeometryMethodOpacity(x, y, width, height, s.geometryControl, params) > 0.0f))
+                    continue;
+                const size_t o = static_cast<size_t>(y - Y0) * kTileW + (x - X0);
+                const float ws = inside ? k.blockWsum[((y - Y0) / 2) * kBlocksW + (x - X0) / 2] : k.wsum[o];
+                correct(s, c, k.sum[o], ws, x, y);
+            }
+    }
 }
 
 // Tiles [first_row, end_row) of the tile grid, row by row, with the band's work memory.
@@ -350,7 +386,8 @@ void correctPlain(const LocalState& s, const BlockKernel& k, int x, int y)
             }
         }
     }
-    correct(s, sum, wsum, x, y);
+    for (int c = 0; c < 3; ++c)
+        correct(s, c, sum[c], wsum[c], x, y);
 }
 
 // Rows of 2 x 2 blocks [first_row, end_row): block row b covers pixel rows 2b and 2b + 1.

@@ -265,6 +265,23 @@ bool validImages(int count, const uint16_t* const* images)
     return true;
 }
 
+// The checks the response recovery and the radiance merge share: the arrays, the size, every frame and
+// an exposure above 0 for each. MP_SUCCESS when the arguments are good, else the code to return.
+int checkFrames(int width, int height, int count, int leastCount, const uint16_t* const* images,
+                const float* exposures)
+{
+    if (!images || !exposures)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0 || count < leastCount || count > MP_RADIANCE_MAXEXPOSURES)
+        return MP_NORESOLUTION;
+    if (!validImages(count, images))
+        return MP_ZEROPOINTER;
+    for (int k = 0; k < count; ++k)
+        if (!(exposures[k] > 0.0f) || !std::isfinite(exposures[k]))
+            return MP_NORESOLUTION;
+    return MP_SUCCESS;
+}
+
 // Mean green code value of a frame on a coarse grid, for the brightness order.
 float meanCode(int width, int height, const uint16_t* image)
 {
@@ -303,15 +320,10 @@ int MP_RecoverResponse(int width, int height, int count, const uint16_t* const* 
                        float lambda, MP_CameraResponse* response)
 {
     using namespace radiance;
-    if (!images || !exposures || !response)
+    if (!response)
         return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0 || count < 2 || count > MP_RADIANCE_MAXEXPOSURES)
-        return MP_NORESOLUTION;
-    if (!validImages(count, images))
-        return MP_ZEROPOINTER;
-    for (int k = 0; k < count; ++k)
-        if (!(exposures[k] > 0.0f) || !std::isfinite(exposures[k]))
-            return MP_NORESOLUTION;
+    if (const int code = checkFrames(width, height, count, 2, images, exposures); code != MP_SUCCESS)
+        return code;
     if (!(lambda > 0.0f))
         lambda = 20.0f;
 
@@ -497,16 +509,12 @@ int MP_MergeRadiance(int width, int height, int count, const uint16_t* const* im
                      int endRow)
 {
     using namespace radiance;
-    if (!images || !exposures || !radiance)
+    if (!radiance)
         return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0 || count < 1 || count > MP_RADIANCE_MAXEXPOSURES || reference < 0 ||
-        reference >= count)
+    if (const int code = checkFrames(width, height, count, 1, images, exposures); code != MP_SUCCESS)
+        return code;
+    if (reference < 0 || reference >= count)
         return MP_NORESOLUTION;
-    if (!validImages(count, images))
-        return MP_ZEROPOINTER;
-    for (int k = 0; k < count; ++k)
-        if (!(exposures[k] > 0.0f) || !std::isfinite(exposures[k]))
-            return MP_NORESOLUTION;
     firstRow = std::clamp(firstRow, 0, height);
     endRow = std::clamp(endRow, firstRow, height);
 

@@ -144,13 +144,21 @@ TEST_F(Mandelbrot, IdenticalForOneThreeAndEightThreads)
     EXPECT_EQ(run(source, w, h, *params), blendOne);
 }
 
+// 29 columns: one set of 24 pixels iterated side by side and five one by one. The closer view with about
+// 2,000 iterations puts escaping, cycling and never-settling samples into one set.
 TEST_F(Mandelbrot, MatchesTheDefinitionSampleForSample)
 {
     const int w = 29, h = 21;
-    auto params = detailedParams();
-    for (float alias : {0.0f, 0.25f}) {  // 1 and 3 samples per axis
-        params->p[5][0] = alias;
-        EXPECT_EQ(run(seededImage(w, h), w, h, *params), reference(w, h, *params)) << alias;
+    const struct {
+        float alias, iterations, zoom;
+    } cases[] = {{0.0f, 0.05f, 0.12f}, {0.25f, 0.05f, 0.12f}, {0.0f, 0.2f, 0.3f}};
+    for (const auto& c : cases) {
+        auto params = detailedParams();
+        params->p[5][0] = c.alias;
+        params->p[0][0] = c.iterations;
+        params->p[1][0] = c.zoom;
+        EXPECT_EQ(run(seededImage(w, h), w, h, *params), reference(w, h, *params))
+            << c.alias << " " << c.iterations << " " << c.zoom;
     }
 }
 

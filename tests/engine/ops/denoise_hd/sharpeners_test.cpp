@@ -345,7 +345,8 @@ TEST(LocalKernelSharpen, PixelsOutsideTheShapesKeepTheSourceAndBlocksAreIndepend
 }
 
 // The tiled box sums give the tap-by-tap form bit for bit: windows from 3 x 3 to 33 x 33, images smaller
-// than the window, odd sides, several tiles (128 x 96 pixels) with their borders, and shapes.
+// than the window, odd sides, several tiles (256 x 128 pixels) with their borders, a tile whose every window
+// lies inside the image (weight sums kept per block), and shapes.
 TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
@@ -353,7 +354,7 @@ TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
         int width, height, radius;
         bool shapes;
     } cases[] = {{29, 23, 1, false}, {23, 19, 16, false}, {7, 5, 16, false}, {1, 9, 4, false},
-                 {19, 17, 6, true},  {261, 101, 1, false}, {133, 99, 3, true}};
+                 {19, 17, 6, true},  {261, 101, 1, false}, {133, 99, 3, true}, {531, 275, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius);
         const Image in = optest::randomImage(c.width, c.height, 5 + c.radius);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/ops/merge/align.h"
+#include "tests/engine/ops/merge/bracket_scene.h"
 #include "tests/engine/ops/merge/merge_test_images.h"
 
 namespace {
@@ -133,6 +138,118 @@ TEST_F(AlignScrollTest, MissingInputs)
                           &top, &right, &bottom, nullptr),
               MP_OUTOFMEMORY);
     EXPECT_EQ(img.px, shiftedRight(scene).px);
+}
+
+}  // namespace
+
+namespace {
+
+// A bracket of a scene of known radiance (units where the middle frame clips at 1), defined at every
+// whole position: a sun-lit sky with soft clouds in the upper third (2 .. 3.6, clipped by the middle
+// frame), a dark interior with a faint chequer at the lower left, uniform wall strips and colour patches
+// at the lower right, all over a mild texture. It is taken at -2, 0 and +2 EV through a gamma-2.2
+// camera that clips at 1, with noise tied to the scene position, so that a frame taken with its content
+// moved by (dx, dy) is the unmoved frame shifted by exactly that. Large flat areas and soft gradients
+// make neighbouring offsets nearly as good as the true one.
+class Bracket {
+public:
+    static constexpr int kW = 600, kH = 500;
+
+    static float radiance(int x, int y, int c)
+    {
+        auto cells = [](int v, int n) { return v >= 0 ? v / n : (v - n + 1) / n; };
+        const float texture = 1.0f + 0.1f * bracket::valueNoise(float(x), float(y), 9.0f, 5);
+        float e;
+        if (y < kH / 3) {
+            const float cloud = 0.5f + 0.5f * std::sin(x * 0.09f) * std::cos(y * 0.13f);
+            e = (2.0f + 1.6f * cloud) * (c == 2 ? 1.0f : 0.9f);
+        } else if (x < kW / 2) {
+            e = (0.004f + 0.016f * float((cells(x, 25) + cells(y, 25)) & 1)) * (1.0f + 0.1f * c);
+        } else if (y < kH * 2 / 3) {
+            e = (cells(x, 50) & 1) == 0 ? 0.08f : 0.3f;
+        } else {
+            static const float patch[3][3] = {{0.4f, 0.1f, 0.1f}, {0.1f, 0.4f, 0.1f}, {0.1f, 0.1f, 0.4f}};
+            e = patch[((cells(x, 40) % 3) + 3) % 3][c];
+        }
+        return e * texture;
+    }
+
+    // Camera noise, about 0.003 of full scale, from a hash of the scene position.
+    static float noise(int x, int y, int c, unsigned seed)
+    {
+        float sum = 0.0f;
+        for (unsigned k = 0; k < 4; ++k) {
+            uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + (seed * 4 + k) * 2246822519u +
+                         uint32_t(c) * 3266489917u;
+            h = (h ^ (h >> 13)) * 1274126177u;
+            sum += float((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+        }
+        return (sum - 2.0f) * 0.0052f;
+    }
+
+    // The frame at relative exposure t whose content lies dx further right and dy further down.
+    static Image frame(float t, int dx, int dy)
+    {
+        Image img = merge_test::uniform(kW, kH, 0);
+        const unsigned seed = t < 0.5f ? 1 : t > 2.0f ? 3 : 2;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const int sx = x - dx, sy = y - dy;
+                    const float z = std::pow(radiance(sx, sy, c) * t, 1.0f / 2.2f) + noise(sx, sy, c, seed);
+                    img.px[(size_t(y) * kW + x) * 3 + c] = uint16_t(std::lround(std::clamp(z, 0.0f, 1.0f) * 65535.0f));
+                }
+        return img;
+    }
+};
+
+// The bracket with its dark frame moved by (-4, -2) and its bright frame by (+7, +3), and a few more
+// offsets (odd, negative, one on the edge of the search radius of quality level 0), are brought back
+// onto the middle frame exactly, at every quality level: the offset found is the true one, and inside
+// the overlap the aligned frame is the unmoved frame pixel for pixel.
+TEST(AlignScrollBracket, RecoversWholePixelShiftsExactlyAtEveryQualityLevel)
+{
+    merge_test::SettingsGuard guard;
+    constexpr int kW = Bracket::kW, kH = Bracket::kH;
+    const Image middle = Bracket::frame(1.0f, 0, 0);
+    const std::vector<uint8_t> refBitmap = merge_test::referenceBitmap(middle);
+    const float kDark = 0.25f, kBright = 4.0f;
+    MP_UI_SetAlignQuality(0);
+    const int edge = int(float(kW + kH) * 0.5f * MP_align_scroll_radius);
+    struct Case {
+        float exposure;
+        int dx, dy;
+    };
+    const Case cases[] = {{kDark, -4, -2}, {kBright, 7, 3}, {kDark, -9, 5}, {kBright, 3, -11}, {kBright, -1, 1},
+                          {kDark, edge, -3}};
+    std::vector<Image> movedFrames, stillFrames;
+    for (const Case& c : cases) {
+        movedFrames.push_back(Bracket::frame(c.exposure, c.dx, c.dy));
+        stillFrames.push_back(Bracket::frame(c.exposure, 0, 0));
+    }
+    std::vector<uint8_t> scratch(MP_AlignScratchBytes(kW, kH));
+    for (int quality = 0; quality <= 4; ++quality) {
+        MP_UI_SetAlignQuality(quality);
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            const auto [exposure, dx, dy] = cases[k];
+            Image img = movedFrames[k];
+            float before = 0, after = 0;
+            int left = 0, top = 0, right = 0, bottom = 0;
+            const int result = AlignScroll(-1, scratch.data(), middle.data(), img.data(), kW, kH, 0.0f, 1.0f, &before,
+                                           &after, &left, &top, &right, &bottom, refBitmap.data());
+            SCOPED_TRACE(testing::Message() << "quality " << quality << ", exposure " << exposure << ", shift (" << dx
+                                            << ", " << dy << "), found (" << -left << ", " << -top << "), match "
+                                            << before << " -> " << after);
+            ASSERT_EQ(result, MP_SUCCESS);
+            ASSERT_EQ(left, -dx);
+            ASSERT_EQ(top, -dy);
+            EXPECT_EQ(right, kW - dx);
+            EXPECT_EQ(bottom, kH - dy);
+            for (int y = std::max(0, -dy); y < kH - std::max(0, dy); ++y)
+                for (int x = std::max(0, -dx); x < kW - std::max(0, dx); ++x)
+                    ASSERT_EQ(img.at(x, y, 1), stillFrames[k].at(x, y, 1)) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace
