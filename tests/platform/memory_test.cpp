@@ -63,6 +63,8 @@ TEST(PlatformMemory, FreedLargeBlocksAreHandedOutAgainWithinTheKeptLimit)
         platform::setKeptLargeBytes(0);  // a lower limit frees what is kept
         EXPECT_EQ(platform::keptLargeBytes(), 0u) << c.what;
     }
+}
+
 // The resident size of this process in KiB (VmRSS of /proc/self/status).
 uint64_t residentKiB()
 {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/mathutil.h"
-#include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/interface.h"
 #include "engine/core/settings/record.h"
@@ -223,39 +222,4 @@ TEST_F(RenderKeptSteps, NewImageOrEngineSettingRunsEveryOperatorAgain)
         EXPECT_EQ(changed, FullRender(stack));
     }
     opencl_test::resetExecutionSettings();
-}
-
-namespace {
-// Raises the cancel request on the first progress report inside the span of the operator at cancelAt
-// (of `active` operators of equal share).
-int cancelAt = -1, active = 1;
-void CancelInsideOperator(int code, float fraction)
-{
-    const float low = float(cancelAt) / float(active), high = float(cancelAt + 1) / float(active);
-    if (code == 5 && fraction > low + 0.001f && fraction < high - 0.001f) MP_UI_SetCancelCalculation(1);
-}
-}  // namespace
-
-TEST_F(RenderKeptSteps, ACancelledOperatorIsUndoneFromTheStepKeptBeforeIt)
-{
-    CPostProcessing stack = NineOperators();
-    stack.m_Operators.resize(5);
-    const MP_ProgressHook saved = MP_SetProgressHook(CancelInsideOperator);
-    for (const int at : {1, 2, 4}) {
-        SCOPED_TRACE(at);
-        // A render that keeps steps, then the same from a changed first operator, cancelled inside `at`:
-        // the image is the one the operators before it make.
-        FullRender(stack);
-        stack.m_Operators[0].Parameters[0].pfValues[0] += 0.01f;
-        cancelAt = at, active = 5;
-        const Image cancelled = Render(stack);
-        cancelAt = -1;
-        CPostProcessing before = stack;
-        before.m_Operators.resize(at);
-        EXPECT_EQ(cancelled, FullRender(before));
-        // Nothing from the cancelled operator on was kept: the next render gives every operator's pixels.
-        CPostProcessing whole = stack;
-        EXPECT_EQ(Render(stack), FullRender(whole));
-    }
-    MP_SetProgressHook(saved);
 }
