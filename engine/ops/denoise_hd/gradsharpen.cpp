@@ -14,6 +14,7 @@
 #include "engine/core/progress.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/sharpen.h"
 #include "engine/ops/frame/valuebands.h"
@@ -53,6 +54,48 @@ void gradientPlain(const MP_SharpenState& s, int x, int y, long long& gx, long l
     }
 }
 
+// The noise sum at (x, y): d = sum of |L(x, y) - L(x', y')| over the 5 x 5 square around the pixel clipped to
+// the image. The plain form, pixel by pixel; the bands take whole rows of it from noiseRow.
+int noisePlain(const MP_SharpenState& s, int x, int y)
+{
+    const size_t w = static_cast<size_t>(s.width);
+    const int l = s.luminancePlane[w * y + x];
+    int d = 0;
+    const int ya = MP_max(0, y - 2), yb = MP_min(s.height - 1, y + 2), xa = MP_max(0, x - 2), xb = MP_min(s.width - 1, x + 2);
+    for (int yy = ya; yy <= yb; ++yy) {
+        const unsigned short* row = s.luminancePlane + w * yy;
+        for (int xx = xa; xx <= xb; ++xx)
+            d += std::abs(l - row[xx]);
+    }
+    return d;
+}
+
+// d[i] += |centre[i] - other[i]| for i < n.
+MP_VECTOR_CLONES void addAbsDifferences(const unsigned short* __restrict centre, const unsigned short* __restrict other,
+                                        int* __restrict d, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] += std::abs(static_cast<int>(centre[i]) - static_cast<int>(other[i]));
+}
+
+// noisePlain for every pixel of row y into d: the 25 shifted rows of the clipped square, each added along the
+// whole row (exact integers, so the order of the additions does not matter).
+void noiseRow(const MP_SharpenState& s, int y, int* d)
+{
+    const int width = s.width;
+    const size_t w = static_cast<size_t>(width);
+    const unsigned short* centre = s.luminancePlane + w * y;
+    std::memset(d, 0, sizeof(int) * w);
+    for (int yy = MP_max(0, y - 2); yy <= MP_min(s.height - 1, y + 2); ++yy) {
+        const unsigned short* row = s.luminancePlane + w * yy;
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int xa = MP_max(0, -dx), xb = MP_min(width, width - dx);
+            if (xa < xb)
+                addAbsDifferences(centre + xa, row + xa + dx, d + xa, xb - xa);
+        }
+    }
+}
+
 // The gradients of a band's rows in order, from column sums of D over the window's rows above and below the
 // current row, slid down one row at a time, and prefix sums of those and of the row itself along x: every
 // rectangle of the window is then two reads, whatever the radius. Exact in integers: a column sum of at most
@@ -60,8 +103,13 @@ void gradientPlain(const MP_SharpenState& s, int x, int y, long long& gx, long l
 class GradientRows {
 public:
     // Work memory for rows of `width` pixels: 6 width + 3 eight-byte values (the two column sums of 32 bits
-    // share the first width of them).
-    static uint64_t bytes(int width) { return (static_cast<uint64_t>(width) * 6u + 3u) * 8u; }
+    // share the first width of them), then the row's noise sums, two to an eight-byte value so that the next
+    // band's memory stays aligned.
+    static uint64_t bytes(int width)
+    {
+        const uint64_t w = static_cast<uint64_t>(width);
+        return (w * 6u + 3u) * 8u + (w + 1u) / 2u * 8u;
+    }
 
     GradientRows(const MP_SharpenState& s, void* memory) : s_(s)
     {
@@ -74,6 +122,7 @@ public:
         pt_ = pd_ + (w + 1);
         gx_ = pt_ + (w + 1);
         gy_ = gx_ + w;
+        noise_ = reinterpret_cast<int*>(gy_ + w);
     }
 
     // Gradients of row y: the row after the last one asked for slides the sums, any other row starts them.
@@ -111,6 +160,7 @@ public:
             pd_[x + 1] = pd_[x] + down_[x];
             pt_[x + 1] = pt_[x] + up_[x] + down_[x] + centre[x];
         }
+        noiseRow(s_, y, noise_);
         const int y0 = MP_max(-h, -y), y1 = MP_min(h, height - 1 - y);
         const long long rows = y1 - y0 + 1;
         for (int x = 0; x < width; ++x) {
@@ -129,6 +179,7 @@ public:
 
     long long gx(int x) const { return gx_[x]; }
     long long gy(int x) const { return gy_[x]; }
+    int noise(int x) const { return noise_[x]; }
 
 private:
     const MP_SharpenState& s_;
@@ -140,10 +191,12 @@ private:
     long long* pt_;
     long long* gx_;
     long long* gy_;
+    int* noise_;
 };
 
-// The sharpened colour r of source colour c at (x, y), clamped to 0..1, with the gradient (gx, gy) there.
-void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y, long long gx, long long gy)
+// The sharpened colour r of source colour c at (x, y), clamped to 0..1, with the gradient (gx, gy) and the
+// noise sum d there.
+void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y, long long gx, long long gy, int d)
 {
     const int width = s.width, height = s.height;
     const size_t w = static_cast<size_t>(width);
@@ -176,13 +229,7 @@ void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y,
 
     // Noise damping: mean absolute luminance difference in the clipped 5 x 5 square.
     const int l = s.luminancePlane[w * y + x];
-    int d = 0;
     const int ya = MP_max(0, y - 2), yb = MP_min(height - 1, y + 2), xa = MP_max(0, x - 2), xb = MP_min(width - 1, x + 2);
-    for (int yy = ya; yy <= yb; ++yy) {
-        const unsigned short* row = s.luminancePlane + w * yy;
-        for (int xx = xa; xx <= xb; ++xx)
-            d += std::abs(l - row[xx]);
-    }
     const int cnt = (yb - ya + 1) * (xb - xa + 1);
     const float noise = std::sqrt(static_cast<float>(d) / static_cast<float>(cnt) * MP_INV65535);
     const float w1 = (noise - 1.0f) * s.noiseDamping + 1.0f;
@@ -231,14 +278,16 @@ void band(TaskFuncParams t)
     int current = -1;
     auto one = [&](const unsigned short*, const float* c, float* r, int x, int y) {
         long long gx, gy;
+        int d;
         if (shortcuts) {
             if (y != current)
                 rows.row(current = y);
-            gx = rows.gx(x), gy = rows.gy(x);
+            gx = rows.gx(x), gy = rows.gy(x), d = rows.noise(x);
         } else {
             gradientPlain(s, x, y, gx, gy);
+            d = noisePlain(s, x, y);
         }
-        sharpened(s, c, r, x, y, gx, gy);
+        sharpened(s, c, r, x, y, gx, gy, d);
     };
     if (Blend)
         MP_FrameBlendRows(s, t, one);

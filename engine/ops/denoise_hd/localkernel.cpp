@@ -7,8 +7,10 @@
 // change is large.
 //
 // The patch sums are box sums of the squared-difference plane D_d(q) = (C(q) - C(q + d))^2 (0 where q or
-// q + d lies outside the image), taken per offset d over a tile of blocks: a running sum down the columns,
-// then prefix sums of column pairs along each block row, both in exact integers. A block of the naive form
+// q + d lies outside the image), taken per offset d over a tile of blocks: a running sum down the columns
+// modulo 2^32, which is the whole sum where the rows' largest values add up to less than 2^32 (elsewhere the
+// block row's column sums are taken whole in 64 bits), then prefix sums of column pairs along each block row,
+// all in exact integers. A block of the naive form
 // costs (2t + 1)^2 taps x (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the
 // tile. The channels go one after the other, so one channel's sums, the plane and the source rows of a tile
 // stay in the worker's second-level cache. The offsets are visited in the order of the plain per-pixel loop
@@ -47,17 +49,21 @@ constexpr int kBlocksH = kTileH / 2;
 // The squared-difference plane of a tile: the tile's blocks' patch windows, 2 blocks + 2p - 1 wide. Its rows
 // are made as the column sums move down and kept in a ring that holds the 2p + 3 rows in use.
 constexpr int kRegionW = kTileW + 2 * kMaxRadius - 1;
-constexpr int kRing = 2 * kMaxRadius + 4;
+constexpr int kRing = 64;  // a power of two above 2p + 3
+static_assert(kRing >= 2 * kMaxRadius + 3 && (kRing & (kRing - 1)) == 0);
 
 // Work memory of one band, for one channel at a time: the per-pixel tap sums and weight sums of the tile (the
 // weight sums per block where every pixel's window lies inside the image, since the four pixels of a block
-// then add the same weights in the same order), the squared-difference rows, their column sums, the prefix
+// then add the same weights in the same order), the squared-difference rows with the largest value of each,
+// their column sums (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix
 // sums of those along a block row, and one block row's weights.
 struct TileWork {
     float sum[kTileH * kTileW];
     float wsum[kTileH * kTileW];
     float blockWsum[kBlocksH * kBlocksW];
     uint32_t d[kRing * kRegionW];
+    uint32_t largest[kRing];  // the largest value of each row in the ring
+    uint32_t col32[kRegionW];
     uint64_t col[kRegionW];
     uint64_t prefix[kBlocksW + kMaxRadius + 1];
     uint32_t zeros[kRegionW];  // stands for a row outside the image
@@ -91,33 +97,46 @@ void planesBand(TaskFuncParams t)
     }
 }
 
-// d[i] = (a[i] - b[i])^2 for i < n; the square of a 16-bit difference fits 32 bits unsigned.
-MP_VECTOR_CLONES void squaredDifferences(const unsigned short* __restrict a, const unsigned short* __restrict b,
-                                         uint32_t* __restrict d, int n)
+// d[i] = (a[i] - b[i])^2 for i < n; the square of a 16-bit difference fits 32 bits unsigned. Returns the
+// largest of them (0 for n = 0).
+MP_VECTOR_CLONES uint32_t squaredDifferences(const unsigned short* __restrict a, const unsigned short* __restrict b,
+                                             uint32_t* __restrict d, int n)
 {
+    uint32_t largest = 0;
     for (int i = 0; i < n; ++i) {
         const uint32_t diff = static_cast<uint32_t>(static_cast<int32_t>(a[i]) - static_cast<int32_t>(b[i]));
         d[i] = diff * diff;
+        largest = d[i] > largest ? d[i] : largest;
     }
+    return largest;
 }
 
-// col[i] += (add1[i] + add2[i]) - (sub1[i] + sub2[i]) in exact integers (the sum may pass through a wrap
-// of 2^64 and come back).
-MP_VECTOR_CLONES void slideColumns(uint64_t* __restrict col, const uint32_t* __restrict add1,
+// col[i] += (add1[i] + add2[i]) - (sub1[i] + sub2[i]) modulo 2^32: the column sums' low 32 bits, which are
+// the whole sums wherever these cannot reach 2^32.
+MP_VECTOR_CLONES void slideColumns(uint32_t* __restrict col, const uint32_t* __restrict add1,
                                    const uint32_t* __restrict add2, const uint32_t* __restrict sub1,
                                    const uint32_t* __restrict sub2, int n)
 {
     for (int i = 0; i < n; ++i)
-        col[i] += (static_cast<uint64_t>(add1[i]) + add2[i]) - (static_cast<uint64_t>(sub1[i]) + sub2[i]);
+        col[i] += (add1[i] + add2[i]) - (sub1[i] + sub2[i]);
 }
 
-// prefix[i] = col[0] + ... + col[2i - 1] for i <= n: the sums of whole column pairs along a block row.
-void pairPrefix(const uint64_t* __restrict col, uint64_t* __restrict prefix, int n)
+// col[i] += row[i]: a column sum taken whole, in 64 bits.
+MP_VECTOR_CLONES void addRow(uint64_t* __restrict col, const uint32_t* __restrict row, int n)
+{
+    for (int i = 0; i < n; ++i)
+        col[i] += row[i];
+}
+
+// prefix[i] = col[0] + ... + col[2i - 1] for i <= n: the sums of whole column pairs along a block row, in 64
+// bits.
+template <class T>
+__attribute__((noinline)) void pairPrefix(const T* __restrict col, uint64_t* __restrict prefix, int n)
 {
     uint64_t run = 0;
     prefix[0] = 0;
     for (int i = 0; i < n; ++i) {
-        run += col[2 * i] + col[2 * i + 1];
+        run += static_cast<uint64_t>(col[2 * i]) + col[2 * i + 1];
         prefix[i + 1] = run;
     }
 }
@@ -127,8 +146,9 @@ void pairPrefix(const uint64_t* __restrict col, uint64_t* __restrict prefix, int
 // an exact sum below 2^52: its bits under those of 2^52 make the double 2^52 + J_j, from which J_j comes back
 // exactly and is rounded once to single precision, as a direct conversion rounds it. Written without branches
 // so that it vectorises.
-MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint64_t* __restrict col, int p,
-                                   const int* __restrict nx, int ny, float* __restrict weight, int n)
+template <class T>
+inline void blockWeightsOf(const uint64_t* __restrict prefix, const T* __restrict col, int p,
+                           const int* __restrict nx, int ny, float* __restrict weight, int n)
 {
     constexpr uint64_t kTwo52Bits = 0x4330000000000000ull;
     constexpr double kTwo52 = 4503599627370496.0;
@@ -143,6 +163,18 @@ MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint
         const float b2 = base * base, b4 = b2 * b2, b8 = b4 * b4;
         weight[j] = b8 * b8 * inside;
     }
+}
+
+MP_VECTOR_CLONES void blockWeights32(const uint64_t* __restrict prefix, const uint32_t* __restrict col, int p,
+                                     const int* __restrict nx, int ny, float* __restrict weight, int n)
+{
+    blockWeightsOf(prefix, col, p, nx, ny, weight, n);
+}
+
+MP_VECTOR_CLONES void blockWeights64(const uint64_t* __restrict prefix, const uint64_t* __restrict col, int p,
+                                     const int* __restrict nx, int ny, float* __restrict weight, int n)
+{
+    blockWeightsOf(prefix, col, p, nx, ny, weight, n);
 }
 
 // Each block's weight for its two columns of pixels.
@@ -232,7 +264,7 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
             if (ra >= rb)
                 continue;
             auto rowAt = [&](int r) -> const uint32_t* {
-                return r >= ra && r < rb ? k.d + static_cast<size_t>(r % kRing) * kRegionW : k.zeros;
+                return r >= ra && r < rb ? k.d + static_cast<size_t>(r & (kRing - 1)) * kRegionW : k.zeros;
             };
             for (int dx = -t; dx <= t; ++dx) {
                 if (dx == 0 && dy == 0)
@@ -253,34 +285,50 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                 auto make = [&](int r) {
                     if (r < ra || r >= rb)
                         return;
-                    uint32_t* d = k.d + static_cast<size_t>(r % kRing) * kRegionW;
+                    uint32_t* d = k.d + static_cast<size_t>(r & (kRing - 1)) * kRegionW;
                     const size_t row = w * (ry0 + r);
                     std::memset(d, 0, sizeof(uint32_t) * ia);
                     const unsigned short* shifted = C + static_cast<ptrdiff_t>(w) * (ry0 + r + dy) + (rx0 + dx + ia);
-                    squaredDifferences(C + row + rx0 + ia, shifted, d + ia, ib - ia);
+                    k.largest[r & (kRing - 1)] = squaredDifferences(C + row + rx0 + ia, shifted, d + ia, ib - ia);
                     std::memset(d + ib, 0, sizeof(uint32_t) * (rw - ib));
                 };
+                auto largestAt = [&](int r) -> uint64_t { return r >= ra && r < rb ? k.largest[r & (kRing - 1)] : 0; };
                 for (int r = 0; r <= 2 * p; ++r)
                     make(r);
-                std::memset(k.col, 0, sizeof(uint64_t) * rw);
+                std::memset(k.col32, 0, sizeof(uint32_t) * rw);
                 for (int r = 0; r < 2 * p; r += 2)
-                    slideColumns(k.col, rowAt(r), rowAt(r + 1), k.zeros, k.zeros, rw);
-                slideColumns(k.col, rowAt(2 * p), k.zeros, k.zeros, k.zeros, rw);
+                    slideColumns(k.col32, rowAt(r), rowAt(r + 1), k.zeros, k.zeros, rw);
+                slideColumns(k.col32, rowAt(2 * p), k.zeros, k.zeros, k.zeros, rw);
+                // A bound of the column sums of rows [2by, 2by + 2p]: the sum of the rows' largest values.
+                uint64_t bound = 0;
+                for (int r = 0; r <= 2 * p; ++r)
+                    bound += largestAt(r);
                 for (int by = 0; by < nby; ++by) {
                     const int y0 = Y0 + 2 * by;
                     if (by > 0) {
                         make(2 * by + 2 * p - 1);
                         make(2 * by + 2 * p);
-                        slideColumns(k.col, rowAt(2 * by + 2 * p - 1), rowAt(2 * by + 2 * p), rowAt(2 * by - 2),
+                        slideColumns(k.col32, rowAt(2 * by + 2 * p - 1), rowAt(2 * by + 2 * p), rowAt(2 * by - 2),
                                      rowAt(2 * by - 1), rw);
+                        bound += largestAt(2 * by + 2 * p - 1) + largestAt(2 * by + 2 * p);
+                        bound -= largestAt(2 * by - 2) + largestAt(2 * by - 1);
                     }
                     if (y0 + dy < 0 || y0 + dy >= height)
                         continue;
                     const int pya = MP_max(MP_max(-p, -y0), -y0 - dy), pyb = MP_min(MP_min(p, height - 1 - y0), height - 1 - y0 - dy);
                     const int ny = pyb - pya + 1;
-                    // The window of block j is col[2j .. 2j + 2p].
-                    pairPrefix(k.col, k.prefix, nbx + p - 1);
-                    blockWeights(k.prefix, k.col, p, k.count, ny, k.weight, nbx);
+                    // The window of block j is col[2j .. 2j + 2p]. The column sums' low 32 bits are the sums
+                    // when the bound is below 2^32; else the sums are taken whole.
+                    if (bound < (uint64_t{1} << 32)) {
+                        pairPrefix(k.col32, k.prefix, nbx + p - 1);
+                        blockWeights32(k.prefix, k.col32, p, k.count, ny, k.weight, nbx);
+                    } else {
+                        std::memset(k.col, 0, sizeof(uint64_t) * rw);
+                        for (int r = 2 * by; r <= 2 * by + 2 * p; ++r)
+                            addRow(k.col, rowAt(r), rw);
+                        pairPrefix(k.col, k.prefix, nbx + p - 1);
+                        blockWeights64(k.prefix, k.col, p, k.count, ny, k.weight, nbx);
+                    }
                     pairWeights(k.weight, k.pixelWeight, nbx);
                     if (inside)
                         addWeights(k.blockWsum + by * kBlocksW, k.weight, nbx);

@@ -346,18 +346,28 @@ TEST(LocalKernelSharpen, PixelsOutsideTheShapesKeepTheSourceAndBlocksAreIndepend
 
 // The tiled box sums give the tap-by-tap form bit for bit: windows from 3 x 3 to 33 x 33, images smaller
 // than the window, odd sides, several tiles (256 x 128 pixels) with their borders, a tile whose every window
-// lies inside the image (weight sums kept per block), and shapes.
+// lies inside the image (weight sums kept per block), and shapes. Noise over the whole range makes column
+// sums of 2^32 and more; a quiet lower half (values below 4096) keeps them below where a block row's window
+// lies in it, and the rows across the seam mix both.
 TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
     const struct {
         int width, height, radius;
-        bool shapes;
-    } cases[] = {{29, 23, 1, false}, {23, 19, 16, false}, {7, 5, 16, false}, {1, 9, 4, false},
-                 {19, 17, 6, true},  {261, 101, 1, false}, {133, 99, 3, true}, {531, 275, 1, false}};
+        bool shapes, quiet;
+    } cases[] = {{29, 23, 1, false, false}, {23, 19, 16, false, false}, {7, 5, 16, false, false},
+                 {1, 9, 4, false, false},   {19, 17, 6, true, false},   {261, 101, 1, false, false},
+                 {133, 99, 3, true, false}, {531, 275, 1, false, false}, {41, 37, 16, false, true},
+                 {133, 99, 3, true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius);
-        const Image in = optest::randomImage(c.width, c.height, 5 + c.radius);
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius
+                                        << (c.quiet ? " quiet" : ""));
+        Image in = optest::randomImage(c.width, c.height, 5 + c.radius);
+        if (c.quiet)
+            for (int y = c.height / 2; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    for (int ch = 0; ch < 3; ++ch)
+                        in.at(x, y)[ch] >>= 4;
         auto p = record(kLocal, {{0, (c.radius - 1) / 15.0f}});
         ASSERT_EQ(MP_LocalKernelSharpenRadius(p.get()), c.radius);
         if (c.shapes)
@@ -371,8 +381,9 @@ TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
     }
 }
 
-// The gradient taken from running box sums equals the tap-by-tap sums: windows of half-size 1 to 12, images
-// narrower and shorter than the window, the blending rows with shapes.
+// The gradient taken from running box sums and the noise sums taken a row at a time equal the pixel-by-pixel
+// sums: windows of half-size 1 to 12, images narrower and shorter than the window (and than the noise
+// square), the blending rows with shapes.
 TEST(GradientSharpen, RunningSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
