@@ -17,7 +17,7 @@ rng = np.random.RandomState(2024)
 def noise(cell):
     gw, gh = (W + 64) // cell + 3, (H + 64) // cell + 3
     grid = rng.random_sample((gh, gw)).astype(np.float32)
-    return cv2.resize(grid, (gw * cell, gh * cell), interpolation=cv2.INTER_CUBIC)
+    return cv2.resize(grid, (gw * cell, gh * cell), interpolation=cv2.INTER_CUBIC)[:H + 64, :W + 64]
 field = 0.75 * noise(48) + 0.25 * noise(11)
 def frame(dx, dy, gain):
     v = field[32 - dy:32 - dy + H, 32 - dx:32 - dx + W] * gain

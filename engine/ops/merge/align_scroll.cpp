@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/codes.h"
@@ -17,6 +18,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/tasks.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/merge/align.h"
 #include "engine/ops/merge/align_common.h"
 #include "platform/memory.h"
@@ -41,10 +43,12 @@ constexpr int kMinSide = 32;        // the coarsest level keeps at least this ma
 constexpr int kMostLevels = 16;
 constexpr int kHistBits = 12;       // medians are found on 4096 bins of the 16-bit grey
 constexpr int kHistBins = 1 << kHistBits;
-constexpr int kTolerance = 4 * 257; // half-width of the excluded band around the median: 4 of 255
+constexpr int kTolerance = 4 * 257; // widest half-width of the excluded band around the median: 4 of 255
+constexpr float kNoiseFactor = 2.5f; // ... and at most this many noise deviations
 
-// One level of one picture: its grey (16 bits), and its threshold bitmap t (grey > median) and exclusion
-// bitmap e (|grey - median| > tolerance), `words` 64-bit words per row, bits past the width clear.
+// One level of one picture: its grey (16 bits; level 0 keeps none), and its threshold bitmap t
+// (grey > median) and exclusion bitmap e (|grey - median| > tolerance), `words` 64-bit words per row,
+// bits past the width clear.
 struct Plane {
     uint16_t* grey = nullptr;
     uint64_t* t = nullptr;
@@ -59,6 +63,7 @@ struct Level {
 struct Pyramid {
     int count = 0;
     Level level[kMostLevels];
+    uint16_t* rows = nullptr;  // two grey rows of level 0 per band
 };
 
 // Levels 0..count-1 so that the +-1 steps of the levels below the coarsest reach the radius
@@ -76,7 +81,7 @@ int levelCount(int width, int height, int radius)
 }
 
 // Lays the pyramid out in the block (or, with block null, only counts); returns the bytes it takes.
-uint64_t layOut(Pyramid& p, int width, int height, int count, uint8_t* block)
+uint64_t layOut(Pyramid& p, int width, int height, int count, int bands, uint8_t* block)
 {
     uint64_t bytes = 0;
     auto take = [&](uint64_t n) {
@@ -85,13 +90,14 @@ uint64_t layOut(Pyramid& p, int width, int height, int count, uint8_t* block)
         return at;
     };
     p.count = count;
+    p.rows = reinterpret_cast<uint16_t*>(take(uint64_t(bands) * 2 * 2 * uint64_t(width)));
     int w = width, h = height;
     for (int l = 0; l < count; ++l) {
         Level& lv = p.level[l];
         lv.w = w;
         lv.h = h;
         lv.words = (w + 63) / 64;
-        const uint64_t pixels = uint64_t(w) * uint64_t(h);
+        const uint64_t pixels = l == 0 ? 0 : uint64_t(w) * uint64_t(h);
         const uint64_t bitmapBytes = uint64_t(lv.words) * uint64_t(h) * 8;
         for (Plane* plane : {&lv.ref, &lv.img}) {
             plane->grey = reinterpret_cast<uint16_t*>(take(2 * pixels));
@@ -104,33 +110,197 @@ uint64_t layOut(Pyramid& p, int width, int height, int count, uint8_t* block)
     return bytes;
 }
 
-// Grey of level 0 from the RGB48 picture with the engine's luminance weights (14-bit, so that weights
-// summing to 1 map white to 65535), and the histogram of each band.
-struct GreyShared {
-    const uint16_t* image;
-    uint16_t* grey;
-    uint32_t* hist;  // kHistBins per band
-    int width;
-    uint32_t wr, wg, wb;
+// Per-band histograms of the grey on 4096 bins, summed when read; integer sums keep the result
+// independent of the split.
+struct Histograms {
+    std::vector<uint32_t> partial;
+    int bands = 1;
+    uint32_t* reset()
+    {
+        std::fill(partial.begin(), partial.end(), 0u);
+        return partial.data();
+    }
+    uint64_t count() const
+    {
+        uint64_t n = 0;
+        for (uint32_t c : partial)
+            n += c;
+        return n;
+    }
+    // The grey at which the cumulative count first passes the given share of the counted pixels (a bin
+    // centre).
+    int percentile(uint64_t pixels, int percent) const
+    {
+        uint64_t sum = 0;
+        for (int i = 0; i < kHistBins; ++i) {
+            for (int k = 0; k < bands; ++k)
+                sum += partial[size_t(k) * kHistBins + i];
+            if (100 * sum > pixels * uint64_t(percent))
+                return (i << (16 - kHistBits)) + (1 << (15 - kHistBits));
+        }
+        return 65535;
+    }
 };
 
-void greyBand(TaskFuncParams t)
+// The cut of one level: the threshold bitmap cuts at the median; the exclusion bitmap drops the grey
+// within the tolerance of it, the band in which the noise decides the side: Ward's 4 of 255, narrowed to
+// 2.5 times the picture's noise deviation where that is smaller. A wide band in a picture of soft
+// gradients and little noise would cover several pixels on each side of every contour and hide a
+// misalignment of one pixel.
+struct Cut {
+    int median = 0, tolerance = 0;
+};
+
+Cut cutOf(const Histograms& hist, float noise)
 {
-    const auto* s = static_cast<const GreyShared*>(t.shared);
-    uint32_t* hist = s->hist + size_t(t.band_index) * kHistBins;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const uint16_t* in = s->image + size_t(y) * s->width * 3;
-        uint16_t* out = s->grey + size_t(y) * s->width;
-        for (int x = 0; x < s->width; ++x) {
-            const uint32_t v = (s->wr * in[3 * x] + s->wg * in[3 * x + 1] + s->wb * in[3 * x + 2]) >> 14;
-            out[x] = static_cast<uint16_t>(std::min<uint32_t>(v, 65535));
+    return {hist.percentile(hist.count(), 50), std::min(kTolerance, static_cast<int>(kNoiseFactor * noise + 0.5f))};
+}
+
+// Bits of one grey row: bit x of t is g(x) > m, of e is |g(x) - m| > tol.
+[[gnu::always_inline]] inline void packRow(const uint16_t* g, int width, int words, Cut cut, uint64_t* tr, uint64_t* er)
+{
+    const int m = cut.median;
+    // |v - m| > tol as one unsigned comparison: v - m + tol wraps round below 0.
+    const uint32_t low = uint32_t(cut.tolerance - m), span = uint32_t(2 * cut.tolerance);
+    const int full = width / 64;
+    for (int k = 0; k < full; ++k) {
+        // The 64 tests as bytes 0 or 1 (a loop the compiler vectorises), then eight bytes at a time to
+        // bits: with byte i of x holding b_i, x * 0x0102040810204080 carries b_i to bit 56 + i.
+        const uint16_t* gg = g + 64 * k;
+        uint8_t tb8[64], eb8[64];
+        for (int b = 0; b < 64; ++b) {
+            tb8[b] = uint8_t(int(gg[b]) > m);
+            eb8[b] = uint8_t(uint32_t(gg[b]) + low > span);
         }
-        for (int x = 0; x < s->width; ++x)
+        uint64_t tb = 0, eb = 0;
+        for (int q = 0; q < 8; ++q) {
+            uint64_t xt, xe;
+            std::memcpy(&xt, tb8 + 8 * q, 8);
+            std::memcpy(&xe, eb8 + 8 * q, 8);
+            tb |= ((xt * 0x0102040810204080ull) >> 56) << (8 * q);
+            eb |= ((xe * 0x0102040810204080ull) >> 56) << (8 * q);
+        }
+        tr[k] = tb;
+        er[k] = eb;
+    }
+    for (int k = full; k < words; ++k) {
+        const int x0 = 64 * k, n = width - x0;
+        uint64_t tb = 0, eb = 0;
+        for (int b = 0; b < n; ++b) {
+            tb |= uint64_t(int(g[x0 + b]) > m) << b;
+            eb |= uint64_t(uint32_t(g[x0 + b]) + low > span) << b;
+        }
+        tr[k] = tb;
+        er[k] = eb;
+    }
+}
+
+// Grey of the RGB48 picture with the engine's luminance weights (14-bit, so that weights summing to 1
+// map white to 65535).
+struct GreyWeights {
+    uint32_t r, g, b;
+};
+
+[[gnu::always_inline]] inline void greyRow(const uint16_t* in, int width, GreyWeights w, uint16_t* out)
+{
+    for (int x = 0; x < width; ++x) {
+        const uint32_t v = (w.r * in[3 * x] + w.g * in[3 * x + 1] + w.b * in[3 * x + 2]) >> 14;
+        out[x] = static_cast<uint16_t>(std::min<uint32_t>(v, 65535));
+    }
+}
+
+// The cut of level 0 comes from a grid of about 250 x 250 samples, so that the full picture is read
+// only once, by the pass below: the histogram of their grey, and that of the second difference
+// d = g(x - 1) - 2 g(x) + g(x + 1) along the row, which a soft gradient leaves near 0 and white noise of
+// deviation sigma spreads with median |d| = 0.6745 sqrt(6) sigma.
+constexpr int kNoiseBins = 4096;  // |d| in grey steps, the last bin holding everything above
+
+struct SampleShared {
+    const uint16_t* image;
+    uint32_t* hist;
+    uint32_t* noise;  // kNoiseBins per band
+    int width, rowStep, columnStep;
+    GreyWeights w;
+};
+
+MP_VECTOR_CLONES void sampleBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const SampleShared*>(t.shared);
+    uint32_t* hist = s->hist + size_t(t.band_index) * kHistBins;
+    uint32_t* noise = s->noise + size_t(t.band_index) * kNoiseBins;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const uint16_t* in = s->image + size_t(i) * s->rowStep * s->width * 3;
+        for (int x = 0; x < s->width; x += s->columnStep) {
+            uint16_t g[3];
+            const int x0 = std::clamp(x - 1, 0, std::max(0, s->width - 3));
+            greyRow(in + size_t(x0) * 3, std::min(3, s->width), s->w, g);
+            ++hist[g[x - x0] >> (16 - kHistBits)];
+            if (s->width >= 3) {
+                const int d = std::abs(int(g[0]) - 2 * int(g[1]) + int(g[2]));
+                ++noise[std::min(d, kNoiseBins - 1)];
+            }
+        }
+    }
+}
+
+// The noise deviation from the median |d| of the samples, in grey steps.
+float noiseOf(const std::vector<uint32_t>& partial, int bands)
+{
+    uint64_t n = 0;
+    for (uint32_t c : partial)
+        n += c;
+    uint64_t sum = 0;
+    for (int i = 0; i < kNoiseBins; ++i) {
+        for (int k = 0; k < bands; ++k)
+            sum += partial[size_t(k) * kNoiseBins + i];
+        if (2 * sum > n)
+            return float(i) / (0.6745f * 2.4495f);
+    }
+    return float(kNoiseBins);
+}
+
+// Level 0 in one pass over pairs of rows: the grey of rows 2k and 2k + 1 into the band's two row
+// buffers, their bits, and row k of level 1, g1(x, k) = (g(2x, 2k) + g(2x + 1, 2k) + g(2x, 2k + 1) +
+// g(2x + 1, 2k + 1) + 2) / 4, with its histogram.
+struct BaseShared {
+    const uint16_t* image;
+    const Level* base;
+    const Plane* plane;
+    const Level* next;     // level 1, or null
+    const Plane* nextPlane;
+    uint16_t* rows;
+    uint32_t* hist;
+    Cut cut;
+    GreyWeights w;
+};
+
+MP_VECTOR_CLONES void baseBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const BaseShared*>(t.shared);
+    const Level& lv = *s->base;
+    uint16_t* a = s->rows + size_t(t.band_index) * 2 * lv.w;
+    uint16_t* b = a + lv.w;
+    uint32_t* hist = s->hist + size_t(t.band_index) * kHistBins;
+    for (int k = t.first_row; k < t.end_row; ++k) {
+        for (int r = 0; r < 2; ++r) {
+            const int y = 2 * k + r;
+            if (y >= lv.h)
+                break;
+            uint16_t* g = r == 0 ? a : b;
+            greyRow(s->image + size_t(y) * lv.w * 3, lv.w, s->w, g);
+            packRow(g, lv.w, lv.words, s->cut, s->plane->t + size_t(y) * lv.words, s->plane->e + size_t(y) * lv.words);
+        }
+        if (!s->next || k >= s->next->h)
+            continue;
+        uint16_t* out = s->nextPlane->grey + size_t(k) * s->next->w;
+        for (int x = 0; x < s->next->w; ++x)
+            out[x] = static_cast<uint16_t>((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
+        for (int x = 0; x < s->next->w; ++x)
             ++hist[out[x] >> (16 - kHistBits)];
     }
 }
 
-// Level l + 1 from level l: g'(x, y) = (g(2x, 2y) + g(2x + 1, 2y) + g(2x, 2y + 1) + g(2x + 1, 2y + 1) + 2) / 4.
+// Level l + 1 from level l as above, with its histogram.
 struct HalveShared {
     const uint16_t* in;
     uint16_t* out;
@@ -138,7 +308,7 @@ struct HalveShared {
     int inWidth, outWidth;
 };
 
-void halveBand(TaskFuncParams t)
+MP_VECTOR_CLONES void halveBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const HalveShared*>(t.shared);
     uint32_t* hist = s->hist + size_t(t.band_index) * kHistBins;
@@ -153,81 +323,47 @@ void halveBand(TaskFuncParams t)
     }
 }
 
-// Threshold and exclusion bits of one level: bit x of a row is pixel x.
 struct PackShared {
-    const uint16_t* grey;
-    uint64_t* t;
-    uint64_t* e;
-    int width, words, median;
+    const Level* lv;
+    const Plane* plane;
+    Cut cut;
 };
 
-void packBand(TaskFuncParams t)
+MP_VECTOR_CLONES void packBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const PackShared*>(t.shared);
-    const int m = s->median;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const uint16_t* g = s->grey + size_t(y) * s->width;
-        uint64_t* tr = s->t + size_t(y) * s->words;
-        uint64_t* er = s->e + size_t(y) * s->words;
-        for (int k = 0; k < s->words; ++k) {
-            const int x0 = 64 * k, n = std::min(64, s->width - x0);
-            uint64_t tb = 0, eb = 0;
-            for (int b = 0; b < n; ++b) {
-                const int v = g[x0 + b];
-                tb |= uint64_t(v > m) << b;
-                eb |= uint64_t(v > m + kTolerance || v < m - kTolerance) << b;
-            }
-            tr[k] = tb;
-            er[k] = eb;
-        }
-    }
+    const Level& lv = *s->lv;
+    for (int y = t.first_row; y < t.end_row; ++y)
+        packRow(s->plane->grey + size_t(y) * lv.w, lv.w, lv.words, s->cut, s->plane->t + size_t(y) * lv.words,
+                s->plane->e + size_t(y) * lv.words);
 }
 
-// Per-band histograms, summed after the launch; integer sums keep the result independent of the split.
-struct Histograms {
-    std::vector<uint32_t> partial;
-    int bands = 1;
-    uint32_t* reset()
-    {
-        std::fill(partial.begin(), partial.end(), 0u);
-        return partial.data();
-    }
-    // The median's bin centre: the first bin whose cumulative count passes half the pixels.
-    int median(uint64_t pixels) const
-    {
-        uint64_t sum = 0;
-        for (int i = 0; i < kHistBins; ++i) {
-            for (int k = 0; k < bands; ++k)
-                sum += partial[size_t(k) * kHistBins + i];
-            if (2 * sum > pixels)
-                return (i << (16 - kHistBits)) + (1 << (15 - kHistBits));
-        }
-        return 65535;
-    }
-};
-
-void pack(int group, int bands, const Level& lv, const Plane& plane, int median)
-{
-    PackShared s{plane.grey, plane.t, plane.e, lv.w, lv.words, median};
-    MP_MT_RunGroupBands(packBand, MP_MT_Task(&s), lv.h, group, bands);
-}
-
-// Every level of one picture: grey, median, bitmaps.
+// Every level of one picture: cuts and bitmaps, and the grey of the levels above 0.
 void buildPlanes(int group, int bands, const uint16_t* image, Pyramid& p, bool reference, Histograms& hist)
 {
     float wr = 0.0f, wg = 0.0f, wb = 0.0f;
     MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
     auto to14 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 16384.0f); };
+    const GreyWeights w{to14(wr), to14(wg), to14(wb)};
     auto planeOf = [reference](Level& lv) -> Plane& { return reference ? lv.ref : lv.img; };
     Level& base = p.level[0];
-    GreyShared g{image, planeOf(base).grey, hist.reset(), base.w, to14(wr), to14(wg), to14(wb)};
-    MP_MT_RunGroupBands(greyBand, MP_MT_Task(&g), base.h, group, bands);
-    pack(group, bands, base, planeOf(base), hist.median(uint64_t(base.w) * uint64_t(base.h)));
+    std::vector<uint32_t> noiseHist(size_t(hist.bands) * kNoiseBins, 0u);
+    SampleShared sample{image, hist.reset(), noiseHist.data(), base.w, std::max(1, base.h / 250), std::max(1, base.w / 250), w};
+    MP_MT_RunGroupBands(sampleBand, MP_MT_Task(&sample), (base.h + sample.rowStep - 1) / sample.rowStep, group, bands);
+    // Each level's 2 x 2 means halve the deviation of white noise.
+    const float noise = noiseOf(noiseHist, hist.bands);
+    Level* next = p.count > 1 ? &p.level[1] : nullptr;
+    BaseShared b{image, &base, &planeOf(base), next, next ? &planeOf(*next) : nullptr, p.rows, nullptr, cutOf(hist, noise), w};
+    b.hist = hist.reset();
+    MP_MT_RunGroupBands(baseBand, MP_MT_Task(&b), (base.h + 1) / 2, group, bands);
     for (int l = 1; l < p.count; ++l) {
         Level& lv = p.level[l];
-        HalveShared s{planeOf(p.level[l - 1]).grey, planeOf(lv).grey, hist.reset(), p.level[l - 1].w, lv.w};
-        MP_MT_RunGroupBands(halveBand, MP_MT_Task(&s), lv.h, group, bands);
-        pack(group, bands, lv, planeOf(lv), hist.median(uint64_t(lv.w) * uint64_t(lv.h)));
+        if (l > 1) {
+            HalveShared s{planeOf(p.level[l - 1]).grey, planeOf(lv).grey, hist.reset(), p.level[l - 1].w, lv.w};
+            MP_MT_RunGroupBands(halveBand, MP_MT_Task(&s), lv.h, group, bands);
+        }
+        PackShared s{&lv, &planeOf(lv), cutOf(hist, noise / float(1 << l))};
+        MP_MT_RunGroupBands(packBand, MP_MT_Task(&s), lv.h, group, bands);
     }
 }
 
@@ -238,7 +374,7 @@ struct Candidate {
 };
 
 // Bits of the image row starting at bit 64 j + shift (0..63), zero outside the row.
-inline uint64_t wordAt(const uint64_t* row, int words, int j, int shift)
+[[gnu::always_inline]] inline uint64_t wordAt(const uint64_t* row, int words, int j, int shift)
 {
     const uint64_t lo = j >= 0 && j < words ? row[j] : 0;
     if (shift == 0)
@@ -249,18 +385,36 @@ inline uint64_t wordAt(const uint64_t* row, int words, int j, int shift)
 
 // Differing, unexcluded bits between reference row bits x and image row bits x + dx:
 // popcount((tR xor tI) and eR and eI). Image bits outside the row read as excluded.
-inline uint64_t rowErrors(const uint64_t* tr, const uint64_t* er, const uint64_t* ti, const uint64_t* ei, int words,
+[[gnu::always_inline]] inline uint64_t rowErrors(const uint64_t* tr, const uint64_t* er, const uint64_t* ti, const uint64_t* ei, int words,
                           int dx)
 {
     const int offset = dx >> 6;  // floor(dx / 64)
     const int shift = dx & 63;
+    // Words k whose image words j = k + offset and j + 1 may hold bits; inside [inner0, inner1) both do.
     const int k0 = std::max(0, -offset - 1), k1 = std::min(words, words - offset);
+    const int inner0 = std::max(k0, -offset), inner1 = std::max(inner0, std::min(k1, words - 1 - offset));
     uint64_t errors = 0;
-    for (int k = k0; k < k1; ++k) {
+    auto edge = [&](int k) {
         const int j = k + offset;
         const uint64_t t = wordAt(ti, words, j, shift), e = wordAt(ei, words, j, shift);
         errors += std::popcount((tr[k] ^ t) & er[k] & e);
+    };
+    for (int k = k0; k < inner0; ++k)
+        edge(k);
+    if (shift == 0) {
+        for (int k = inner0; k < inner1; ++k)
+            errors += std::popcount((tr[k] ^ ti[k + offset]) & er[k] & ei[k + offset]);
+    } else {
+        const int back = 64 - shift;
+        for (int k = inner0; k < inner1; ++k) {
+            const int j = k + offset;
+            const uint64_t t = (ti[j] >> shift) | (ti[j + 1] << back);
+            const uint64_t e = (ei[j] >> shift) | (ei[j + 1] << back);
+            errors += std::popcount((tr[k] ^ t) & er[k] & e);
+        }
     }
+    for (int k = inner1; k < k1; ++k)
+        edge(k);
     return errors;
 }
 
@@ -271,21 +425,23 @@ struct CountShared {
     uint64_t* errors;  // count per band
 };
 
-// Counts every candidate over the reference rows of the band whose image row y + dy lies inside.
-void countBand(TaskFuncParams t)
+// Counts every candidate over the reference rows of the band whose image row y + dy lies inside; row
+// by row, so that the reference row is read once for all candidates.
+MP_VECTOR_CLONES void countBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const CountShared*>(t.shared);
     const Level& lv = *s->lv;
     uint64_t* errors = s->errors + size_t(t.band_index) * s->count;
-    for (int c = 0; c < s->count; ++c) {
-        const Candidate cand = s->candidates[c];
-        const int y0 = std::max(t.first_row, -cand.dy), y1 = std::min(t.end_row, lv.h - cand.dy);
-        uint64_t sum = 0;
-        for (int y = y0; y < y1; ++y) {
-            const size_t r = size_t(y) * lv.words, i = size_t(y + cand.dy) * lv.words;
-            sum += rowErrors(lv.ref.t + r, lv.ref.e + r, lv.img.t + i, lv.img.e + i, lv.words, cand.dx);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t r = size_t(y) * lv.words;
+        for (int c = 0; c < s->count; ++c) {
+            const Candidate cand = s->candidates[c];
+            const int yi = y + cand.dy;
+            if (yi < 0 || yi >= lv.h)
+                continue;
+            const size_t i = size_t(yi) * lv.words;
+            errors[c] += rowErrors(lv.ref.t + r, lv.ref.e + r, lv.img.t + i, lv.img.e + i, lv.words, cand.dx);
         }
-        errors[c] = sum;
     }
 }
 
@@ -349,7 +505,7 @@ void candidatesAround(Candidate centre, int reach, int l, const Level& lv, int r
         }
 }
 
-constexpr int kHypotheses = 4;  // best separate offsets of the coarsest level followed down
+constexpr int kHypotheses = 4;  // best separate offsets of the coarsest level that are followed down
 
 // Coarse to fine: on the coarsest level every offset within radius / 2^level; its best few offsets that
 // are not neighbours of a better one are each followed down, every level trying the 3 x 3 offsets
@@ -359,48 +515,53 @@ constexpr int kHypotheses = 4;  // best separate offsets of the coarsest level f
 Candidate search(int group, int bands, const Pyramid& p, int radius)
 {
     const int top = p.count - 1;
-    std::vector<Candidate> candidates;
+    std::vector<Candidate> candidates, around;
     candidatesAround({0, 0}, radius >> top, top, p.level[top], radius, candidates);
     std::vector<Rated> coarse = rate(group, bands, p.level[top], candidates);
     std::stable_sort(coarse.begin(), coarse.end(),
                      [](const Rated& a, const Rated& b) { return better(a, b, Candidate{0, 0}); });
-    std::vector<Candidate> starts;
+    std::vector<Rated> paths;  // the offset each followed start has reached, with its rating there
     for (const Rated& r : coarse) {
-        const bool beside = std::any_of(starts.begin(), starts.end(), [&](Candidate s) {
-            return std::abs(s.dx - r.c.dx) <= 1 && std::abs(s.dy - r.c.dy) <= 1;
+        const bool beside = std::any_of(paths.begin(), paths.end(), [&](const Rated& q) {
+            return std::abs(q.c.dx - r.c.dx) <= 1 && std::abs(q.c.dy - r.c.dy) <= 1;
         });
         if (!beside)
-            starts.push_back(r.c);
-        if (int(starts.size()) == kHypotheses)
+            paths.push_back(r);
+        if (int(paths.size()) == kHypotheses)
             break;
     }
-    Rated winner;
-    bool any = false;
-    for (Candidate found : starts) {
-        Rated best = top == 0 ? *std::find_if(coarse.begin(), coarse.end(), [&](const Rated& r) {
-            return r.c.dx == found.dx && r.c.dy == found.dy;
-        })
-                              : Rated{};
-        for (int l = top - 1; l >= 0; --l) {
-            const Candidate centre{2 * found.dx, 2 * found.dy};
-            candidatesAround(centre, 1, l, p.level[l], radius, candidates);
-            if (candidates.empty()) {
-                best = Rated{};
-                break;
-            }
-            const std::vector<Rated> rated = rate(group, bands, p.level[l], candidates);
-            best = rated[0];
+    // Level by level, the 3 x 3 offsets around every path are rated together, each once.
+    for (int l = top - 1; l >= 0 && !paths.empty(); --l) {
+        const Level& lv = p.level[l];
+        candidates.clear();
+        for (const Rated& q : paths) {
+            candidatesAround({2 * q.c.dx, 2 * q.c.dy}, 1, l, lv, radius, around);
+            for (Candidate c : around)
+                if (std::none_of(candidates.begin(), candidates.end(),
+                                 [&](Candidate d) { return d.dx == c.dx && d.dy == c.dy; }))
+                    candidates.push_back(c);
+        }
+        const std::vector<Rated> rated = rate(group, bands, lv, candidates);
+        std::vector<Rated> next;
+        for (const Rated& q : paths) {
+            const Candidate centre{2 * q.c.dx, 2 * q.c.dy};
+            const Rated* best = nullptr;
             for (const Rated& r : rated)
-                if (better(r, best, centre))
-                    best = r;
-            found = best.c;
+                if (std::abs(r.c.dx - centre.dx) <= 1 && std::abs(r.c.dy - centre.dy) <= 1 &&
+                    (!best || better(r, *best, centre)))
+                    best = &r;
+            // Paths that meet go on as one.
+            if (best && std::none_of(next.begin(), next.end(),
+                                     [&](const Rated& n) { return n.c.dx == best->c.dx && n.c.dy == best->c.dy; }))
+                next.push_back(*best);
         }
-        if (best.area > 0 && (!any || better(best, winner, Candidate{0, 0}))) {
-            winner = best;
-            any = true;
-        }
+        paths = std::move(next);
     }
-    return any ? winner.c : Candidate{0, 0};
+    const Rated* winner = nullptr;
+    for (const Rated& q : paths)
+        if (q.area > 0 && (!winner || better(q, *winner, Candidate{0, 0})))
+            winner = &q;
+    return winner ? winner->c : Candidate{0, 0};
 }
 
 // The whole-pixel offset (dx, dy) with reference(x, y) ~ image(x + dx, y + dy). The pyramid takes the
@@ -410,7 +571,8 @@ bool findOffset(int group, uint8_t* block, uint64_t blockBytes, const uint16_t* 
 {
     Pyramid p;
     const int count = levelCount(width, height, radius);
-    const uint64_t bytes = layOut(p, width, height, count, nullptr);
+    const int bands = std::max(1, MP_UI_GetThreadCount());
+    const uint64_t bytes = layOut(p, width, height, count, bands, nullptr);
     // 64-byte alignment for the word rows.
     const uint64_t skip = (64 - reinterpret_cast<uintptr_t>(block) % 64) % 64;
     block += skip;
@@ -422,8 +584,7 @@ bool findOffset(int group, uint8_t* block, uint64_t blockBytes, const uint16_t* 
             return false;
         block = static_cast<uint8_t*>(own);
     }
-    layOut(p, width, height, count, block);
-    const int bands = std::max(1, MP_UI_GetThreadCount());
+    layOut(p, width, height, count, bands, block);
     Histograms hist;
     hist.bands = group < 0 ? 1 : bands;
     hist.partial.assign(size_t(hist.bands) * kHistBins, 0u);

@@ -59,6 +59,28 @@ TEST_F(AlignScrollTest, FindsAShiftOfFivePixels)
     }
 }
 
+// Soft gradients without noise, the moved frame at half the brightness: a fixed band excluded around
+// the median would hide every contour's neighbourhood and leave the search a pixel off.
+TEST(AlignScrollSoft, FindsTheShiftOfANoiseFreePairOfSoftGradients)
+{
+    merge_test::SettingsGuard guard;
+    constexpr int w = 480, h = 360;
+    const merge_test::Scene soft(2024, 48);
+    const Image reference = soft.render(w, h);
+    const std::vector<uint8_t> refBitmap = merge_test::referenceBitmap(reference);
+    for (const auto& [dx, dy] : {std::pair{17, -11}, std::pair{-6, 9}}) {
+        Image img = soft.render(w, h, [dx = dx, dy = dy](float x, float y, float& sx, float& sy) { sx = x - dx; sy = y - dy; },
+                                0.5f);
+        float before = 0, after = 0;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_EQ(AlignScroll(-1, nullptr, reference.data(), img.data(), w, h, 0.0f, 1.0f, &before, &after, &left, &top,
+                              &right, &bottom, refBitmap.data()),
+                  MP_SUCCESS);
+        EXPECT_EQ(left, -dx);
+        EXPECT_EQ(top, -dy);
+    }
+}
+
 TEST_F(AlignScrollTest, ResultDoesNotDependOnThreadsOrGroup)
 {
     Image expected = shiftedRight(scene);
@@ -222,11 +244,10 @@ TEST(AlignScrollBracket, RecoversWholePixelShiftsExactlyAtEveryQualityLevel)
     };
     const Case cases[] = {{kDark, -4, -2}, {kBright, 7, 3}, {kDark, -9, 5}, {kBright, 3, -11}, {kBright, -1, 1},
                           {kDark, edge, -3}};
-    std::vector<Image> movedFrames, stillFrames;
-    for (const Case& c : cases) {
+    const Image dark = Bracket::frame(kDark, 0, 0), bright = Bracket::frame(kBright, 0, 0);
+    std::vector<Image> movedFrames;
+    for (const Case& c : cases)
         movedFrames.push_back(Bracket::frame(c.exposure, c.dx, c.dy));
-        stillFrames.push_back(Bracket::frame(c.exposure, 0, 0));
-    }
     std::vector<uint8_t> scratch(MP_AlignScratchBytes(kW, kH));
     for (int quality = 0; quality <= 4; ++quality) {
         MP_UI_SetAlignQuality(quality);
@@ -245,9 +266,12 @@ TEST(AlignScrollBracket, RecoversWholePixelShiftsExactlyAtEveryQualityLevel)
             ASSERT_EQ(top, -dy);
             EXPECT_EQ(right, kW - dx);
             EXPECT_EQ(bottom, kH - dy);
+            const Image& still = exposure == kDark ? dark : bright;
+            int differing = 0;
             for (int y = std::max(0, -dy); y < kH - std::max(0, dy); ++y)
                 for (int x = std::max(0, -dx); x < kW - std::max(0, dx); ++x)
-                    ASSERT_EQ(img.at(x, y, 1), stillFrames[k].at(x, y, 1)) << x << "," << y;
+                    differing += img.at(x, y, 1) != still.at(x, y, 1);
+            EXPECT_EQ(differing, 0);
         }
     }
 }
