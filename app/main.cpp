@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
@@ -167,6 +168,8 @@ int main(int argc, char** argv)
     const QPixmap splashImage(Program::ProgramFolder() + QStringLiteral("/images/quorrelstartuppro.png"));
     QSplashScreen splash(splashImage);
     splash.show();
+    QElapsedTimer splashShown;
+    splashShown.start();
     splash.showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System"),
                        Qt::AlignBottom | Qt::AlignHCenter, QColor(150, 150, 150, 255));
     QCoreApplication::processEvents();
@@ -238,7 +241,10 @@ int main(int argc, char** argv)
     const int quitAfterMs = qEnvironmentVariableIsSet("QUORREL_QUIT_AFTER_MS")
                                 ? qEnvironmentVariableIntValue("QUORREL_QUIT_AFTER_MS")
                                 : -1;
-    QTimer::singleShot(kWindowDelayMs, &splash, &QWidget::close);
+    // The splash's time counts from its own show: the window's construction (with a picture from the
+    // command line, most of the start) is not followed by a further fixed wait.
+    const int showDelayMs = remainingSplashMs(splashShown.elapsed(), kWindowDelayMs);
+    QTimer::singleShot(showDelayMs, &splash, &QWidget::close);
     QString settingsNotice;
     if (!settingsWritable) {
         settingsNotice = QCoreApplication::translate("HDRMainWindow",
@@ -251,7 +257,7 @@ int main(int argc, char** argv)
             "HDRMainWindow", "Das Programm kann keine weiteren Starts empfangen: ein weiterer Start öffnet ein zweites Fenster.");
         settingsNotice = settingsNotice.isEmpty() ? channelNotice : settingsNotice + QStringLiteral("  ") + channelNotice;
     }
-    QTimer::singleShot(kWindowDelayMs, &window, [&app, &window, quitAfterMs, settingsNotice] {
+    QTimer::singleShot(showDelayMs, &window, [&app, &window, quitAfterMs, settingsNotice] {
         window.show();
         // Later starts' files that came while the window was built waited in the channel; they follow
         // now. Before the window shows, a load's progress window would close as the last window and end

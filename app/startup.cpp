@@ -162,6 +162,12 @@ QString missingDisplayReport(const QString& program, const QStringList& argument
         .arg(why, program);
 }
 
+int remainingSplashMs(qint64 splashShownMs, int holdMs)
+{
+    const qint64 shown = splashShownMs > 0 ? splashShownMs : 0;
+    return shown >= holdMs ? 0 : int(holdMs - shown);
+}
+
 bool isFolderWritable(const QString& folder)
 {
     if (!QDir().mkpath(folder)) return false;

@@ -49,6 +49,12 @@ void freeImageMessageHandler(int format, const char* message);
 QString missingDisplayReport(const QString& program, const QStringList& arguments,
                              const QString& xSocketFolder = QStringLiteral("/tmp/.X11-unix"));
 
+// How long the main window still waits for its show once it is built: the splash screen stays up for
+// holdMs from its own show, and the time the window took to build counts towards that, so a start that
+// builds longer than holdMs (a large picture on the command line) shows the window at once (0). A
+// negative splashShownMs counts as 0.
+int remainingSplashMs(qint64 splashShownMs, int holdMs);
+
 // True when a file can be made in folder (made first when missing): the user's settings can be saved.
 bool isFolderWritable(const QString& folder);
 

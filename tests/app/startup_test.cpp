@@ -180,3 +180,15 @@ TEST(Startup, OversizedOrSpecialSettingsFilesAreSetAsideBeforeTheStartReadsThem)
     EXPECT_EQ(QSettings(at("fine.ini"), QSettings::IniFormat).value(QStringLiteral("key")).toInt(), 1);
     EXPECT_TRUE(setAsideDamagedSettings(dir.path()).isEmpty()) << "what is left is sound";
 }
+
+// The window used to show a fixed 2500 ms after it was built, so a picture on the command line that took
+// three seconds to load kept the finished window hidden for another two and a half.
+TEST(Startup, TheWindowWaitsOnlyForWhatIsLeftOfTheSplashTime)
+{
+    struct Case {
+        qint64 splashShownMs;
+        int expected;
+    } const cases[] = {{0, 2500}, {-40, 2500}, {900, 1600}, {2499, 1}, {2500, 0}, {4200, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(remainingSplashMs(c.splashShownMs, 2500), c.expected) << c.splashShownMs;
+}

@@ -95,6 +95,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
         box->setFixedWidth(width);
 
     current = this;
+    // The engine's weights before this window hands it its own; they come back when it closes, so the
+    // weights of a window that is gone do not stay behind in the engine.
+    MP_UI_GetLuminanceWeights(&m_EngineLuminanceWeights[0], &m_EngineLuminanceWeights[1], &m_EngineLuminanceWeights[2]);
     SetLuminanceWeightsHook([] {
         if (current != nullptr) current->applyLuminanceWeights();
     });
@@ -116,6 +119,7 @@ HDROptionsWindow::~HDROptionsWindow()
     if (current == this) {
         current = nullptr;
         SetLuminanceWeightsHook(nullptr);
+        MP_UI_SetLuminanceWeights(m_EngineLuminanceWeights[0], m_EngineLuminanceWeights[1], m_EngineLuminanceWeights[2]);
     }
     if (GUI::MessageOptions() == this) GUI::SetMessageOptions(nullptr);
     // The page of external programs is no tab and has no parent.

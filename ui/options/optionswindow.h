@@ -394,6 +394,8 @@ private:
 
     bool m_bSettingsChanged = false;
     bool m_bReportWriteFailures = false;
+    // The engine's luminance weights when the window was built, given back when it is destroyed.
+    float m_EngineLuminanceWeights[3] = {0.0f, 0.0f, 0.0f};
     bool m_bBuilding = true;
     // The last read met a file or values this program does not write.
     bool m_bFileDamaged = false;

@@ -189,13 +189,18 @@ MP_VECTOR_CLONES void shadeInterior(const State& s, int y, int x0, int x1, float
     for (int dx = -t; dx <= t; ++dx) {
         const float weight = s.w1[kCentre + dx];
         const uint32_t* column = s.colPrefix + x0 + dx;
+        // The rows of the runs clipped to the image; first and last keep the run that lies inside, not the
+        // last run looked at (a footprint with an empty row splits a column's rows into several runs, and
+        // a clipped-away run after the inside one would point the sums outside the prefix plane).
         int count = 0, inside = 0, first = 0, last = 0;
         for (int r = s.runStart[dx + t]; r < s.runStart[dx + t + 1]; ++r) {
-            first = std::max(s.runs[r].first, dy0);
-            last = std::min(s.runs[r].last, dy1);
-            if (first <= last) {
-                count += last - first + 1;
+            const int f = std::max(s.runs[r].first, dy0);
+            const int l = std::min(s.runs[r].last, dy1);
+            if (f <= l) {
+                count += l - f + 1;
                 ++inside;
+                first = f;
+                last = l;
             }
         }
         if (inside == 1) {

@@ -64,9 +64,11 @@ std::vector<uint16_t> ReadTiff(const QString& path)
 }
 
 // The bracket's files, and the window set up for it: no alignment, de-ghosting or optimisation (the
-// batch run would do them as well, but they are not what is compared), full-size merges, real time.
+// batch run would do them as well, but they are not what is compared), full-size merges, real time. The
+// program-wide modes come back as they were, so the next case of the process asks its save questions.
 struct SBracketSetup {
     explicit SBracketSetup(HDRMainWindow& window)
+        : previewMode(PreviewMode()), realTimeMode(RealTimeMode()), askSave(MP_UI_GetAskSaveProject())
     {
         bracket = bracket_test::WriteRadianceBracket(files.path(), QStringLiteral("b"), kW, kH);
         if (auto* raw = window.findChild<HDRRAWDevelopmentWindow*>())
@@ -76,7 +78,15 @@ struct SBracketSetup {
         SetRealTimeMode(true);
         MP_UI_SetAskSaveProject(0);
     }
-    ~SBracketSetup() { SetPreviewMode(true); }
+    ~SBracketSetup()
+    {
+        SetPreviewMode(previewMode);
+        SetRealTimeMode(realTimeMode);
+        MP_UI_SetAskSaveProject(askSave);
+    }
+    const bool previewMode;
+    const bool realTimeMode;
+    const int askSave;
     QTemporaryDir files;
     QStringList bracket;
 };

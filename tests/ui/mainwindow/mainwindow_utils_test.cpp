@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -54,6 +58,24 @@ TEST_F(MainWindowUtilities, AboutWindowNamesTheHomePage)
     ASSERT_NE(about, nullptr);
     const QString text = about->Browser(0)->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Home page: ") + HDRMainWindow::tr("HomepageURL NEUTRAL"))) << text.toStdString();
+}
+
+// The start's notices go to the status line. It had no text colour of its own, so they were drawn black on
+// the dark window: the channel notice was all but invisible. The text stands out from the line's background.
+TEST_F(MainWindowUtilities, StatusLineNoticesStandOutFromTheirBackground)
+{
+    QStatusBar* line = window->statusBar();
+    line->resize(600, 30);
+    line->showMessage(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+    const QImage shot = line->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QColor background = shot.pixelColor(shot.width() - 5, shot.height() / 2);
+    double contrast = 0.0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width() / 2; ++x)
+            contrast = std::max(contrast, double(std::fabs(shot.pixelColor(x, y).lightnessF() - background.lightnessF())));
+    EXPECT_GT(contrast, 0.4) << "background lightness " << background.lightnessF();
+    line->clearMessage();
 }
 
 TEST_F(MainWindowUtilities, CollapsibleStateIsOpenUntilStored)

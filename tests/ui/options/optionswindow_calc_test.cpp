@@ -11,6 +11,7 @@
 
 #include "engine/core/settings/image.h"
 #include "engine/core/settings/project.h"
+#include "engine/core/settings/record.h"
 #include "gui/kit/hdrslider.h"
 #include "tests/ui/options/options_support.h"
 
@@ -75,6 +76,29 @@ TEST(OptionsWindowCalc, LuminanceSlidersKeepASumOfOne)
     EXPECT_EQ(window.m_pLuminanceGrayLabel->pixmap().size(), window.m_pLuminanceColorLabel->size());
     Move(sliders[2], 10);
     EXPECT_EQ(window.m_pLuminancePresetsComboBox->currentText(), QStringLiteral("Benutzer"));
+}
+
+// Before: the window's weights stayed in the engine after the window was gone, so a series loaded later
+// in the same process (a bracket test after any test with a main window) weighed its luminance with them.
+TEST(OptionsWindowCalc, TheEngineGetsItsLuminanceWeightsBackWhenTheWindowGoes)
+{
+    OptionsScope scope;
+    float before[3] = {};
+    MP_UI_GetLuminanceWeights(&before[0], &before[1], &before[2]);
+    MP_UI_SetLuminanceWeights(0.5f, 0.3f, 0.2f);
+    {
+        HDROptionsWindow window;
+        Move(window.m_pLuminanceRSlider, 10);
+        float r = 0, g = 0, b = 0;
+        MP_UI_GetLuminanceWeights(&r, &g, &b);
+        ASSERT_NE(r, 0.5f) << "the window's own weights reach the engine while it is open";
+    }
+    float after[3] = {};
+    MP_UI_GetLuminanceWeights(&after[0], &after[1], &after[2]);
+    EXPECT_FLOAT_EQ(after[0], 0.5f);
+    EXPECT_FLOAT_EQ(after[1], 0.3f);
+    EXPECT_FLOAT_EQ(after[2], 0.2f);
+    MP_UI_SetLuminanceWeights(before[0], before[1], before[2]);
 }
 
 TEST(OptionsWindowCalc, KernelShapePictureGrowsWithTheQuality)

@@ -143,6 +143,95 @@ TEST_F(NetworkFile, TrainerRoundTripIsBitExact)
     EXPECT_EQ(MP_NN_GetWeights1()[0], 0.0f);
 }
 
+// Every key of the trainer's description under its own value: two rounds of settings, so that any two keys
+// differ in one round at least (the destination block and the three channel counts can only take 1 to 3,
+// so no single round keeps them all apart); a key read from a neighbour's entry is named.
+TEST_F(NetworkFile, EveryDescriptionKeyComesBackWithItsOwnValue)
+{
+    struct Round {
+        int sx, sy, dx, dy, step, subdivide, sourceChannel, destChannel, gridW, gridH, position, fourier, extended,
+            permutation, contrast, gridSize, averages;
+        uint64_t convolution;
+        int convolutionChannel, s2, s3, s4;
+        float error, overfit, overfitLast, overfitLast2, eta, time;
+        int iter, imageW, imageH;
+    };
+    const Round rounds[] = {
+        {5, 4, 2, 3, 17, 6, 1, 3, 7, 8, 9, 4, -4, 11, 12, 10, 21, (uint64_t(1) << 12) | (uint64_t(1) << 32), 1, 301,
+         303, 307, 0.25f, 0.125f, 0.0625f, 0.03125f, 0.333f, 4567.5f, 19, 13, 14},
+        {6, 7, 3, 2, 19, 5, 3, 1, 9, 10, 8, 5, -3, 12, 11, 4, 22, (uint64_t(1) << 0) | (uint64_t(1) << 40), 1, 311,
+         313, 317, 0.5f, 0.375f, 0.1875f, 0.09375f, 0.444f, 765.25f, 23, 15, 16},
+    };
+    using Getter = std::function<double()>;
+    const std::vector<std::pair<const char*, Getter>> keys = {
+        {"sx", [] { return MP_NN_GetSourceBlockWidth(); }},
+        {"sy", [] { return MP_NN_GetSourceBlockHeight(); }},
+        {"dx", [] { return MP_NN_GetDestBlockWidth(); }},
+        {"dy", [] { return MP_NN_GetDestBlockHeight(); }},
+        {"s1", [] { return MP_NN_GetInputNeurons(); }},
+        {"s2", [] { return MP_NN_GetHidden1Neurons(); }},
+        {"s3", [] { return MP_NN_GetHidden2Neurons(); }},
+        {"s4", [] { return MP_NN_GetHidden3Neurons(); }},
+        {"se", [] { return MP_NN_GetOutputNeurons(); }},
+        {"sourcechannel", [] { return MP_NN_GetSourceChannels(); }},
+        {"destchannel", [] { return MP_NN_GetDestChannels(); }},
+        {"error", [] { return MP_NN_GetError(); }},
+        {"error_overfit", [] { return MP_NN_GetErrorOverfit(); }},
+        {"error_overfit_last", [] { return MP_NN_GetErrorOverfitLast(); }},
+        {"error_overfit_last2", [] { return MP_NN_GetErrorOverfitLast2(); }},
+        {"time", [] { return MP_NN_GetTime(); }},
+        {"iter", [] { return MP_NN_GetIterations(); }},
+        {"step", [] { return MP_NN_GetStep(); }},
+        {"subdivide", [] { return MP_NN_GetSubdivide(); }},
+        {"eta", [] { return MP_NN_GetEta(); }},
+        {"position", [] { return MP_NN_GetPosition(); }},
+        {"gridsize", [] { return MP_NN_GetGridSize(); }},
+        {"fourier", [] { return MP_NN_GetFourier(); }},
+        {"averages", [] { return MP_NN_GetAverages(); }},
+        {"extended", [] { return MP_NN_GetExtended(); }},
+        {"permutation", [] { return MP_NN_GetPermutation(); }},
+        {"contrast", [] { return MP_NN_GetContrast(); }},
+        {"convolutionblur", [] { return double(MP_NN_GetConvolutionFlags()); }},
+        {"convolutionblurchannel", [] { return MP_NN_GetConvolutionBlurChannel(); }},
+        {"imagewidth", [] { return MP_NN_GetTrainImageWidth(); }},
+        {"imageheight", [] { return MP_NN_GetTrainImageHeight(); }},
+        {"traingridsizew", [] { return MP_NN_GetTrainGridWidth(); }},
+        {"traingridsizeh", [] { return MP_NN_GetTrainGridHeight(); }},
+    };
+    std::vector<std::vector<double>> stored;
+    for (const Round& r : rounds) {
+        MP_NN_Reset();
+        MP_NN_FreeTrainImages();
+        const int features = MP_NN_FeatureCount(r.position, r.fourier, r.gridSize, r.averages, r.convolution,
+                                                r.convolutionChannel);
+        const int inputs = r.sx * r.sy * r.sourceChannel + features;
+        ASSERT_EQ(MP_NN_Configure(r.sx, r.sy, r.dx, r.dy, r.step, r.subdivide, r.sourceChannel, r.destChannel, r.gridW,
+                                  r.gridH, r.position, r.fourier, r.extended, r.permutation, r.contrast, r.gridSize,
+                                  r.averages, r.convolution, r.convolutionChannel, inputs, r.s2, r.s3, r.s4,
+                                  r.dx * r.dy * r.destChannel, 9),
+                  0);
+        MP_NN_InitWeights();
+        MP_NN_SetTrainingState(r.error, r.overfit, r.overfitLast, r.overfitLast2, r.eta, r.time, r.iter);
+        ASSERT_EQ(MP_NN_AllocTrainImages(r.imageW, r.imageH), 0);
+        std::vector<double> values;
+        for (const auto& key : keys) values.push_back(key.second());
+        stored.push_back(values);
+        const Snapshot before = snapshot();
+
+        ASSERT_TRUE(CNetworkFile::exportTrainer(path("keys.xai"), false));
+        MP_NN_Reset();
+        MP_NN_FreeTrainImages();
+        ASSERT_TRUE(CNetworkFile::importTrainer(path("keys.xai"), true, 9).network);
+        for (size_t k = 0; k < keys.size(); ++k)
+            EXPECT_EQ(keys[k].second(), values[k]) << keys[k].first << " in round " << (&r - rounds);
+        EXPECT_EQ(snapshot().weights, before.weights);
+    }
+    // What makes a swapped key show: any two keys differ in one round at least.
+    for (size_t a = 0; a < keys.size(); ++a)
+        for (size_t b = a + 1; b < keys.size(); ++b)
+            EXPECT_TRUE(stored[0][a] != stored[0][b] || stored[1][a] != stored[1][b]) << keys[a].first << " " << keys[b].first;
+}
+
 TEST_F(NetworkFile, ImagesWithoutNetworkComeBackWithAClearedNetwork)
 {
     makeTrainer(true);

@@ -530,3 +530,48 @@ TEST_F(ProjectKeys, EveryStoredFractionComesBackUnderItsOwnKey)
         NewDock()->SaveProject(m_Settings.get(), m_Data);
     }
 }
+
+// The network training keys (the trainer's switches and fields of the panel): every switch gets a pattern of
+// its own over eight rounds (round k checks the switches whose number plus one has bit k set), so any two
+// switches differ in some round; every field gets a value no other field has in the same round. After a
+// load into a fresh panel and a save, each key must hold what it was given, so a control read from another
+// control's key shows, named. The subdivision follows the network file of the data folder, not its key, and
+// the iteration buttons are no switches (stored as false).
+TEST_F(ProjectKeys, EveryNetworkTrainingKeyComesBackWithItsOwnValue)
+{
+    std::unique_ptr<Dock> first = NewDock();
+    first->SaveProject(m_Settings.get(), m_Data);
+    const QString panel = QStringLiteral("PostProcessingDock/");
+    const QString group = panel + QStringLiteral("m_pNN");
+    QStringList switches, fields;
+    for (const QString& key : m_Settings->allKeys()) {
+        if (!key.startsWith(group) || key.endsWith(QLatin1String("m_pNNSubdivideSpinBox"))) continue;
+        const int type = m_Settings->value(key).typeId();
+        const auto* button = first->findChild<QAbstractButton*>(key.mid(panel.size()));
+        if (type == QMetaType::Bool && button != nullptr && button->isCheckable()) switches << key;
+        if (type == QMetaType::Double) fields << key;
+    }
+    first.reset();
+    switches.sort();
+    fields.sort();
+    ASSERT_GT(switches.size(), 80);
+    ASSERT_LT(switches.size(), 255);
+    ASSERT_EQ(fields.size(), 3);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        const auto given = [&](qsizetype i, bool field) {
+            return field ? QVariant(double(11 + 13 * i + round)) : QVariant(((i + 1) >> round & 1) != 0);
+        };
+        for (qsizetype i = 0; i < switches.size(); ++i) m_Settings->setValue(switches[i], given(i, false));
+        for (qsizetype i = 0; i < fields.size(); ++i) m_Settings->setValue(fields[i], given(i, true));
+        std::unique_ptr<Dock> loaded = NewDock();
+        loaded->LoadProject(m_Settings.get(), m_Data);
+        QTemporaryDir again;
+        QSettings resaved(again.filePath(QStringLiteral("again.ini")), QSettings::IniFormat);
+        loaded->SaveProject(&resaved, m_Data);
+        for (qsizetype i = 0; i < switches.size(); ++i)
+            EXPECT_EQ(resaved.value(switches[i]).toBool(), given(i, false).toBool()) << switches[i].toStdString();
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(resaved.value(fields[i]).toDouble(), given(i, true).toDouble()) << fields[i].toStdString();
+    }
+}

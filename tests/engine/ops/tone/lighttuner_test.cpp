@@ -141,16 +141,23 @@ TEST(LightTuner, AgreesWithADirectSumOverTheFootprint)
         int width, height;
         float radius;
         int panorama;
+        int hole = 0;  // when not 0: the footprint row at this offset reaches no column
     };
     // Borders on every side, a one-row image (no vertical slope), and panorama images narrower than the
-    // window, whose rows wrap around more than once.
-    const Case cases[] = {{23, 17, 0.1f, 0}, {40, 1, 0.1f, 0}, {23, 17, 0.12f, 1}, {7, 9, 0.16f, 1}};
+    // window, whose rows wrap around more than once. A footprint with an empty row (a damaged record's
+    // table) splits the rows reaching a column into two runs, of which an edge row may see only the first:
+    // a 4000-pixel row at the largest radius read its column sums far below the image.
+    const Case cases[] = {{23, 17, 0.1f, 0},    {40, 1, 0.1f, 0},       {23, 17, 0.12f, 1},
+                          {7, 9, 0.16f, 1},     {23, 17, 0.1f, 0, 2},   {4000, 1, 10.0f, 0, 3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " panorama " << c.panorama);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " panorama " << c.panorama << " hole "
+                                        << c.hole);
         const int saved = MP_UI_GetPanoramaMode();
         MP_UI_SetPanoramaMode(c.panorama);
         const Image in = optest::randomImage(c.width, c.height, 77);
         auto params = record(c.radius, 0.7f, 0.3f, 0.8f);
+        if (c.hole != 0)
+            params->lx[500 + c.hole] = 0;
         const Image out = optest::applied(kLightTuner, in, *params);
         const Image expected = directSum(in, *params, c.panorama != 0);
         MP_UI_SetPanoramaMode(saved);
