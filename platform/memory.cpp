@@ -2,9 +2,47 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// Large blocks handed out (their rounded capacities) and freed large blocks kept for the next request
+// they fit, up to keptLimit bytes in all.
+struct LargeBlocks {
+    std::mutex mutex;
+    std::unordered_map<void*, uint64_t> live;
+    std::vector<std::pair<void*, uint64_t>> kept;
+    uint64_t keptBytes = 0;
+    uint64_t keptLimit = 0;
+};
+
+LargeBlocks& large()
+{
+    // Never destroyed: blocks may still be freed from other statics' destructors at exit.
+    static LargeBlocks* blocks = new LargeBlocks;
+    return *blocks;
+}
+
+uint64_t rounded(uint64_t bytes) { return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes; }
+
+// Frees kept blocks, largest first, until at most limit bytes are kept. The caller holds the lock.
+void shrinkKept(LargeBlocks& b, uint64_t limit)
+{
+    std::sort(b.kept.begin(), b.kept.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+    while (b.keptBytes > limit && !b.kept.empty()) {
+        b.keptBytes -= b.kept.back().second;
+        std::free(b.kept.back().first);
+        b.kept.pop_back();
+    }
+}
+
+}  // namespace
 
 void* allocLarge(uint64_t bytes)
 {
@@ -12,13 +50,79 @@ void* allocLarge(uint64_t bytes)
         return nullptr;
     if (bytes < kHugePageBytes)
         return std::malloc(static_cast<size_t>(bytes));
-    const uint64_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    void* block = std::aligned_alloc(static_cast<size_t>(kHugePageBytes), static_cast<size_t>(rounded));
-    if (block)
-        madvise(block, static_cast<size_t>(rounded), MADV_HUGEPAGE);  // advice only: failure is harmless
+    const uint64_t capacity = rounded(bytes);
+    LargeBlocks& b = large();
+    {
+        // The smallest kept block that holds the request, unless it is more than twice as large: a
+        // picture-sized block is not spent on a small table.
+        std::lock_guard lock(b.mutex);
+        auto best = b.kept.end();
+        for (auto it = b.kept.begin(); it != b.kept.end(); ++it)
+            if (it->second >= capacity && it->second <= 2 * capacity && (best == b.kept.end() || it->second < best->second))
+                best = it;
+        if (best != b.kept.end()) {
+            void* block = best->first;
+            b.keptBytes -= best->second;
+            b.live[block] = best->second;
+            b.kept.erase(best);
+            return block;
+        }
+    }
+    void* block = std::aligned_alloc(static_cast<size_t>(kHugePageBytes), static_cast<size_t>(capacity));
+    if (!block) {
+        // The kept blocks are memory the system could have given: they go, and the request is tried again.
+        std::lock_guard lock(b.mutex);
+        if (b.keptBytes == 0)
+            return nullptr;
+        shrinkKept(b, 0);
+        block = std::aligned_alloc(static_cast<size_t>(kHugePageBytes), static_cast<size_t>(capacity));
+        if (!block)
+            return nullptr;
+    }
+    madvise(block, static_cast<size_t>(capacity), MADV_HUGEPAGE);  // advice only: failure is harmless
+    std::lock_guard lock(b.mutex);
+    b.live[block] = capacity;
     return block;
 }
 
+void freeLarge(void* block)
+{
+    if (!block)
+        return;
+    LargeBlocks& b = large();
+    std::lock_guard lock(b.mutex);
+    const auto it = b.live.find(block);
+    if (it == b.live.end()) {
+        std::free(block);
+        return;
+    }
+    const uint64_t capacity = it->second;
+    b.live.erase(it);
+    if (b.keptBytes + capacity <= b.keptLimit) {
+        b.kept.emplace_back(block, capacity);
+        b.keptBytes += capacity;
+    } else {
+        std::free(block);
+    }
+}
+
+void setKeptLargeBytes(uint64_t limit)
+{
+    LargeBlocks& b = large();
+    std::lock_guard lock(b.mutex);
+    b.keptLimit = limit;
+    shrinkKept(b, limit);
+}
+
+uint64_t keptLargeBytes()
+{
+    LargeBlocks& b = large();
+    std::lock_guard lock(b.mutex);
+    return b.keptBytes;
+}
+
+// Zeroed blocks come straight from the C library (never from the kept ones, whose pages hold old data)
+// and are not registered, so freeLarge hands them back to it.
 void* allocLargeZeroed(uint64_t bytes)
 {
     if (bytes == 0 || bytes > kMaxAllocationBytes)
@@ -32,7 +136,5 @@ void* allocLargeZeroed(uint64_t bytes)
     }
     return block;
 }
-
-void freeLarge(void* block) { std::free(block); }
 
 }  // namespace platform

@@ -21,4 +21,11 @@ void* allocLarge(uint64_t bytes);
 void* allocLargeZeroed(uint64_t bytes);
 void freeLarge(void* block);
 
+// Freed blocks of 2 MiB or more are kept, their pages already touched, up to this many bytes in all, and
+// handed out again to a request they hold (up to twice its size), so a work buffer freed and asked for
+// again faults in no fresh pages. 0 (the start) keeps none; a lower limit frees kept blocks at once, and
+// all kept blocks go when the system refuses a new block.
+void setKeptLargeBytes(uint64_t limit);
+uint64_t keptLargeBytes();
+
 }  // namespace platform

@@ -72,6 +72,12 @@ uint64_t MP_buffer_size = 0;
 
 namespace buffers {
 namespace {
+uint64_t keptLimit = 0;  // the largest reserve asked for; the allocator keeps freed blocks up to it
+}  // namespace
+}  // namespace buffers
+
+namespace buffers {
+namespace {
 std::atomic<int> refusals{0};
 }  // namespace
 }  // namespace buffers
@@ -113,6 +119,73 @@ void MP_ClearBuffer()
 {
     if (MP_UI_GetVideoProcessing() == 0)
         MP_FreeBuffer();
+}
+
+void MP_TrimBuffer(uint64_t keepBytes)
+{
+    if (MP_buffer_size > keepBytes)
+        MP_ClearBuffer();
+}
+
+namespace buffers {
+namespace {
+
+struct TouchShared {
+    unsigned char* block;
+    uint64_t bytes;
+};
+
+// Writes one byte of every 4 KiB page of the band's part of the block (page-sized bands), which faults the
+// pages in on the worker that runs the band.
+void touchBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const TouchShared*>(t.shared);
+    constexpr uint64_t kPage = 4096;
+    const uint64_t end = std::min<uint64_t>(s->bytes, uint64_t(t.end_row) * kPage);
+    for (uint64_t at = uint64_t(t.first_row) * kPage; at < end; at += kPage)
+        s->block[at] = 0;
+}
+
+}  // namespace
+}  // namespace buffers
+
+int MP_ReserveWorkMemory(int width, int height, int images)
+{
+    if (width <= 0 || height <= 0)
+        return MP_NORESOLUTION;
+    const uint64_t bytes = checkedBytes(static_cast<uint64_t>(width), static_cast<uint64_t>(height), 6);
+    if (bytes == 0)
+        return MP_OUTOFMEMORY;
+    const uint64_t huge = platform::kHugePageBytes;
+    if (bytes < huge)
+        return MP_SUCCESS;  // small blocks come from the C library's heap, which keeps them itself
+    const uint64_t capacity = (bytes + huge - 1) / huge * huge;
+    float totalMB = 0.0f, availableMB = 0.0f;
+    MP_UI_GetSystemMemory(&totalMB, &availableMB);
+    const uint64_t allowed = static_cast<uint64_t>(static_cast<double>(availableMB) * 1048576.0 / 4.0);
+    const uint64_t asked = static_cast<uint64_t>(std::clamp(images, 1, kMaxReservedImages));
+    const uint64_t wanted = std::min<uint64_t>(asked * capacity, allowed / capacity * capacity);
+    if (wanted < capacity)
+        return MP_SUCCESS;  // too little memory to keep even one image: runs allocate as before
+    keptLimit = std::max(keptLimit, wanted);
+    platform::setKeptLargeBytes(keptLimit);
+    void* blocks[kMaxReservedImages] = {};
+    const int count = static_cast<int>(wanted / capacity);
+    int result = MP_SUCCESS;
+    for (int i = 0; i < count; ++i) {
+        blocks[i] = platform::allocLarge(bytes);
+        if (!blocks[i]) {
+            result = MP_OUTOFMEMORY;
+            break;
+        }
+        TouchShared shared{static_cast<unsigned char*>(blocks[i]), capacity};
+        TaskFuncParams tmpl{};
+        tmpl.shared = &shared;
+        MP_MT_RunBands(touchBand, tmpl, static_cast<int>(capacity / 4096));
+    }
+    for (void* block : blocks)
+        platform::freeLarge(block);
+    return result;
 }
 
 int MP_UI_PrepareMaskBuffers(int width, int height, int reset)

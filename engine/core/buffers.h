@@ -23,6 +23,22 @@ void* MP_GetBuffer(uint64_t size);
 void MP_FreeBuffer();
 // As MP_FreeBuffer, but keeps the block while video processing is on.
 void MP_ClearBuffer();
+// As MP_ClearBuffer, but only when the block is larger than keepBytes: a block of the size the next runs
+// need stays, with its pages already touched, while one left by a larger picture goes.
+void MP_TrimBuffer(uint64_t keepBytes);
+
+// ---- Work memory of a picture size
+
+// Readies work memory for pictures of width × height: the allocator keeps freed blocks of that size for
+// the next request (platform::setKeptLargeBytes), and `images` blocks of one RGB48 image each (at most
+// kMaxReservedImages) are touched now, so the scratch buffer, the drivers' work blocks and the blurs'
+// images of the following runs take pages already faulted in. The kept amount only grows (a smaller size
+// keeps the larger reserve) and stays within a quarter of the memory available. Call it once per picture
+// size, before its first operators; an image below 2 MiB needs none (MP_SUCCESS, nothing kept). Returns
+// MP_SUCCESS, MP_NORESOLUTION for a size that is not positive, MP_OUTOFMEMORY when no block could be had
+// (whatever was touched stays kept).
+constexpr int kMaxReservedImages = 16;
+int MP_ReserveWorkMemory(int width, int height, int images);
 
 // ---- Refused allocations (tests)
 

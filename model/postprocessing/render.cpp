@@ -59,6 +59,10 @@ uint64_t stepCopyBytes = 0;
 
 uint64_t ImageBytes(int width, int height) { return uint64_t(width) * uint64_t(height) * 6; }
 
+// The engine's scratch block a render keeps from the render before, in working images: operators of the
+// stack ask for up to a few images' worth.
+constexpr uint64_t kScratchKeptImages = 4;
+
 uint16_t* StepCopy(int width, int height)
 {
     const uint64_t bytes = ImageBytes(width, height);
@@ -201,11 +205,18 @@ uint64_t keptStepBytes = 0;       // the image size every kept block has
 // The most bytes the kept steps may hold; steps beyond it are not kept.
 constexpr uint64_t kKeptStepBudget = uint64_t(512) << 20;
 
-void DropKeptSteps()
+void FreeKeptSteps()
 {
     for (KeptStep& step : keptSteps) FreePixels(step.pixels);
     keptSteps.clear();
     keptStepBytes = 0;
+}
+
+// Forgets what the kept steps hold but keeps their blocks: the next render of the same size writes its
+// steps into pages that are already touched instead of faulting in fresh ones.
+void DropKeptSteps()
+{
+    for (KeptStep& step : keptSteps) step.key = 0;
 }
 
 uint64_t Mix(uint64_t h, uint64_t v)
@@ -303,7 +314,7 @@ std::vector<uint64_t> StepKeys(uint64_t key, const QList<SPPOperator>& operators
 int TakeKeptStep(const std::vector<uint64_t>& keys, uint16_t* image, int width, int height)
 {
     const uint64_t bytes = ImageBytes(width, height);
-    if (keptStepBytes != bytes) DropKeptSteps();
+    if (keptStepBytes != bytes) FreeKeptSteps();
     keptStepBytes = bytes;
     keptSteps.resize(std::max(keptSteps.size(), keys.size()));
     for (int j = int(keys.size()) - 1; j >= 0; --j) {
@@ -368,6 +379,12 @@ bool PrepareWorkBuffer(const uint16_t* source, int sourceWidth, int sourceHeight
         }
         FreePixels(buffer.pixels);
         buffer.pixels = fresh;
+        // A new picture size: the operators' work memory for it is faulted in here, once, instead of in
+        // the first renders at this size.
+        if (!secondBuffer) {
+            const uint64_t steps = render::kKeptStepBudget / render::ImageBytes(w, h);
+            MP_ReserveWorkMemory(w, h, int(std::clamp<uint64_t>(steps, 4, kMaxReservedImages)));
+        }
     }
     // Under a cancel request the task pool starts no bands, so the banded copy would leave the buffer as
     // it was; the buffer is filled on this thread then.
@@ -433,7 +450,7 @@ void FreeWorkBuffers()
     FreePixels(render::stepCopy);
     render::stepCopy = nullptr;
     render::stepCopyBytes = 0;
-    render::DropKeptSteps();
+    render::FreeKeptSteps();
 }
 
 void DropRenderSteps()
@@ -618,8 +635,10 @@ void HandDepthMap(MP_Params& P, const CExposureSeries* series)
 }  // namespace
 
 // One operator of the loop (steps 1 to 13 of the loop).
+// entering: a kept copy of the image as it enters the operator (the step kept after the operator before),
+// or null; a cancelled operator is undone from it, so no copy of its own is needed.
 static void RunStackOperator(CPostProcessing& stack, int index, render::Runs& runs, render::LoopState& loop,
-                             uint16_t* entryCopy, int fullWidth, int fullHeight)
+                             uint16_t* entryCopy, const uint16_t* entering, int fullWidth, int fullHeight)
 {
     const SPPOperator& op = stack.m_Operators[index];
     const QByteArray kernelBytes = op.Kernel.toLatin1();
@@ -650,10 +669,11 @@ static void RunStackOperator(CPostProcessing& stack, int index, render::Runs& ru
     const bool selfActive = CPostProcessing::IsOperatorActive(op);
 
     // The image as it enters the operator, while the host holds it, so a cancelled run can be undone.
-    uint16_t* before = nullptr;
-    if (previousOnCPU || !OpenCLManager::instance()->deviceHoldsImage()) {
-        before = render::StepCopy(W, H);
-        if (before != nullptr) MP_MT_CopyImage(K, before, W, H);
+    const uint16_t* before = entering;
+    if (before == nullptr && (previousOnCPU || !OpenCLManager::instance()->deviceHoldsImage())) {
+        uint16_t* copy = render::StepCopy(W, H);
+        if (copy != nullptr) MP_MT_CopyImage(K, copy, W, H);
+        before = copy;
     }
     runs.cancelled = false;
 
@@ -750,7 +770,9 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
     const bool talk = verbose && !animating && !thumbnail;
     if (talk) std::printf("BEGIN\r\n");
     if (!thumbnail) {
-        MP_ClearBuffer();
+        // A scratch block left by a larger picture goes; one of this picture's size stays, so a render
+        // after a slider move touches no fresh pages.
+        MP_TrimBuffer(render::kScratchKeptImages * render::ImageBytes(W, H));
         MP_UI_SetCalculationRunning(1);
         MP_UI_SetCancelCalculation(0);
         SeriesHost().ApplyPendingFitToScreen();
@@ -823,9 +845,12 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
         }
         keeping.base = base;
     }
+    // The kept step that holds the image entering the next operator, or null.
+    const uint16_t* entering = resume >= 0 ? render::keptSteps[size_t(resume)].pixels : nullptr;
     for (int j = resume + 1; j < count; ++j) {
         if (!m_Operators[j].bActive) continue;
-        RunStackOperator(*this, j, runs, loop, entry.Pixels(), fullWidth, fullHeight);
+        RunStackOperator(*this, j, runs, loop, entry.Pixels(), entering, fullWidth, fullHeight);
+        entering = nullptr;
         if (j >= int(keys.size())) continue;
         if (runs.cancelled || MP_UI_GetCancelCalculation() != 0 || render::spoiled) {
             render::keptSteps[size_t(j)].key = 0;
@@ -833,6 +858,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
             continue;
         }
         render::KeepStep(j, keys[size_t(j)], K, W, H);
+        if (render::keptSteps[size_t(j)].key != 0) entering = render::keptSteps[size_t(j)].pixels;
     }
     // Controls changed while the operators ran (events handled during the render) may not match the
     // steps kept with the keys of the render's start.

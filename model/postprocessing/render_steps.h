@@ -7,8 +7,9 @@
 // kept only while the program's own kernel runner runs the operators: another runner may do anything with
 // a run. GUI thread, like the render.
 
-// Frees the kept steps: the next render runs every operator. Called while a render runs (from events it
-// handles), that render keeps nothing and frees them when it ends. FreeWorkBuffers frees them as well.
+// Forgets the kept steps: the next render runs every operator. Their blocks stay, so that render writes
+// its steps into pages already touched; FreeWorkBuffers and a render of another size free them. Called
+// while a render runs (from events it handles), that render keeps nothing and forgets them when it ends.
 void DropRenderSteps();
 // How many of the stack's operators the last main-buffer render took from kept steps.
 int RenderStepsTaken();

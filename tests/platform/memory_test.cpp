@@ -34,6 +34,37 @@ TEST(PlatformMemory, SmallAndHugeBlocksAndRefusals)
     }
 }
 
+TEST(PlatformMemory, FreedLargeBlocksAreHandedOutAgainWithinTheKeptLimit)
+{
+    const uint64_t block = 3 * platform::kHugePageBytes;
+    struct Case {
+        const char* what;
+        uint64_t limit;
+        uint64_t request;  // after a block of `block` bytes was freed
+        bool same;         // the freed block comes back
+    } cases[] = {
+        {"nothing kept", 0, block, false},
+        {"kept, same size", block, block, true},
+        {"kept, a request of at least half the block", 2 * block, platform::kHugePageBytes + 1, true},
+        {"kept, far smaller request", 2 * block, platform::kHugePageBytes, false},
+        {"kept, larger request", 2 * block, block + 1, false},
+    };
+    for (const Case& c : cases) {
+        platform::setKeptLargeBytes(c.limit);
+        void* first = platform::allocLarge(block);
+        ASSERT_NE(first, nullptr) << c.what;
+        platform::freeLarge(first);
+        EXPECT_EQ(platform::keptLargeBytes(), c.limit >= block ? block : 0u) << c.what;
+        auto* again = static_cast<unsigned char*>(platform::allocLarge(c.request));
+        ASSERT_NE(again, nullptr) << c.what;
+        EXPECT_EQ(again == first, c.same) << c.what;
+        again[c.request - 1] = 1;
+        platform::freeLarge(again);
+        platform::setKeptLargeBytes(0);  // a lower limit frees what is kept
+        EXPECT_EQ(platform::keptLargeBytes(), 0u) << c.what;
+    }
+}
+
 // The resident size of this process in KiB (VmRSS of /proc/self/status).
 uint64_t residentKiB()
 {

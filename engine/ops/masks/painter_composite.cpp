@@ -324,6 +324,37 @@ void compositeBand(TaskFuncParams t)
     }
 }
 
+// Whether mask columns c0..c1 of a mask row hold a painted (non-zero) value.
+bool rowPainted(const uint16_t* maskRow, int c0, int c1)
+{
+    unsigned any = 0;
+    for (int x = c0; x <= c1; ++x)
+        any |= maskRow[x];
+    return any != 0;
+}
+
+// Narrows the image rows top..bottom-1 to those from the first to the last whose mask row holds a painted
+// value in the mask columns of image columns left..right-1: a pixel whose mask value is 0 keeps its
+// colour, so rows outside that span are left as they are without being visited. The row map rises with
+// the row, so the image rows that read one mask row are adjacent and are passed over together.
+void paintedRows(const uint16_t* mask, int MW, const int* columnMap, const int* rowMap, int left, int right,
+                 int& top, int& bottom)
+{
+    if (left >= right)
+        return;
+    const int c0 = columnMap[left], c1 = columnMap[right - 1];
+    while (top < bottom && !rowPainted(mask + size_t(rowMap[top]) * MW, c0, c1)) {
+        const int m = rowMap[top];
+        while (top < bottom && rowMap[top] == m)
+            ++top;
+    }
+    while (bottom > top && !rowPainted(mask + size_t(rowMap[bottom - 1]) * MW, c0, c1)) {
+        const int m = rowMap[bottom - 1];
+        while (bottom > top && rowMap[bottom - 1] == m)
+            --bottom;
+    }
+}
+
 }  // namespace sp_composite
 
 int MP_SPCompositeContrastFactor(float contrast)
@@ -427,6 +458,9 @@ int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top,
     }
 
     const int W = d->width, H = d->height, MW = d->maskWidth, MH = d->maskHeight;
+    paintedRows(d->compositeMask[slot], MW, columnMap, rowMap, left, right, top, bottom);
+    if (top >= bottom)
+        return MP_SUCCESS;
     PassState ps{};
     ps.d = d, ps.slot = slot, ps.left = left, ps.right = right, ps.columnMap = columnMap, ps.rowMap = rowMap;
     if (std::fabs(d->compositeDistortH[slot]) > 0.001f || std::fabs(d->compositeDistortV[slot]) > 0.001f) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
@@ -78,6 +79,96 @@ inline void apply(const VignetteState& s, float T, float J, const float* v, floa
     const float edge = lum * (1.0f - K);
     for (int k = 0; k < 3; ++k)
         r[k] = (edge * s.colour[k] + v[k] * K) * J * s.t + keep * v[k];
+}
+
+// The untinted gain J t of n pixels of one row from column x0, eight at a time (the falloff lookup a
+// gather), with factorAt's steps in its order; returns the first pixel left for the plain loop.
+#if MP_HAVE_VECTOR_KERNELS
+MP_TARGET_AVX2 int rowGainLanes(const VignetteState& s, float dy2, int x0, int n, float* gain)
+{
+    const __m256 invWidth = _mm256_set1_ps(s.ellipse.invWidth), px = _mm256_set1_ps(s.ellipse.px);
+    const __m256 sx = _mm256_set1_ps(s.ellipse.sx), d2y = _mm256_set1_ps(dy2);
+    const __m256 e = _mm256_set1_ps(s.e), e2 = _mm256_set1_ps(s.e * s.e), t = _mm256_set1_ps(s.t);
+    const __m256 scale = _mm256_set1_ps(65535.0f), limit = _mm256_set1_ps(2147483648.0f);
+    const __m256 floor = _mm256_set1_ps(kMinFalloff), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), low16 = _mm256_set1_epi32(0xFFFF);
+    const __m256i largest = _mm256_set1_epi32(2147483647);
+    const bool brighten = s.strength > 0.0f;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 x = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + i), lanes));
+        const __m256 dx = _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(x, invWidth), px), sx);
+        const __m256 D = _mm256_sqrt_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), d2y), e2));
+        const __m256 ratio = _mm256_and_ps(_mm256_cmp_ps(D, zero, _CMP_GT_OQ), _mm256_div_ps(e, D));
+        // MP_truncToInt: NaN gives 0, 2^31 and beyond the largest int; the conversion itself gives the
+        // smallest int below -2^31, as MP_truncToInt does.
+        const __m256 v = _mm256_mul_ps(ratio, scale);
+        __m256i k = _mm256_cvttps_epi32(v);
+        k = _mm256_and_si256(k, _mm256_castps_si256(_mm256_cmp_ps(v, v, _CMP_ORD_Q)));
+        k = _mm256_blendv_epi8(k, largest, _mm256_castps_si256(_mm256_cmp_ps(v, limit, _CMP_GE_OQ)));
+        const __m256 T = _mm256_i32gather_ps(s.falloff, _mm256_and_si256(k, low16), 4);
+        __m256 J = T;
+        if (brighten)
+            J = _mm256_div_ps(one, _mm256_blendv_ps(floor, T, _mm256_cmp_ps(T, floor, _CMP_GE_OQ)));
+        _mm256_storeu_ps(gain + i, _mm256_mul_ps(J, t));
+    }
+    return i;
+}
+#endif
+
+void rowGains(const VignetteState& s, float dy2, int x0, int n, float* gain)
+{
+    int i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        i = rowGainLanes(s, dy2, x0, n, gain);
+#endif
+    for (; i < n; ++i) {
+        const float dx = s.ellipse.dx(x0 + i);
+        float T, J;
+        factorAt(s, dx * dx + dy2, T, J);
+        gain[i] = J * s.t;
+    }
+}
+
+// The samples raised to at least 1 (so that black can be brightened), as floats.
+MP_VECTOR_CLONES void raisedValues(const unsigned short* __restrict in, float* __restrict v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        v[i] = static_cast<float>(in[i] > 1 ? in[i] : 1);
+}
+
+// keep v + g v over n adjacent samples, each with its pixel's gain g (one per sample).
+MP_VECTOR_CLONES void applyGains(float keep, const float* __restrict gain, const float* __restrict v,
+                                 unsigned short* __restrict out, int n)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = MP_FrameClamp16(keep * v[i] + gain[i] * v[i]);
+}
+
+// Untinted plain form, the pixels of a row in runs of kRun: gains, spread to the three samples of each
+// pixel, the samples read, then written (the source may be the destination).
+void plainBandUntinted(TaskFuncParams t)
+{
+    constexpr int kRun = 256;
+    const VignetteState& s = MP_FrameState<VignetteState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const float keep = 1.0f - s.t;
+    float gain[kRun], spread[3 * kRun], values[3 * kRun];
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        const float dy = s.ellipse.dy(y);
+        const float dy2 = dy * dy;
+        for (int x0 = 0; x0 < s.width; x0 += kRun) {
+            const int n = s.width - x0 < kRun ? s.width - x0 : kRun;
+            rowGains(s, dy2, x0, n, gain);
+            for (int i = 0; i < n; ++i)
+                spread[3 * i] = spread[3 * i + 1] = spread[3 * i + 2] = gain[i];
+            raisedValues(in + 3 * static_cast<size_t>(x0), values, 3 * n);
+            applyGains(keep, spread, values, out + 3 * static_cast<size_t>(x0), 3 * n);
+        }
+    }
 }
 
 // Plain form on the 16-bit values, each raised to at least 1 so that black can be brightened.
@@ -193,7 +284,7 @@ int MP_calcPixelVignette(int width, int height, unsigned short* source, unsigned
     // A grey edge colour has no effect; only a true colour takes the tinted form.
     const bool tint = s.colour[0] != s.colour[1] || s.colour[1] != s.colour[2];
     MP_TaskFunc band = s.blend ? (tint ? vignette::blendBand<true> : vignette::blendBand<false>)
-                               : (tint ? vignette::plainBand<true> : vignette::plainBand<false>);
+                               : (tint ? vignette::plainBand<true> : vignette::plainBandUntinted);
     return MP_FrameRunPasses(band, MP_FrameTask(s), height, 4);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/core/settings/video.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -85,6 +86,39 @@ TEST_F(Buffers, ClearKeepsScratchDuringVideoButFreeAlwaysFrees)
     MP_GetBuffer(64);
     MP_ClearBuffer();
     EXPECT_EQ(MP_buffer_size, 0u);
+}
+
+TEST_F(Buffers, TrimFreesOnlyAScratchLargerThanAsked)
+{
+    struct Case {
+        uint64_t held, keep;
+        int video;
+        uint64_t left;
+    } cases[] = {{64, 64, 0, 64}, {65, 64, 0, 0}, {65, 64, 1, 65}, {64, 0, 0, 0}};
+    for (const Case& c : cases) {
+        MP_FreeBuffer();
+        ASSERT_NE(MP_GetBuffer(c.held), nullptr);
+        MP_UI_SetVideoProcessing(c.video);
+        MP_TrimBuffer(c.keep);
+        EXPECT_EQ(MP_buffer_size, c.left) << c.held << " " << c.keep;
+        MP_UI_SetVideoProcessing(0);
+    }
+    MP_FreeBuffer();
+}
+
+TEST_F(Buffers, ReservedWorkMemoryComesBackToTheScratchOfThatSize)
+{
+    EXPECT_EQ(MP_ReserveWorkMemory(0, 10, 4), MP_NORESOLUTION);
+    const int w = 700, h = 500;  // a little over 2 MiB per image
+    ASSERT_EQ(MP_ReserveWorkMemory(w, h, 4), MP_SUCCESS);
+    EXPECT_GE(platform::keptLargeBytes(), 4 * uint64_t(w) * h * 6);
+    // The scratch of one image is a kept, already touched block; freed, it is kept again.
+    MP_FreeBuffer();
+    const uint64_t kept = platform::keptLargeBytes();
+    ASSERT_NE(MP_GetBuffer(uint64_t(w) * h * 6), nullptr);
+    EXPECT_LT(platform::keptLargeBytes(), kept);
+    MP_FreeBuffer();
+    EXPECT_EQ(platform::keptLargeBytes(), kept);
 }
 
 TEST_F(Buffers, MaskSetIsKeptWhenLargeEnoughAndRefilledOnReset)

@@ -223,6 +223,48 @@ TEST_F(Composite, RedrawingAStrokesAreaGivesTheBitsOfTheWholeImageRedrawn)
     }
 }
 
+TEST_F(Composite, RowsOutsideThePaintedSpanAreLeftAndRowsInsideAreDrawnAsUnderAFullMask)
+{
+    // A span of painted mask rows (a single row, the first, the last, a span with an unpainted row inside)
+    // with masks coarser and finer than the picture; in each painted row only one mask column is painted,
+    // at the left or the right edge. Every drawn row must match the same row under a mask painted
+    // everywhere with that row's values.
+    struct Case {
+        int MW, MH, first, last;  // painted mask rows first..last, row first + 1 left out when last > first + 1
+        bool rightEdge;
+    };
+    const Case cases[] = {{12, 9, 4, 4, false}, {12, 9, 0, 2, true}, {12, 9, 6, 8, false},
+                          {70, 40, 0, 39, true}, {70, 40, 17, 21, false}, {70, 40, 39, 39, true}};
+    const int W = 33, H = 23;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.MW << "x" << c.MH << " rows " << c.first << ".." << c.last);
+        const Plane picture = randomImage(c.MW, c.MH, 40);
+        Block span(W, H, c.MW, c.MH, 41);
+        Plane& mask = span.composite(0, picture, 0);
+        span.d.compositeZoom[0] = 1.2f;
+        span.d.compositeTemperature[0] = 0.6f;
+        Block full(W, H, c.MW, c.MH, 41);
+        full.composite(0, picture, 50000);
+        full.d.compositeZoom[0] = 1.2f;
+        full.d.compositeTemperature[0] = 0.6f;
+        const int column = c.rightEdge ? c.MW - 1 : 0;
+        for (int m = c.first; m <= c.last; ++m)
+            if (!(m == c.first + 1 && c.last > c.first + 1))
+                mask[size_t(m) * c.MW + column] = 50000;
+        ASSERT_EQ(span.run(MP_SP_FLAG_COMPOSITES), MP_SUCCESS);
+        ASSERT_EQ(full.run(MP_SP_FLAG_COMPOSITES), MP_SUCCESS);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int m = static_cast<int>(static_cast<float>(c.MH) * static_cast<float>(y) / static_cast<float>(H));
+                const int n = static_cast<int>(static_cast<float>(c.MW) * static_cast<float>(x) / static_cast<float>(W));
+                const bool drawn = n == column && mask[size_t(m) * c.MW + n] != 0;
+                const Plane& expected = drawn ? full.result : span.source;
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(span.px(span.result, x, y)[k], full.px(expected, x, y)[k]) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(Composite, EveryControlTheTablesComeFromRebuildsThem)
 {
     // Each change is drawn over the whole image after the tables of the last controls were kept; the

@@ -127,6 +127,25 @@ TEST(Vignette, MatchesTheFalloffWrittenOut)
     }
 }
 
+TEST(Vignette, VectorLanesGiveThePlainLoopsBits)
+{
+    // 301 columns: runs of 256 and 45 pixels, each eight lanes at a time and a remainder.
+    const Image in = optest::randomImage(301, 5, 91);
+    const VignetteControls cases[] = {
+        {0.2f, 0.0f, 0.0f, 0.5f, 0.5f},   // darkening, circle
+        {0.8f, 0.3f, 1.0f, 0.2f, 0.7f},   // brightening, ellipse, off centre
+        {0.99f, 1.0f, 1.0f, 0.0f, 0.0f},  // brightening past the falloff's end
+        {40.0f, 0.1f, 0.5f, 0.5f, 0.5f},  // a stored intensity far outside its slider: a negative ratio
+        {std::nanf(""), 0.1f, 0.5f, 0.5f, 0.5f},
+    };
+    for (const VignetteControls& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.intensity << " " << c.sharpness);
+        const Image lanes = optest::applied(kVignette, in, *vignetteRecord(c));
+        const optest::ScopedVectorCap plain;
+        EXPECT_EQ(optest::applied(kVignette, in, *vignetteRecord(c)).pixels, lanes.pixels);
+    }
+}
+
 TEST(Vignette, AspectZeroIsACircleAndAspectOneFollowsTheFrame)
 {
     // A 3:2 grey image with the centre on pixel (30, 20): at aspect 0 pixels 8 columns and 8 rows away lie
