@@ -8,6 +8,7 @@
 #include "engine/core/settings.h"
 #include "model/model_services.h"
 #include "model/series.h"
+#include "tests/luminance_weights.h"
 #include "tests/model/bracket_files.h"
 #include "tests/model/model_test_support.h"
 
@@ -31,9 +32,14 @@ VecSExp Requests(const QStringList& paths)
     return requests;
 }
 
+// Loading orders the frames and picks the master by their luminance: the program's own weights.
+class SeriesBatchLoad : public ::testing::Test {
+    test_support::LuminanceWeightsScope m_Weights;
+};
+
 }  // namespace
 
-TEST(SeriesBatchLoad, EveryFileOfTheBracketIsMergedAtTheChosenSize)
+TEST_F(SeriesBatchLoad, EveryFileOfTheBracketIsMergedAtTheChosenSize)
 {
     ScopedRawSettings off(AllOff());
     QTemporaryDir dir;
@@ -61,7 +67,7 @@ TEST(SeriesBatchLoad, EveryFileOfTheBracketIsMergedAtTheChosenSize)
     }
 }
 
-TEST(SeriesBatchLoad, MissingAndForeignSizedFilesAreLeftOut)
+TEST_F(SeriesBatchLoad, MissingAndForeignSizedFilesAreLeftOut)
 {
     ScopedRawSettings off(AllOff());
     QTemporaryDir dir;
@@ -83,7 +89,7 @@ TEST(SeriesBatchLoad, MissingAndForeignSizedFilesAreLeftOut)
     EXPECT_EQ(empty.m_pPreview, nullptr) << "nothing merged";
 }
 
-TEST(SeriesBatchLoad, FreeFullBufferActsOnlyInPreviewMode)
+TEST_F(SeriesBatchLoad, FreeFullBufferActsOnlyInPreviewMode)
 {
     ScopedRawSettings off(AllOff());
     QTemporaryDir dir;
@@ -101,7 +107,7 @@ TEST(SeriesBatchLoad, FreeFullBufferActsOnlyInPreviewMode)
     EXPECT_NE(series.m_pPreview, nullptr);
 }
 
-TEST(SeriesBatchLoad, AFourthExposureJoinsAndEveryLeftOutFileIsNamed)
+TEST_F(SeriesBatchLoad, AFourthExposureJoinsAndEveryLeftOutFileIsNamed)
 {
     ScopedRawSettings off(AllOff());
     QTemporaryDir dir;

@@ -16,6 +16,7 @@
 
 #include "engine/core/settings.h"
 #include "model/series.h"
+#include "tests/luminance_weights.h"
 #include "tests/model/bracket_files.h"
 #include "tests/model/model_test_support.h"
 
@@ -113,9 +114,15 @@ bool PassesPictureTest(const std::vector<uint16_t>& merged, const std::vector<ui
     return a.skyCorrelation >= 0.9 && a.interior >= b.interior - 0.002;
 }
 
+// Loading (the frames' order and master) and merging read the engine's luminance weights: every test
+// runs with the program's own.
+class SeriesBracket : public ::testing::Test {
+    test_support::LuminanceWeightsScope m_Weights;
+};
+
 }  // namespace
 
-TEST(SeriesBracket, ThreeFramesMergeIntoAPictureThatNoSingleFrameMatches)
+TEST_F(SeriesBracket, ThreeFramesMergeIntoAPictureThatNoSingleFrameMatches)
 {
     ScopedRawSettings off(AllOff());
     PreviewModeScope full(false);
@@ -136,21 +143,34 @@ TEST(SeriesBracket, ThreeFramesMergeIntoAPictureThatNoSingleFrameMatches)
     for (int k = 0; k < 3; ++k) EXPECT_NE(merged, Picture(series.Exposure(k)->m_pImage)) << k;
 }
 
-TEST(SeriesBracket, TheIntegralFusionMapsTheRadianceUprightIntoThePicture)
+TEST_F(SeriesBracket, TheIntegralFusionMapsTheRadianceUprightIntoThePicture)
 {
     ScopedRawSettings off(AllOff());
     PreviewModeScope full(false);
     CExposureSeries series;
     LoadBracket(series, Bracket(), SFusionSettings::eINTEGRAL);
     ASSERT_EQ(series.Count(), 3);
-    const std::vector<uint16_t> merged = Picture(series.m_pImage);
     const std::vector<uint16_t> middle = Picture(series.Exposure(1)->m_pImage);
+    EXPECT_LT(Measure(middle).skyCorrelation, 0.8) << "the clipped middle frame has no clouds";
     // The HDR-dynamics curve bends the sky's values and places the shadows on its own log scale: the
-    // clouds must show, less strictly than in the fused picture; the clipped middle frame has none.
-    EXPECT_GE(Measure(merged).skyCorrelation, 0.8);
-    EXPECT_LT(Measure(middle).skyCorrelation, 0.8);
-    // Upright: the sky at the top is the brightest part, the interior at the lower left the darkest.
-    EXPECT_GT(Luminance(merged, kW / 2, 20), Luminance(merged, 60, kH - 60));
+    // clouds must show, less strictly than in the fused picture, with whichever luminance weights the
+    // program holds and across the slider's range. Before, the program's equal weights cut the blue sky
+    // flat and left a correlation of 0.18.
+    const struct {
+        const char* name;
+        test_support::Weights weights;
+    } weightings[] = {{"equal", test_support::kProgramLuminanceWeights}, {"Rec. 709", test_support::kRec709LuminanceWeights}};
+    for (const auto& w : weightings)
+        for (const double dynamics : {0.1, 0.5, 0.9}) {
+            SCOPED_TRACE(testing::Message() << w.name << " weights, dynamics " << dynamics);
+            test_support::LuminanceWeightsScope::Set(w.weights);
+            series.m_Fusion.dynamics = float(dynamics);
+            ASSERT_TRUE(series.CalculateHDR(true, true));
+            const std::vector<uint16_t> merged = Picture(series.m_pImage);
+            EXPECT_GE(Measure(merged).skyCorrelation, 0.8);
+            // Upright: the sky at the top is the brightest part, the interior at the lower left the darkest.
+            EXPECT_GT(Luminance(merged, kW / 2, 20), Luminance(merged, 60, kH - 60));
+        }
     FIBITMAP* radiance = FreeImage_AllocateT(FIT_RGBF, kW, kH);
     ASSERT_TRUE(series.MergeRadiance(radiance));
     // Bottom-up scan lines: line kH - 1 is the sky; the sky's radiance lies above the wall's.
@@ -165,7 +185,7 @@ TEST(SeriesBracket, TheIntegralFusionMapsTheRadianceUprightIntoThePicture)
 // every frame back exactly, so the sharp edges of the strips, patches and chequer coincide. Away from
 // the frame's border, whose uncovered columns and rows repeat the edge, no pixel differs by more than
 // 2 % of the range; one pixel of misalignment leaves steps of a quarter of the range at those edges.
-TEST(SeriesBracket, AShiftedBracketIsAlignedIntoThePictureOfTheUnshiftedOne)
+TEST_F(SeriesBracket, AShiftedBracketIsAlignedIntoThePictureOfTheUnshiftedOne)
 {
     SRawDevelopmentSettings settings = AllOff();
     settings.alignmentGroup = true;
@@ -203,7 +223,7 @@ TEST(SeriesBracket, AShiftedBracketIsAlignedIntoThePictureOfTheUnshiftedOne)
     EXPECT_LE(worst, int(0.02 * 65535)) << "at " << worstX << "," << worstY;
 }
 
-TEST(SeriesBracket, TwoGoodFilesAndABrokenOneMergeTheTwoAndNameTheThird)
+TEST_F(SeriesBracket, TwoGoodFilesAndABrokenOneMergeTheTwoAndNameTheThird)
 {
     ScopedRawSettings off(AllOff());
     QTemporaryDir dir;
@@ -224,7 +244,7 @@ TEST(SeriesBracket, TwoGoodFilesAndABrokenOneMergeTheTwoAndNameTheThird)
     EXPECT_EQ(messages.CountContaining("HDR-Berechnung abgeschlossen"), 0);
 }
 
-TEST(SeriesBracket, EveryMergeInputOfEveryExposureReMerges)
+TEST_F(SeriesBracket, EveryMergeInputOfEveryExposureReMerges)
 {
     ScopedRawSettings off(AllOff());
     PreviewModeScope full(false);
@@ -255,7 +275,7 @@ TEST(SeriesBracket, EveryMergeInputOfEveryExposureReMerges)
     }
 }
 
-TEST(SeriesBracket, SaveAndOpenGiveTheSamePictureBack)
+TEST_F(SeriesBracket, SaveAndOpenGiveTheSamePictureBack)
 {
     ScopedRawSettings off(AllOff());
     PreviewModeScope full(false);
@@ -285,7 +305,7 @@ TEST(SeriesBracket, SaveAndOpenGiveTheSamePictureBack)
     EXPECT_LE(worst, 1);
 }
 
-TEST(SeriesBracket, WeightMapsAreWrittenBeforeAnythingReadsThem)
+TEST_F(SeriesBracket, WeightMapsAreWrittenBeforeAnythingReadsThem)
 {
     ScopedRawSettings off(AllOff());
     PreviewModeScope full(false);
@@ -317,7 +337,7 @@ TEST(SeriesBracket, WeightMapsAreWrittenBeforeAnythingReadsThem)
     EXPECT_GT(series.Exposure(2)->m_pWeightMap[interior], series.Exposure(0)->m_pWeightMap[interior]);
 }
 
-TEST(SeriesBracket, WithDeGhostingAMovingObjectAppearsOnceAtTheMastersPlace)
+TEST_F(SeriesBracket, WithDeGhostingAMovingObjectAppearsOnceAtTheMastersPlace)
 {
     PreviewModeScope full(false);
     // The square stands at x = 310, 400 and 490 (rows 210..269) in the dark, middle and bright frame, on

@@ -18,6 +18,7 @@
 #include "model/loading/bitmap_convert.h"
 #include "model/model_services.h"
 #include "model/stacking.h"
+#include "tests/luminance_weights.h"
 #include "tests/model/model_test_support.h"
 
 namespace {
@@ -365,6 +366,7 @@ TEST_F(Stacking, WithoutMemoryForTheSumsOrAFrameNoFrameIsTakenAndTheErrorIsPoste
 
 TEST(StackingEngineScope, LuminanceWeightsAreThirdsForTheRunAndComeBackAfterIt)
 {
+    const test_support::LuminanceWeightsScope restore;  // the next test finds the weights as they were
     MP_UI_SetLuminanceWeights(0.2f, 0.7f, 0.1f);
     {
         stacking::CStackingEngineScope engine(1, 0);

@@ -234,9 +234,29 @@ void mapBand(TaskFuncParams t)
             u = std::clamp(u, 0.0f, 1.0f) * 4096.0f;
             const int i = std::min(static_cast<int>(u), 4095);
             const float yv = s.curve[i] + (s.curve[i + 1] - s.curve[i]) * (u - static_cast<float>(i));
+            // Every channel scaled by one gain k = Y / L (Y = 65535 y) keeps the hue. A colour whose largest
+            // channel m lies above its luminance (a blue sky under equal weights) would pass full scale
+            // there and be cut flat, losing its detail and its hue; such a pixel is moved towards the grey
+            // of its own mapped luminance just far enough that m lands on full scale:
+            //   out_c = Y (1 + s (c / L - 1)),   s = (1 / y - 1) / (m / L - 1)   where k m > 65535.
+            // The weights sum to 1, so the weighted sum of the channels stays Y for any s: the luminance,
+            // which carries the detail, is kept, and only the saturation falls.
+            const float* px = p + 3 * x;
             const float k = 65535.0f * yv / L;
+            const float m = std::max(px[0], std::max(px[1], px[2]));
+            if (m * k <= 65535.0f) {
+                for (int c = 0; c < 3; ++c) {
+                    float v = px[c] * k + 0.5f;
+                    v = v > 0.0f ? v : 0.0f;
+                    out[3 * x + c] = static_cast<uint16_t>(v < 65535.0f ? v : 65535.0f);
+                }
+                continue;
+            }
+            const float invL = 1.0f / L;
+            const float sat = (1.0f / yv - 1.0f) / (m * invL - 1.0f);
+            const float Y = 65535.0f * yv;
             for (int c = 0; c < 3; ++c) {
-                float v = p[3 * x + c] * k + 0.5f;
+                float v = Y * (1.0f + sat * (px[c] * invL - 1.0f)) + 0.5f;
                 v = v > 0.0f ? v : 0.0f;
                 out[3 * x + c] = static_cast<uint16_t>(v < 65535.0f ? v : 65535.0f);
             }
@@ -596,9 +616,20 @@ int MP_RadianceToMerged(int width, int height, const float* radiance, float dyna
         return MP_NORESOLUTION;
     auto s = std::make_unique<MapShared>();
     s->width = width;
+    // The engine's weights, made to sum to 1 without a negative one (the mapping keeps the weighted sum);
+    // none above 0 counts the channels alike.
     MP_UI_GetLuminanceWeights(&s->lr, &s->lg, &s->lb);
-    if (!(s->lr + s->lg + s->lb > 0.0f))
+    s->lr = std::max(s->lr, 0.0f);
+    s->lg = std::max(s->lg, 0.0f);
+    s->lb = std::max(s->lb, 0.0f);
+    const float sum = s->lr + s->lg + s->lb;
+    if (sum > 0.0f && std::isfinite(sum)) {
+        s->lr /= sum;
+        s->lg /= sum;
+        s->lb /= sum;
+    } else {
         s->lr = s->lg = s->lb = 1.0f / 3.0f;
+    }
     s->radiance = radiance;
     s->destination = destination;
     const int bands = std::min(bandCount(), height);

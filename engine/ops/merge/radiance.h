@@ -83,7 +83,9 @@ float MP_HDRDynamicsCurve(float v, float t);
 // Maps radiance (W x H x 3 floats) into destination (RGB48): per pixel the luminance L (the engine's
 // luminance weights) is placed on the log scale between the 0.05th and 99.95th percentiles of log L
 // (t = 0..1, clamped), the HDR-dynamics curve at slider value dynamics gives the display value y, and
-// each channel becomes 65535 x y x c / L, kept to 0..65535 (0 for L <= 0). Monotone in L for every
+// each channel becomes 65535 x y x c / L (0 for L <= 0). Where that would take a channel past 65535 the
+// pixel is desaturated towards the grey 65535 y until its largest channel is 65535: no channel is cut,
+// and the output's luminance (the same weights) is 65535 y for every pixel. Monotone in L for every
 // dynamics value.
 // Returns MP_SUCCESS; MP_ZEROPOINTER for a missing image; MP_NORESOLUTION for a size not above 0.
 int MP_RadianceToMerged(int width, int height, const float* radiance, float dynamics, uint16_t* destination);

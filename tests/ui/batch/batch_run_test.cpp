@@ -19,6 +19,7 @@
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render.h"
 #include "model/series.h"
+#include "tests/luminance_weights.h"
 #include "tests/model/bracket_files.h"
 #include "ui/batch/batch_run.h"
 
@@ -47,6 +48,9 @@ struct BatchRunTest : ::testing::Test {
         record.hdr32 = hdr32;
         record.kernelName = QStringLiteral("MP_calcPixelHDRaverage");
         if (!hdr32) record.preset = std::make_shared<CPostProcessing>();
+        // The batch window hands the run the engine's weights, which the run sets for every series.
+        std::copy(test_support::kProgramLuminanceWeights.begin(), test_support::kProgramLuminanceWeights.end(),
+                  record.luminanceWeights);
         return record;
     }
 
@@ -63,6 +67,8 @@ struct BatchRunTest : ::testing::Test {
 
     QTemporaryDir source;
     QTemporaryDir target;
+    // The run leaves its record's weights in the engine; the weights before come back after the test.
+    test_support::LuminanceWeightsScope weights;
 };
 
 }  // namespace

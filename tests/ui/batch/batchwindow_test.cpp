@@ -23,6 +23,7 @@
 #include "gui/kit/style.h"
 #include "model/loading/image_decoder.h"
 #include "model/model_services.h"
+#include "tests/luminance_weights.h"
 #include "tests/model/bracket_files.h"
 #include "tests/ui/mainwindow/shared_window.h"
 #include "ui/batch/batch_run.h"
@@ -77,6 +78,9 @@ protected:
     HDRBatchWindow* batch = nullptr;
     QTemporaryDir dir;
     int m_iProgress = 0;
+    // The runs merge with the engine's weights and leave them there: the program's own for the test, the
+    // weights before it afterwards.
+    test_support::LuminanceWeightsScope m_Weights;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gui/kit/edits.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/series.h"
+#include "tests/luminance_weights.h"
 #include "tests/model/bracket_files.h"
 #include "tests/ui/mainwindow/mainwindow_project_support.h"
 #include "ui/batch/batch_run.h"
@@ -64,8 +65,9 @@ std::vector<uint16_t> ReadTiff(const QString& path)
 }
 
 // The bracket's files, and the window set up for it: no alignment, de-ghosting or optimisation (the
-// batch run would do them as well, but they are not what is compared), full-size merges, real time. The
-// program-wide modes come back as they were, so the next case of the process asks its save questions.
+// batch run would do them as well, but they are not what is compared), full-size merges, real time, the
+// program's own luminance weights. The program-wide modes come back as they were, so the next case of the
+// process asks its save questions.
 struct SBracketSetup {
     explicit SBracketSetup(HDRMainWindow& window)
         : previewMode(PreviewMode()), realTimeMode(RealTimeMode()), askSave(MP_UI_GetAskSaveProject())
@@ -87,6 +89,7 @@ struct SBracketSetup {
     const bool previewMode;
     const bool realTimeMode;
     const int askSave;
+    const test_support::LuminanceWeightsScope weights;
     QTemporaryDir files;
     QStringList bracket;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/ops/merge/radiance.h"
 #include "tests/engine/ops/merge/bracket_scene.h"
+#include "tests/luminance_weights.h"
 
 namespace {
 
@@ -153,6 +154,53 @@ TEST(RadianceMerge, DynamicsCurveRisesFromBlackToWhite)
     EXPECT_LE(low[1], 64);
     EXPECT_GE(low[3 * (n - 1) + 1], 65535 - 64);
     EXPECT_NE(low, high);
+}
+
+// A bluish colour over 12 stops, mapped beside a grey ramp of the same luminance (so of the same
+// percentiles and display values): the colour's output has the grey's luminance and keeps the direction
+// of its chroma, also at the top where scaling every channel by the luminance's gain would take blue past
+// full scale (a blue sky under equal weights; before, blue was cut there and the sky's detail lost).
+TEST(RadianceMerge, ColoursBrighterThanTheirLuminanceKeepLuminanceAndHue)
+{
+    using test_support::Weights;
+    const Weights weights[] = {test_support::kProgramLuminanceWeights, test_support::kRec709LuminanceWeights,
+                               {1.0f, 0.0f, 0.0f}};
+    const float tint[3] = {0.8f, 1.0f, 1.25f};
+    const int n = 96;
+    for (const Weights& w : weights) {
+        SCOPED_TRACE(testing::Message() << w[0] << " " << w[1] << " " << w[2]);
+        const test_support::LuminanceWeightsScope scope(w);
+        const float tintL = w[0] * tint[0] + w[1] * tint[1] + w[2] * tint[2];
+        std::vector<float> colour(static_cast<size_t>(n) * 3), grey(colour.size());
+        for (int i = 0; i < n; ++i) {
+            const float e = std::exp2(-10.0f + 12.0f * i / (n - 1));
+            for (int c = 0; c < 3; ++c) {
+                colour[3 * i + c] = e * tint[c];
+                grey[3 * i + c] = e * tintL;
+            }
+        }
+        for (float dynamics : {0.2f, 0.5f, 0.8f}) {
+            Image a(colour.size()), g(grey.size());
+            ASSERT_EQ(MP_RadianceToMerged(n, 1, colour.data(), dynamics, a.data()), MP_SUCCESS);
+            ASSERT_EQ(MP_RadianceToMerged(n, 1, grey.data(), dynamics, g.data()), MP_SUCCESS);
+            // Chroma out_c - Y in the direction of tint_c / L - 1, shortened where blue meets full scale.
+            const double direction = (tint[0] / tintL - 1.0) / (tint[2] / tintL - 1.0);
+            double luminanceError = 0, directionError = 0;
+            int atFullScale = 0;
+            for (int i = 0; i < n; ++i) {
+                const uint16_t* o = &a[3 * i];
+                const double Y = g[3 * i];
+                luminanceError = std::max(luminanceError, std::fabs(w[0] * o[0] + w[1] * o[1] + w[2] * o[2] - Y));
+                const double red = o[0] - Y, blue = o[2] - Y;
+                if (blue > 400.0)
+                    directionError = std::max(directionError, std::fabs(red / blue - direction));
+                atFullScale += o[2] == 65535 ? 1 : 0;
+            }
+            EXPECT_LE(luminanceError, 2.0) << dynamics;
+            EXPECT_LE(directionError, 0.02) << dynamics;
+            EXPECT_GE(atFullScale, 1) << dynamics << ": the top reaches full scale in blue";
+        }
+    }
 }
 
 TEST(RadianceMerge, Refusals)
