@@ -180,7 +180,7 @@ TEST(SeriesBracket, AShiftedBracketIsAlignedIntoThePictureOfTheUnshiftedOne)
         if (still.Exposure(k)->m_bMaster) master = k;
     ASSERT_GE(master, 0);
     // The files are written darkest first, as the series sorts them.
-    const int moves[2][2] = {{-4, -2}, {7, 3}};
+    const int moves[2][2] = {{7, 3}, {-4, -2}};
     int shifts[3][2] = {};
     for (int k = 0, m = 0; k < 3; ++k)
         if (k != master) shifts[k][0] = moves[m][0], shifts[k][1] = moves[m][1], ++m;
