@@ -2,10 +2,11 @@
 // bytes: one brush move as the painting view makes it (a ray stamp and a region stamp at the largest
 // size and one paint call) on a 24- and a 1-megapixel mask, the same moves along a stroke that shifts
 // the brush by a few pixels each time, the chain with one composite slot over the
-// whole image and over a stroke's square, with every effect slot over a brush-sized square, a flood fill
+// whole image, over a painted band of rows (or none) and over a stroke's square, with every effect slot over a brush-sized square, a flood fill
 // of a whole mask, and a pick's preparation, a repeated pick and a pick after a stroke changed the picture.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,25 @@ void BM_PainterCompositeSlot(benchmark::State& state)
     bench::setMegapixels(state, s.img.width, s.img.height);
 }
 BENCHMARK(BM_PainterCompositeSlot)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The slot as the render's selective-painting stage draws it when only a band of rows is painted: the
+// argument is the band's height in percent of the picture's (0: nothing painted), centred on the middle.
+void BM_PainterCompositeSlotPaintedBand(benchmark::State& state)
+{
+    ChainSetup s;
+    s.d.source = s.d.result;
+    compositeSlot(s);
+    const int rows = s.img.height * static_cast<int>(state.range(0)) / 100;
+    const int first = (s.img.height - rows) / 2;
+    std::fill(s.mask.begin(), s.mask.end(), 0);
+    std::fill(s.mask.begin() + size_t(first) * s.img.width, s.mask.begin() + size_t(first + rows) * s.img.width, 40000);
+    for (auto _ : state) {
+        MP_UI_CalcSPEffects(&s.d, MP_SP_FLAG_COMPOSITES);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, s.img.width, s.img.height);
+}
+BENCHMARK(BM_PainterCompositeSlotPaintedBand)->Arg(0)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same slot after a stroke, as the painter redraws it: its own result image, and only the square of
 // half side 250 mask pixels around the stroke (500 x 500 of the 24 megapixels).

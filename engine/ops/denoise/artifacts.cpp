@@ -4,9 +4,12 @@
 // levels with an error diffusion whose share follows the flatness of the neighbourhood, which hides
 // banding in smooth areas. Brightness here is the plain channel mean; columns are always clamped.
 //
-// The smoothing takes eight adjacent pixels at a time whose samples all lie inside the row (AVX2): the
-// source rows a band reads are split once into channel rows and a brightness row, and every lane adds its
-// samples in the plain loop's order with the same operations, so both stages see the same bits.
+// The smoothing takes eight adjacent pixels at a time (AVX2), every lane adding its samples in the plain
+// loop's order with the same operations, so both stages see the same bits. Up to a half-size of 63 the
+// source rows a band reads are split once into channel rows and a brightness row, and the groups are the
+// pixels whose samples all lie inside the row; wider windows read the whole image split once into channel
+// planes whose rows carry the widest half-size of edge copies on each side, so the clamped columns are
+// plain loads and every pixel but a row's last few takes part in a group.
 #include <cstring>
 
 #include "engine/core/codes.h"
@@ -32,6 +35,11 @@ struct State : MP_BandState {
     unsigned short* flatness = nullptr;
     float quantLevels = 1.0f;  // Q
     uint32_t* quantTable = nullptr;  // per smoothed value: its level number | its error << 16
+    // The padded channel planes of the wide windows (null when they are not used): `pad` edge copies on
+    // each side of a row of `stride` = width + 2 pad values, one plane of `stride` * height per channel.
+    unsigned short* planes = nullptr;
+    int pad = 0;
+    size_t stride = 0;
 };
 
 // Sampling step of a level of half-size h: 1 below 4, then doubling with every doubling of h, 256 from 512.
@@ -115,7 +123,56 @@ struct SplitRows {
     int* red = nullptr;  // then green and blue, each slots * width
     float* brightness = nullptr;
     int* rowOf = nullptr;  // the source row in each slot, -1 for none
+    size_t width = 0, plane = 0;  // plane: width * slots
+
+    // Offset of column x of source row r.
+    size_t at(int r, int x) const { return width * static_cast<size_t>(r % slots) + static_cast<size_t>(x); }
+    // The channels and the brightness of the eight pixels from offset i + dx on.
+    MP_TARGET_AVX2 void load(size_t i, int dx, __m256i* channels, __m256& brightnessOut) const
+    {
+        const int* r = red + i + dx;
+        for (int k = 0; k < 3; ++k)
+            channels[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + k * plane));
+        brightnessOut = _mm256_loadu_ps(brightness + i + dx);
+    }
 };
+
+// The padded channel planes of State, read eight pixels at a time.
+struct PaddedPlanes {
+    const unsigned short* red = nullptr;  // then green and blue, each `plane` long
+    size_t stride = 0, plane = 0;
+    int pad = 0;
+
+    size_t at(int r, int x) const { return stride * static_cast<size_t>(r) + static_cast<size_t>(pad + x); }
+    MP_TARGET_AVX2 void load(size_t i, int dx, __m256i* channels, __m256& brightnessOut) const
+    {
+        const unsigned short* r = red + i + dx;
+        for (int k = 0; k < 3; ++k)
+            channels[k] = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + k * plane)));
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(channels[0], channels[1]), channels[2]);
+        brightnessOut = _mm256_mul_ps(_mm256_cvtepi32_ps(sum), _mm256_set1_ps(kBrightness));
+    }
+};
+
+// Fills rows first..end - 1 of the padded planes from the source, column x of a row holding the source's
+// column clamp(x, 0, width - 1).
+void planeBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width), plane = s.stride * static_cast<size_t>(s.height);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + 3 * w * static_cast<size_t>(y);
+        for (int k = 0; k < 3; ++k) {
+            unsigned short* out = s.planes + k * plane + s.stride * static_cast<size_t>(y);
+            for (int x = 0; x < s.pad; ++x)
+                out[x] = in[k];
+            for (size_t x = 0; x < w; ++x)
+                out[static_cast<size_t>(s.pad) + x] = in[3 * x + k];
+            for (size_t x = w + static_cast<size_t>(s.pad); x < s.stride; ++x)
+                out[x] = in[3 * (w - 1) + k];
+        }
+    }
+}
 
 // The widest half-size the vector path takes: its split rows grow with it.
 constexpr int kMostVectorHalfSize = 63;
@@ -136,18 +193,18 @@ void splitRow(const State& s, SplitRows& rows, int r)
     rows.rowOf[k] = r;
 }
 
-// Stage 1 of pixels x .. x + 7 of row y, every sample column inside the row: per lane the plain loop's
-// sums in its order.
-MP_TARGET_AVX2 void smoothGroup(const State& s, const SplitRows& rows, const Level* levels, int levelCount, int x,
-                                int y)
+// Stage 1 of pixels x .. x + 7 of row y, every sample column one that `rows` holds: per lane the plain
+// loop's sums in its order.
+template <class Rows>
+MP_TARGET_AVX2 void smoothGroup(const State& s, const Rows& rows, const Level* levels, int levelCount, int x, int y)
 {
-    const size_t w = static_cast<size_t>(s.width), plane = w * static_cast<size_t>(rows.slots);
-    const auto slotOf = [&](int r) { return w * static_cast<size_t>(r % rows.slots) + static_cast<size_t>(x); };
-    const size_t centre = slotOf(y);
-    const __m256 bc = _mm256_loadu_ps(rows.brightness + centre);
+    const size_t w = static_cast<size_t>(s.width);
+    __m256i centre[3];
+    __m256 bc;
+    rows.load(rows.at(y, x), 0, centre, bc);
     __m256 c0[3], t[3];
     for (int k = 0; k < 3; ++k) {
-        c0[k] = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.red + centre + k * plane)));
+        c0[k] = _mm256_cvtepi32_ps(centre[k]);
         t[k] = _mm256_setzero_ps();
     }
     __m256 d = _mm256_setzero_ps();
@@ -155,14 +212,14 @@ MP_TARGET_AVX2 void smoothGroup(const State& s, const SplitRows& rows, const Lev
         const int h = levels[j].h, step = levels[j].step;
         __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
         for (int dy = -h; dy <= h; dy += step) {
-            const size_t at = slotOf(MP_clampInt(y + dy, 0, s.height - 1));
-            const int* red = rows.red + at;
-            const float* brightness = rows.brightness + at;
+            const size_t at = rows.at(MP_clampInt(y + dy, 0, s.height - 1), x);
             for (int dx = -h; dx <= h; dx += step) {
+                __m256i sample[3];
+                __m256 brightness;
+                rows.load(at, dx, sample, brightness);
                 for (int k = 0; k < 3; ++k)
-                    sum[k] = _mm256_add_epi32(
-                        sum[k], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(red + k * plane + dx)));
-                const __m256 diff = _mm256_sub_ps(_mm256_loadu_ps(brightness + dx), bc);
+                    sum[k] = _mm256_add_epi32(sum[k], sample[k]);
+                const __m256 diff = _mm256_sub_ps(brightness, bc);
                 d = _mm256_add_ps(d, _mm256_mul_ps(diff, diff));
             }
         }
@@ -204,8 +261,23 @@ void smoothBand(TaskFuncParams t)
     const int halo = levels[levelCount - 1].h;
     const int groupsEnd = s.width - halo - 7;
 #if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+    if (vector && s.planes && s.pad >= halo) {
+        PaddedPlanes planes;
+        planes.red = s.planes;
+        planes.stride = s.stride;
+        planes.plane = s.stride * static_cast<size_t>(s.height);
+        planes.pad = s.pad;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            int x = 0;
+            for (; x + 8 <= s.width; x += 8)
+                smoothGroup(s, planes, levels, levelCount, x, y);
+            smoothPixels(s, y, x, s.width);
+        }
+        return;
+    }
     SplitRows rows;
-    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && halo <= kMostVectorHalfSize && halo < groupsEnd) {
+    if (vector && halo <= kMostVectorHalfSize && halo < groupsEnd) {
         static thread_local MP_FrameBlock block;
         rows.slots = MP_min(2 * halo + 1, s.height);
         const size_t plane = static_cast<size_t>(s.width) * static_cast<size_t>(rows.slots);
@@ -214,6 +286,8 @@ void smoothBand(TaskFuncParams t)
             rows.red = reinterpret_cast<int*>(memory);
             rows.brightness = reinterpret_cast<float*>(memory + plane * 12);
             rows.rowOf = reinterpret_cast<int*>(memory + plane * 16);
+            rows.width = static_cast<size_t>(s.width);
+            rows.plane = plane;
             for (int k = 0; k < rows.slots; ++k)
                 rows.rowOf[k] = -1;
         } else {
@@ -309,6 +383,21 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
     for (int j = 0; j <= s.levels; ++j)
         s.weights[j] = MP_pow(1.0f - static_cast<float>(j) / static_cast<float>(2 * s.levels + 1), 8.0f * eps + 1.0f);
 
+#if MP_HAVE_VECTOR_KERNELS
+    // Windows wider than the split rows take read the padded planes; without their memory the plain loop
+    // does the work.
+    Level levels[kMaxLevels + 1];
+    const int halo = levels[levelsOf(s, levels) - 1].h;
+    static thread_local MP_FrameBlock planesBlock;
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && halo > kMostVectorHalfSize) {
+        s.pad = halo;
+        s.stride = static_cast<size_t>(width) + 2 * static_cast<size_t>(halo);
+        s.planes = static_cast<unsigned short*>(planesBlock.get(s.stride * static_cast<uint64_t>(height) * 6));
+        if (s.planes)
+            if (const int filled = MP_FrameRunPasses(planeBand, MP_FrameTask(s), height, 0); filled != MP_SUCCESS)
+                return filled;
+    }
+#endif
     const int code = MP_progress_code;
     const float base = MP_progress_base, scale = MP_progress_scale;
     MP_SetProgressTarget(code, base, scale * 0.7f);

@@ -45,6 +45,22 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 readEach(const float
                           table[static_cast<uint32_t>(d)], table[d >> 32]);
 }
 
+// The pairs at eight indices 0 .. 2^31 - 1, read entry by entry (on the processors measured, ahead of two
+// gathers): lanes 0, 1, 4, 5 to `low`, 2, 3, 6, 7 to `high`.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void readPairs(const double* pairs, __m256i i, __m256& low,
+                                                                    __m256& high)
+{
+    const __m128i first = _mm256_castsi256_si128(i), second = _mm256_extracti128_si256(i, 1);
+    const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(first));
+    const uint64_t b = static_cast<uint64_t>(_mm_extract_epi64(first, 1));
+    const uint64_t c = static_cast<uint64_t>(_mm_cvtsi128_si64(second));
+    const uint64_t d = static_cast<uint64_t>(_mm_extract_epi64(second, 1));
+    low = _mm256_castpd_ps(_mm256_setr_pd(pairs[static_cast<uint32_t>(a)], pairs[a >> 32],
+                                          pairs[static_cast<uint32_t>(c)], pairs[c >> 32]));
+    high = _mm256_castpd_ps(_mm256_setr_pd(pairs[static_cast<uint32_t>(b)], pairs[b >> 32],
+                                           pairs[static_cast<uint32_t>(d)], pairs[d >> 32]));
+}
+
 // d / 65535 of eight differences 0..65535 as the division rounds it, with products and a sum instead of a
 // division: d / 65535 = d / 65536 + d / (65536 * 65535), the first term exact, the second a product within
 // about 2^-39 of the quotient, close enough that the one rounded sum is the quotient for every difference
@@ -101,7 +117,6 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     const ptrdiff_t pixels = width * f.height;
     const unsigned short* planes = f.planes;
     const double* pairs = reinterpret_cast<const double*>(f.pairs);
-    const __m256i pairOrder = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
     const int t = f.step;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i c[Groups], column[Groups];
@@ -195,11 +210,10 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                         }
                     }
                 } else if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable) {
-                    // Lanes 0, 1, 4, 5 of the indices to one 4-pair read, 2, 3, 6, 7 to the other, so the two
+                    // The pairs of lanes 0, 1, 4, 5 in one register, 2, 3, 6, 7 in the other, so the two
                     // shuffles give range and table in lane order.
-                    const __m256i q = _mm256_permutevar8x32_epi32(d, pairOrder);
-                    const __m256 low = _mm256_castpd_ps(_mm256_i32gather_pd(pairs, _mm256_castsi256_si128(q), 8));
-                    const __m256 high = _mm256_castpd_ps(_mm256_i32gather_pd(pairs, _mm256_extracti128_si256(q, 1), 8));
+                    __m256 low, high;
+                    readPairs(pairs, d, low, high);
                     range = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
                     extra = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
                     if constexpr (Extra == MP_FootprintExtra::SignedTable) {

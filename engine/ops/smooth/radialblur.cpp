@@ -6,7 +6,11 @@
 // side less 5 of the centre keep all their samples inside the image; farther out the samples that leave
 // it are skipped, and a pixel left with none keeps its source.
 //
-// The bands read along arcs, so they write the scratch image, which the driver copies at the end.
+// The bands read along arcs, so they write the scratch image, which the driver copies at the end. A
+// band's arcs are walked in tiles of a few columns across a run of rows: for one sample number the
+// pixels of a tile read a short piece of the image turned by that sample's angle, and the next row reads
+// nearly the same piece, so the pieces of all samples stay in the cache where whole rows would not.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -27,7 +31,12 @@ struct State : MP_BandState {
     const float* sine = nullptr;
 };
 
-inline void spun(const State& s, const float* c, float* r, int x, int y)
+// Columns of a tile and rows of a run.
+constexpr int kTileColumns = 32;
+constexpr int kRunRows = 32;
+
+// The mean of pixel (x, y)'s samples in 0..1 into r; r[0] = -1 when no sample lies inside the image.
+inline void spinPixel(const State& s, float* r, int x, int y)
 {
     const int w = s.width, h = s.height;
     const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
@@ -49,12 +58,56 @@ inline void spun(const State& s, const float* c, float* r, int x, int y)
         ++n;
     }
     if (n == 0) {
-        r[0] = c[0], r[1] = c[1], r[2] = c[2];
+        r[0] = -1.0f;
         return;
     }
     const float scale = (1.0f / 65535.0f) / static_cast<float>(n);
     for (int k = 0; k < 3; ++k)
         r[k] = static_cast<float>(sum[k]) * scale;
+}
+
+// The spun pixel from the source colour c, a pixel without samples keeping c.
+inline void spun(const State& s, const float* c, float* r, int x, int y)
+{
+    spinPixel(s, r, x, y);
+    if (r[0] < 0.0f)
+        r[0] = c[0], r[1] = c[1], r[2] = c[2];
+}
+
+// A band in runs of rows: the run's means tile by tile into a work row block, then the frame's row loop
+// (plain or blending) over the run, reading them. Without the block, pixel by pixel.
+template <bool Blend>
+void spinBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    static thread_local MP_FrameBlock block;
+    auto* means = static_cast<float*>(block.get(static_cast<uint64_t>(kRunRows) * w * 3 * sizeof(float)));
+    if (!means) {
+        Blend ? MP_FrameBlendBand<State, spun>(t) : MP_FramePlainBand<State, spun>(t);
+        return;
+    }
+    for (int first = t.first_row; first < t.end_row; first += kRunRows) {
+        const int end = std::min(t.end_row, first + kRunRows);
+        for (int x0 = 0; x0 < s.width; x0 += kTileColumns) {
+            const int x1 = std::min(s.width, x0 + kTileColumns);
+            for (int y = first; y < end; ++y)
+                for (int x = x0; x < x1; ++x)
+                    spinPixel(s, means + 3 * (w * static_cast<size_t>(y - first) + static_cast<size_t>(x)), x, y);
+        }
+        TaskFuncParams run = t;
+        run.first_row = first;
+        run.end_row = end;
+        const auto read = [&](const unsigned short*, const float* c, float* r, int x, int y) {
+            const float* m = means + 3 * (w * static_cast<size_t>(y - first) + static_cast<size_t>(x));
+            const float* v = m[0] < 0.0f ? c : m;
+            r[0] = v[0], r[1] = v[1], r[2] = v[2];
+        };
+        if constexpr (Blend)
+            MP_FrameBlendRows(s, run, read);
+        else
+            MP_FramePlainRows(s, run, read);
+    }
 }
 
 }  // namespace radialblur
@@ -77,6 +130,6 @@ int MP_calcPixelRadialBlur(int width, int height, unsigned short* source, unsign
     s.sine = MP_curveTable;
     s.samples = MP_twRadialSamples(params->p[0][0], params->previewscalingfactor);
     s.step = MP_twRadialStepUnits(params->p[1][0], params->previewscalingfactor);
-    const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, spun> : MP_FramePlainBand<State, spun>;
+    const MP_TaskFunc worker = s.blend ? spinBand<true> : spinBand<false>;
     return MP_FootprintFinish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1), scratch, destination, pixels);
 }

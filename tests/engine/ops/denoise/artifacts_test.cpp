@@ -1,4 +1,5 @@
-// Artefact removal by kernel name: dither 0 and 1, a uniform image, an image one pixel wide.
+// Artefact removal by kernel name: dither 0 and 1, a uniform image, an image one pixel wide, the eight-pixel
+// smoothing against the plain loop for narrow and wide windows.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -79,6 +80,27 @@ TEST(RemoveArtifacts, VectorRowsEqualThePlainRows)
             optest::ScopedVectorCap plain;
             ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
         }
+    }
+}
+
+// The wide windows (half-sizes 127, 255 and 511, read from the padded planes) against the plain loop, bit
+// for bit: widths just above a half-size (nearly every sample column clamped), widths that leave one to
+// seven pixels after the last group, heights far below and above the window.
+TEST(RemoveArtifacts, WideWindowsEqualThePlainLoop)
+{
+    struct Case {
+        float correction, spread, dither;
+        int w, h;
+    };
+    const Case cases[] = {{0.3f, 0.75f, 0.5f, 130, 9},  {0.8f, 1.0f, 0.0f, 141, 140}, {0.0f, 0.9f, 1.0f, 300, 23},
+                          {1.0f, 1.0f, 0.5f, 515, 4},   {0.5f, 1.0f, 1.0f, 513, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("spread " + std::to_string(c.spread) + " size " + std::to_string(c.w) + "x" + std::to_string(c.h));
+        const auto p = record(c.correction, c.spread, c.dither);
+        const Image in = optest::randomImage(c.w, c.h, 900 + c.w);
+        const Image vector = optest::applied(kKernel, in, *p);
+        optest::ScopedVectorCap plain;
+        ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
     }
 }
 

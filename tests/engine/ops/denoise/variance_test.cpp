@@ -87,6 +87,37 @@ TEST(DeNoiseVariance, SharpnessSetsHowMuchOfTheMeanIsTaken)
     EXPECT_LT(spread(smoothed), spread(in) * 0.3);
 }
 
+// The vector row sums give the plain walk's result through the whole operator: footprints wider than the
+// picture (every group masked), groups inside and at both edges, wrapped columns.
+TEST(DeNoiseVariance, VectorKernelGivesThePlainResult)
+{
+    struct Case {
+        int width, height;
+        float radius, sharpness;
+        bool panorama;
+    };
+    const Case cases[] = {
+        {9, 7, 0.3f, 0.5f, false},
+        {37, 23, 0.1f, 0.25f, false},
+        {70, 41, 0.2f, 1.0f, false},
+        {45, 19, 0.1f, 0.75f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius << " panorama "
+                                        << c.panorama);
+        optest::ScopedPanorama mode(c.panorama ? 1 : 0);
+        const Image in = optest::randomImage(c.width, c.height, 60 + c.width);
+        const auto p = varianceRecord(c.radius, c.sharpness);
+        Image plain;
+        {
+            optest::ScopedVectorCap cap(MP_VECTOR_PLAIN);
+            plain = optest::applied(kVariance, in, *p);
+        }
+        EXPECT_NE(plain, in);
+        EXPECT_EQ(optest::applied(kVariance, in, *p), plain);
+    }
+}
+
 TEST(DeNoiseIterative, SharpnessZeroStaysCloseToTheSource)
 {
     const Image in = noisyFlat(31, 23, 5);

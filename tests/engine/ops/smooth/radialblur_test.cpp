@@ -1,13 +1,16 @@
-// Radial blur: length 0, angle 0, the centre pixel, corners whose arcs leave the image, and the turn
-// growing with the angle.
+// Radial blur: length 0, angle 0, the centre pixel, corners whose arcs leave the image, the turn growing
+// with the angle, and the tiled walk against every pixel's arc walked here one by one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/core/curves.h"
 #include "engine/core/twins/radial_twin.h"
+#include "engine/ops/frame/opframe.h"
 #include "engine/ops/footprint_test_util.h"
 #include "engine/ops/op_test_util.h"
 
@@ -115,6 +118,66 @@ TEST(RadialBlur, SineTableHoldsTheEntriesTheDeviceComputes)
         if (MP_curveTable[i] != MP_twRadialTableSine(i))
             differing = i;
     EXPECT_EQ(differing, -1) << MP_curveTable[differing < 0 ? 0 : differing];
+}
+
+// Every pixel's arc walked on its own, sample by sample, as the operator's description gives it: the mean
+// of the samples inside the image (all of them within half the shorter side less 5 of the centre), the
+// source where none is.
+Image walkedOneByOne(const Image& in, float length, float angle)
+{
+    Image out = optest::roundTripped(in);
+    const int w = in.width, h = in.height;
+    const int samples = MP_twRadialSamples(length, 1.0f);
+    const unsigned step = static_cast<unsigned>(MP_twRadialStepUnits(angle, 1.0f));
+    const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float rx = static_cast<float>(x) - halfW, ry = static_cast<float>(y) - halfH;
+            const float f = std::sqrt(rx * rx + ry * ry);
+            const bool inside = f < static_cast<float>(std::min(w - 10, h - 10)) * 0.5f;
+            unsigned g = static_cast<unsigned>(MP_twRadialStartUnits(rx, ry));
+            uint32_t sum[3] = {0, 0, 0};
+            int n = 0;
+            for (int k = 0; k < samples; ++k, g += step) {
+                const int i = MP_twRadialIndex(g);
+                const int sx = MP_twRadialColumn(halfW, f, MP_curveTable[i]);
+                const int sy = MP_twRadialRow(halfH, f, MP_curveTable[MP_twRadialCosineIndex(i)]);
+                if (!inside && (sx < 0 || sx >= w || sy < 0 || sy >= h))
+                    continue;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += in.at(sx, sy)[c];
+                ++n;
+            }
+            if (n == 0)
+                continue;
+            const float scale = (1.0f / 65535.0f) / static_cast<float>(n);
+            for (int c = 0; c < 3; ++c)
+                out.at(x, y)[c] = MP_FrameTo16(static_cast<float>(sum[c]) * scale);
+        }
+    return out;
+}
+
+// Sizes that end inside a tile and inside a run of rows, one narrower than a tile, one shorter than the
+// inner disc needs; short and long arcs turning either way. At half opacity the blending worker lands
+// within a step of the midpoint of the source and the full effect.
+TEST(RadialBlur, TiledWalkEqualsEveryPixelWalkedAlone)
+{
+    struct Case {
+        int w, h;
+        float length, angle;
+    };
+    const Case cases[] = {{70, 45, 1.0f, 0.0f}, {33, 70, 0.4f, 0.8f}, {97, 9, 1.0f, 1.0f}, {20, 66, 0.7f, 0.3f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " length " + std::to_string(c.length));
+        const Image in = optest::randomImage(c.w, c.h, 40 + c.w);
+        const Image full = optest::applied(kRadial, in, *record(c.length, c.angle));
+        const Image expected = walkedOneByOne(in, c.length, c.angle);
+        ASSERT_EQ(full, expected);
+        const Image half = optest::applied(kRadial, in, *record(c.length, c.angle, 0.0f, 50.0f));
+        const Image trip = optest::roundTripped(in);
+        for (size_t i = 0; i < half.pixels.size(); ++i)
+            ASSERT_LE(std::abs(2 * half.pixels[i] - trip.pixels[i] - full.pixels[i]), 3) << i;
+    }
 }
 
 }  // namespace
