@@ -585,7 +585,10 @@ void HDRMainWindow::receiveMessage(const QStringList& arguments)
     // Arriving inside a long action's event processing (or a modal window's loop), the message is never
     // handled there: a box or a load started from that depth would run inside the action.
     if (messageMustWait() || !m_PendingMessages.isEmpty()) {
-        m_PendingMessages.push_back({arguments, HDRProgressThread::calculationRunning()});
+        // The start's own reading of the texture library is no action of the user's: what arrives while it
+        // runs waits for its end and is then loaded, not refused.
+        const bool refused = HDRProgressThread::calculationRunning() && !m_bTextureWalkRunning;
+        m_PendingMessages.push_back({arguments, refused});
         schedulePendingMessages(0);
         return;
     }

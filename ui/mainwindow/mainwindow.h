@@ -786,7 +786,7 @@ private:
     void loadHandOverFile(const QString& path, bool fromCommandLine, bool rawDevelopmentGiven);
     // A second start's arguments that came while a long action ran: they wait until it has ended and the
     // window is back in its own event loop, then they are refused (they came during the action) or
-    // loaded (they came while a modal window was open).
+    // loaded (they came while a modal window or the start's texture reading was open).
     struct SPendingMessage {
         QStringList arguments;
         bool refused = false;
