@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "platform/ownfile.h"
-#include "platform/savefile.h"
 
 namespace platform {
 
@@ -124,19 +123,12 @@ CIniWriter::~CIniWriter()
     if (!m_strTemp.isEmpty()) QFile::remove(m_strTemp);
 }
 
-namespace {
-// Standard output is the program's log.
-void LogWriteFailure(const QString& path, const QString& why)
-{
-    std::printf("%s - %s\n", qPrintable(path), qPrintable(why));
-    std::fflush(stdout);
-}
-}  // namespace
-
 bool CIniWriter::fail(const QString& why, QString* error)
 {
     if (error != nullptr) *error = m_strPath + QStringLiteral(": ") + why;
-    LogWriteFailure(m_strPath, why);
+    // Standard output is the program's log.
+    std::printf("%s - %s\n", qPrintable(m_strPath), qPrintable(why));
+    std::fflush(stdout);
     return false;
 }
 
@@ -197,15 +189,6 @@ bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)
     CIniWriter writer(path, mode);
     fill(writer.Settings());
     return writer.CommitSettings();
-}
-
-bool ReplaceSettingsFile(const QString& path, const QByteArray& bytes, SFileVersion* written)
-{
-    if (ReplaceFile(path, bytes, written)) return true;
-    const QString why = IsReplaceableFile(path) ? QStringLiteral("cannot be written completely") : QStringLiteral("no regular file");
-    LogWriteFailure(path, why);
-    if (SettingsWriteReporter()) SettingsWriteReporter()(path + QStringLiteral(": ") + why);
-    return false;
 }
 
 }  // namespace platform

@@ -70,15 +70,7 @@ bool WriteIniFile(const QString& path, const std::function<bool(QSettings&)>& fi
 bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill,
                        EIniWrite mode = EIniWrite::kUpdate);
 
-struct SFileVersion;
-
-// A settings file that is rewritten whole from memory at every change (the usage counters): ReplaceFile
-// (platform/savefile.h), whose failure, like WriteSettingsFile's, keeps the old file, logs one line and
-// goes to the reporter.
-bool ReplaceSettingsFile(const QString& path, const QByteArray& bytes, SFileVersion* written = nullptr);
-
-// Called with the error of every failed WriteSettingsFile or ReplaceSettingsFile; an empty function
-// removes the reporter.
+// Called with the error of every failed WriteSettingsFile; an empty function removes the reporter.
 void SetSettingsWriteReporter(std::function<void(const QString& error)> reporter);
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -55,17 +54,9 @@ void ShowLater()
 
 void Report(const QString& error)
 {
-    // The usage counters are also written from the batch run's thread: the error goes to the GUI thread,
-    // which owns the warning.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app != nullptr && QThread::currentThread() != app->thread()) {
-        QMetaObject::invokeMethod(app, [error] { Report(error); }, Qt::QueuedConnection);
-        return;
-    }
     SState& s = State();
     if (s.parent == nullptr) return;
-    // A file rewritten at every change fails again at every change: it is named once.
-    if (!s.pending.contains(error)) s.pending.append(error);
+    s.pending.append(error);
     if (s.scheduled) return;
     s.scheduled = true;
     QTimer::singleShot(0, s.parent, &ShowLater);

@@ -11,7 +11,6 @@
 #include <limits>
 
 #include "gui/base/program.h"
-#include "platform/inifile.h"
 #include "platform/ownfile.h"
 
 namespace {
@@ -208,9 +207,8 @@ void HDRStatistic::saveLocked()
         out = std::copy(m_KeptSections.begin(), m_KeptSections.end(), out);
     }
     m_Text.truncate(out - m_Text.data());
-    // Written beside the file and renamed over it; a failed write leaves the old file as it was and is
-    // logged and reported as every settings file's.
-    platform::ReplaceSettingsFile(filePath(), m_Text, &m_Written);
+    // Written beside the file and renamed over it; a failed write leaves the old file as it was.
+    platform::ReplaceFile(filePath(), m_Text, &m_Written);
 }
 
 void HDRStatistic::addValue(const QString& key, qint64 amount)

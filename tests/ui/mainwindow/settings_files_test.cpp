@@ -39,7 +39,6 @@
 #include "tests/write_limit.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/postprocessing/postprocessingdock.h"
-#include "ui/statistics/statistic.h"
 #include "ui/views/panoramaview.h"
 #include "ui/welcome/welcomewindow.h"
 
@@ -116,8 +115,6 @@ protected:
                  HDRBatchWindow batch(w, w->operatorDock(), w->presetsDock());
                  batch.writeBatchSaveFormat(g);
              }, true},
-            {"usage counters", w->statistic()->filePath(),
-             [w](int g) { w->statistic()->addValue(QStringLiteral("m_iImagesSaved"), g); }},
             {"start page count", user + "oem.ini",
              [user](int) {
                  const QString link = user + "link_test.ini";
