@@ -244,19 +244,12 @@ void mapBand(TaskFuncParams t)
             const float* px = p + 3 * x;
             const float k = 65535.0f * yv / L;
             const float m = std::max(px[0], std::max(px[1], px[2]));
-            if (m * k <= 65535.0f) {
-                for (int c = 0; c < 3; ++c) {
-                    float v = px[c] * k + 0.5f;
-                    v = v > 0.0f ? v : 0.0f;
-                    out[3 * x + c] = static_cast<uint16_t>(v < 65535.0f ? v : 65535.0f);
-                }
-                continue;
-            }
+            const bool fits = m * k <= 65535.0f;
             const float invL = 1.0f / L;
-            const float sat = (1.0f / yv - 1.0f) / (m * invL - 1.0f);
+            const float sat = fits ? 0.0f : (1.0f / yv - 1.0f) / (m * invL - 1.0f);
             const float Y = 65535.0f * yv;
             for (int c = 0; c < 3; ++c) {
-                float v = Y * (1.0f + sat * (px[c] * invL - 1.0f)) + 0.5f;
+                float v = (fits ? px[c] * k : Y * (1.0f + sat * (px[c] * invL - 1.0f))) + 0.5f;
                 v = v > 0.0f ? v : 0.0f;
                 out[3 * x + c] = static_cast<uint16_t>(v < 65535.0f ? v : 65535.0f);
             }
