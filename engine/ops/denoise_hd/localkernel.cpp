@@ -59,7 +59,7 @@ static_assert(kRing >= 2 * kMaxRadius + 3 && (kRing & (kRing - 1)) == 0);
 // weight sums per block where every pixel's window lies inside the image, since the four pixels of a block
 // then add the same weights in the same order), the largest value of each row of D in use, the column sums
 // (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix sums of those along
-// a block row, and one block row's weights.
+// a block row (without and with the next even column), and one block row's weights.
 struct TileWork {
     float sum[kTileH * kTileW];
     float wsum[kTileH * kTileW];
@@ -68,6 +68,7 @@ struct TileWork {
     uint32_t col32[kRegionW];
     uint64_t col[kRegionW];
     uint64_t prefix[kBlocksW + kMaxRadius + 1];
+    uint64_t plus[kBlocksW + kMaxRadius + 1];
     unsigned short zeros[kRegionW];  // stands for a row outside the image: its differences are 0
     int count[kBlocksW];
     float countOf[kBlocksW];  // n_j of the current rows of patch offsets, at least 1
@@ -152,23 +153,27 @@ MP_VECTOR_CLONES void slideSquares(uint32_t* __restrict col, const unsigned shor
     largest[1] = l2;
 }
 
-// prefix[i] = col[0] + ... + col[2i - 1] for i <= n: the sums of whole column pairs along a block row, in 64
-// bits.
+// prefix[i] = col[0] + ... + col[2i - 1] and plus[i] = prefix[i] + col[2i] for i <= n: the sums of whole
+// column pairs along a block row, in 64 bits, and those with the next even column (col holds 2n + 1 values).
 template <class T>
-__attribute__((noinline)) void pairPrefix(const T* __restrict col, uint64_t* __restrict prefix, int n)
+__attribute__((noinline)) void pairPrefix(const T* __restrict col, uint64_t* __restrict prefix,
+                                          uint64_t* __restrict plus, int n)
 {
     uint64_t run = 0;
     prefix[0] = 0;
     for (int i = 0; i < n; ++i) {
+        plus[i] = run + col[2 * i];
         run += static_cast<uint64_t>(col[2 * i]) + col[2 * i + 1];
         prefix[i + 1] = run;
     }
+    plus[n] = run + col[2 * n];
 }
 
 #if MP_HAVE_VECTOR_KERNELS
 // pairPrefix of 32-bit column sums, four pairs at a time: the pairs' sums in 64-bit lanes, their running sum
 // across the four lanes in two shifted additions, and the sum so far carried to the next four.
-MP_TARGET_AVX2 void pairPrefixAVX2(const uint32_t* __restrict col, uint64_t* __restrict prefix, int n)
+MP_TARGET_AVX2 void pairPrefixAVX2(const uint32_t* __restrict col, uint64_t* __restrict prefix,
+                                   uint64_t* __restrict plus, int n)
 {
     const __m256i low = _mm256_set1_epi64x(0xffffffffll), zero = _mm256_setzero_si256();
     __m256i carry = zero;
@@ -176,68 +181,58 @@ MP_TARGET_AVX2 void pairPrefixAVX2(const uint32_t* __restrict col, uint64_t* __r
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + 2 * i));
-        __m256i run = _mm256_add_epi64(_mm256_and_si256(v, low), _mm256_srli_epi64(v, 32));
+        const __m256i odd = _mm256_srli_epi64(v, 32);
+        __m256i run = _mm256_add_epi64(_mm256_and_si256(v, low), odd);
         run = _mm256_add_epi64(run, _mm256_blend_epi32(_mm256_permute4x64_epi64(run, 0x90), zero, 0x03));
         run = _mm256_add_epi64(run, _mm256_blend_epi32(_mm256_permute4x64_epi64(run, 0x40), zero, 0x0F));
         // The carry waits for one addition per four pairs, not for the lane shuffles.
         const __m256i total = _mm256_permute4x64_epi64(run, 0xFF);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prefix + i + 1), _mm256_add_epi64(run, carry));
+        const __m256i sums = _mm256_add_epi64(run, carry);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prefix + i + 1), sums);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plus + i), _mm256_sub_epi64(sums, odd));
         carry = _mm256_add_epi64(carry, total);
     }
     uint64_t last = static_cast<uint64_t>(_mm256_extract_epi64(carry, 0));
     for (; i < n; ++i) {
+        plus[i] = last + col[2 * i];
         last += static_cast<uint64_t>(col[2 * i]) + col[2 * i + 1];
         prefix[i + 1] = last;
     }
+    plus[n] = last + col[2 * n];
 }
 #endif
 
-inline void pairPrefix32(const uint32_t* col, uint64_t* prefix, int n)
+inline void pairPrefix32(const uint32_t* col, uint64_t* prefix, uint64_t* plus, int n)
 {
 #if MP_HAVE_VECTOR_KERNELS
     if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
-        pairPrefixAVX2(col, prefix, n);
+        pairPrefixAVX2(col, prefix, plus, n);
         return;
     }
 #endif
-    pairPrefix(col, prefix, n);
+    pairPrefix(col, prefix, plus, n);
 }
 
 // The weight of block j, (1 - J_j * 32769 / 2^47 / n_j)^16 times inside[j] (0 where the tap lies outside,
 // else 1), with n_j = nx[j] ny held as a float, and the patch sum
-// J_j = col[2j] + ... + col[2j + 2p] = prefix[j + p] - prefix[j] + col[2j + 2p], an exact sum below 2^52: its
-// bits under those of 2^52 make the double 2^52 + J_j, from which J_j comes back exactly and is rounded once
-// to single precision, as a direct conversion rounds it. Written without branches so that it vectorises.
-template <class T>
-inline void blockWeightsOf(const uint64_t* __restrict prefix, const T* __restrict col, int p,
-                           const float* __restrict count, const float* __restrict inside, float* __restrict weight,
-                           int n)
+// J_j = col[2j] + ... + col[2j + 2p] = plus[j + p] - prefix[j], an exact sum below 2^52: its bits under those
+// of 2^52 make the double 2^52 + J_j, from which J_j comes back exactly and is rounded once to single
+// precision, as a direct conversion rounds it. Written without branches so that it vectorises.
+MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint64_t* __restrict plus, int p,
+                                   const float* __restrict count, const float* __restrict inside,
+                                   float* __restrict weight, int n)
 {
     constexpr uint64_t kTwo52Bits = 0x4330000000000000ull;
     constexpr double kTwo52 = 4503599627370496.0;
     for (int j = 0; j < n; ++j) {
         double exact;
-        const uint64_t bits = (prefix[j + p] - prefix[j] + col[2 * j + 2 * p]) | kTwo52Bits;
+        const uint64_t bits = (plus[j + p] - prefix[j]) | kTwo52Bits;
         std::memcpy(&exact, &bits, sizeof(exact));
         const float J = static_cast<float>(exact - kTwo52);
         const float base = 1.0f - J * 2.3283775e-10f / count[j];
         const float b2 = base * base, b4 = b2 * b2, b8 = b4 * b4;
         weight[j] = b8 * b8 * inside[j];
     }
-}
-
-MP_VECTOR_CLONES void blockWeights32(const uint64_t* __restrict prefix, const uint32_t* __restrict col, int p,
-                                     const float* __restrict count, const float* __restrict inside,
-                                     float* __restrict weight, int n)
-{
-    blockWeightsOf(prefix, col, p, count, inside, weight, n);
-}
-
-MP_VECTOR_CLONES void blockWeights64(const uint64_t* __restrict prefix, const uint64_t* __restrict col, int p,
-                                     const float* __restrict count, const float* __restrict inside,
-                                     float* __restrict weight, int n)
-{
-    blockWeightsOf(prefix, col, p, count, inside, weight, n);
 }
 
 // Each block's weight for its two columns of pixels.
@@ -387,15 +382,14 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                     // The window of block j is col[2j .. 2j + 2p]. The column sums' low 32 bits are the sums
                     // when the bound is below 2^32; else the sums are taken whole.
                     if (bound < (uint64_t{1} << 32)) {
-                        pairPrefix32(k.col32, k.prefix, nbx + p - 1);
-                        blockWeights32(k.prefix, k.col32, p, k.countOf, k.insideOf, k.weight, nbx);
+                        pairPrefix32(k.col32, k.prefix, k.plus, nbx + p - 1);
                     } else {
                         std::memset(k.col, 0, sizeof(uint64_t) * rw);
                         for (int r = MP_max(2 * by, ra); r <= MP_min(2 * by + 2 * p, rb - 1); ++r)
                             addSquares64(k.col + ia, rowA(r), rowB(r), n);
-                        pairPrefix(k.col, k.prefix, nbx + p - 1);
-                        blockWeights64(k.prefix, k.col, p, k.countOf, k.insideOf, k.weight, nbx);
+                        pairPrefix(k.col, k.prefix, k.plus, nbx + p - 1);
                     }
+                    blockWeights(k.prefix, k.plus, p, k.countOf, k.insideOf, k.weight, nbx);
                     pairWeights(k.weight, k.pixelWeight, nbx);
                     if (inside)
                         addWeights(k.blockWsum + by * kBlocksW, k.weight, nbx);
