@@ -198,15 +198,19 @@ void gatherRowByRuns(const State& s, int y, Sum4* run, Sum4* sum)
             running.w += bottom[x].w - top[x].w;
             run[x + 1] = running;
         }
-        for (int k = r.runStart[v]; k < r.runStart[v + 1]; ++k) {
-            const double m = r.runValue[k];
-            const int from = r.runFrom[k] - half, to = r.runTo[k] - half;
-            for (int x = half; x <= last; ++x) {
-                sum[x].r += m * (run[x + to].r - run[x + from].r);
-                sum[x].g += m * (run[x + to].g - run[x + from].g);
-                sum[x].b += m * (run[x + to].b - run[x + from].b);
-                sum[x].w += m * (run[x + to].w - run[x + from].w);
+        const int k0 = r.runStart[v], k1 = r.runStart[v + 1];
+        for (int x = half; x <= last; ++x) {
+            Sum4 at = sum[x];
+            const Sum4* p = run + (x - half);
+            for (int k = k0; k < k1; ++k) {
+                const double m = r.runValue[k];
+                const Sum4 &from = p[r.runFrom[k]], &to = p[r.runTo[k]];
+                at.r += m * (to.r - from.r);
+                at.g += m * (to.g - from.g);
+                at.b += m * (to.b - from.b);
+                at.w += m * (to.w - from.w);
             }
+            sum[x] = at;
         }
         for (int x = 0; x < w; ++x) {
             if (x >= half && x <= last) {
