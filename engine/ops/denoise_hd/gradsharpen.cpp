@@ -17,6 +17,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/sharpen.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -327,32 +328,20 @@ struct Sums {
     __m256i r, g, b;
 };
 
-// Byte shuffles that gather red, green and blue of eight interleaved pixels (three 16-byte reads a, b, c)
-// into their own eight 16-bit values: rows red from a, b, c, then green, then blue.
-alignas(16) constexpr signed char kChannelBytes[9][16] = {
-    {0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-    {-1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15, -1, -1, -1, -1},
-    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 4, 5, 10, 11},
-    {2, 3, 8, 9, 14, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-    {-1, -1, -1, -1, -1, -1, 4, 5, 10, 11, -1, -1, -1, -1, -1, -1},
-    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 6, 7, 12, 13},
-    {4, 5, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-    {-1, -1, -1, -1, 0, 1, 6, 7, 12, 13, -1, -1, -1, -1, -1, -1},
-    {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 3, 8, 9, 14, 15}};
-
 // Red, green and blue of the eight pixels from p on, as 32-bit lanes.
-MP_TARGET_AVX2 inline __attribute__((always_inline)) void channels8(const unsigned short* p, __m256i& r, __m256i& g, __m256i& b)
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void channels8(const unsigned short* p, __m256i& r, __m256i& g,
+                                                                  __m256i& b)
 {
-    const __m128i in[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)),
-                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16))};
-    __m256i* out[3] = {&r, &g, &b};
-    for (int ch = 0; ch < 3; ++ch) {
-        __m128i v = _mm_setzero_si128();
-        for (int k = 0; k < 3; ++k)
-            v = _mm_or_si128(v, _mm_shuffle_epi8(in[k], _mm_load_si128(reinterpret_cast<const __m128i*>(kChannelBytes[3 * ch + k]))));
-        *out[ch] = _mm256_cvtepu16_epi32(v);
-    }
+    const MP_RgbPixels8 v = MP_RgbLoad8(p);
+    r = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 0));
+    g = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 1));
+    b = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 2));
+}
+
+// Eight 16-bit samples from p on as 32-bit lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i widened8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
 MP_TARGET_AVX2 inline __m256i laneIndex() { return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7); }
@@ -365,8 +354,9 @@ MP_TARGET_AVX2 inline __m256 safeCoord(__m256 v)
 }
 
 // Adds the bilinear samples at (px, py) of the lanes in `active` (all ones or zero per lane) to the sums.
-MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, __m256 py, __m256i active, int width, int height,
-                                     const unsigned short* image, Sums& sums)
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, __m256 py, __m256i active, int width,
+                                                                   int height, const unsigned short* image,
+                                                                   const unsigned short* planes, Sums& sums)
 {
     const __m256 x = safeCoord(px), y = safeCoord(py);
     const __m256i ix = _mm256_cvttps_epi32(x), iy = _mm256_cvttps_epi32(y);
@@ -412,24 +402,21 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
         return _mm256_and_si256(v, active);
     };
     // Where the eight samples' first columns are eight adjacent pixels of one row, with a column and a row
-    // after them, the neighbours are two runs of nine pixels: read and split them. Elsewhere gather them, two
-    // 32-bit reads per neighbour: red and green at its offset, green and blue one sample on, so no read
-    // passes the image's last sample.
+    // after them, the neighbours are runs of eight samples in the channel planes. Elsewhere gather them from
+    // the image, two 32-bit reads per neighbour: red and green at its offset, green and blue one sample on,
+    // so no read passes the image's last sample.
     const int firstX = _mm_cvtsi128_si32(_mm256_castsi256_si128(x0));
     const int firstY = _mm_cvtsi128_si32(_mm256_castsi256_si128(y0));
     const __m256i run = _mm256_and_si256(_mm256_cmpeq_epi32(x0, _mm256_add_epi32(_mm256_set1_epi32(firstX), laneIndex())),
                                          _mm256_cmpeq_epi32(y0, _mm256_set1_epi32(firstY)));
     if (_mm256_movemask_ps(_mm256_castsi256_ps(run)) == 0xff && firstX + 8 < width && firstY + 1 < height) {
-        const unsigned short* row0 = image + (static_cast<size_t>(firstY) * static_cast<size_t>(width) + firstX) * 3u;
-        const unsigned short* row1 = row0 + static_cast<size_t>(width) * 3u;
-        __m256i r00, g00, b00, r10, g10, b10, r01, g01, b01, r11, g11, b11;
-        channels8(row0, r00, g00, b00);
-        channels8(row0 + 3, r10, g10, b10);
-        channels8(row1, r01, g01, b01);
-        channels8(row1 + 3, r11, g11, b11);
-        sums.r = _mm256_add_epi32(sums.r, blend(r00, r10, r01, r11));
-        sums.g = _mm256_add_epi32(sums.g, blend(g00, g10, g01, g11));
-        sums.b = _mm256_add_epi32(sums.b, blend(b00, b10, b01, b11));
+        const size_t plane = static_cast<size_t>(width) * static_cast<size_t>(height);
+        const unsigned short* p = planes + static_cast<size_t>(firstY) * static_cast<size_t>(width) + firstX;
+        for (int ch = 0; ch < 3; ++ch, p += plane) {
+            const unsigned short* below = p + width;
+            __m256i& sum = ch == 0 ? sums.r : (ch == 1 ? sums.g : sums.b);
+            sum = _mm256_add_epi32(sum, blend(widened8(p), widened8(p + 1), widened8(below), widened8(below + 1)));
+        }
         return;
     }
     const int* base = reinterpret_cast<const int*>(image);
@@ -458,8 +445,8 @@ MP_TARGET_AVX2 inline __m256 mix(__m256 a, __m256 b, __m256 w)
 }
 
 // sharpenedPixels for the whole groups of eight of row y; returns the first pixel left to the caller.
-MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, int y, const int32_t* gx, const int32_t* gy,
-                                   const int32_t* noise, float* r)
+MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const unsigned short* planes, int y, const int32_t* gx,
+                                   const int32_t* gy, const int32_t* noise, float* r)
 {
     const int width = s.width, height = s.height;
     const size_t w = static_cast<size_t>(width);
@@ -476,6 +463,8 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, int y, const int32_
     const __m256 lr = _mm256_set1_ps(p->lumr), lg = _mm256_set1_ps(p->lumg), lb = _mm256_set1_ps(p->lumb);
     const __m256 unit = _mm256_set1_ps(MP_INV65535), oneF = _mm256_set1_ps(1.0f), zeroF = _mm256_setzero_ps();
     const __m256i lane = laneIndex();
+    const __m256 innerReach = _mm256_set1_ps(0.0030518044f / static_cast<float>((2 * h + 1) * (wy1 - wy0 + 1)) *
+                                             static_cast<float>(s.radius) * s.strength);
     const __m256i oneI = _mm256_set1_epi32(1);
     const unsigned short* in = s.source + w * 3u * static_cast<size_t>(y);
     const unsigned short* lum = s.luminancePlane + w * static_cast<size_t>(y);
@@ -494,7 +483,10 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, int y, const int32_
         const __m256i wx0 = _mm256_max_epi32(_mm256_set1_epi32(-h), _mm256_sub_epi32(_mm256_setzero_si256(), xi));
         const __m256i wx1 = _mm256_min_epi32(_mm256_set1_epi32(h), _mm256_sub_epi32(_mm256_set1_epi32(width - 1), xi));
         const __m256i nw = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_sub_epi32(wx1, wx0), oneI), windowRows);
-        const __m256 k = _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(reach, _mm256_cvtepi32_ps(nw)), radius), S);
+        // Inside the row's ends every window has the same pixel count, so the same reach.
+        const __m256 k = x >= h && x + 7 <= width - 1 - h
+                             ? innerReach
+                             : _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(reach, _mm256_cvtepi32_ps(nw)), radius), S);
         const __m256 u = _mm256_mul_ps(k, _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x))));
         const __m256 v = _mm256_mul_ps(k, _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x))));
         const __m256 ex = _mm256_sub_ps(_mm256_add_ps(fx, u), _mm256_sub_ps(fx, u));
@@ -518,8 +510,8 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, int y, const int32_
         const __m256i last = _mm256_add_epi32(n, oneI);  // lane takes sample i while i < n + 1
         for (int i = 0; i <= most; ++i) {
             const __m256i active = _mm256_cmpgt_epi32(last, _mm256_set1_epi32(i));
-            addSample(p1x, p1y, active, width, height, s.source, sums);
-            addSample(p2x, p2y, active, width, height, s.source, sums);
+            addSample(p1x, p1y, active, width, height, s.source, planes, sums);
+            addSample(p2x, p2y, active, width, height, s.source, planes, sums);
             p1x = _mm256_add_ps(p1x, s1x), p1y = _mm256_add_ps(p1y, s1y);
             p2x = _mm256_add_ps(p2x, s2x), p2y = _mm256_add_ps(p2y, s2y);
         }
@@ -577,17 +569,71 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, int y, const int32_
     return x;
 }
 
+// The three channels of the pixels of a row into their planes, eight pixels at a time; returns the first pixel
+// left to the caller.
+MP_TARGET_AVX2 size_t splitRow(const unsigned short* in, unsigned short* r, unsigned short* g, unsigned short* b,
+                               size_t width)
+{
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 v = MP_RgbLoad8(in + 3 * x);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(r + x), MP_RgbChannel16(v, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(g + x), MP_RgbChannel16(v, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + x), MP_RgbChannel16(v, 2));
+    }
+    return x;
+}
+
 }  // namespace lanes
 #endif
 
 // The workers write the destination, or on one image the work block. Each band keeps its rows' gradients and
 // its current row's colours in its own part of the state's row memory.
 struct GradientState : MP_SharpenState {
-    char* rows = nullptr;  // bandBytes(width) per band
+    char* rows = nullptr;              // bandBytes(width) per band
+    unsigned short* planes = nullptr;  // red, green and blue planes of the source, one after another
 };
 
 uint64_t colourBytes(int width) { return (static_cast<uint64_t>(width) * 3u + 1u) / 2u * 8u; }
 uint64_t bandBytes(int width) { return GradientRows::bytes(width) + colourBytes(width); }
+
+// The luminance plane of rows [first_row, end_row), and for the vector kernels the source's channel planes,
+// each row split while it is in the cache.
+void luminanceBand(TaskFuncParams t)
+{
+    const GradientState& s = MP_FrameState<GradientState>(t);
+    const size_t w = static_cast<size_t>(s.width), plane = w * static_cast<size_t>(s.height);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        TaskFuncParams row = t;
+        row.first_row = y;
+        row.end_row = y + 1;
+        MP_calcLuminanceBand(row);
+        if (!s.planes)
+            continue;
+        const unsigned short* in = s.source + w * 3u * static_cast<size_t>(y);
+        unsigned short* r = s.planes + w * static_cast<size_t>(y);
+        unsigned short* g = r + plane;
+        unsigned short* b = g + plane;
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        x = lanes::splitRow(in, r, g, b, w);
+#endif
+        for (; x < w; ++x)
+            r[x] = in[3 * x], g[x] = in[3 * x + 1], b[x] = in[3 * x + 2];
+    }
+}
+
+// The colours of row y into `colours` (three floats a pixel), with the row's sums from `rows`.
+void sharpenedRow(const GradientState& s, GradientRows& rows, int y, float* colours)
+{
+    rows.row(y);
+    int from = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.planes)
+        from = lanes::sharpenedGroups(s, s.planes, y, rows.gx(), rows.gy(), rows.noise(), colours);
+#endif
+    sharpenedPixels(s, y, rows.gx(), rows.gy(), rows.noise(), colours, from, s.width);
+}
 
 template <bool Blend>
 void band(TaskFuncParams t)
@@ -597,9 +643,15 @@ void band(TaskFuncParams t)
     GradientRows rows(s, memory);
     float* colours = reinterpret_cast<float*>(memory + GradientRows::bytes(s.width));
     const bool shortcuts = MP_FrameShortcuts();
-#if MP_HAVE_VECTOR_KERNELS
-    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
-#endif
+    if (!Blend && shortcuts) {
+        // Nothing to blend: each row's colours go straight to 16 bits.
+        const size_t rowLength = static_cast<size_t>(s.width) * 3u;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            sharpenedRow(s, rows, y, colours);
+            MP_FrameRowTo16(colours, s.destination + rowLength * static_cast<size_t>(y), s.width * 3);
+        }
+        return;
+    }
     int current = -1;
     auto one = [&](const unsigned short*, const float* c, float* r, int x, int y) {
         if (!shortcuts) {
@@ -608,16 +660,8 @@ void band(TaskFuncParams t)
             sharpened(s, c, r, x, y, gx, gy, noisePlain(s, x, y));
             return;
         }
-        if (y != current) {
-            // The whole row at its first pixel: gradients, noise sums and colours.
-            rows.row(current = y);
-            int from = 0;
-#if MP_HAVE_VECTOR_KERNELS
-            if (vector)
-                from = lanes::sharpenedGroups(s, y, rows.gx(), rows.gy(), rows.noise(), colours);
-#endif
-            sharpenedPixels(s, y, rows.gx(), rows.gy(), rows.noise(), colours, from, s.width);
-        }
+        if (y != current)
+            sharpenedRow(s, rows, current = y, colours);  // the whole row at its first pixel
         r[0] = colours[3 * x], r[1] = colours[3 * x + 1], r[2] = colours[3 * x + 2];
     };
     if (Blend)
@@ -662,10 +706,18 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
 
     // Out of place the workers write the destination directly, which they never read; on one image they
     // write the work block, copied over the image at the end, since their windows and sample lines read
-    // source rows of other bands.
+    // source rows of other bands. The vector kernels read the source's samples from channel planes: in the
+    // work block's first part out of place, else in a block of their own (without it the pixels are taken
+    // one by one).
     const bool inPlace = source == destination;
     GradientState s;
     s.rows = rows;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        static thread_local MP_FrameBlock planeBlock;
+        s.planes = inPlace ? static_cast<unsigned short*>(planeBlock.get(pixels * 6u)) : work;
+    }
+#endif
     MP_FrameSetImages(s, width, height, source, inPlace ? work : destination, params);
     if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -678,7 +730,7 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     s.luminancePlane = lum;
     s.direction = dir;
 
-    MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
+    MP_MT_RunBands(luminanceBand, MP_FrameTask(s), height, threads);
     // The direction plane is the smoothed luminance, blurred straight out of the luminance plane. A blur that
     // cannot get its work memory writes nothing: the direction plane is then an unsmoothed copy, and the
     // sharpening goes on.
