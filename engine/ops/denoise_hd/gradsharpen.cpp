@@ -2,8 +2,9 @@
 // through the pixel, one along and one across the gradient of a strongly smoothed luminance; the lines grow
 // with that gradient, the radius and the strength. Three corrections follow: damping where the local
 // luminance is flat (noise), damping where the luminance changes much (artefacts), and the source's colour
-// direction at the sharpened luminance. The workers write a work image, copied to the destination at the
-// end, so source and destination may be one image.
+// direction at the sharpened luminance. Source and destination may be one image: the workers then write a
+// work image, copied over it at the end. A band takes a row's gradients and noise sums from running sums and
+// its colours eight pixels at a time; the pixel-by-pixel forms stay beside them for the comparison.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -383,14 +384,6 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
     const __m256i zero = _mm256_setzero_si256();
     const __m256i x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), _mm256_set1_epi32(width - 1));
     const __m256i y0 = _mm256_min_epi32(_mm256_max_epi32(iy, zero), _mm256_set1_epi32(height - 1));
-    // Offsets of the four neighbours in samples; the second column and row repeat the first at the edges.
-    const __m256i stepX = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(width - 1), x0), _mm256_set1_epi32(3));
-    const __m256i stepY =
-        _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(height - 1), y0), _mm256_set1_epi32(3 * width));
-    const __m256i o00 = _mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(3 * width)),
-                                         _mm256_add_epi32(x0, _mm256_add_epi32(x0, x0)));
-    const __m256i o10 = _mm256_add_epi32(o00, stepX), o01 = _mm256_add_epi32(o00, stepY);
-    const __m256i o11 = _mm256_add_epi32(o01, stepX);
     const __m256i wy0 = _mm256_sub_epi32(_mm256_set1_epi32(16384), wy);
     auto blend = [&](__m256i p00, __m256i p10, __m256i p01, __m256i p11) MP_TARGET_AVX2 {
         const __m256i left =
@@ -419,6 +412,14 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
         }
         return;
     }
+    // Offsets of the four neighbours in samples; the second column and row repeat the first at the edges.
+    const __m256i stepX = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(width - 1), x0), _mm256_set1_epi32(3));
+    const __m256i stepY =
+        _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(height - 1), y0), _mm256_set1_epi32(3 * width));
+    const __m256i o00 = _mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(3 * width)),
+                                         _mm256_add_epi32(x0, _mm256_add_epi32(x0, x0)));
+    const __m256i o10 = _mm256_add_epi32(o00, stepX), o01 = _mm256_add_epi32(o00, stepY);
+    const __m256i o11 = _mm256_add_epi32(o01, stepX);
     const int* base = reinterpret_cast<const int*>(image);
     const __m256i one = _mm256_set1_epi32(1), low = _mm256_set1_epi32(0xffff);
     const __m256i a00 = _mm256_i32gather_epi32(base, o00, 2), b00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(o00, one), 2);
@@ -691,7 +692,18 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     const uint64_t pixels = MP_FramePixels(width, height);
     if (MP_FrameSizeDone(pixels, &result))
         return result;
-    auto* work = static_cast<unsigned short*>(MP_FrameScratch(pixels * 10u));
+    // Out of place the workers write the destination directly, which they never read; on one image they
+    // write the work block, copied over the image at the end, since their windows and sample lines read
+    // source rows of other bands. The vector kernels read the source's samples from channel planes: out of
+    // place in the work block's first part, which holds no image then, on one image after the direction
+    // plane.
+    const bool inPlace = source == destination;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#else
+    const bool vector = false;
+#endif
+    auto* work = static_cast<unsigned short*>(MP_FrameScratch(pixels * (vector && inPlace ? 16u : 10u)));
     if (!work)
         return MP_OUTOFMEMORY;
     unsigned short* lum = work + pixels * 3u;
@@ -704,20 +716,10 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     if (!rows)
         return MP_OUTOFMEMORY;
 
-    // Out of place the workers write the destination directly, which they never read; on one image they
-    // write the work block, copied over the image at the end, since their windows and sample lines read
-    // source rows of other bands. The vector kernels read the source's samples from channel planes: in the
-    // work block's first part out of place, else in a block of their own (without it the pixels are taken
-    // one by one).
-    const bool inPlace = source == destination;
     GradientState s;
     s.rows = rows;
-#if MP_HAVE_VECTOR_KERNELS
-    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
-        static thread_local MP_FrameBlock planeBlock;
-        s.planes = inPlace ? static_cast<unsigned short*>(planeBlock.get(pixels * 6u)) : work;
-    }
-#endif
+    if (vector)
+        s.planes = inPlace ? dir + pixels : work;
     MP_FrameSetImages(s, width, height, source, inPlace ? work : destination, params);
     if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
