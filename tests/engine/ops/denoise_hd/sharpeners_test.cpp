@@ -344,11 +344,11 @@ TEST(LocalKernelSharpen, PixelsOutsideTheShapesKeepTheSourceAndBlocksAreIndepend
     EXPECT_GT(checked, 0);
 }
 
-// The tiled box sums give the tap-by-tap form bit for bit: windows from 3 x 3 to 33 x 33, images smaller
-// than the window, odd sides, several tiles (256 x 128 pixels) with their borders, a tile whose every window
-// lies inside the image (weight sums kept per block), and shapes. Noise over the whole range makes column
-// sums of 2^32 and more; a quiet lower half (values below 4096) keeps them below where a block row's window
-// lies in it, and the rows across the seam mix both.
+// The tiled box sums give the tap-by-tap form bit for bit, with and without the vector kernels: windows from
+// 3 x 3 to 33 x 33, images smaller than the window, odd sides, several tiles (up to 256 x 128 pixels) with
+// their borders, a tile whose every window lies inside the image (weight sums kept per block), and shapes.
+// Noise over the whole range makes column sums of 2^32 and more; a quiet lower half (values below 4096) keeps
+// them below where a block row's window lies in it, and the rows across the seam mix both.
 TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
@@ -373,10 +373,16 @@ TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
         if (c.shapes)
             std::copy(disc, disc + 8, p->p[5]);
         const Image fast = optest::applied(kLocal.kernel, in, *p);
+        Image scalar;
+        {
+            optest::ScopedVectorCap noVectors;
+            scalar = optest::applied(kLocal.kernel, in, *p);
+        }
         MP_FrameSetShortcutsForTests(false);
         const Image plain = optest::applied(kLocal.kernel, in, *p);
         MP_FrameSetShortcutsForTests(true);
         EXPECT_EQ(fast, plain);
+        EXPECT_EQ(scalar, plain);
         EXPECT_NE(fast, in);
     }
 }
