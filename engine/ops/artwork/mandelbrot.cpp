@@ -8,9 +8,18 @@
 // With AVX2 the samples of 24 neighbouring pixels iterate side by side, each lane in the plain loop's
 // single-precision operations and with the same cycle-check schedule (which depends on the step alone), so
 // the counts are the plain loop's; the colours are then summed pixel by pixel in the plain order.
+//
+// A sample inside the set adds nothing to its pixel, whether its orbit is caught cycling or runs to the
+// limit. Deep in the main cardioid every orbit settles slowly and runs a hundred steps or more before the
+// cycle check sees it repeat, so a set of pixels whose samples all lie there is first tried in disc
+// arithmetic: one disc that holds the single-precision orbits of all its samples, rounding included, is
+// followed until it lies in a disc around the attracting fixed point that the iteration can never leave.
+// Such pixels are black exactly as the plain loop makes them; every other set iterates as before.
 
 #include <cmath>
+#include <complex>
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/blend.h"
 #include "engine/core/codes.h"
@@ -95,6 +104,57 @@ inline float sampleRe(const Band& b, int x, int j)
 {
     const float step = 1.0f / static_cast<float>(b.alias);
     return (static_cast<float>(x) + static_cast<float>(j) * step) * b.pixelWidth + b.left;
+}
+
+// Largest change one single-precision step z <- z^2 + c can make to the exact step while |z| < 2: four
+// roundings of values below 6.5 in the real part, two in the imaginary part, 2^-24 each, rounded up.
+constexpr double kStepError = 2e-6;
+constexpr int kProofSteps = 64;
+
+// True when no sample of pixels x .. x + lanes - 1 of row y can escape: all of them lie in the main cardioid,
+// where the fixed point a = (1 - sqrt(1 - 4c)) / 2 attracts with multiplier l = 2a, |l| < 1.
+//  - The samples' c lie in a rectangle (the sample positions grow with x and with the sub-row), held in the
+//    disc C = D(c0, rc).
+//  - Every single-precision orbit stays in the disc D(z_n, R_n): z_{n+1} = z_n^2 + c0 and
+//    R_{n+1} = 2|z_n| R_n + R_n^2 + rc + e, with e the rounding of one step (kStepError).
+//  - Around the fixed point a0 of c0, f(a0 + h) - a0 = (c - c0) + l0 h + h^2, so D(a0, r) maps into itself,
+//    rounding included, when rc + e + |l0| r + r^2 <= r: r between the roots of r^2 - (1 - |l0|) r + rc + e.
+//  - Once D(z_n, R_n) lies in D(a0, r) every orbit stays there (|z| < 1), never reaching |z| = 2.
+// The disc sums run in double precision; their own rounding is far below the margins taken.
+bool settlesInTheCardioid(const Band& b, int x, int y, int lanes)
+{
+    const int a = b.alias;
+    double reLo = sampleRe(b, x, 0), reHi = sampleRe(b, x + lanes - 1, a - 1);
+    if (reLo > reHi)
+        std::swap(reLo, reHi);
+    double imLo = sampleIm(b, y, 0), imHi = imLo;
+    for (int i = 1; i < a; ++i) {
+        const double im = sampleIm(b, y, i);
+        imLo = std::fmin(imLo, im);
+        imHi = std::fmax(imHi, im);
+    }
+    const std::complex<double> c0(0.5 * (reLo + reHi), 0.5 * (imLo + imHi));
+    const double rc = std::hypot(0.5 * (reHi - reLo), 0.5 * (imHi - imLo)) * (1.0 + 1e-9) + 1e-15;
+    const std::complex<double> fixedPoint = 0.5 * (1.0 - std::sqrt(1.0 - 4.0 * c0));
+    const double gap = 1.0 - 2.0 * std::abs(fixedPoint);  // 1 - |l0|
+    const double slack = rc + kStepError;
+    const double discriminant = gap * gap - 4.0 * slack;
+    if (!(gap > 0.0) || !(discriminant > 0.0))
+        return false;
+    // Between the two roots, leaning to the larger; the check below also keeps clear of its edge.
+    const double radius = 0.5 * (gap + 0.98 * std::sqrt(discriminant));
+    std::complex<double> z(0.0, 0.0);
+    double spread = 0.0;
+    for (int n = 0; n < kProofSteps; ++n) {
+        if (std::abs(z - fixedPoint) + spread <= radius * (1.0 - 1e-9))
+            return true;
+        const double size = std::abs(z);
+        if (size + spread >= 1.99)
+            return false;
+        spread = 2.0 * size * spread + spread * spread + slack + 1e-12;
+        z = z * z + c0;
+    }
+    return false;
 }
 
 // Pixels iterated together: kGroups sets of eight lanes.
@@ -200,6 +260,11 @@ MP_TARGET_AVX2 void countsVector(const Band& b, int x, int y, Counts& counts)
 // of each pixel's A x A samples (sub-rows outer, sub-columns inner), samples inside the set counting black.
 void effects(const Band& b, int x, int y, int lanes, float (*rgb)[3])
 {
+    if (settlesInTheCardioid(b, x, y, lanes)) {
+        for (int l = 0; l < lanes; ++l)
+            rgb[l][0] = rgb[l][1] = rgb[l][2] = 0.0f;
+        return;
+    }
     Counts counts;
 #if MP_HAVE_VECTOR_KERNELS
     if (lanes == kLanes && MP_VectorLevelNow() != MP_VECTOR_PLAIN)

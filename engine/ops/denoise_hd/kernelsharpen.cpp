@@ -426,6 +426,13 @@ inline bool covered(const CorrectState& s, bool shapes, int x, int y)
     return !shapes || MP_calcGeometryMethodOpacity(x, y, s.width, s.height, s.geometryControl, s.params) >= 0.001f;
 }
 
+// Runs of sixteen pixels that share one pass over the kernel's pairs: each pair's weights are fetched once
+// for all of them.
+constexpr int kRuns = 4;
+// Samples of 0 the padded plane holds beyond the largest radius on each side of a row: the last runs of a row
+// read up to 16 kRuns samples past its end.
+constexpr int kPadding = 16 * kRuns;
+
 #if MP_HAVE_VECTOR_KERNELS
 // The 32-bit sums e and o of a group of rows holding `group` weights, with 32768 times those weights back,
 // added to the 64-bit sums even and odd (two registers each); e, o and group start again.
@@ -498,11 +505,11 @@ MP_TARGET_AVX2 void applyRun16(const CorrectState& s, int x0, int y, const uint6
     }
 }
 
-// Row y in runs of sixteen pixels. Per kernel row a pair of weights multiplies two adjacent samples of the
-// padded plane in one 16-bit multiply-add, for the even pixels of the run from the pair's dx and for the
-// odd ones from dx + 1; samples outside the image are 0 there, so every pixel gets the sum over the taps
-// inside the image, as in the plain loop. The samples are stored less 32768: each 32-bit sum of a group of
-// rows gets 32768 times the group's weights back before it goes into the 64-bit sums.
+// Row y in runs of sixteen pixels, kRuns runs at a time. Per kernel row a pair of weights multiplies two
+// adjacent samples of the padded plane in one 16-bit multiply-add, for the even pixels of a run from the
+// pair's dx and for the odd ones from dx + 1; samples outside the image are 0 there, so every pixel gets the
+// sum over the taps inside the image, as in the plain loop. The samples are stored less 32768: each 32-bit
+// sum of a group of rows gets 32768 times the group's weights back before it goes into the 64-bit sums.
 // The weights N are the row's totals inside the image and the clamped running sums at its edges.
 template <bool Colour>
 MP_TARGET_AVX2 void correctRowAVX2(const CorrectState& s, int y, bool shapes)
@@ -520,53 +527,69 @@ MP_TARGET_AVX2 void correctRowAVX2(const CorrectState& s, int y, bool shapes)
         reachRight = MP_max(reachRight, k.last[row]);
         inner += k.running[static_cast<size_t>(row) * (k.side + 1) + 2 * r + 1];
     }
-    for (int x0 = 0; x0 < width; x0 += 16) {
-        __m256i even[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
-        __m256i odd[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
-        __m256i e = _mm256_setzero_si256(), o = _mm256_setzero_si256();
+    for (int x00 = 0; x00 < width; x00 += 16 * kRuns) {
+        __m256i even[kRuns][2], odd[kRuns][2], e[kRuns], o[kRuns];
+        for (int q = 0; q < kRuns; ++q)
+            even[q][0] = even[q][1] = odd[q][0] = odd[q][1] = e[q] = o[q] = _mm256_setzero_si256();
         uint32_t group = 0;  // the weights summed in e and o
         for (int dy = ya; dy <= yb; ++dy) {
             const int row = dy + k.maxRadius;
             // Rows go on into the same 32-bit sums while their weights stay at 65537 or below, so the sums
             // stay below 2^32 (a row alone is the plain loop's 32-bit row sum).
             const uint32_t total = k.running[static_cast<size_t>(row) * (k.side + 1) + 2 * r + 1];
-            if (group > 0 && group + total > 65537u)
-                flushGroup(e, o, group, even, odd);
+            if (group > 0 && group + total > 65537u) {
+                for (int q = 0; q < kRuns; ++q) {
+                    uint32_t g = group;
+                    flushGroup(e[q], o[q], g, even[q], odd[q]);
+                }
+                group = 0;
+            }
             group += total;
-            const short* grey = s.padded + s.paddedStride * (y + dy) + s.pad + x0;
+            const short* grey = s.padded + s.paddedStride * (y + dy) + s.pad + x00;
             for (int i = k.pairStart[row]; i < k.pairStart[row + 1]; ++i) {
                 const __m256i pair = _mm256_set1_epi32(k.pairWeights[i]);
                 const short* at = grey + k.pairDx[i];
-                e = _mm256_add_epi32(e, _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), pair));
-                o = _mm256_add_epi32(o, _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1)), pair));
-            }
-        }
-        flushGroup(e, o, group, even, odd);
-        alignas(32) uint64_t sums[2][8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0]), even[0]);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0] + 4), even[1]);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1]), odd[0]);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1] + 4), odd[1]);
-        if (!shapes && x0 + 16 <= width && x0 >= reachLeft && x0 + 15 + reachRight <= width - 1) {
-            applyRun16<Colour>(s, x0, y, sums, inner);
-            continue;
-        }
-        for (int i = 0; i < 16 && x0 + i < width; ++i) {
-            const int x = x0 + i;
-            if (!covered(s, shapes, x, y))
-                continue;
-            uint64_t N = inner;
-            if (x < reachLeft || x + reachRight > width - 1) {
-                N = 0;
-                for (int dy = ya; dy <= yb; ++dy) {
-                    const int row = dy + k.maxRadius;
-                    const int xa = MP_max(k.first[row], -x), xb = MP_min(k.last[row], width - 1 - x);
-                    const uint32_t* running = k.running.data() + static_cast<size_t>(row) * (k.side + 1);
-                    if (xa <= xb)
-                        N += running[xb + r + 1] - running[xa + r];
+                for (int q = 0; q < kRuns; ++q) {
+                    const short* run = at + 16 * q;
+                    e[q] = _mm256_add_epi32(
+                        e[q], _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(run)), pair));
+                    o[q] = _mm256_add_epi32(
+                        o[q], _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 1)), pair));
                 }
             }
-            apply<Colour>(s, x, y, factorOf(s, x, y, sums[i & 1][i >> 1], N));
+        }
+        for (int q = 0; q < kRuns; ++q) {
+            uint32_t g = group;
+            flushGroup(e[q], o[q], g, even[q], odd[q]);
+        }
+        for (int q = 0; q < kRuns && x00 + 16 * q < width; ++q) {
+            const int x0 = x00 + 16 * q;
+            alignas(32) uint64_t sums[2][8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0]), even[q][0]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0] + 4), even[q][1]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1]), odd[q][0]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1] + 4), odd[q][1]);
+            if (!shapes && x0 + 16 <= width && x0 >= reachLeft && x0 + 15 + reachRight <= width - 1) {
+                applyRun16<Colour>(s, x0, y, sums, inner);
+                continue;
+            }
+            for (int i = 0; i < 16 && x0 + i < width; ++i) {
+                const int x = x0 + i;
+                if (!covered(s, shapes, x, y))
+                    continue;
+                uint64_t N = inner;
+                if (x < reachLeft || x + reachRight > width - 1) {
+                    N = 0;
+                    for (int dy = ya; dy <= yb; ++dy) {
+                        const int row = dy + k.maxRadius;
+                        const int xa = MP_max(k.first[row], -x), xb = MP_min(k.last[row], width - 1 - x);
+                        const uint32_t* running = k.running.data() + static_cast<size_t>(row) * (k.side + 1);
+                        if (xa <= xb)
+                            N += running[xb + r + 1] - running[xa + r];
+                    }
+                }
+                apply<Colour>(s, x, y, factorOf(s, x, y, sums[i & 1][i >> 1], N));
+            }
         }
     }
 }
@@ -683,7 +706,7 @@ int run(bool colour, int width, int height, const unsigned short* source, unsign
         if (plan.processed[level])
             largest = MP_max(largest, MP_KernelSharpenRadius(plan.raw[level], width, height));
     static thread_local MP_FrameBlock paddedBlock;
-    const uint64_t paddedWidth = static_cast<uint64_t>(width) + 2u * (static_cast<uint64_t>(largest) + 16u);
+    const uint64_t paddedWidth = static_cast<uint64_t>(width) + 2u * (static_cast<uint64_t>(largest) + kPadding);
     short* padded = nullptr;
     if (vector && largest <= kernel.maxRadius)
         padded = static_cast<short*>(paddedBlock.get(paddedWidth * static_cast<uint64_t>(height) * sizeof(short)));
@@ -739,7 +762,7 @@ int run(bool colour, int width, int height, const unsigned short* source, unsign
             s.padded = nullptr;
             if (pairUp(kernel, r) && padded) {
                 s.padded = padded;
-                s.pad = r + 16;
+                s.pad = r + kPadding;
                 s.paddedStride = static_cast<size_t>(width) + 2u * static_cast<size_t>(s.pad);
                 MP_MT_RunBands(padBand, MP_FrameTask(s), height, threads);
             }

@@ -10,7 +10,8 @@
 // q + d lies outside the image), taken per offset d over a tile of blocks: a running sum down the columns
 // modulo 2^32, which is the whole sum where the rows' largest values add up to less than 2^32 (elsewhere the
 // block row's column sums are taken whole in 64 bits), then prefix sums of column pairs along each block row,
-// all in exact integers. A block of the naive form
+// all in exact integers. The rows of D are made where the running sum takes them in and made again where it
+// lets them go, straight from the channel plane, so no row of D is ever stored. A block of the naive form
 // costs (2t + 1)^2 taps x (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the
 // tile. The channels go one after the other, so one channel's sums, the plane and the source rows of a tile
 // stay in the worker's second-level cache. The offsets are visited in the order of the plain per-pixel loop
@@ -19,6 +20,7 @@
 //
 // The block kernel is derived at the first pixel whether or not the shapes cover it, so every pixel of a
 // block that the shapes do cover has its kernel and blocks stay independent of each other and of the bands.
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,9 +29,10 @@
 #include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/curves.h"
+#include "engine/core/progress.h"
 #include "engine/core/services/mirror.h"
 #include "engine/core/settings/calc.h"
-#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/sharpen.h"
 #include "engine/ops/frame/valuebands.h"
@@ -40,34 +43,35 @@ namespace localkernel {
 constexpr int kLayerBlock = 4;
 constexpr int kGeometryBlock = 5;
 constexpr int kMaxRadius = 16;
-// A tile of pixels whose sums of one channel, squared-difference plane and source rows stay in the worker's
-// second-level cache through all offsets.
+// A tile of at most kTileW x kTileH pixels: its sums of one channel and the channel plane's rows stay in the
+// worker's second-level cache through all offsets. The tiles of a picture are cut to equal sizes (to the
+// block), so no worker is left with a sliver.
 constexpr int kTileW = 256;
 constexpr int kTileH = 128;
 constexpr int kBlocksW = kTileW / 2;
 constexpr int kBlocksH = kTileH / 2;
-// The squared-difference plane of a tile: the tile's blocks' patch windows, 2 blocks + 2p - 1 wide. Its rows
-// are made as the column sums move down and kept in a ring that holds the 2p + 3 rows in use.
+// The columns of the squared-difference plane that a tile's patch windows cover: 2 blocks + 2p - 1 wide.
 constexpr int kRegionW = kTileW + 2 * kMaxRadius - 1;
-constexpr int kRing = 64;  // a power of two above 2p + 3
+constexpr int kRing = 64;  // a power of two above 2p + 3: the largest values of the rows in use
 static_assert(kRing >= 2 * kMaxRadius + 3 && (kRing & (kRing - 1)) == 0);
 
 // Work memory of one band, for one channel at a time: the per-pixel tap sums and weight sums of the tile (the
 // weight sums per block where every pixel's window lies inside the image, since the four pixels of a block
-// then add the same weights in the same order), the squared-difference rows with the largest value of each,
-// their column sums (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix
-// sums of those along a block row, and one block row's weights.
+// then add the same weights in the same order), the largest value of each row of D in use, the column sums
+// (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix sums of those along
+// a block row, and one block row's weights.
 struct TileWork {
     float sum[kTileH * kTileW];
     float wsum[kTileH * kTileW];
     float blockWsum[kBlocksH * kBlocksW];
-    uint32_t d[kRing * kRegionW];
-    uint32_t largest[kRing];  // the largest value of each row in the ring
+    uint32_t largest[kRing];
     uint32_t col32[kRegionW];
     uint64_t col[kRegionW];
     uint64_t prefix[kBlocksW + kMaxRadius + 1];
-    uint32_t zeros[kRegionW];  // stands for a row outside the image
+    unsigned short zeros[kRegionW];  // stands for a row outside the image: its differences are 0
     int count[kBlocksW];
+    float countOf[kBlocksW];  // n_j of the current rows of patch offsets, at least 1
+    float insideOf[kBlocksW];
     float weight[kBlocksW];
     float pixelWeight[kTileW + 2];
 };
@@ -75,7 +79,9 @@ struct TileWork {
 struct LocalState : MP_SharpenState {
     const unsigned short* plane[3] = {nullptr, nullptr, nullptr};  // the source copy's channels, one plane each
     TileWork* work = nullptr;                                      // one per band
-    int tilesX = 0;
+    int tilesX = 0, tilesY = 0;
+    std::atomic<int>* next = nullptr;  // the next tile of the pass to take
+    int passEnd = 0;                   // the tiles of the pass end here
 };
 
 // Planes of the source copy's three channels, rows [first_row, end_row).
@@ -97,35 +103,53 @@ void planesBand(TaskFuncParams t)
     }
 }
 
-// d[i] = (a[i] - b[i])^2 for i < n; the square of a 16-bit difference fits 32 bits unsigned. Returns the
-// largest of them (0 for n = 0).
-MP_VECTOR_CLONES uint32_t squaredDifferences(const unsigned short* __restrict a, const unsigned short* __restrict b,
-                                             uint32_t* __restrict d, int n)
+// col[i] += (a[i] - b[i])^2 for i < n, modulo 2^32; the square of a 16-bit difference fits 32 bits unsigned.
+// Returns the largest square (0 for n = 0).
+MP_VECTOR_CLONES uint32_t addSquares(uint32_t* __restrict col, const unsigned short* __restrict a,
+                                     const unsigned short* __restrict b, int n)
 {
     uint32_t largest = 0;
     for (int i = 0; i < n; ++i) {
         const uint32_t diff = static_cast<uint32_t>(static_cast<int32_t>(a[i]) - static_cast<int32_t>(b[i]));
-        d[i] = diff * diff;
-        largest = d[i] > largest ? d[i] : largest;
+        const uint32_t d = diff * diff;
+        col[i] += d;
+        largest = d > largest ? d : largest;
     }
     return largest;
 }
 
-// col[i] += (add1[i] + add2[i]) - (sub1[i] + sub2[i]) modulo 2^32: the column sums' low 32 bits, which are
-// the whole sums wherever these cannot reach 2^32.
-MP_VECTOR_CLONES void slideColumns(uint32_t* __restrict col, const uint32_t* __restrict add1,
-                                   const uint32_t* __restrict add2, const uint32_t* __restrict sub1,
-                                   const uint32_t* __restrict sub2, int n)
+// col[i] += (a[i] - b[i])^2 for i < n, taken whole in 64 bits.
+MP_VECTOR_CLONES void addSquares64(uint64_t* __restrict col, const unsigned short* __restrict a,
+                                   const unsigned short* __restrict b, int n)
 {
-    for (int i = 0; i < n; ++i)
-        col[i] += (add1[i] + add2[i]) - (sub1[i] + sub2[i]);
+    for (int i = 0; i < n; ++i) {
+        const uint32_t diff = static_cast<uint32_t>(static_cast<int32_t>(a[i]) - static_cast<int32_t>(b[i]));
+        col[i] += diff * diff;
+    }
 }
 
-// col[i] += row[i]: a column sum taken whole, in 64 bits.
-MP_VECTOR_CLONES void addRow(uint64_t* __restrict col, const uint32_t* __restrict row, int n)
+// One slide of the column sums two rows down, modulo 2^32: col[i] += D1[i] + D2[i] - D3[i] - D4[i] with
+// Dk[i] = (ak[i] - bk[i])^2, rows 1 and 2 coming in and rows 3 and 4 going out. largest[0] and largest[1]
+// become the largest values of rows 1 and 2.
+MP_VECTOR_CLONES void slideSquares(uint32_t* __restrict col, const unsigned short* __restrict a1,
+                                   const unsigned short* __restrict b1, const unsigned short* __restrict a2,
+                                   const unsigned short* __restrict b2, const unsigned short* __restrict a3,
+                                   const unsigned short* __restrict b3, const unsigned short* __restrict a4,
+                                   const unsigned short* __restrict b4, int n, uint32_t* __restrict largest)
 {
-    for (int i = 0; i < n; ++i)
-        col[i] += row[i];
+    uint32_t l1 = 0, l2 = 0;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t e1 = static_cast<uint32_t>(static_cast<int32_t>(a1[i]) - static_cast<int32_t>(b1[i]));
+        const uint32_t e2 = static_cast<uint32_t>(static_cast<int32_t>(a2[i]) - static_cast<int32_t>(b2[i]));
+        const uint32_t e3 = static_cast<uint32_t>(static_cast<int32_t>(a3[i]) - static_cast<int32_t>(b3[i]));
+        const uint32_t e4 = static_cast<uint32_t>(static_cast<int32_t>(a4[i]) - static_cast<int32_t>(b4[i]));
+        const uint32_t d1 = e1 * e1, d2 = e2 * e2;
+        col[i] += (d1 + d2) - (e3 * e3 + e4 * e4);
+        l1 = d1 > l1 ? d1 : l1;
+        l2 = d2 > l2 ? d2 : l2;
+    }
+    largest[0] = l1;
+    largest[1] = l2;
 }
 
 // prefix[i] = col[0] + ... + col[2i - 1] for i <= n: the sums of whole column pairs along a block row, in 64
@@ -141,14 +165,53 @@ __attribute__((noinline)) void pairPrefix(const T* __restrict col, uint64_t* __r
     }
 }
 
-// The weight of block j, (1 - J_j * 32769 / 2^47 / (nx[j] ny))^16, or 0 where nx[j] is 0 (the tap lies
-// outside), with the patch sum J_j = col[2j] + ... + col[2j + 2p] = prefix[j + p] - prefix[j] + col[2j + 2p],
-// an exact sum below 2^52: its bits under those of 2^52 make the double 2^52 + J_j, from which J_j comes back
-// exactly and is rounded once to single precision, as a direct conversion rounds it. Written without branches
-// so that it vectorises.
+#if MP_HAVE_VECTOR_KERNELS
+// pairPrefix of 32-bit column sums, four pairs at a time: the pairs' sums in 64-bit lanes, their running sum
+// across the four lanes in two shifted additions, and the sum so far carried to the next four.
+MP_TARGET_AVX2 void pairPrefixAVX2(const uint32_t* __restrict col, uint64_t* __restrict prefix, int n)
+{
+    const __m256i low = _mm256_set1_epi64x(0xffffffffll), zero = _mm256_setzero_si256();
+    __m256i carry = zero;
+    prefix[0] = 0;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + 2 * i));
+        __m256i run = _mm256_add_epi64(_mm256_and_si256(v, low), _mm256_srli_epi64(v, 32));
+        run = _mm256_add_epi64(run, _mm256_blend_epi32(_mm256_permute4x64_epi64(run, 0x90), zero, 0x03));
+        run = _mm256_add_epi64(run, _mm256_blend_epi32(_mm256_permute4x64_epi64(run, 0x40), zero, 0x0F));
+        // The carry waits for one addition per four pairs, not for the lane shuffles.
+        const __m256i total = _mm256_permute4x64_epi64(run, 0xFF);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prefix + i + 1), _mm256_add_epi64(run, carry));
+        carry = _mm256_add_epi64(carry, total);
+    }
+    uint64_t last = static_cast<uint64_t>(_mm256_extract_epi64(carry, 0));
+    for (; i < n; ++i) {
+        last += static_cast<uint64_t>(col[2 * i]) + col[2 * i + 1];
+        prefix[i + 1] = last;
+    }
+}
+#endif
+
+inline void pairPrefix32(const uint32_t* col, uint64_t* prefix, int n)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        pairPrefixAVX2(col, prefix, n);
+        return;
+    }
+#endif
+    pairPrefix(col, prefix, n);
+}
+
+// The weight of block j, (1 - J_j * 32769 / 2^47 / n_j)^16 times inside[j] (0 where the tap lies outside,
+// else 1), with n_j = nx[j] ny held as a float, and the patch sum
+// J_j = col[2j] + ... + col[2j + 2p] = prefix[j + p] - prefix[j] + col[2j + 2p], an exact sum below 2^52: its
+// bits under those of 2^52 make the double 2^52 + J_j, from which J_j comes back exactly and is rounded once
+// to single precision, as a direct conversion rounds it. Written without branches so that it vectorises.
 template <class T>
 inline void blockWeightsOf(const uint64_t* __restrict prefix, const T* __restrict col, int p,
-                           const int* __restrict nx, int ny, float* __restrict weight, int n)
+                           const float* __restrict count, const float* __restrict inside, float* __restrict weight,
+                           int n)
 {
     constexpr uint64_t kTwo52Bits = 0x4330000000000000ull;
     constexpr double kTwo52 = 4503599627370496.0;
@@ -157,24 +220,24 @@ inline void blockWeightsOf(const uint64_t* __restrict prefix, const T* __restric
         const uint64_t bits = (prefix[j + p] - prefix[j] + col[2 * j + 2 * p]) | kTwo52Bits;
         std::memcpy(&exact, &bits, sizeof(exact));
         const float J = static_cast<float>(exact - kTwo52);
-        const int count = nx[j] * ny + (nx[j] == 0);
-        const float inside = static_cast<float>(nx[j] < 1 ? nx[j] : 1);
-        const float base = 1.0f - J * 2.3283775e-10f / static_cast<float>(count);
+        const float base = 1.0f - J * 2.3283775e-10f / count[j];
         const float b2 = base * base, b4 = b2 * b2, b8 = b4 * b4;
-        weight[j] = b8 * b8 * inside;
+        weight[j] = b8 * b8 * inside[j];
     }
 }
 
 MP_VECTOR_CLONES void blockWeights32(const uint64_t* __restrict prefix, const uint32_t* __restrict col, int p,
-                                     const int* __restrict nx, int ny, float* __restrict weight, int n)
+                                     const float* __restrict count, const float* __restrict inside,
+                                     float* __restrict weight, int n)
 {
-    blockWeightsOf(prefix, col, p, nx, ny, weight, n);
+    blockWeightsOf(prefix, col, p, count, inside, weight, n);
 }
 
 MP_VECTOR_CLONES void blockWeights64(const uint64_t* __restrict prefix, const uint64_t* __restrict col, int p,
-                                     const int* __restrict nx, int ny, float* __restrict weight, int n)
+                                     const float* __restrict count, const float* __restrict inside,
+                                     float* __restrict weight, int n)
 {
-    blockWeightsOf(prefix, col, p, nx, ny, weight, n);
+    blockWeightsOf(prefix, col, p, count, inside, weight, n);
 }
 
 // Each block's weight for its two columns of pixels.
@@ -263,15 +326,15 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
             const int ra = MP_max(0, MP_max(-ry0, -dy - ry0)), rb = MP_min(rh, MP_min(height - ry0, height - dy - ry0));
             if (ra >= rb)
                 continue;
-            auto rowAt = [&](int r) -> const uint32_t* {
-                return r >= ra && r < rb ? k.d + static_cast<size_t>(r & (kRing - 1)) * kRegionW : k.zeros;
-            };
             for (int dx = -t; dx <= t; ++dx) {
                 if (dx == 0 && dy == 0)
                     continue;
+                // Columns of the region whose pixel and shifted pixel lie inside the image; the column sums
+                // outside them stay 0.
                 const int ia = MP_max(0, MP_max(-rx0, -dx - rx0)), ib = MP_min(rw, MP_min(width - rx0, width - dx - rx0));
                 if (ia >= ib)
                     continue;
+                const int n = ib - ia;
                 // Patch columns per block: n_x = number of px in [-p, p] with x0 + px and x0 + dx + px inside.
                 for (int j = 0; j < nbx; ++j) {
                     const int x0 = X0 + 2 * j;
@@ -279,26 +342,21 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                     const int pxa = MP_max(MP_max(-p, -x0), -x0 - dx), pxb = MP_min(MP_min(p, width - 1 - x0), width - 1 - x0 - dx);
                     k.count[j] = in ? pxb - pxa + 1 : 0;
                 }
+                int countRows = -1;  // the rows of patch offsets that countOf was made for
                 // Pixels of a tile row whose tap lies inside the image, as offsets from X0.
                 const int xa = MP_max(X0, -dx) - X0, xb = MP_min(X1, width - dx) - X0;
-                // Row r of the plane into its place in the ring (rows outside [ra, rb) read as zeros).
-                auto make = [&](int r) {
-                    if (r < ra || r >= rb)
-                        return;
-                    uint32_t* d = k.d + static_cast<size_t>(r & (kRing - 1)) * kRegionW;
-                    const size_t row = w * (ry0 + r);
-                    std::memset(d, 0, sizeof(uint32_t) * ia);
-                    const unsigned short* shifted = C + static_cast<ptrdiff_t>(w) * (ry0 + r + dy) + (rx0 + dx + ia);
-                    k.largest[r & (kRing - 1)] = squaredDifferences(C + row + rx0 + ia, shifted, d + ia, ib - ia);
-                    std::memset(d + ib, 0, sizeof(uint32_t) * (rw - ib));
+                // Row r of D from column ia on is (a[i] - b[i])^2; a row outside [ra, rb) is 0 - 0.
+                auto rowA = [&](int r) -> const unsigned short* {
+                    return r >= ra && r < rb ? C + w * (ry0 + r) + rx0 + ia : k.zeros;
+                };
+                auto rowB = [&](int r) -> const unsigned short* {
+                    return r >= ra && r < rb ? C + static_cast<ptrdiff_t>(w) * (ry0 + r + dy) + (rx0 + dx + ia) : k.zeros;
                 };
                 auto largestAt = [&](int r) -> uint64_t { return r >= ra && r < rb ? k.largest[r & (kRing - 1)] : 0; };
-                for (int r = 0; r <= 2 * p; ++r)
-                    make(r);
                 std::memset(k.col32, 0, sizeof(uint32_t) * rw);
-                for (int r = 0; r < 2 * p; r += 2)
-                    slideColumns(k.col32, rowAt(r), rowAt(r + 1), k.zeros, k.zeros, rw);
-                slideColumns(k.col32, rowAt(2 * p), k.zeros, k.zeros, k.zeros, rw);
+                uint32_t* col = k.col32 + ia;
+                for (int r = MP_max(0, ra); r <= MP_min(2 * p, rb - 1); ++r)
+                    k.largest[r & (kRing - 1)] = addSquares(col, rowA(r), rowB(r), n);
                 // A bound of the column sums of rows [2by, 2by + 2p]: the sum of the rows' largest values.
                 uint64_t bound = 0;
                 for (int r = 0; r <= 2 * p; ++r)
@@ -306,28 +364,37 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                 for (int by = 0; by < nby; ++by) {
                     const int y0 = Y0 + 2 * by;
                     if (by > 0) {
-                        make(2 * by + 2 * p - 1);
-                        make(2 * by + 2 * p);
-                        slideColumns(k.col32, rowAt(2 * by + 2 * p - 1), rowAt(2 * by + 2 * p), rowAt(2 * by - 2),
-                                     rowAt(2 * by - 1), rw);
-                        bound += largestAt(2 * by + 2 * p - 1) + largestAt(2 * by + 2 * p);
-                        bound -= largestAt(2 * by - 2) + largestAt(2 * by - 1);
+                        const int in1 = 2 * by + 2 * p - 1, in2 = in1 + 1, out1 = 2 * by - 2, out2 = out1 + 1;
+                        uint32_t largest[2];
+                        slideSquares(col, rowA(in1), rowB(in1), rowA(in2), rowB(in2), rowA(out1), rowB(out1),
+                                     rowA(out2), rowB(out2), n, largest);
+                        k.largest[in1 & (kRing - 1)] = largest[0];
+                        k.largest[in2 & (kRing - 1)] = largest[1];
+                        bound += largestAt(in1) + largestAt(in2);
+                        bound -= largestAt(out1) + largestAt(out2);
                     }
                     if (y0 + dy < 0 || y0 + dy >= height)
                         continue;
                     const int pya = MP_max(MP_max(-p, -y0), -y0 - dy), pyb = MP_min(MP_min(p, height - 1 - y0), height - 1 - y0 - dy);
                     const int ny = pyb - pya + 1;
+                    if (ny != countRows) {
+                        for (int j = 0; j < nbx; ++j) {
+                            k.countOf[j] = static_cast<float>(MP_max(1, k.count[j] * ny));
+                            k.insideOf[j] = k.count[j] > 0 ? 1.0f : 0.0f;
+                        }
+                        countRows = ny;
+                    }
                     // The window of block j is col[2j .. 2j + 2p]. The column sums' low 32 bits are the sums
                     // when the bound is below 2^32; else the sums are taken whole.
                     if (bound < (uint64_t{1} << 32)) {
-                        pairPrefix(k.col32, k.prefix, nbx + p - 1);
-                        blockWeights32(k.prefix, k.col32, p, k.count, ny, k.weight, nbx);
+                        pairPrefix32(k.col32, k.prefix, nbx + p - 1);
+                        blockWeights32(k.prefix, k.col32, p, k.countOf, k.insideOf, k.weight, nbx);
                     } else {
                         std::memset(k.col, 0, sizeof(uint64_t) * rw);
-                        for (int r = 2 * by; r <= 2 * by + 2 * p; ++r)
-                            addRow(k.col, rowAt(r), rw);
+                        for (int r = MP_max(2 * by, ra); r <= MP_min(2 * by + 2 * p, rb - 1); ++r)
+                            addSquares64(k.col + ia, rowA(r), rowB(r), n);
                         pairPrefix(k.col, k.prefix, nbx + p - 1);
-                        blockWeights64(k.prefix, k.col, p, k.count, ny, k.weight, nbx);
+                        blockWeights64(k.prefix, k.col, p, k.countOf, k.insideOf, k.weight, nbx);
                     }
                     pairWeights(k.weight, k.pixelWeight, nbx);
                     if (inside)
@@ -359,14 +426,24 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
     }
 }
 
-// Tiles [first_row, end_row) of the tile grid, row by row, with the band's work memory.
+// Bounds of tile k of n along an axis of `length` pixels: equal shares of its 2-pixel blocks.
+inline int tileBound(int k, int n, int length)
+{
+    const int blocks = (length + 1) / 2;
+    return MP_min(length, 2 * static_cast<int>(static_cast<int64_t>(k) * blocks / n));
+}
+
+// Tiles of the pass, taken one at a time from the shared counter until the pass's tiles are gone, with the
+// band's work memory.
 void tileBand(TaskFuncParams t)
 {
     const LocalState& s = MP_FrameState<LocalState>(t);
     TileWork& k = s.work[t.band_index];
-    for (int i = t.first_row; i < t.end_row; ++i) {
-        const int X0 = (i % s.tilesX) * kTileW, Y0 = (i / s.tilesX) * kTileH;
-        tile(s, k, X0, Y0, MP_min(X0 + kTileW, s.width), MP_min(Y0 + kTileH, s.height));
+    for (int i = s.next->fetch_add(1, std::memory_order_relaxed); i < s.passEnd;
+         i = s.next->fetch_add(1, std::memory_order_relaxed)) {
+        const int tx = i % s.tilesX, ty = i / s.tilesX;
+        tile(s, k, tileBound(tx, s.tilesX, s.width), tileBound(ty, s.tilesY, s.height),
+             tileBound(tx + 1, s.tilesX, s.width), tileBound(ty + 1, s.tilesY, s.height));
     }
 }
 
@@ -497,8 +574,9 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
     const int threads = MP_UI_GetThreadCount();
     const int tilesX = (width + kTileW - 1) / kTileW, tilesY = (height + kTileH - 1) / kTileH;
     const int tileCount = tilesX * tilesY;
-    // Two bands a worker balance the tiles; each band has its own work memory, reused between runs.
-    const int bands = MP_max(1, MP_min(tileCount, 2 * threads));
+    // One band a worker, each with its own work memory, reused between runs; the bands take the tiles one
+    // at a time, so a band whose tiles run long (those at the picture's edges) takes fewer.
+    const int bands = MP_max(1, MP_min(tileCount, threads));
     static thread_local MP_FrameBlock workBlock;
     auto* work = static_cast<TileWork*>(workBlock.get(sizeof(TileWork) * static_cast<uint64_t>(bands)));
     if (!work)
@@ -519,6 +597,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
         s.plane[c] = planes + pixels * c;
     s.work = work;
     s.tilesX = tilesX;
+    s.tilesY = tilesY;
 
     MP_MT_CopyImage(source, copy, width, height);
     if (destination != source)
@@ -529,16 +608,20 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
     MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
     MP_normaliseMask(mask, width, height, params);
 
-    // Passes of `bands` tiles each: progress after every pass, and each band's work memory in use by one
-    // task at a time.
-    MP_BandPlan plan;
-    plan.progress = MP_BandProgress::Items;
     if (MP_FrameShortcuts()) {
-        plan.total = tileCount;
-        plan.bands = bands;
-        plan.passes = MP_max(1, MP_min(16, tileCount / bands));
-        MP_MT_Run(tileBand, MP_FrameTask(s), plan);
+        // Passes of about eight tiles a band, at most 16: progress after every pass.
+        const int passes = MP_max(1, MP_min(16, tileCount / (8 * bands)));
+        std::atomic<int> next{0};
+        s.next = &next;
+        for (int i = 0; i < passes && MP_UI_GetCancelCalculation() == 0; ++i) {
+            next.store(static_cast<int>(static_cast<int64_t>(tileCount) * i / passes), std::memory_order_relaxed);
+            s.passEnd = static_cast<int>(static_cast<int64_t>(tileCount) * (i + 1) / passes);
+            MP_MT_RunBands(tileBand, MP_FrameTask(s), bands, bands);
+            MP_ReportProgress(static_cast<float>(i + 1) / static_cast<float>(passes));
+        }
     } else {
+        MP_BandPlan plan;
+        plan.progress = MP_BandProgress::Items;
         plan.total = (height + 1) / 2;
         plan.bands = 4 * threads;
         plan.passes = MP_max(1, height / 8192);

@@ -145,20 +145,31 @@ TEST_F(Mandelbrot, IdenticalForOneThreeAndEightThreads)
 }
 
 // 29 columns: one set of 24 pixels iterated side by side and five one by one. The closer view with about
-// 2,000 iterations puts escaping, cycling and never-settling samples into one set.
+// 2,000 iterations puts escaping, cycling and never-settling samples into one set. The other views sit in
+// and at the edge of the main cardioid, where whole sets of pixels are known black without iterating: the
+// sliders at their ends (10,000 iterations, zoom 6,500, 10 x 10 samples) deep inside it, its cusp at 0.25,
+// a view across its edge next to the bulb at the top, and the catalogue defaults 600 pixels wide.
 TEST_F(Mandelbrot, MatchesTheDefinitionSampleForSample)
 {
-    const int w = 29, h = 21;
+    const int h = 21;
     const struct {
-        float alias, iterations, zoom;
-    } cases[] = {{0.0f, 0.05f, 0.12f}, {0.25f, 0.05f, 0.12f}, {0.0f, 0.2f, 0.3f}};
+        int w;
+        float alias, iterations, zoom, x, y;
+    } cases[] = {
+        {29, 0.0f, 0.05f, 0.12f, 0.47f, 0.5055f},    {29, 0.25f, 0.05f, 0.12f, 0.47f, 0.5055f},
+        {29, 0.0f, 0.2f, 0.3f, 0.47f, 0.5055f},      {29, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f},
+        {29, 0.12f, 1.0f, 0.3f, 0.7727f, 0.5f},      {29, 0.0f, 0.3f, 0.2f, 0.6834f, 0.7694f},
+        {600, 0.0f, 0.0241f, 0.0f, 0.5f, 0.5f},
+    };
     for (const auto& c : cases) {
         auto params = detailedParams();
         params->p[5][0] = c.alias;
         params->p[0][0] = c.iterations;
         params->p[1][0] = c.zoom;
-        EXPECT_EQ(run(seededImage(w, h), w, h, *params), reference(w, h, *params))
-            << c.alias << " " << c.iterations << " " << c.zoom;
+        params->p[6][0] = c.x;
+        params->p[6][1] = c.y;
+        EXPECT_EQ(run(seededImage(c.w, h), c.w, h, *params), reference(c.w, h, *params))
+            << c.w << " " << c.alias << " " << c.iterations << " " << c.zoom << " " << c.x << "," << c.y;
     }
 }
 
