@@ -9,7 +9,7 @@
 // transposed copy and the transposed field live in blocks taken before any work. Every step adds its colour
 // times weight to the cells of its pixel at once, rounded to the cells' units (stepUnits), so the sums do not
 // depend on how steps are grouped. With AVX2 the flames are walked in sets of eight lanes (flamelanes.h) with
-// the plain walk's bits, slab by slab of the traced frame (walkSlabs): a slab's task alone adds into its
+// the plain walk's bits, slab by slab of the traced frame (slabwalk.h): a slab's task alone adds into its
 // cells, and a flame blown into another slab is handed on to it, so no step needs an atomic addition however
 // far the wind carries the flames. The plain walk's tracing regions take their slices without waiting for
 // each other between batches (traceRegions), two regions a worker.
@@ -21,17 +21,16 @@
 #include "engine/core/blendrow.h"
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
-#include "engine/core/progress.h"
-#include "engine/core/settings/calc.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/flamelanes.h"
 #include "engine/ops/smooth/glowfield.h"
+#include "engine/ops/smooth/slabwalk.h"
 #include "engine/ops/smooth/streaklanes.h"
 
 namespace fire {
 
-struct Slabs;
+using Slabs = glow::SlabWalk<Flame>;
 
 struct State : MP_BandState {
     const unsigned short* tracedSource = nullptr;  // h wide, w high
@@ -193,123 +192,40 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 }
 #endif
 
-// The slab walk: the traced rows are cut into slabs, and in each wave every slab with work has one task
-// that alone adds into the slab's cells, without atomics. A slab walks the flames that entered it in the
-// wave before, then starts flames of its own rows until it has handed on `cap` flames in the wave; a flame
-// that steps into another slab is handed on to it as it stands. The flames take the same steps as in one
-// walk, and the cells hold integers, so the sums do not depend on the cut or the order.
-struct Slabs {
-    int count = 1, rows = 1;  // slabs, traced rows a slab
-    size_t cap = 0;           // flames a slab hands on in one wave before it starts no more
-    int wave = 0;
-    std::vector<std::vector<Flame>> moved[2];  // per wave parity, [from * count + to]
-    int blockWidth = 1;                        // traced columns of a block of starts
-    std::vector<int> block, row, column;       // per slab: where its next start is
-    std::vector<TaskFuncParams> tasks;
-
-    int first(int slab, int total) const { return std::min(total, slab * rows); }
-    std::vector<Flame>& list(int parity, int from, int to) { return moved[parity][static_cast<size_t>(from) * count + to]; }
-};
-
 #if MP_HAVE_VECTOR_KERNELS
+// The flames of one slab's share of a wave (slabwalk.h).
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    Slabs& j = *s.slabs;
-    const int me = t.band_index;
-    const int in = (j.wave + 1) & 1, out = j.wave & 1;
-    for (int to = 0; to < j.count; ++to)
-        j.list(out, me, to).clear();
+    glow::SlabTask<Flame> task(*s.slabs, t.band_index);
     SlabFrame frame;
     frame.cells = s.cells;
     frame.rowLength = s.height;
     frame.extent0 = static_cast<float>(s.height);
     frame.extent1 = static_cast<float>(s.width);
-    const int endRow = j.first(me + 1, s.width);
-    frame.first1 = static_cast<float>(j.first(me, s.width));
-    frame.end1 = static_cast<float>(endRow);
+    frame.first1 = static_cast<float>(task.firstRow());
+    frame.end1 = static_cast<float>(task.endRow());
     frame.decay = s.decay;
     PairPull pull;
     pull.pairs = s.pulls;
-    int from = 0;
-    size_t taken = 0, handed = 0;
-    int& block = j.block[me];
-    int& b = j.row[me];
-    int& a = j.column[me];
-    const int firstRow = j.first(me, s.width);
-    auto next = [&](Flame& f) {
-        for (; from < j.count; ++from, taken = 0) {
-            const std::vector<Flame>& arrived = j.list(in, from, me);
-            if (taken < arrived.size()) {
-                f = arrived[taken++];
-                return true;
-            }
-        }
-        if (handed >= j.cap)
-            return false;
-        // The starts go in blocks of columns across the slab's rows: the flames of one block take near paths.
+    auto start = [&s](int a, int b, Flame& f) {
         glow::Streak g;
-        for (; block < s.height; block += j.blockWidth, b = firstRow, a = block)
-            for (const int blockEnd = std::min(s.height, block + j.blockWidth); b < endRow; ++b, a = block)
-                while (a < blockEnd)
-                    if (begin(s, a++, b, g)) {
-                        f.p0 = g.p0, f.p1 = g.p1, f.v0 = g.v0, f.v1 = g.v1, f.w = g.weight * kUnitScale;
-                        for (int k = 0; k < 3; ++k) {
-                            f.c[k] = g.c[k];
-                            f.d[k] = g.delta[k];
-                        }
-                        f.left = g.steps;
-                        return true;
-                    }
-        return false;
+        if (!begin(s, a, b, g))
+            return false;
+        f.p0 = g.p0, f.p1 = g.p1, f.v0 = g.v0, f.v1 = g.v1, f.w = g.weight * kUnitScale;
+        for (int k = 0; k < 3; ++k) {
+            f.c[k] = g.c[k];
+            f.d[k] = g.delta[k];
+        }
+        f.left = g.steps;
+        return true;
     };
-    auto leave = [&](const Flame& f) {
-        const int to = std::clamp(static_cast<int>(f.p1) / j.rows, 0, j.count - 1);
-        j.list(out, me, to).push_back(f);
-        ++handed;
-    };
+    auto next = [&](Flame& f) { return task.next(f, start); };
+    auto leave = [&](const Flame& f) { task.leave(f, f.p1); };
     if (s.units32)
         walkSlabSteps<kFlameGroups, true>(frame, pull, next, leave);
     else
         walkSlabSteps<kFlameGroups, false>(frame, pull, next, leave);
-}
-
-// Waves of the slab walk until no flame is left to walk or start, a progress report after each (the share of
-// start rows passed). Returns MP_SUCCESS or MP_CANCELLED.
-int walkSlabs(State& s, Slabs& j)
-{
-    const int total = s.width;
-    for (j.wave = 0;; ++j.wave) {
-        if (MP_UI_GetCancelCalculation() != 0)
-            return MP_CANCELLED;
-        const int out = j.wave & 1, in = out ^ 1;
-        j.tasks.clear();
-        int passed = 0;
-        for (int me = 0; me < j.count; ++me) {
-            bool work = j.block[me] < s.height;
-            for (int from = 0; from < j.count && !work; ++from)
-                work = !j.list(in, from, me).empty();
-            passed += static_cast<int>(static_cast<int64_t>(j.first(me + 1, total) - j.first(me, total)) *
-                                       std::min(j.block[me], s.height) / std::max(s.height, 1));
-            if (!work) {
-                // What it handed on two waves ago was walked in the last one.
-                for (int to = 0; to < j.count; ++to)
-                    j.list(out, me, to).clear();
-                continue;
-            }
-            TaskFuncParams t = MP_FrameTask(s);
-            t.band_index = me;
-            t.band_count = j.count;
-            t.first_row = j.first(me, total);
-            t.end_row = j.first(me + 1, total);
-            j.tasks.push_back(t);
-        }
-        if (j.wave > 0)
-            MP_ReportProgress(static_cast<float>(passed) / static_cast<float>(std::max(total, 1)));
-        if (j.tasks.empty())
-            return MP_SUCCESS;
-        MP_MT_RunPrepared(slabBand, j.tasks.data(), static_cast<int>(j.tasks.size()));
-    }
 }
 #endif
 
@@ -510,22 +426,8 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
 #if MP_HAVE_VECTOR_KERNELS
     if (s.slabs) {
-        // A few slabs a worker, each at least 16 traced rows, and an eighth of the pixels, at most two million,
-        // in flames on their way from one slab to another at once (52 bytes each).
-        const int workers = std::max(1, MP_UI_GetThreadCount());
-        const int wanted = workers == 1 ? 1 : std::clamp(width / 16, 1, 4 * workers);
-        slabs.rows = (width + wanted - 1) / wanted;
-        slabs.count = (width + slabs.rows - 1) / slabs.rows;
-        const size_t budget = std::clamp<size_t>(pixels / 8, 64, size_t{1} << 21);
-        slabs.cap = std::max<size_t>(16, budget / static_cast<size_t>(slabs.count));
-        for (auto& lists : slabs.moved)
-            lists.resize(static_cast<size_t>(slabs.count) * slabs.count);
-        slabs.blockWidth = 256;
-        slabs.block.assign(static_cast<size_t>(slabs.count), 0);
-        slabs.column.assign(static_cast<size_t>(slabs.count), 0);
-        for (int i = 0; i < slabs.count; ++i)
-            slabs.row.push_back(slabs.first(i, width));
-        if (int code = walkSlabs(s, slabs); code != MP_SUCCESS)
+        slabs.setUp(width, height, 1, 1);
+        if (int code = glow::runSlabWaves(slabs, slabBand, MP_FrameTask(s)); code != MP_SUCCESS)
             return code;
     }
 #endif
