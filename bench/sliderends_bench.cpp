@@ -2,18 +2,24 @@
 // count, length or density a control can ask for; texture sliders stay at their defaults), run through the
 // run-kernel operation on the processor as the render runs it. BM_OperatorAtSliderEnds/<entry>/<size>: entry
 // is the catalogue position (the label names the kernel), size 1 the preview (1920 x 1280) and 0 the
-// 24-megapixel image, both at full-size scaling, so the preview stands for a 2.5-megapixel photograph. Read
+// 24-megapixel image, both at full-size scaling, so the preview stands for a 2.5-megapixel photograph. The
+// operators that read textures or networks get what the program ships, loaded once before the first case:
+// every slot a texture slider can choose plus the library's fixed slots, read from the program folder's
+// texture library with every texture set switched on, and the standard networks of its "ai" folder. Read
 // against BM_MemcpyPreview and BM_Memcpy; an entry past the catalogue's end, a kernel without a processor
 // driver or a run that fails is reported as an error.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QString>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_assets.h"
 #include "bench_operator.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
@@ -21,6 +27,7 @@
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/opencl.h"
+#include "gui/base/program.h"
 
 namespace {
 
@@ -57,6 +64,33 @@ const std::vector<Entry>& catalogue()
         return list;
     }();
     return entries;
+}
+
+// The shipped textures and networks, loaded once; the texture sets of every add-on group count as declared.
+void loadAssets()
+{
+    static const bool done = [] {
+        for (const Entry& e : catalogue())
+            for (const QXmlStreamAttributes& a : e.kinds[0]) {
+                if (a.value("hastexture") != QLatin1String("1"))
+                    continue;
+                const int first = std::max(a.value("min").toInt(), 0);
+                const int last = std::min(a.value("max").toInt(), MP_TEXTURESLOTS - 1);
+                for (int slot = first; slot <= last; ++slot)
+                    MP_UI_SetTextureRequired(slot, 1);
+            }
+        std::vector<SAddonDescription> table(kAddonSlots);
+        table[0].accepted = true;
+        table[0].textures2d = table[0].texturesCd0 = table[0].texturesCd2 = table[0].texturesNat = true;
+        const STextureFolders folders{QStringLiteral("/nonexistent/a/"), QStringLiteral("/nonexistent/u/"),
+                                      Program::ProgramFolder() + QStringLiteral("/textures/")};
+        WalkTextureLibrary(table.data(), [&](const STextureRow& row) {
+            LoadTextureFile(folders, row.file, row.slot, row.width, row.height, 6, row.thumbnailMode, row.eightBit);
+        });
+        bench_assets::LoadStandardNetworks(Program::ProgramFolder() + QStringLiteral("/ai/"));
+        return true;
+    }();
+    (void)done;
 }
 
 // The record of entry e: every control at its default, every slider without textures at 1, curves at the
@@ -107,6 +141,7 @@ void BM_OperatorAtSliderEnds(benchmark::State& state)
         state.SkipWithError("no processor driver");
         return;
     }
+    loadAssets();
     const bench::Image16& img = state.range(1) == 0 ? bench::fullImage() : bench::previewImage();
     if (MP_isMaskKernel(e.kernel.c_str()))
         MP_UI_PrepareMaskBuffers(img.width, img.height, 1);

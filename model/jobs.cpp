@@ -164,6 +164,19 @@ void CAlignmentThreadGroup::Init(int countHint)
     m_iThreadLimit = MP_UI_GetSaveMultithreaded() != 0 ? MP_UI_GetThreadCount() : 1;
 }
 
+void CAlignmentThreadGroup::CapThreads(int count)
+{
+    if (count >= 1 && (m_iThreadLimit <= 0 || count < m_iThreadLimit)) m_iThreadLimit = count;
+}
+
+int HelperThreadCount(unsigned memoryBlocks)
+{
+    const int workers = MP_UI_GetSaveMultithreaded() != 0 ? MP_UI_GetThreadCount() : 1;
+    int n = std::min(workers, MP_UI_GetProcessorCount());
+    if (memoryBlocks > 0 && memoryBlocks < unsigned(n)) n = int(memoryBlocks);
+    return std::max(1, n);
+}
+
 CAlignmentThread* CAlignmentThreadGroup::AddJob(int job)
 {
     m_Threads.push_back(new CAlignmentThread(job));

@@ -72,6 +72,11 @@ protected:
     void run() override;
 };
 
+// Jobs of one group that run at once: the engine's worker count (one with the multi-thread switch off), at
+// most the processors the calling thread may run on (its affinity mask), and at most memoryBlocks when that
+// is above 0 (how many picture blocks fit in memory, MP_GetMaxAllocatableCount). At least 1.
+int HelperThreadCount(unsigned memoryBlocks = 0);
+
 class CAlignmentThreadGroup {
 public:
     CAlignmentThreadGroup() = default;
@@ -82,6 +87,9 @@ public:
     // Empties the list and takes the thread limit from the engine's multi-thread switch (one thread, or
     // the engine's worker count); the count hint is not used.
     void Init(int countHint);
+    // Lowers the thread limit to count when count is at least 1 and below it (a caller's own cap, such as
+    // HelperThreadCount's); Init sets the limit again.
+    void CapThreads(int count);
     CAlignmentThread* AddJob(int job);
     // Runs every thread of the list in batches; returns when all have finished.
     void Run();

@@ -65,14 +65,9 @@ void ReExpose(MP_Params& params, int width, int height, uint16_t* source, uint16
     RunModelKernel("MP_calcPixelReExposePicture", width, height, source, destination, &params);
 }
 
-// Alignment jobs that run at once: the limit of an alignment group (the engine's worker count, or one
-// with multi-threading off), at most the processors the process may run on.
-int JobsAtOnce()
-{
-    CAlignmentThreadGroup probe;
-    probe.Init(0);
-    return std::max(1, std::min(probe.ThreadLimit(), MP_UI_GetProcessorCount()));
-}
+// Alignment jobs that run at once: the engine's worker count (one with multi-threading off), at most the
+// processors the process may run on.
+int JobsAtOnce() { return HelperThreadCount(); }
 
 }  // namespace series_align
 
@@ -251,6 +246,7 @@ int CExposureSeries::AlignExposures(const SAlignmentOptions& o, CExposure* singl
             }
             CAlignmentThreadGroup group;
             group.Init(threads);
+            group.CapThreads(threads);
             PostText(6, Tr(kSteps[s].text), 0);
             const double stepStamp = MP_GetTimeStamp();
             std::vector<size_t> index;
@@ -354,6 +350,7 @@ int CExposureSeries::AlignExposures(const SAlignmentOptions& o, CExposure* singl
     std::printf("Using up to %d threads at 32BIT\n", previewThreads);
     CAlignmentThreadGroup group;
     group.Init(previewThreads);
+    group.CapThreads(previewThreads);
     CExposure* master = Reference(m_Exposures);
     for (CExposure* e : m_Exposures) {
         if (e->m_bSynthetic && master != nullptr && e->m_pImage != nullptr)

@@ -31,10 +31,11 @@ QString Tr(const char* text) { return ModelTr("CExposureSeries", text); }
 void BlurMaps(const std::vector<CExposure*>& exposures, const std::vector<int>& status, bool preview, int width,
               int height, MP_Params& params, float radius)
 {
-    const unsigned n = MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 2);
-    if (MP_UI_GetVerbose() != 0) std::printf("Using up to %u threads at 32BIT\n", n);
+    const int n = HelperThreadCount(MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 2));
+    if (MP_UI_GetVerbose() != 0) std::printf("Using up to %d threads at 32BIT\n", n);
     CAlignmentThreadGroup group;
-    group.Init(int(n));
+    group.Init(n);
+    group.CapThreads(n);
     for (size_t i = 0; i < exposures.size(); ++i) {
         if (status[i] != 1) continue;
         std::memset(params.p, 0, sizeof(params.p));
@@ -94,12 +95,13 @@ void CExposureSeries::AutomaticDeGhosting(float strength, float gradient, float 
         ProgressReport::postProgress(8, 0.2f);
 
         const double stamp = MP_GetTimeStamp();
-        const unsigned n = MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 1);
-        if (MP_UI_GetVerbose() != 0) std::printf("Using up to %u threads at 32BIT\n", n);
+        const int n = HelperThreadCount(MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 1));
+        if (MP_UI_GetVerbose() != 0) std::printf("Using up to %d threads at 32BIT\n", n);
         std::vector<int> status(m_Exposures.size(), 0);
         {
             CAlignmentThreadGroup group;
-            group.Init(int(n));
+            group.Init(n);
+            group.CapThreads(n);
             std::vector<size_t> index;
             for (size_t i = 0; i < m_Exposures.size(); ++i) {
                 CExposure* e = m_Exposures[i];

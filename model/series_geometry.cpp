@@ -21,10 +21,11 @@ void RunPerExposure(const std::vector<CExposure*>& exposures, int job, int width
 {
     const double stamp = MP_GetTimeStamp();
     MP_ClearBuffer();
-    const unsigned n = MP_GetMaxAllocatableCount(unsigned(width + 20), unsigned(height + 20), 6);
-    if (MP_UI_GetVerbose() != 0) std::printf("Using up to %u threads at 32BIT\n", n);
+    const int n = HelperThreadCount(MP_GetMaxAllocatableCount(unsigned(width + 20), unsigned(height + 20), 6));
+    if (MP_UI_GetVerbose() != 0) std::printf("Using up to %d threads at 32BIT\n", n);
     CAlignmentThreadGroup group;
-    group.Init(int(n));
+    group.Init(n);
+    group.CapThreads(n);
     for (CExposure* e : exposures) group.AddJob(job)->m_pExposure = e;
     group.Run();
     group.DeleteAll();
@@ -38,7 +39,9 @@ int CExposureSeries::Resize(int x0, int y0, int x1, int y1, bool previews)
     const double stamp = MP_GetTimeStamp();
     MP_ClearBuffer();
     CAlignmentThreadGroup group;
-    group.Init(int(MP_GetMaxAllocatableCount(unsigned(m_iWidth), unsigned(m_iHeight), 6)));
+    const int n = HelperThreadCount(MP_GetMaxAllocatableCount(unsigned(m_iWidth), unsigned(m_iHeight), 6));
+    group.Init(n);
+    group.CapThreads(n);
     for (CExposure* e : m_Exposures) {
         CAlignmentThread* job = group.AddJob(previews ? 28 : 4);
         job->m_pExposure = e;

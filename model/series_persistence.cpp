@@ -40,11 +40,15 @@ void PrintHeading(const char* title)
     std::printf("________________________________________________________________\n%s\n", title);
 }
 
-// The engine's count of how many picture blocks fit is only printed, so only measured when it is.
-void PrintAllocatableCount(int width, int height, unsigned bytesPerPixel)
+// Jobs of a group that run at once: the helper count, at most as many picture blocks of bytesPerPixel
+// as fit in memory; printed in verbose mode.
+int GroupThreads(int width, int height, unsigned bytesPerPixel)
 {
-    if (MP_UI_GetVerbose() == 0 || width <= 0 || height <= 0) return;
-    std::printf("Using up to %u threads at 32BIT\n", MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), bytesPerPixel));
+    const unsigned blocks =
+        width > 0 && height > 0 ? MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), bytesPerPixel) : 0;
+    const int n = HelperThreadCount(blocks);
+    if (MP_UI_GetVerbose() != 0) std::printf("Using up to %d threads at 32BIT\n", n);
+    return n;
 }
 
 // Sizes read from a project pass the loaders' size check in 64 bits before anything is allocated, and
@@ -69,6 +73,7 @@ int WriteSideFile(const unsigned char* data, uint64_t bytes, const QString& path
     if (multithreaded) {
         CAlignmentThreadGroup group;
         group.Init(int(sizes.size()));
+        group.CapThreads(HelperThreadCount());
         for (size_t k = 0; k < sizes.size(); ++k) {
             CAlignmentThread* job = group.AddJob(18);
             job->m_pData = const_cast<unsigned char*>(data);  // job 18 only reads it
@@ -104,9 +109,10 @@ void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder
     const double stamp = MP_GetTimeStamp();
     PrintHeading("Save Project");
     MP_ClearBuffer();
-    PrintAllocatableCount(m_iWidth, m_iHeight, 14);
+    const int threads = GroupThreads(m_iWidth, m_iHeight, 14);
     CAlignmentThreadGroup group;
     group.Init(int(m_Exposures.size()));
+    group.CapThreads(threads);
     const int count = int(m_Exposures.size());
     if (count == 0) {
         QFile::remove(SideFilePath(dataFolder, "CMap%04i.dat", 0));
@@ -254,10 +260,11 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     fusion.sharp = settings->value("ExposureSeries/FusionSharp", false).toBool();
     fusion.dynamics = m_Fusion.dynamics;
     m_Fusion = fusion;
-    PrintAllocatableCount(m_iWidth, m_iHeight, 14);
+    const int threads = GroupThreads(m_iWidth, m_iHeight, 14);
     {
         CAlignmentThreadGroup group;
         group.Init(int(count));
+        group.CapThreads(threads);
         for (uint i = 0; i < count; ++i) {
             CAlignmentThread* job = group.AddJob(17);
             job->m_pExposure = m_Exposures[i];
@@ -280,10 +287,11 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     PostMessage(code, Tr("Erzeuge Previewbilder"), 0, 0.8f);
     std::printf("%11.4f ms time for Load\n", MP_GetElapsedTime(stamp));
     const double previewStamp = MP_GetTimeStamp();
-    PrintAllocatableCount(m_iWidth, m_iHeight, 1);
+    const int previewThreads = GroupThreads(m_iWidth, m_iHeight, 1);
     {
         CAlignmentThreadGroup group;
         group.Init(int(m_Exposures.size()));
+        group.CapThreads(previewThreads);
         for (CExposure* e : m_Exposures) group.AddJob(19)->m_pExposure = e;
         group.Run();
     }

@@ -146,10 +146,11 @@ void CExposureSeries::OptimizeLatitude()
     }
     const bool buffer = MP_GetBuffer(uint64_t(std::max(pw, 0)) * uint64_t(std::max(ph, 0)) * 6) != nullptr;
     if (j > 2 && buffer) {
-        const unsigned n = MP_GetMaxAllocatableCount(unsigned(pw), unsigned(ph), 7);
-        if (MP_UI_GetVerbose() != 0) std::printf("Using up to %u threads at 32BIT\n", n);
+        const int n = HelperThreadCount(MP_GetMaxAllocatableCount(unsigned(pw), unsigned(ph), 7));
+        if (MP_UI_GetVerbose() != 0) std::printf("Using up to %d threads at 32BIT\n", n);
         CAlignmentThreadGroup group;
-        group.Init(int(n));
+        group.Init(n);
+        group.CapThreads(n);
         int k = 0;
         for (size_t i = 0; i < m_Exposures.size(); ++i) {
             CExposure* e = m_Exposures[i];

@@ -2,6 +2,11 @@
 // a whole series, the alignment passes and the automatic de-ghosting, on one-image series (the main
 // window's case) and on batch series that do real work.
 #include <gtest/gtest.h>
+#include <sched.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +18,10 @@
 
 #include "engine/core/services/stats.h"
 #include "engine/core/settings.h"
+#include "engine/core/tasks.h"
 #include "engine/core/tables.h"
 #include "gui/base/progress_report.h"
+#include "model/jobs.h"
 #include "model/series.h"
 #include "tests/model/model_test_support.h"
 
@@ -446,6 +453,82 @@ TEST(SeriesDeGhosting, MovedSquareIsMarkedOnlyNearItAndAGhostFreeExposureKeepsIt
         }
     EXPECT_GT(marked, 48 * 48);
     EXPECT_EQ(strayed, 0);
+}
+
+// ---- Helper threads
+
+// Pinned to a few processors with the worker setting at 64, the geometry, de-ghosting and project jobs
+// report and run as many jobs at once as the pinned processors, however many small pictures fit in memory.
+TEST(SeriesThreads, HelperCountsFollowTheAffinityMask)
+{
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(saved), &saved), 0);
+    if (CPU_COUNT(&saved) < 3) GTEST_SKIP() << "fewer than three processors";
+    const int want = std::min(3, CPU_COUNT(&saved) - 1);
+    // The band workers start before the mask is narrowed, so they keep every processor for later tests.
+    MP_MT_RunBands([](TaskFuncParams) {}, MP_MT_Task(nullptr), 1000);
+    const int savedWorkers = MP_UI_GetThreadCount(), savedVerbose = MP_UI_GetVerbose();
+    const int savedSwitch = MP_UI_GetSaveMultithreaded();
+    auto series = SeriesOf({Shifted(120, 90, 0, 0, "a.tif"), Shifted(120, 90, 0, 0, "b.tif"),
+                            MakeExposure(120, 90, "c.tif", [](int x, int y) { return x < 40 && y < 40 ? 0.97f : 0.3f; })},
+                           0);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("p.ini"), QSettings::IniFormat);
+
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < want; ++cpu)
+        if (CPU_ISSET(cpu, &saved)) {
+            CPU_SET(cpu, &mask);
+            ++n;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(mask), &mask), 0);
+    MP_UI_SetThreadCountForTests(64);
+    MP_UI_SetSaveMultithreaded(1);
+    MP_UI_SetVerbose(1);
+    struct {
+        int workers, multiThread;
+        unsigned blocks;
+        int count;
+    } cases[] = {{64, 1, 0, want}, {64, 1, 64, want}, {64, 1, 1, 1}, {2, 1, 0, 2}, {64, 0, 0, 1}};
+    std::vector<int> counts;
+    for (const auto& c : cases) {
+        MP_UI_SetThreadCountForTests(c.workers);
+        MP_UI_SetSaveMultithreaded(c.multiThread);
+        counts.push_back(HelperThreadCount(c.blocks));
+    }
+    MP_UI_SetThreadCountForTests(64);
+    MP_UI_SetSaveMultithreaded(1);
+    CAlignmentThreadGroup group;
+    group.Init(0);
+    group.CapThreads(HelperThreadCount());
+    for (int i = 0; i < 7; ++i) group.AddJob(0);
+    group.Run();
+    const std::vector<int> batches = group.BatchSizes();
+
+    testing::internal::CaptureStdout();
+    series->Mirror();
+    series->AutomaticDeGhosting(1.0f, 0.5f, 0.0f, 0);
+    series->SaveProject(&settings, dir.path());
+    CExposureSeries loaded;
+    loaded.LoadProject(&settings, dir.path());
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(saved), &saved), 0);
+    MP_UI_SetThreadCountForTests(savedWorkers);
+    MP_UI_SetSaveMultithreaded(savedSwitch);
+    MP_UI_SetVerbose(savedVerbose);
+
+    for (size_t i = 0; i < counts.size(); ++i)
+        EXPECT_EQ(counts[i], std::min(cases[i].count, want)) << "case " << i;
+    std::vector<int> expected;
+    for (int left = 7; left > 0; left -= want) expected.push_back(std::min(left, want));
+    EXPECT_EQ(batches, expected);
+    // Mirror, the de-ghost maps, their blur at full and preview size, the project's save, load and previews.
+    QStringList reported;
+    auto it = QRegularExpression(QStringLiteral("Using up to (\\d+) threads")).globalMatch(QString::fromStdString(log));
+    while (it.hasNext()) reported << it.next().captured(1);
+    EXPECT_EQ(reported.join(' ').toStdString(), QStringList(7, QString::number(want)).join(' ').toStdString()) << log;
+    EXPECT_EQ(loaded.m_Exposures.size(), 3u);
 }
 
 // ---- The step after loading

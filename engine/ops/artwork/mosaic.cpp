@@ -3,6 +3,12 @@
 // the block's average colour. The photo mosaic's tiles are cut-outs of the image itself (k x k of them, each
 // in five tone curves and four orientations); the theme mosaic's are the 36 pictures of a theme texture
 // (a 6 x 6 grid, each in five tone curves).
+//
+// Matching a block against thousands of tiles dominates at the finest settings. A tile is passed over
+// without comparing its samples when a bound it cannot beat already stops it: per row and channel, the
+// difference of the block's and the tile's sums is no larger than the sum of the samples' differences,
+// so the bound sum_r (sum_ch |A_r,ch - B_r,ch| >> 8) never exceeds the tile's distance. A tile passed over
+// that way would not have been taken by the full comparison either, so the chosen tiles stay the same.
 
 #include <cmath>
 #include <cstddef>
@@ -16,6 +22,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/colour/drivers.h"
@@ -25,9 +32,13 @@ namespace mosaic {
 
 constexpr float kExponents[5] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
 
+// Rows of a block that the bound above serves; taller tiles are compared sample by sample throughout.
+constexpr int kMaxBoundRows = 1024;
+
 struct State : MP_BandState {
     unsigned short* mosaic = nullptr;      // M
     const unsigned short* tiles = nullptr;  // the store, tile after tile
+    const uint32_t* rowSums = nullptr;     // per tile, row and channel: the sum of that row's samples
     int tileWidth = 5;
     int tileHeight = 5;
     int tileCount = 0;
@@ -71,6 +82,41 @@ unsigned short* storeVersions(const unsigned short* tile, int tw, int th, int or
     return out;
 }
 
+// The sum of |a[i] - b[i]| over n samples, in 32-bit sums of at most 65535 differences (below 2^32), which
+// the compiler vectorises.
+MP_VECTOR_CLONES __attribute__((noinline)) int64_t rowDistance(const unsigned short* __restrict a,
+                                                               const unsigned short* __restrict b, int n)
+{
+    int64_t total = 0;
+    for (int from = 0; from < n; from += 65535) {
+        const int to = n - from < 65535 ? n : from + 65535;
+        uint32_t row = 0;
+        for (int i = from; i < to; ++i)
+            row += static_cast<uint32_t>(a[i] > b[i] ? a[i] - b[i] : b[i] - a[i]);
+        total += row;
+    }
+    return total;
+}
+
+// The channel sums of every row of each tile, for the bound.
+void rowSumsBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t tileSamples = static_cast<size_t>(s.tileWidth) * s.tileHeight * 3;
+    auto* sums = const_cast<uint32_t*>(s.rowSums);
+    for (int k = t.first_row; k < t.end_row; ++k)
+        for (int r = 0; r < s.tileHeight; ++r) {
+            const unsigned short* p = s.tiles + tileSamples * k + static_cast<size_t>(r) * s.tileWidth * 3;
+            uint32_t* out = sums + (static_cast<size_t>(k) * s.tileHeight + r) * 3;
+            uint64_t c[3] = {0, 0, 0};
+            for (int x = 0; x < s.tileWidth; ++x, p += 3)
+                for (int ch = 0; ch < 3; ++ch)
+                    c[ch] += p[ch];
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = static_cast<uint32_t>(c[ch]);
+        }
+}
+
 // One row of blocks: each block is matched against every tile (rows of absolute differences summed, each
 // row's sum shifted right by 8, stopping as soon as the sum reaches the best so far; the first of equal
 // tiles wins), then painted with its tile, toned towards the block's average colour.
@@ -83,22 +129,44 @@ void blockRowBand(TaskFuncParams t)
     const int rows = top + th < s.height ? th : s.height - top;
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     const size_t tileSamples = static_cast<size_t>(tw) * th * 3;
+    // The bound needs whole tile rows and sums that fit 32 bits.
+    const bool bounded = s.rowSums && rows <= kMaxBoundRows && static_cast<int64_t>(tw) * 65535 < (int64_t{1} << 32);
+    uint32_t blockSums[kMaxBoundRows * 3];
     for (int left = 0; left < s.width; left += tw) {
         const int columns = left + tw < s.width ? tw : s.width - left;
         auto image = [&](int r) { return s.source + rowLength * (top + r) + static_cast<size_t>(left) * 3; };
+        const bool bound = bounded && columns == tw;
+        if (bound)
+            for (int r = 0; r < rows; ++r) {
+                const unsigned short* a = image(r);
+                uint64_t c[3] = {0, 0, 0};
+                for (int x = 0; x < tw; ++x)
+                    for (int ch = 0; ch < 3; ++ch)
+                        c[ch] += a[x * 3 + ch];
+                for (int ch = 0; ch < 3; ++ch)
+                    blockSums[r * 3 + ch] = static_cast<uint32_t>(c[ch]);
+            }
         int best = 0;
         int64_t bestDistance = 2147483647;
         for (int k = 0; k < s.tileCount; ++k) {
+            if (bound) {
+                const uint32_t* sums = s.rowSums + static_cast<size_t>(k) * th * 3;
+                int64_t least = 0;
+                for (int r = 0; r < rows && least < bestDistance; ++r) {
+                    int64_t row = 0;
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const int64_t d = static_cast<int64_t>(blockSums[r * 3 + ch]) - sums[r * 3 + ch];
+                        row += d < 0 ? -d : d;
+                    }
+                    least += row >> 8;
+                }
+                if (least >= bestDistance)
+                    continue;
+            }
             const unsigned short* tile = s.tiles + tileSamples * k;
             int64_t distance = 0;
-            for (int r = 0; r < rows && distance < bestDistance; ++r) {
-                const unsigned short* a = image(r);
-                const unsigned short* b = tile + static_cast<size_t>(r) * tw * 3;
-                int64_t row = 0;
-                for (int i = 0; i < columns * 3; ++i)
-                    row += std::abs(a[i] - b[i]);
-                distance += row >> 8;
-            }
+            for (int r = 0; r < rows && distance < bestDistance; ++r)
+                distance += rowDistance(image(r), tile + static_cast<size_t>(r) * tw * 3, columns * 3) >> 8;
             if (distance < bestDistance) {
                 bestDistance = distance;
                 best = k;
@@ -137,16 +205,18 @@ struct Memory {
     unsigned short* mosaic;
     unsigned short* tiles;
     unsigned short* work;
+    uint32_t* rowSums;
 };
 
 bool memory(uint64_t pixels, int tw, int th, int tiles, Memory& m)
 {
-    static thread_local MP_FrameBlock mosaicBlock, tileBlock, workBlock;
+    static thread_local MP_FrameBlock mosaicBlock, tileBlock, workBlock, sumBlock;
     const uint64_t tileBytes = static_cast<uint64_t>(tw) * th * 6;
     m.mosaic = static_cast<unsigned short*>(mosaicBlock.get(pixels * 6));
     m.tiles = m.mosaic ? static_cast<unsigned short*>(tileBlock.get(tileBytes * tiles)) : nullptr;
     m.work = m.tiles ? static_cast<unsigned short*>(workBlock.get(tileBytes)) : nullptr;
-    return m.work != nullptr;
+    m.rowSums = m.work ? static_cast<uint32_t*>(sumBlock.get(static_cast<uint64_t>(th) * 12 * tiles)) : nullptr;
+    return m.rowSums != nullptr;
 }
 
 // The mosaic pass in groups of worker-count block rows, progress after each group, then the blend of M
@@ -157,6 +227,8 @@ int paint(State& s, const Memory& m, int width, int height, const unsigned short
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.mosaic = m.mosaic;
     s.tiles = m.tiles;
+    s.rowSums = m.rowSums;
+    MP_FrameRunRows(rowSumsBand, MP_FrameTask(s), s.tileCount, MP_FrameBandCount());
     const int blockRows = (height + s.tileHeight - 1) / s.tileHeight;
     const int group = MP_UI_GetThreadCount() > 0 ? MP_UI_GetThreadCount() : 1;
     for (int first = 0; first < blockRows; first += group) {

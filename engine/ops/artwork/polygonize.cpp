@@ -23,6 +23,7 @@
 #include "engine/core/progress.h"
 #include "engine/core/twins/chromatic_twin.h"
 #include "engine/core/twins/sketch_twin.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/colour/drivers.h"
@@ -65,41 +66,113 @@ void luminanceBand(TaskFuncParams t)
     }
 }
 
+// The edge value of the sums of one pixel's footprint.
+inline unsigned short edgeOf(const State& s, float sx, float sy, float nx, float ny)
+{
+    const float gx = nx > 0.0f ? 5.0f * sx / nx : sx;
+    const float gy = ny > 0.0f ? 5.0f * sy / ny : sy;
+    float g = std::fabs(gx) + std::fabs(gy);
+    g = g < 1.0f ? g : 1.0f;
+    const float index = g * 65535.0f;
+    return static_cast<unsigned short>(s.root[index > 0.0f ? static_cast<int>(index) : 0] * 65535.0f);
+}
+
+// The centre luminance of the edge measure: the float weights on the 16-bit input.
+inline float centreOf(const MP_Params* p, const unsigned short* in)
+{
+    return (p->lumr * in[0] + p->lumg * in[1] + p->lumb * in[2]) * (1.0f / 65535.0f);
+}
+
+// The edge measure of pixel x of row y, its footprint rows first .. last clipped at the image's sides.
+inline unsigned short edgeAt(const State& s, int x, int y, int first, int last)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const float c = centreOf(s.params, s.source + (width * y + x) * 3);
+    float sx = 0.0f, sy = 0.0f, nx = 0.0f, ny = 0.0f;
+    for (int ky = first; ky <= last; ++ky) {
+        const float* row = s.luminance + width * static_cast<size_t>(y + ky);
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        const int left = -n > -x ? -n : -x;
+        const int right = n < s.width - 1 - x ? n : s.width - 1 - x;
+        const float wy = weightOf(s, ky);
+        for (int kx = left; kx <= right; ++kx) {
+            const float e = c - row[x + kx];
+            const float wx = weightOf(s, kx);
+            sx += e * wx;
+            sy += e * wy;
+            nx += std::fabs(wx);
+        }
+        if (right >= left)
+            ny += static_cast<float>(right - left + 1) * std::fabs(wy);
+    }
+    return edgeOf(s, sx, sy, nx, ny);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// edgeAt for the eight pixels x .. x + 7 of row y, whose footprint rows all lie inside the image's columns:
+// one lane per pixel, each with the plain loop's float operations in its order (separate multiplies and
+// adds), so the values are edgeAt's bit for bit. The weight sums are the same for all eight.
+MP_TARGET_AVX2 void edgeGroup(const State& s, int x, int y, int first, int last, unsigned short* out)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    alignas(32) float lanes[8];
+    for (int l = 0; l < 8; ++l)
+        lanes[l] = centreOf(s.params, s.source + (width * y + x + l) * 3);
+    const __m256 c = _mm256_load_ps(lanes);
+    __m256 sx = _mm256_setzero_ps(), sy = _mm256_setzero_ps();
+    float nx = 0.0f, ny = 0.0f;
+    for (int ky = first; ky <= last; ++ky) {
+        const float* row = s.luminance + width * static_cast<size_t>(y + ky) + x;
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        const float wy = weightOf(s, ky);
+        const __m256 vy = _mm256_set1_ps(wy);
+        for (int kx = -n; kx <= n; ++kx) {
+            const __m256 e = _mm256_sub_ps(c, _mm256_loadu_ps(row + kx));
+            const float wx = weightOf(s, kx);
+            sx = _mm256_add_ps(sx, _mm256_mul_ps(e, _mm256_set1_ps(wx)));
+            sy = _mm256_add_ps(sy, _mm256_mul_ps(e, vy));
+            nx += std::fabs(wx);
+        }
+        ny += static_cast<float>(2 * n + 1) * std::fabs(wy);
+    }
+    alignas(32) float sums[2][8];
+    _mm256_store_ps(sums[0], sx);
+    _mm256_store_ps(sums[1], sy);
+    for (int l = 0; l < 8; ++l)
+        out[l] = edgeOf(s, sums[0][l], sums[1][l], nx, ny);
+}
+#endif
+
 void edgeBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t width = static_cast<size_t>(s.width);
-    const MP_Params* p = s.params;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+#else
+    const bool vector = false;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + width * 3 * y;
-        for (int x = 0; x < s.width; ++x, in += 3) {
-            const float c = (p->lumr * in[0] + p->lumg * in[1] + p->lumb * in[2]) * (1.0f / 65535.0f);
-            const int first = -s.reach > -y ? -s.reach : -y;
-            const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
-            float sx = 0.0f, sy = 0.0f, nx = 0.0f, ny = 0.0f;
-            for (int ky = first; ky <= last; ++ky) {
-                const float* row = s.luminance + width * static_cast<size_t>(y + ky);
-                const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
-                const int left = -n > -x ? -n : -x;
-                const int right = n < s.width - 1 - x ? n : s.width - 1 - x;
-                const float wy = weightOf(s, ky);
-                for (int kx = left; kx <= right; ++kx) {
-                    const float e = c - row[x + kx];
-                    const float wx = weightOf(s, kx);
-                    sx += e * wx;
-                    sy += e * wy;
-                    nx += std::fabs(wx);
-                }
-                if (right >= left)
-                    ny += static_cast<float>(right - left + 1) * std::fabs(wy);
+        const int first = -s.reach > -y ? -s.reach : -y;
+        const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+        // Groups of eight whose widest footprint row stays inside the columns go through edgeGroup.
+        int widest = 0;
+        for (int ky = first; ky <= last; ++ky)
+            widest = std::max(widest, static_cast<int>(s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky]));
+        const int groupsFrom = vector ? widest : s.width;
+        const int groupsTo = s.width - 1 - widest - 7;  // the last x whose group x .. x + 7 fits
+        unsigned short* out = s.edges + width * y;
+        int x = 0;
+        for (; x < s.width; ++x) {
+#if MP_HAVE_VECTOR_KERNELS
+            if (x >= groupsFrom && x <= groupsTo) {
+                for (; x <= groupsTo; x += 8)
+                    edgeGroup(s, x, y, first, last, out + x);
+                if (x >= s.width)
+                    break;
             }
-            const float gx = nx > 0.0f ? 5.0f * sx / nx : sx;
-            const float gy = ny > 0.0f ? 5.0f * sy / ny : sy;
-            float g = std::fabs(gx) + std::fabs(gy);
-            g = g < 1.0f ? g : 1.0f;
-            const float index = g * 65535.0f;
-            s.edges[width * y + x] = static_cast<unsigned short>(
-                s.root[index > 0.0f ? static_cast<int>(index) : 0] * 65535.0f);
+#endif
+            out[x] = edgeAt(s, x, y, first, last);
         }
     }
 }

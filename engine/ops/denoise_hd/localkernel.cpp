@@ -10,8 +10,8 @@
 // q + d lies outside the image), taken per offset d over a tile of blocks: a running sum down the columns
 // modulo 2^32, which is the whole sum where the rows' largest values add up to less than 2^32 (elsewhere the
 // block row's column sums are taken whole in 64 bits), then prefix sums of column pairs along each block row,
-// all in exact integers. The rows of D are made where the running sum takes them in and made again where it
-// lets them go, straight from the channel plane, so no row of D is ever stored. A block of the naive form
+// all in exact integers. A row of D is made from the channel plane where the running sum takes it in, added
+// at once and kept in a ring until the sum lets it go. A block of the naive form
 // costs (2t + 1)^2 taps x (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the
 // tile. The channels go one after the other, so one channel's sums, the plane and the source rows of a tile
 // stay in the worker's second-level cache. The offsets are visited in the order of the plain per-pixel loop
@@ -52,27 +52,31 @@ constexpr int kBlocksW = kTileW / 2;
 constexpr int kBlocksH = kTileH / 2;
 // The columns of the squared-difference plane that a tile's patch windows cover: 2 blocks + 2p - 1 wide.
 constexpr int kRegionW = kTileW + 2 * kMaxRadius - 1;
-constexpr int kRing = 64;  // a power of two above 2p + 3: the largest values of the rows in use
+constexpr int kRing = 64;  // a power of two above 2p + 3: the rows of D in use and their largest values
 static_assert(kRing >= 2 * kMaxRadius + 3 && (kRing & (kRing - 1)) == 0);
 
 // Work memory of one band, for one channel at a time: the per-pixel tap sums and weight sums of the tile (the
 // weight sums per block where every pixel's window lies inside the image, since the four pixels of a block
-// then add the same weights in the same order), the largest value of each row of D in use, the column sums
-// (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix sums of those along
-// a block row, and one block row's weights.
+// then add the same weights in the same order), the rows of D in use with the largest value of each, the
+// column sums (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix sums of
+// those along a block row (without and with the next even column), and one block row's weights per pixel.
 struct TileWork {
     float sum[kTileH * kTileW];
     float wsum[kTileH * kTileW];
     float blockWsum[kBlocksH * kBlocksW];
     uint32_t largest[kRing];
+    uint32_t ring[kRing * kRegionW];  // the rows of D in use, row r at r mod kRing, from column ia on
+    uint32_t zeroRow[kRegionW];       // a row of D outside the image
+    uint32_t sink[kRegionW];          // where such a row is made
     uint32_t col32[kRegionW];
     uint64_t col[kRegionW];
     uint64_t prefix[kBlocksW + kMaxRadius + 1];
+    uint64_t plus[kBlocksW + kMaxRadius + 1];
     unsigned short zeros[kRegionW];  // stands for a row outside the image: its differences are 0
     int count[kBlocksW];
     float countOf[kBlocksW];  // n_j of the current rows of patch offsets, at least 1
     float insideOf[kBlocksW];
-    float weight[kBlocksW];
+    float unread[kBlocksW];
     float pixelWeight[kTileW + 2];
 };
 
@@ -103,15 +107,16 @@ void planesBand(TaskFuncParams t)
     }
 }
 
-// col[i] += (a[i] - b[i])^2 for i < n, modulo 2^32; the square of a 16-bit difference fits 32 bits unsigned.
-// Returns the largest square (0 for n = 0).
+// col[i] += (a[i] - b[i])^2 for i < n, modulo 2^32, each square also kept in keep[i]; the square of a 16-bit
+// difference fits 32 bits unsigned. Returns the largest square (0 for n = 0).
 MP_VECTOR_CLONES uint32_t addSquares(uint32_t* __restrict col, const unsigned short* __restrict a,
-                                     const unsigned short* __restrict b, int n)
+                                     const unsigned short* __restrict b, uint32_t* __restrict keep, int n)
 {
     uint32_t largest = 0;
     for (int i = 0; i < n; ++i) {
         const uint32_t diff = static_cast<uint32_t>(static_cast<int32_t>(a[i]) - static_cast<int32_t>(b[i]));
         const uint32_t d = diff * diff;
+        keep[i] = d;
         col[i] += d;
         largest = d > largest ? d : largest;
     }
@@ -128,23 +133,23 @@ MP_VECTOR_CLONES void addSquares64(uint64_t* __restrict col, const unsigned shor
     }
 }
 
-// One slide of the column sums two rows down, modulo 2^32: col[i] += D1[i] + D2[i] - D3[i] - D4[i] with
-// Dk[i] = (ak[i] - bk[i])^2, rows 1 and 2 coming in and rows 3 and 4 going out. largest[0] and largest[1]
-// become the largest values of rows 1 and 2.
+// One slide of the column sums two rows down, modulo 2^32: col[i] += D1[i] + D2[i] - gone1[i] - gone2[i] with
+// the incoming rows Dk[i] = (ak[i] - bk[i])^2 kept in keepk[i] and the outgoing ones as they were kept.
+// largest[0] and largest[1] become the largest values of rows 1 and 2.
 MP_VECTOR_CLONES void slideSquares(uint32_t* __restrict col, const unsigned short* __restrict a1,
-                                   const unsigned short* __restrict b1, const unsigned short* __restrict a2,
-                                   const unsigned short* __restrict b2, const unsigned short* __restrict a3,
-                                   const unsigned short* __restrict b3, const unsigned short* __restrict a4,
-                                   const unsigned short* __restrict b4, int n, uint32_t* __restrict largest)
+                                   const unsigned short* __restrict b1, uint32_t* __restrict keep1,
+                                   const unsigned short* __restrict a2, const unsigned short* __restrict b2,
+                                   uint32_t* __restrict keep2, const uint32_t* __restrict gone1,
+                                   const uint32_t* __restrict gone2, int n, uint32_t* __restrict largest)
 {
     uint32_t l1 = 0, l2 = 0;
     for (int i = 0; i < n; ++i) {
         const uint32_t e1 = static_cast<uint32_t>(static_cast<int32_t>(a1[i]) - static_cast<int32_t>(b1[i]));
         const uint32_t e2 = static_cast<uint32_t>(static_cast<int32_t>(a2[i]) - static_cast<int32_t>(b2[i]));
-        const uint32_t e3 = static_cast<uint32_t>(static_cast<int32_t>(a3[i]) - static_cast<int32_t>(b3[i]));
-        const uint32_t e4 = static_cast<uint32_t>(static_cast<int32_t>(a4[i]) - static_cast<int32_t>(b4[i]));
         const uint32_t d1 = e1 * e1, d2 = e2 * e2;
-        col[i] += (d1 + d2) - (e3 * e3 + e4 * e4);
+        keep1[i] = d1;
+        keep2[i] = d2;
+        col[i] += (d1 + d2) - (gone1[i] + gone2[i]);
         l1 = d1 > l1 ? d1 : l1;
         l2 = d2 > l2 ? d2 : l2;
     }
@@ -152,23 +157,27 @@ MP_VECTOR_CLONES void slideSquares(uint32_t* __restrict col, const unsigned shor
     largest[1] = l2;
 }
 
-// prefix[i] = col[0] + ... + col[2i - 1] for i <= n: the sums of whole column pairs along a block row, in 64
-// bits.
+// prefix[i] = col[0] + ... + col[2i - 1] and plus[i] = prefix[i] + col[2i] for i <= n: the sums of whole
+// column pairs along a block row, in 64 bits, and those with the next even column (col holds 2n + 1 values).
 template <class T>
-__attribute__((noinline)) void pairPrefix(const T* __restrict col, uint64_t* __restrict prefix, int n)
+__attribute__((noinline)) void pairPrefix(const T* __restrict col, uint64_t* __restrict prefix,
+                                          uint64_t* __restrict plus, int n)
 {
     uint64_t run = 0;
     prefix[0] = 0;
     for (int i = 0; i < n; ++i) {
+        plus[i] = run + col[2 * i];
         run += static_cast<uint64_t>(col[2 * i]) + col[2 * i + 1];
         prefix[i + 1] = run;
     }
+    plus[n] = run + col[2 * n];
 }
 
 #if MP_HAVE_VECTOR_KERNELS
 // pairPrefix of 32-bit column sums, four pairs at a time: the pairs' sums in 64-bit lanes, their running sum
 // across the four lanes in two shifted additions, and the sum so far carried to the next four.
-MP_TARGET_AVX2 void pairPrefixAVX2(const uint32_t* __restrict col, uint64_t* __restrict prefix, int n)
+MP_TARGET_AVX2 void pairPrefixAVX2(const uint32_t* __restrict col, uint64_t* __restrict prefix,
+                                   uint64_t* __restrict plus, int n)
 {
     const __m256i low = _mm256_set1_epi64x(0xffffffffll), zero = _mm256_setzero_si256();
     __m256i carry = zero;
@@ -176,76 +185,61 @@ MP_TARGET_AVX2 void pairPrefixAVX2(const uint32_t* __restrict col, uint64_t* __r
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + 2 * i));
-        __m256i run = _mm256_add_epi64(_mm256_and_si256(v, low), _mm256_srli_epi64(v, 32));
+        const __m256i odd = _mm256_srli_epi64(v, 32);
+        __m256i run = _mm256_add_epi64(_mm256_and_si256(v, low), odd);
         run = _mm256_add_epi64(run, _mm256_blend_epi32(_mm256_permute4x64_epi64(run, 0x90), zero, 0x03));
         run = _mm256_add_epi64(run, _mm256_blend_epi32(_mm256_permute4x64_epi64(run, 0x40), zero, 0x0F));
         // The carry waits for one addition per four pairs, not for the lane shuffles.
         const __m256i total = _mm256_permute4x64_epi64(run, 0xFF);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prefix + i + 1), _mm256_add_epi64(run, carry));
+        const __m256i sums = _mm256_add_epi64(run, carry);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(prefix + i + 1), sums);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plus + i), _mm256_sub_epi64(sums, odd));
         carry = _mm256_add_epi64(carry, total);
     }
     uint64_t last = static_cast<uint64_t>(_mm256_extract_epi64(carry, 0));
     for (; i < n; ++i) {
+        plus[i] = last + col[2 * i];
         last += static_cast<uint64_t>(col[2 * i]) + col[2 * i + 1];
         prefix[i + 1] = last;
     }
+    plus[n] = last + col[2 * n];
 }
 #endif
 
-inline void pairPrefix32(const uint32_t* col, uint64_t* prefix, int n)
+inline void pairPrefix32(const uint32_t* col, uint64_t* prefix, uint64_t* plus, int n)
 {
 #if MP_HAVE_VECTOR_KERNELS
     if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
-        pairPrefixAVX2(col, prefix, n);
+        pairPrefixAVX2(col, prefix, plus, n);
         return;
     }
 #endif
-    pairPrefix(col, prefix, n);
+    pairPrefix(col, prefix, plus, n);
 }
 
 // The weight of block j, (1 - J_j * 32769 / 2^47 / n_j)^16 times inside[j] (0 where the tap lies outside,
 // else 1), with n_j = nx[j] ny held as a float, and the patch sum
-// J_j = col[2j] + ... + col[2j + 2p] = prefix[j + p] - prefix[j] + col[2j + 2p], an exact sum below 2^52: its
-// bits under those of 2^52 make the double 2^52 + J_j, from which J_j comes back exactly and is rounded once
-// to single precision, as a direct conversion rounds it. Written without branches so that it vectorises.
-template <class T>
-inline void blockWeightsOf(const uint64_t* __restrict prefix, const T* __restrict col, int p,
-                           const float* __restrict count, const float* __restrict inside, float* __restrict weight,
-                           int n)
+// J_j = col[2j] + ... + col[2j + 2p] = plus[j + p] - prefix[j], an exact sum below 2^52: its bits under those
+// of 2^52 make the double 2^52 + J_j, from which J_j comes back exactly and is rounded once to single
+// precision, as a direct conversion rounds it. The weight goes to the block's two columns of pixels and is
+// added to the block's weight sum. Written without branches so that it vectorises.
+MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint64_t* __restrict plus, int p,
+                                   const float* __restrict count, const float* __restrict inside,
+                                   float* __restrict pixel, float* __restrict wsum, int n)
 {
     constexpr uint64_t kTwo52Bits = 0x4330000000000000ull;
     constexpr double kTwo52 = 4503599627370496.0;
     for (int j = 0; j < n; ++j) {
         double exact;
-        const uint64_t bits = (prefix[j + p] - prefix[j] + col[2 * j + 2 * p]) | kTwo52Bits;
+        const uint64_t bits = (plus[j + p] - prefix[j]) | kTwo52Bits;
         std::memcpy(&exact, &bits, sizeof(exact));
         const float J = static_cast<float>(exact - kTwo52);
         const float base = 1.0f - J * 2.3283775e-10f / count[j];
         const float b2 = base * base, b4 = b2 * b2, b8 = b4 * b4;
-        weight[j] = b8 * b8 * inside[j];
-    }
-}
-
-MP_VECTOR_CLONES void blockWeights32(const uint64_t* __restrict prefix, const uint32_t* __restrict col, int p,
-                                     const float* __restrict count, const float* __restrict inside,
-                                     float* __restrict weight, int n)
-{
-    blockWeightsOf(prefix, col, p, count, inside, weight, n);
-}
-
-MP_VECTOR_CLONES void blockWeights64(const uint64_t* __restrict prefix, const uint64_t* __restrict col, int p,
-                                     const float* __restrict count, const float* __restrict inside,
-                                     float* __restrict weight, int n)
-{
-    blockWeightsOf(prefix, col, p, count, inside, weight, n);
-}
-
-// Each block's weight for its two columns of pixels.
-MP_VECTOR_CLONES void pairWeights(const float* __restrict weight, float* __restrict pixel, int blocks)
-{
-    for (int j = 0; j < blocks; ++j) {
-        pixel[2 * j] = weight[j];
-        pixel[2 * j + 1] = weight[j];
+        const float weight = b8 * b8 * inside[j];
+        pixel[2 * j] = weight;
+        pixel[2 * j + 1] = weight;
+        wsum[j] += weight;
     }
 }
 
@@ -265,13 +259,6 @@ MP_VECTOR_CLONES void addTapSums(float* __restrict sum, const unsigned short* __
 {
     for (int i = 0; i < n; ++i)
         sum[i] += static_cast<float>(src[i]) * w[i];
-}
-
-// wsum[j] += w[j]: one tap's weights for a row of blocks.
-MP_VECTOR_CLONES void addWeights(float* __restrict wsum, const float* __restrict w, int n)
-{
-    for (int j = 0; j < n; ++j)
-        wsum[j] += w[j];
 }
 
 // Channel c of pixel (x, y), corrected from its tap sum and weight sum.
@@ -314,6 +301,7 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
             return;
     }
     std::memset(k.zeros, 0, sizeof(k.zeros));
+    std::memset(k.zeroRow, 0, sizeof(k.zeroRow));
     for (int c = 0; c < 3; ++c) {
         const unsigned short* C = s.plane[c];
         std::memset(k.sum, 0, sizeof(float) * kTileW * th);
@@ -321,6 +309,7 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
             std::memset(k.blockWsum, 0, sizeof(k.blockWsum));
         else
             std::memset(k.wsum, 0, sizeof(float) * kTileW * th);
+        std::memset(k.unread, 0, sizeof(k.unread));
         for (int dy = -t; dy <= t; ++dy) {
             // Rows of the region whose pixel and shifted pixel lie inside the image.
             const int ra = MP_max(0, MP_max(-ry0, -dy - ry0)), rb = MP_min(rh, MP_min(height - ry0, height - dy - ry0));
@@ -353,10 +342,16 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                     return r >= ra && r < rb ? C + static_cast<ptrdiff_t>(w) * (ry0 + r + dy) + (rx0 + dx + ia) : k.zeros;
                 };
                 auto largestAt = [&](int r) -> uint64_t { return r >= ra && r < rb ? k.largest[r & (kRing - 1)] : 0; };
+                auto keptAt = [&](int r) -> uint32_t* {
+                    return r >= ra && r < rb ? k.ring + static_cast<size_t>(r & (kRing - 1)) * kRegionW : k.sink;
+                };
+                auto goneAt = [&](int r) -> const uint32_t* {
+                    return r >= ra && r < rb ? k.ring + static_cast<size_t>(r & (kRing - 1)) * kRegionW : k.zeroRow;
+                };
                 std::memset(k.col32, 0, sizeof(uint32_t) * rw);
                 uint32_t* col = k.col32 + ia;
                 for (int r = MP_max(0, ra); r <= MP_min(2 * p, rb - 1); ++r)
-                    k.largest[r & (kRing - 1)] = addSquares(col, rowA(r), rowB(r), n);
+                    k.largest[r & (kRing - 1)] = addSquares(col, rowA(r), rowB(r), keptAt(r), n);
                 // A bound of the column sums of rows [2by, 2by + 2p]: the sum of the rows' largest values.
                 uint64_t bound = 0;
                 for (int r = 0; r <= 2 * p; ++r)
@@ -366,8 +361,8 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                     if (by > 0) {
                         const int in1 = 2 * by + 2 * p - 1, in2 = in1 + 1, out1 = 2 * by - 2, out2 = out1 + 1;
                         uint32_t largest[2];
-                        slideSquares(col, rowA(in1), rowB(in1), rowA(in2), rowB(in2), rowA(out1), rowB(out1),
-                                     rowA(out2), rowB(out2), n, largest);
+                        slideSquares(col, rowA(in1), rowB(in1), keptAt(in1), rowA(in2), rowB(in2), keptAt(in2),
+                                     goneAt(out1), goneAt(out2), n, largest);
                         k.largest[in1 & (kRing - 1)] = largest[0];
                         k.largest[in2 & (kRing - 1)] = largest[1];
                         bound += largestAt(in1) + largestAt(in2);
@@ -387,18 +382,17 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                     // The window of block j is col[2j .. 2j + 2p]. The column sums' low 32 bits are the sums
                     // when the bound is below 2^32; else the sums are taken whole.
                     if (bound < (uint64_t{1} << 32)) {
-                        pairPrefix32(k.col32, k.prefix, nbx + p - 1);
-                        blockWeights32(k.prefix, k.col32, p, k.countOf, k.insideOf, k.weight, nbx);
+                        pairPrefix32(k.col32, k.prefix, k.plus, nbx + p - 1);
                     } else {
                         std::memset(k.col, 0, sizeof(uint64_t) * rw);
                         for (int r = MP_max(2 * by, ra); r <= MP_min(2 * by + 2 * p, rb - 1); ++r)
                             addSquares64(k.col + ia, rowA(r), rowB(r), n);
-                        pairPrefix(k.col, k.prefix, nbx + p - 1);
-                        blockWeights64(k.prefix, k.col, p, k.countOf, k.insideOf, k.weight, nbx);
+                        pairPrefix(k.col, k.prefix, k.plus, nbx + p - 1);
                     }
-                    pairWeights(k.weight, k.pixelWeight, nbx);
-                    if (inside)
-                        addWeights(k.blockWsum + by * kBlocksW, k.weight, nbx);
+                    // The block weight sums count where every pixel's window lies inside; elsewhere they go to
+                    // a row that nothing reads.
+                    blockWeights(k.prefix, k.plus, p, k.countOf, k.insideOf, k.pixelWeight,
+                                 inside ? k.blockWsum + by * kBlocksW : k.unread, nbx);
                     if (xa >= xb)
                         continue;
                     for (int y = y0; y < MP_min(y0 + 2, Y1); ++y) {

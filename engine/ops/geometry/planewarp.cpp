@@ -4,13 +4,14 @@
 // the zoom 1, so each reproduces the source exactly (the sampler's weights are 0 at whole positions).
 //
 // Trapez has an AVX2 worker for the plain case that does the same float steps on eight pixels at a time.
-// Perspective has one too: eight pixels at a time, the logarithm of each pixel
-// from a near log taken at its two neighbouring floats as geolanes describes (lanes whose source pixel or
-// weights they leave open take the library log), then the bilinear samples; so it gives the plain loop's
-// bits. It walks a band in strips of columns, as the turns do.
+// Perspective has one too: eight pixels at a time, the same float steps as the plain loop, its logarithm
+// included (perspectiveLog, a short series whose every step the lanes repeat), then the bilinear samples;
+// so it gives the plain loop's bits. It walks a band in strips of columns, as the turns do.
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <type_traits>
 
@@ -124,6 +125,36 @@ void trapezVectorBand(TaskFuncParams t) { rowBand<TrapezMap, trapezGroups>(t); }
 void trapezVectorBand(TaskFuncParams t) { rowBand<TrapezMap, nullptr>(t); }
 #endif
 
+// The logarithm of Perspective's horizontal step, the same in the plain loop, the blending worker and the
+// lanes. q = 2^e m with m in [sqrt(1/2), sqrt(2)) and x = m - 1 (exact); ln(1 + x) = x - x^2/2 + x^3 P(x)
+// with P of degree 8 fitted for the least largest relative error on that interval, and e ln 2 added in two
+// parts (ln 2 = 0.693359375 - 2.12194440e-4, the first exact in nine bits) so that e ln 2 loses nothing.
+// Within 0.84 of a float step of the true value for every normal positive q; std::log's float lies within
+// one step too, so the two differ by at most two steps (over every float from 0.05 to 3, by at most one).
+// Not a normal positive finite q: std::log.
+constexpr float kLogSeries[9] = {0.3333333f,   -0.24999858f, 0.20001085f,  -0.1667492f, 0.14242676f,
+                                 -0.12305279f, 0.11635628f,  -0.12145083f, 0.07835115f};
+constexpr float kLn2High = 0.693359375f, kLn2Low = -2.12194440e-4f;
+constexpr uint32_t kSqrtHalfBits = 0x3F3504F3u;
+
+inline float perspectiveLog(float q)
+{
+    if (!(q >= FLT_MIN && q <= FLT_MAX))
+        return std::log(q);
+    const int32_t shifted = static_cast<int32_t>(std::bit_cast<uint32_t>(q) - kSqrtHalfBits);
+    const float e = static_cast<float>(shifted >> 23);
+    const float m = std::bit_cast<float>((static_cast<uint32_t>(shifted) & 0x007FFFFFu) + kSqrtHalfBits);
+    const float x = m - 1.0f, z = x * x, z2 = z * z;
+    const float* c = kLogSeries;
+    // P by pairs (Estrin), so the lanes' steps do not wait on one another in a chain of nine.
+    const float p03 = (c[0] + c[1] * x) + (c[2] + c[3] * x) * z;
+    const float p48 = ((c[4] + c[5] * x) + (c[6] + c[7] * x) * z) + c[8] * z2;
+    float y = x * z * (p03 + p48 * z2);
+    y = y + e * kLn2Low;
+    y = y - 0.5f * z;
+    return (x + y) + e * kLn2High;
+}
+
 // Perspective: factor a = pv, b = ph; the row terms gy and kv depend on y only.
 struct PerspectiveMap {
     using State = GeometryBandState;
@@ -139,7 +170,7 @@ struct PerspectiveMap {
         {
             float gx = (static_cast<float>(x) - s.cx) * s.zoom + s.cx;
             gx = gx - (gx - s.cx) * kv;
-            const float kh = std::log(s.b * (gx - s.cx) / static_cast<float>(s.width) + 1.0f);
+            const float kh = perspectiveLog(s.b * (gx - s.cx) / static_cast<float>(s.width) + 1.0f);
             sx = gx - (gx - s.cx) * kh;
             sy = gy - (gy - s.cy) * kh;
             return true;
@@ -148,24 +179,48 @@ struct PerspectiveMap {
 };
 
 #if MP_HAVE_VECTOR_KERNELS
-// Whether the sampler takes the same pixel and weight from positions a and b of eight lanes, and both lie
-// inside (0 <= v < size) or both outside.
-MP_TARGET_AVX2 inline __m256i sameTaps(__m256 a, __m256 b, float size)
+// c[k] + c[k + 1] x of the logarithm's series.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 seriesPair(int k, __m256 x)
 {
-    const __m256 zero = _mm256_setzero_ps(), end = _mm256_set1_ps(size), scale = _mm256_set1_ps(16384.0f);
-    const __m256 insideA = _mm256_and_ps(_mm256_cmp_ps(a, zero, _CMP_GE_OQ), _mm256_cmp_ps(a, end, _CMP_LT_OQ));
-    const __m256 insideB = _mm256_and_ps(_mm256_cmp_ps(b, zero, _CMP_GE_OQ), _mm256_cmp_ps(b, end, _CMP_LT_OQ));
-    const __m256i ia = _mm256_cvttps_epi32(a), ib = _mm256_cvttps_epi32(b);
-    const __m256i wa = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(a, _mm256_cvtepi32_ps(ia)), scale));
-    const __m256i wb = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(b, _mm256_cvtepi32_ps(ib)), scale));
-    const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(ia, ib), _mm256_cmpeq_epi32(wa, wb));
-    return _mm256_andnot_si256(_mm256_castps_si256(_mm256_xor_ps(insideA, insideB)), same);
+    return _mm256_add_ps(_mm256_set1_ps(kLogSeries[k]), _mm256_mul_ps(_mm256_set1_ps(kLogSeries[k + 1]), x));
+}
+
+// perspectiveLog of eight lanes, step for step; lanes whose q is not normal, positive and finite take
+// std::log.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 perspectiveLog8(__m256 q)
+{
+    const __m256i offset = _mm256_set1_epi32(static_cast<int>(kSqrtHalfBits));
+    const __m256i shifted = _mm256_sub_epi32(_mm256_castps_si256(q), offset);
+    const __m256 e = _mm256_cvtepi32_ps(_mm256_srai_epi32(shifted, 23));
+    const __m256 m =
+        _mm256_castsi256_ps(_mm256_add_epi32(_mm256_and_si256(shifted, _mm256_set1_epi32(0x007FFFFF)), offset));
+    const __m256 x = _mm256_sub_ps(m, _mm256_set1_ps(1.0f)), z = _mm256_mul_ps(x, x), z2 = _mm256_mul_ps(z, z);
+    const __m256 p03 = _mm256_add_ps(seriesPair(0, x), _mm256_mul_ps(seriesPair(2, x), z));
+    const __m256 p48 = _mm256_add_ps(_mm256_add_ps(seriesPair(4, x), _mm256_mul_ps(seriesPair(6, x), z)),
+                                     _mm256_mul_ps(_mm256_set1_ps(kLogSeries[8]), z2));
+    __m256 y = _mm256_mul_ps(_mm256_mul_ps(x, z), _mm256_add_ps(p03, _mm256_mul_ps(p48, z2)));
+    y = _mm256_add_ps(y, _mm256_mul_ps(e, _mm256_set1_ps(kLn2Low)));
+    y = _mm256_sub_ps(y, _mm256_mul_ps(_mm256_set1_ps(0.5f), z));
+    __m256 r = _mm256_add_ps(_mm256_add_ps(x, y), _mm256_mul_ps(e, _mm256_set1_ps(kLn2High)));
+    const __m256 normal = _mm256_and_ps(_mm256_cmp_ps(q, _mm256_set1_ps(FLT_MIN), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(q, _mm256_set1_ps(FLT_MAX), _CMP_LE_OQ));
+    if (unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(normal)) & 0xFFu) {
+        alignas(32) float arguments[8], logs[8];
+        _mm256_store_ps(arguments, q);
+        _mm256_store_ps(logs, r);
+        for (; open; open &= open - 1) {
+            const int i = __builtin_ctz(open);
+            logs[i] = std::log(arguments[i]);
+        }
+        r = _mm256_load_ps(logs);
+    }
+    return r;
 }
 
 // PerspectiveMap's plain worker for pixels x .. x + 7 of a row.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const GeometryBandState& s,
                                                                            const PerspectiveMap::Row& row, int x,
-                                                                           int y, unsigned short* out)
+                                                                           unsigned short* out)
 {
     const __m256 cx = _mm256_set1_ps(s.cx);
     const __m256 fx =
@@ -176,42 +231,18 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const
     const __m256 q = _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.b), rx),
                                                  _mm256_set1_ps(static_cast<float>(s.width))),
                                    _mm256_set1_ps(1.0f));
-    // The near log holds for normal positive finite arguments only.
-    const __m256 normal = _mm256_and_ps(_mm256_cmp_ps(q, _mm256_set1_ps(FLT_MIN), _CMP_GE_OQ),
-                                        _mm256_cmp_ps(q, _mm256_set1_ps(FLT_MAX), _CMP_LE_OQ));
-    __m256 low, high;
-    geolanes::neighbours(geolanes::logNear(q), low, high);
-    const __m256 gy = _mm256_set1_ps(row.gy), ry = _mm256_set1_ps(row.gy - s.cy);
-    const __m256 sx = _mm256_sub_ps(gx, _mm256_mul_ps(rx, low));
-    const __m256 sy = _mm256_sub_ps(gy, _mm256_mul_ps(ry, low));
-    const __m256i same = _mm256_and_si256(
-        _mm256_castps_si256(normal),
-        _mm256_and_si256(sameTaps(sx, _mm256_sub_ps(gx, _mm256_mul_ps(rx, high)), static_cast<float>(s.width)),
-                         sameTaps(sy, _mm256_sub_ps(gy, _mm256_mul_ps(ry, high)), static_cast<float>(s.height))));
-    unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
-    if (!open) {
-        geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
-        return;
-    }
-    // The open lanes take the library's log of the same argument; the steps around it are the lanes' own.
-    alignas(32) float arguments[8], logs[8];
-    _mm256_store_ps(arguments, q);
-    _mm256_store_ps(logs, low);
-    for (; open; open &= open - 1) {
-        const int i = __builtin_ctz(open);
-        logs[i] = std::log(arguments[i]);
-    }
-    const __m256 kh = _mm256_load_ps(logs);
-    geolanes::sampleTaps8(s.source, s.width, s.height, _mm256_sub_ps(gx, _mm256_mul_ps(rx, kh)),
-                          _mm256_sub_ps(gy, _mm256_mul_ps(ry, kh)), out);
+    const __m256 kh = perspectiveLog8(q);
+    const __m256 sx = _mm256_sub_ps(gx, _mm256_mul_ps(rx, kh));
+    const __m256 sy = _mm256_sub_ps(_mm256_set1_ps(row.gy), _mm256_mul_ps(_mm256_set1_ps(row.gy - s.cy), kh));
+    geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
 }
 
 // The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
-MP_TARGET_AVX2 int perspectiveGroups(const GeometryBandState& s, const PerspectiveMap::Row& row, int y, int x,
+MP_TARGET_AVX2 int perspectiveGroups(const GeometryBandState& s, const PerspectiveMap::Row& row, int, int x,
                                      int end, unsigned short* out)
 {
     for (; x + 8 <= end; x += 8, out += 24)
-        perspectiveGroup(s, row, x, y, out);
+        perspectiveGroup(s, row, x, out);
     return x;
 }
 #endif

@@ -7,7 +7,18 @@
 //
 // Both passes read only the reduced copies and the source pixel they write, so source and destination may
 // be one image.
+//
+// Without local shapes every reduced pixel has the same kernel K. A kernel row samples one mask row, and
+// along it the sampled mask column only grows, so the row falls into runs of one density m. The kernel rows
+// that sample the same mask row (K / texture height of them) share their columns and runs at every pixel,
+// so their rows of weighted colours can be added first: a difference of two column sums. Along that sum of
+// rows a run's contribution m * sum(w q) is m times the difference of two running sums. The gather then
+// costs a few runs per mask row instead of K samples per kernel row, and at the pixels whose kernels lie
+// inside the row the runs are the same for every pixel, so they go along the row in one loop each. It is
+// used where that is cheaper than the sample loop.
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/codes.h"
@@ -31,6 +42,37 @@ struct Weighted {
     float r, g, b, w;  // the channels as 16-bit values and the brightness weight
 };
 
+// Running sums along a reduced row: w r, w g, w b and w of the pixels before.
+struct Sum4 {
+    double r, g, b, w;
+};
+
+// The gather by runs for one kernel size K (step M and its inverse Q as in gathered()). Kernel rows
+// rowFirst[v] .. rowEnd[v] - 1 sample mask row v. At a pixel whose kernel lies inside the row they cover
+// kernel columns first[v] .. end[v] - 1 (first = end = 0: nothing), whose mask columns start at column[v],
+// in the runs runStart[v] .. runStart[v + 1] - 1: kernel columns first + runFrom .. first + runTo - 1 of
+// density runValue (runs of density 0 left out). A mask row is cut into segments of one density:
+// segmentAt gives the segment of every mask texel, segmentEnd the column after it, segmentValue its
+// density. Kernel column j past a row's first column samples mask column column + (j M >> 16), which
+// reaches offset d at j = reach[d] (K when never).
+struct Runs {
+    int kernel = 0;
+    int64_t step = 0, inverse = 0;
+    const int* rowFirst = nullptr;
+    const int* rowEnd = nullptr;
+    const int* first = nullptr;
+    const int* end = nullptr;
+    const int* column = nullptr;
+    const int* runStart = nullptr;
+    const int* runFrom = nullptr;
+    const int* runTo = nullptr;
+    const float* runValue = nullptr;
+    const int* reach = nullptr;
+    const int* segmentAt = nullptr;
+    const int* segmentEnd = nullptr;
+    const float* segmentValue = nullptr;
+};
+
 struct State : MP_BandState {
     bool light = false;
     int reducedWidth = 0, reducedHeight = 0;  // W', H'
@@ -45,7 +87,13 @@ struct State : MP_BandState {
     unsigned short* reducedSource = nullptr;
     unsigned short* reducedResult = nullptr;
     Weighted* weighted = nullptr;
+    const Runs* runs = nullptr;       // the gather by runs, or null for the sample loop
+    Sum4* columnSums = nullptr;       // reducedHeight + 1 rows: the sums of w r, w g, w b, w of the rows above
+    std::atomic<bool>* short_ = nullptr;  // set by a band that could not have its row memory
 };
+
+// Test switch of the gather: 0 chooses the cheaper, 1 always the sample loop, 2 always the runs.
+std::atomic<int> gatherMode{0};
 
 // The three channels and the brightness weight of every reduced pixel.
 void weightBand(TaskFuncParams t)
@@ -61,6 +109,176 @@ void weightBand(TaskFuncParams t)
             s.weighted[w * y + x] = {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2]),
                                      MP_curveTable[l < 65535 ? l : 65535]};
         }
+}
+
+// The column sums of the weighted colours, for the band's columns (one band: a chunk of 64).
+void columnSumBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.reducedWidth);
+    const size_t x0 = static_cast<size_t>(t.first_row) * 64, x1 = MP_min(w, static_cast<size_t>(t.end_row) * 64);
+    for (size_t x = x0; x < x1; ++x)
+        s.columnSums[x] = Sum4{0.0, 0.0, 0.0, 0.0};
+    for (int y = 0; y < s.reducedHeight; ++y) {
+        const Weighted* q = s.weighted + w * y;
+        const Sum4* above = s.columnSums + w * y;
+        Sum4* sum = s.columnSums + w * (y + 1);
+        for (size_t x = x0; x < x1; ++x) {
+            const double weight = q[x].w;
+            sum[x] = Sum4{above[x].r + weight * q[x].r, above[x].g + weight * q[x].g, above[x].b + weight * q[x].b,
+                          above[x].w + weight};
+        }
+    }
+}
+
+// The gather of pixel x of a row by the runs of mask row v, for a pixel whose kernel reaches past an edge
+// of the row: the trimmed columns as gathered() finds them, then the segments they cross. run holds the
+// running sums of the row sum of the mask row's kernel rows.
+inline void edgeRuns(const State& s, int v, int x, const Sum4* run, Sum4& sum)
+{
+    const Runs& r = *s.runs;
+    const int w = s.reducedWidth, tw = s.texWidth, kernel = r.kernel, half = kernel >> 1;
+    const int left = s.left[v], right = s.right[v];
+    if (left >= tw)
+        return;
+    const int first = MP_max(0, half - x);
+    const int end = MP_min(kernel, w - (x - half));
+    const int64_t o = static_cast<int64_t>(first) * tw / kernel;
+    const int64_t span = static_cast<int64_t>(end) * tw / kernel;
+    int b = first, e = end;
+    if (o < left)
+        b = first + static_cast<int>(((left - o) * r.inverse) >> 15);
+    if (right < span)
+        e = end - static_cast<int>((r.inverse * (span - right)) >> 15);
+    if (b >= e)
+        return;
+    const int c0 = static_cast<int>(static_cast<int64_t>(b) * tw / kernel);
+    const Sum4* p = run + (x - half + b);
+    const int n = e - b;
+    int segment = r.segmentAt[static_cast<size_t>(v) * static_cast<size_t>(tw) + static_cast<size_t>(c0)];
+    for (int j = 0; j < n; ++segment) {
+        const int columnEnd = r.segmentEnd[segment];
+        // The last segment of a mask row also takes the samples clamped to its last column.
+        const int j1 = columnEnd >= tw ? n : MP_min(n, r.reach[columnEnd - c0]);
+        const double m = r.segmentValue[segment];
+        if (m != 0.0) {
+            sum.r += m * (p[j1].r - p[j].r);
+            sum.g += m * (p[j1].g - p[j].g);
+            sum.b += m * (p[j1].b - p[j].b);
+            sum.w += m * (p[j1].w - p[j].w);
+        }
+        j = j1;
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The runs k0 .. k1 - 1 at pixels half .. last of a row, four pixels at a time with a pixel's four sums in
+// one register: the same operations in the same order as the plain loop, so the same bits. Returns the
+// first pixel left for the plain loop.
+MP_TARGET_AVX2 int interiorRunsAvx2(const Runs& r, int k0, int k1, int half, int last, const Sum4* run, Sum4* sum)
+{
+    int x = half;
+    for (; x + 3 <= last; x += 4) {
+        double* out = &sum[x].r;
+        __m256d a0 = _mm256_loadu_pd(out), a1 = _mm256_loadu_pd(out + 4);
+        __m256d a2 = _mm256_loadu_pd(out + 8), a3 = _mm256_loadu_pd(out + 12);
+        const double* p = &run[x - half].r;
+        for (int k = k0; k < k1; ++k) {
+            const __m256d m = _mm256_set1_pd(static_cast<double>(r.runValue[k]));
+            const double* from = p + 4 * static_cast<ptrdiff_t>(r.runFrom[k]);
+            const double* to = p + 4 * static_cast<ptrdiff_t>(r.runTo[k]);
+            a0 = _mm256_add_pd(a0, _mm256_mul_pd(m, _mm256_sub_pd(_mm256_loadu_pd(to), _mm256_loadu_pd(from))));
+            a1 = _mm256_add_pd(a1, _mm256_mul_pd(m, _mm256_sub_pd(_mm256_loadu_pd(to + 4), _mm256_loadu_pd(from + 4))));
+            a2 = _mm256_add_pd(a2, _mm256_mul_pd(m, _mm256_sub_pd(_mm256_loadu_pd(to + 8), _mm256_loadu_pd(from + 8))));
+            a3 = _mm256_add_pd(a3, _mm256_mul_pd(m, _mm256_sub_pd(_mm256_loadu_pd(to + 12), _mm256_loadu_pd(from + 12))));
+        }
+        _mm256_storeu_pd(out, a0);
+        _mm256_storeu_pd(out + 4, a1);
+        _mm256_storeu_pd(out + 8, a2);
+        _mm256_storeu_pd(out + 12, a3);
+    }
+    return x;
+}
+#endif
+
+// Reduced row y by the runs: for every mask row, the row sum of its kernel rows (clipped to the image) and
+// its running sums, then its runs added at every pixel; the means into the reduced result.
+void gatherRowByRuns(const State& s, int y, Sum4* run, Sum4* sum)
+{
+    const Runs& r = *s.runs;
+    const int w = s.reducedWidth, h = s.reducedHeight, kernel = r.kernel, half = kernel >> 1;
+    const size_t width = static_cast<size_t>(w);
+    // Pixels half .. last have their kernels inside the row.
+    const int last = w - kernel + half;
+    for (int x = 0; x < w; ++x)
+        sum[x] = Sum4{0.0, 0.0, 0.0, 0.0};
+    const int i0 = MP_max(0, half - y), i1 = MP_min(kernel, h - (y - half));
+    for (int v = 0; v < s.texHeight; ++v) {
+        const int lo = MP_max(r.rowFirst[v], i0), hi = MP_min(r.rowEnd[v], i1);
+        if (lo >= hi || s.left[v] >= s.texWidth)
+            continue;
+        const Sum4* top = s.columnSums + width * static_cast<size_t>(y - half + lo);
+        const Sum4* bottom = s.columnSums + width * static_cast<size_t>(y - half + hi);
+        Sum4 running{0.0, 0.0, 0.0, 0.0};
+        run[0] = running;
+        for (int x = 0; x < w; ++x) {
+            running.r += bottom[x].r - top[x].r;
+            running.g += bottom[x].g - top[x].g;
+            running.b += bottom[x].b - top[x].b;
+            running.w += bottom[x].w - top[x].w;
+            run[x + 1] = running;
+        }
+        const int k0 = r.runStart[v], k1 = r.runStart[v + 1];
+        int x = half;
+#if MP_HAVE_VECTOR_KERNELS
+        if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+            x = interiorRunsAvx2(r, k0, k1, half, last, run, sum);
+#endif
+        for (; x <= last; ++x) {
+            Sum4 at = sum[x];
+            const Sum4* p = run + (x - half);
+            for (int k = k0; k < k1; ++k) {
+                const double m = r.runValue[k];
+                const Sum4 &from = p[r.runFrom[k]], &to = p[r.runTo[k]];
+                at.r += m * (to.r - from.r);
+                at.g += m * (to.g - from.g);
+                at.b += m * (to.b - from.b);
+                at.w += m * (to.w - from.w);
+            }
+            sum[x] = at;
+        }
+        for (int x = 0; x < w; ++x) {
+            if (x >= half && x <= last) {
+                x = last;
+                continue;
+            }
+            edgeRuns(s, v, x, run, sum[x]);
+        }
+    }
+    const unsigned short* in = s.reducedSource + 3 * width * static_cast<size_t>(y);
+    unsigned short* o = s.reducedResult + 3 * width * static_cast<size_t>(y);
+    for (int x = 0; x < w; ++x, in += 3, o += 3) {
+        if (!(sum[x].w > 0.0)) {
+            o[0] = in[0], o[1] = in[1], o[2] = in[2];
+            continue;
+        }
+        o[0] = MP_FrameClamp16(static_cast<float>(sum[x].r / sum[x].w));
+        o[1] = MP_FrameClamp16(static_cast<float>(sum[x].g / sum[x].w));
+        o[2] = MP_FrameClamp16(static_cast<float>(sum[x].b / sum[x].w));
+    }
+}
+
+void gatherRunsBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    static thread_local MP_FrameBlock rowBlock;
+    auto* run = static_cast<Sum4*>(rowBlock.get(sizeof(Sum4) * (2 * static_cast<uint64_t>(s.reducedWidth) + 1)));
+    if (!run) {
+        s.short_->store(true, std::memory_order_relaxed);
+        return;
+    }
+    for (int y = t.first_row; y < t.end_row; ++y)
+        gatherRowByRuns(s, y, run, run + s.reducedWidth + 1);
 }
 
 // The shape-weighted mean around reduced pixel (x, y) with a kernel of K pixels (offsets -(K >> 1) ..
@@ -307,7 +525,108 @@ void tablesBand(TaskFuncParams t)
     }
 }
 
+// The tables of the gather by runs for kernel K, in memory of runsBytes(K, tw, th) bytes. Returns the
+// estimated cost of a pixel whose kernel lies inside the row by runs and, in *samples, by the sample loop
+// (eight samples at a time with vectors).
+size_t runsBytes(int tw, int th)
+{
+    const size_t texels = static_cast<size_t>(tw) * static_cast<size_t>(th), rows = static_cast<size_t>(th);
+    return sizeof(int) * (6 * rows + 1 + static_cast<size_t>(tw) + 1 + 4 * texels) + sizeof(float) * 2 * texels;
+}
+
+double buildRuns(const State& s, int kernel, void* memory, Runs& r, double* samples)
+{
+    const int tw = s.texWidth, th = s.texHeight;
+    const size_t texels = static_cast<size_t>(tw) * static_cast<size_t>(th);
+    int* rowFirst = static_cast<int*>(memory);
+    int* rowEnd = rowFirst + th;
+    int* first = rowEnd + th;
+    int* end = first + th;
+    int* column = end + th;
+    int* runStart = column + th;
+    int* reach = runStart + th + 1;
+    int* segmentAt = reach + tw + 1;
+    int* segmentEnd = segmentAt + texels;
+    int* runFrom = segmentEnd + texels;
+    int* runTo = runFrom + texels;
+    float* segmentValue = reinterpret_cast<float*>(runTo + texels);
+    float* runValue = segmentValue + texels;
+    r.kernel = kernel;
+    r.step = static_cast<int64_t>(static_cast<double>(tw) / kernel * 65536.0);
+    r.inverse = (int64_t{1} << 31) / r.step;
+    int d = 0;
+    for (int j = 0; j < kernel; ++j) {
+        const int64_t offset = (static_cast<int64_t>(j) * r.step) >> 16;
+        while (d <= tw && d <= offset)
+            reach[d++] = j;
+    }
+    while (d <= tw)
+        reach[d++] = kernel;
+    int segment = 0;
+    for (int v = 0; v < th; ++v) {
+        const unsigned char* maskRow = s.mask + static_cast<size_t>(v) * static_cast<size_t>(tw);
+        int* at = segmentAt + static_cast<size_t>(v) * static_cast<size_t>(tw);
+        for (int c = 0; c < tw; ++segment) {
+            const unsigned char value = maskRow[c];
+            while (c < tw && maskRow[c] == value)
+                at[c++] = segment;
+            segmentEnd[segment] = c;
+            segmentValue[segment] = static_cast<float>(value);
+        }
+        rowFirst[v] = rowEnd[v] = 0;
+    }
+    // Kernel row i samples mask row i * th / K, which only grows with i.
+    for (int i = kernel - 1; i >= 0; --i) {
+        const int v = static_cast<int>(static_cast<int64_t>(i) * th / kernel);
+        if (rowEnd[v] == 0)
+            rowEnd[v] = i + 1;
+        rowFirst[v] = i;
+    }
+    double byRuns = 0.0, bySamples = 0.0;
+    const double perSample = MP_VectorLevelNow() >= MP_VECTOR_AVX2 ? 2.0 : 8.0;
+    int runCount = 0;
+    for (int v = 0; v < th; ++v) {
+        runStart[v] = runCount;
+        const int left = s.left[v], right = s.right[v];
+        int b = 0, e = 0;
+        if (left < tw && rowEnd[v] > rowFirst[v]) {
+            e = kernel;
+            if (0 < left)
+                b = static_cast<int>((left * r.inverse) >> 15);
+            if (right < tw)
+                e = kernel - static_cast<int>((r.inverse * (tw - right)) >> 15);
+        }
+        if (b >= e)
+            b = e = 0;
+        first[v] = b, end[v] = e;
+        column[v] = static_cast<int>(static_cast<int64_t>(b) * tw / kernel);
+        const int n = e - b, c0 = column[v];
+        int segmentHere = segmentAt[static_cast<size_t>(v) * static_cast<size_t>(tw) + static_cast<size_t>(c0)];
+        for (int j = 0; j < n; ++segmentHere) {
+            const int columnEnd = segmentEnd[segmentHere];
+            const int j1 = columnEnd >= tw ? n : MP_min(n, reach[columnEnd - c0]);
+            if (segmentValue[segmentHere] != 0.0f && j1 > j) {
+                runFrom[runCount] = b + j, runTo[runCount] = b + j1;
+                runValue[runCount++] = segmentValue[segmentHere];
+            }
+            j = j1;
+        }
+        if (n > 0) {
+            byRuns += 3.0 + 2.0 * (runCount - runStart[v]);
+            bySamples += perSample * n * (rowEnd[v] - rowFirst[v]);
+        }
+    }
+    runStart[th] = runCount;
+    r.rowFirst = rowFirst, r.rowEnd = rowEnd, r.first = first, r.end = end, r.column = column;
+    r.runStart = runStart, r.runFrom = runFrom, r.runTo = runTo, r.runValue = runValue, r.reach = reach;
+    r.segmentAt = segmentAt, r.segmentEnd = segmentEnd, r.segmentValue = segmentValue;
+    *samples = bySamples;
+    return byRuns;
+}
+
 }  // namespace aperture
+
+void MP_BokehSetGatherMode(int mode) { aperture::gatherMode.store(mode, std::memory_order_relaxed); }
 
 float MP_bokehTurn(int shape, int light, float angle)
 {
@@ -395,8 +714,38 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         return MP_OUTOFMEMORY;
     MP_FrameRunRows(weightBand, MP_FrameTask(s), reducedHeight, MP_FrameBandCount());
     s.evenKernel = !light || s.blend;
-    if (const int code = MP_FrameRunPasses(gatherBand, MP_FrameTask(s), reducedHeight, 1); code != MP_SUCCESS)
+    // One kernel for every pixel: the runs where they are cheaper than the samples (or as the test switch
+    // says).
+    int kernel = MP_toInt(static_cast<float>(texWidth) * s.blurSize, 0, 1 << 29);
+    if (s.evenKernel)
+        kernel &= ~1;
+    const int mode = gatherMode.load(std::memory_order_relaxed);
+    Runs runs;
+    bool byRuns = false;
+    if (params->geometry_needed == 0 && mode != 1 && kernel >= (s.evenKernel ? 2 : 1) &&
+        static_cast<int64_t>(static_cast<double>(texWidth) / kernel * 65536.0) > 0) {
+        static thread_local MP_FrameBlock runsBlock, sumsBlock;
+        void* tables = runsBlock.get(runsBytes(texWidth, texHeight));
+        if (!tables)
+            return MP_OUTOFMEMORY;
+        double samples = 0.0;
+        if (buildRuns(s, kernel, tables, runs, &samples) < samples || mode == 2) {
+            s.columnSums = static_cast<Sum4*>(sumsBlock.get(static_cast<uint64_t>(reducedWidth) *
+                                                            (static_cast<uint64_t>(reducedHeight) + 1) * sizeof(Sum4)));
+            if (!s.columnSums)
+                return MP_OUTOFMEMORY;
+            MP_FrameRunRows(columnSumBand, MP_FrameTask(s), (reducedWidth + 63) / 64, MP_FrameBandCount());
+            s.runs = &runs;
+            byRuns = true;
+        }
+    }
+    std::atomic<bool> rowsShort{false};
+    s.short_ = &rowsShort;
+    if (const int code = MP_FrameRunPasses(byRuns ? gatherRunsBand : gatherBand, MP_FrameTask(s), reducedHeight, 1);
+        code != MP_SUCCESS)
         return code;
+    if (rowsShort.load())
+        return MP_OUTOFMEMORY;
     std::memcpy(params->p[blocks.geometry], saved, sizeof saved);
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;

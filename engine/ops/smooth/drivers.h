@@ -188,6 +188,9 @@ void MP_calcBokehShapeMask(const unsigned short* turned, unsigned char* mask, in
 // second) drawn once per shape from a fixed seed of the engine's generator, which it reseeds. At the start
 // of a video A is the angle control.
 float MP_bokehTurn(int shape, int light, float angle);
+// Test switch of the bokeh gather: 0 (the start value) takes the sum over runs of one density or the loop
+// over every sample, whichever is cheaper for the kernel; 1 always the sample loop, 2 always the runs.
+void MP_BokehSetGatherMode(int mode);
 
 // ---- Glow family (glowfield.cpp, kirlian.cpp, fire.cpp, smoke.cpp, softkirlian.cpp) and vignette
 // compensation (vignette.cpp)

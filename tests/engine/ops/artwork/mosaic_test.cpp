@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "engine/core/services/rescale.h"
 #include "engine/core/texslots.h"
 #include "engine/ops/op_test_util.h"
 
@@ -135,6 +140,102 @@ TEST(FotoMosaik, DefaultsGiveSevenHundredTwentyTilesOfThirteenByTen)
                 ASSERT_NEAR(grey, in.at(left, top)[0], 9) << left << "," << top;
             }
         }
+}
+
+// The photo mosaic written out plainly, for the plain layer at full opacity: the tile store as the operator
+// builds it (k x k cut-outs scaled to the tile size, five tone curves, four orientations), then every block
+// compared with every tile sample by sample (the rows' absolute differences, each row's sum shifted right
+// by 8; the first of equal tiles wins) and painted with its tile, toned towards the block's average.
+optest::Image plainFotoMosaik(const optest::Image& in, float fineness, float cutouts, float toning)
+{
+    const int w = in.width, h = in.height;
+    const float q = (1.0f - fineness) * 0.022f + 0.008f;
+    const int k = std::clamp(static_cast<int>((cutouts + 0.001f) * 9.0f + 1.0f), 1, 10);
+    const int tw = std::max(5, static_cast<int>(static_cast<float>(w) * q));
+    const int th = std::max(5, static_cast<int>(static_cast<float>(h) * q));
+    const size_t samples = static_cast<size_t>(tw) * th * 3;
+    std::vector<uint16_t> tiles, work(samples), toned(samples);
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < k; ++j) {
+            const int x0 = std::min(w * j / k, w - 1), x1 = std::max(w * (j + 1) / k, x0 + 1);
+            const int y0 = std::min(h * i / k, h - 1), y1 = std::max(h * (i + 1) / k, y0 + 1);
+            MP_MT_RescaleImage(float(tw), float(th), float(tw), float(w), float(h), float(x0), float(y0), float(x1),
+                               float(y1), in.pixels.data(), work.data());
+            for (float e : {0.25f, 0.5f, 1.0f, 2.0f, 4.0f}) {
+                for (size_t n = 0; n < samples; ++n)
+                    toned[n] = static_cast<uint16_t>(std::pow(work[n] * (1.0f / 65535.0f), e) * 65535.0f);
+                for (int o = 0; o < 4; ++o)
+                    for (int y = 0; y < th; ++y)
+                        for (int x = 0; x < tw; ++x)
+                            for (int c = 0; c < 3; ++c) {
+                                const int sy = (o == 1 || o == 3) ? th - 1 - y : y;
+                                const int sx = (o == 2 || o == 3) ? tw - 1 - x : x;
+                                tiles.push_back(toned[(size_t(sy) * tw + sx) * 3 + c]);
+                            }
+            }
+        }
+    const int count = 20 * k * k;
+    optest::Image out(w, h);
+    for (int top = 0; top < h; top += th)
+        for (int left = 0; left < w; left += tw) {
+            const int rows = std::min(th, h - top), columns = std::min(tw, w - left);
+            int best = 0;
+            int64_t bestDistance = INT64_MAX;
+            for (int t = 0; t < count; ++t) {
+                int64_t distance = 0;
+                for (int r = 0; r < rows; ++r) {
+                    int64_t row = 0;
+                    for (int x = 0; x < columns; ++x)
+                        for (int c = 0; c < 3; ++c)
+                            row += std::abs(in.at(left + x, top + r)[c] - tiles[t * samples + (size_t(r) * tw + x) * 3 + c]);
+                    distance += row >> 8;
+                }
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = t;
+                }
+            }
+            uint64_t sum[3] = {0, 0, 0};
+            for (int r = 0; r < rows; ++r)
+                for (int x = 0; x < columns; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += in.at(left + x, top + r)[c];
+            const uint64_t n = uint64_t(rows) * columns;
+            const float average[3] = {float(sum[0] / n), float(sum[1] / n), float(sum[2] / n)};
+            const float brightness = std::fmax(0.001f, (average[0] + average[1] + average[2]) / 3.0f * (1.0f / 65535.0f));
+            for (int r = 0; r < rows; ++r)
+                for (int x = 0; x < columns; ++x) {
+                    const uint16_t* p = &tiles[best * samples + (size_t(r) * tw + x) * 3];
+                    const float b = (float(p[0]) + p[1] + p[2]) / 3.0f * (1.0f / 65535.0f);
+                    for (int c = 0; c < 3; ++c) {
+                        const float v = p[c] * (1.0f - toning) + std::fmin(65535.0f, average[c] * b / brightness) * toning;
+                        out.at(left + x, top + r)[c] = static_cast<uint16_t>(v > 0.0f ? (v < 65535.0f ? v : 65535.0f) : 0.0f);
+                    }
+                }
+        }
+    return out;
+}
+
+// Most tiles are passed over by a bound on their distance; the chosen tiles must stay the full comparison's.
+// The finest tiles (5 x 5) with 2,000 of them, the defaults, and the coarsest with 20 tiles, on widths and
+// heights that leave part blocks at the right and the bottom; a smooth picture with noise, where many tiles
+// come close.
+TEST(FotoMosaik, TilesChosenAsTheFullComparisonChoosesThem)
+{
+    const struct {
+        int width, height;
+        float fineness, cutouts, toning;
+    } cases[] = {{96, 61, 1.0f, 1.0f, 0.5f}, {161, 122, 0.75f, 0.56f, 0.3f}, {403, 302, 0.0f, 0.0f, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " " << c.fineness << " " << c.cutouts);
+        optest::Image in = optest::randomImage(c.width, c.height, 72);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    in.at(x, y)[ch] = static_cast<uint16_t>(in.at(x, y)[ch] / 16 + (x * 150 + y * (90 + 40 * ch)) % 60000);
+        EXPECT_EQ(optest::applied(kFoto, in, *mosaic(c.fineness, c.cutouts, c.toning)).pixels,
+                  plainFotoMosaik(in, c.fineness, c.cutouts, c.toning).pixels);
+    }
 }
 
 }  // namespace

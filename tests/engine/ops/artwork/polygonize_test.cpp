@@ -1,6 +1,8 @@
 // Polygon mosaic: meshes of flat polygons, their colour merge, borders and the elongated-image mends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/codes.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/op_test_util.h"
 
@@ -160,6 +163,46 @@ TEST(Polygonize, ColourMergeEqualsThePairwiseLoop)
             MP_PolygonMergeColours(colours.data(), count, threshold, merged.data(), order.data(), keys.data());
             EXPECT_EQ(merged, expected);
         }
+    }
+}
+
+// The edge measure that places the points runs eight pixels side by side where a row's footprint fits
+// between the image's sides; it must give the one-by-one loop's values, so the meshes are the same. Reaches 1,
+// 15 and 50 (the slider's end) over footprints of a disc and of uneven row widths, on a picture with edges
+// in both directions.
+TEST(Polygonize, EdgeMeasureOfEightPixelsMatchesThePixelByPixelLoop)
+{
+    struct LevelCap {
+        explicit LevelCap(MP_VectorLevel level) { MP_VectorSetLevelCap(level); }
+        ~LevelCap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    const struct {
+        float radius;
+        bool disc;
+        int width;
+    } cases[] = {{0.02f, true, 61}, {0.3f, true, 203}, {1.0f, true, 203}, {0.3f, false, 150}, {1.0f, false, 37}};
+    optest::Image in = optest::randomImage(203, 41, 25);
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                in.at(x, y)[c] = static_cast<uint16_t>(in.at(x, y)[c] / 4 + ((x / 17 + y / 9) % 2) * 40000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.radius << " " << c.disc << " " << c.width);
+        optest::Image part(c.width, in.height);
+        for (int y = 0; y < in.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                for (int k = 0; k < 3; ++k)
+                    part.at(x, y)[k] = in.at(x, y)[k];
+        auto p = mesh(0.3f, 0.98f);
+        p->p[0][0] = c.radius;
+        const int reach = std::max(1, static_cast<int>(c.radius * 50.0f));
+        for (int dy = -reach; dy <= reach; ++dy)
+            p->lx[MP_MAX_KERNEL_HEIGHT + dy] = static_cast<short>(
+                c.disc ? std::sqrt(static_cast<float>(reach * reach - dy * dy)) : 1 + ((dy + 60) * 7) % 40);
+        std::unique_ptr<LevelCap> cap = std::make_unique<LevelCap>(MP_VECTOR_PLAIN);
+        const optest::Image plain = optest::applied(kPolygonize, part, *p);
+        cap.reset();
+        EXPECT_EQ(optest::applied(kPolygonize, part, *p).pixels, plain.pixels);
     }
 }
 

@@ -2,8 +2,10 @@
 // the coordinate image follow the hand-computed ranges of the keystone, the stretch and the shear.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "engine/core/samplers.h"
 #include "engine/ops/geometry/geometry_test_util.h"
 
 namespace {
@@ -72,8 +74,7 @@ TEST(GeometryPlaneWarp, PerspectiveWithTheCentreAtTheTopStaysDefinedOnEveryRow)
 
 // Perspective's vector worker against the plain loop, bit for bit: every width up to 67 (no group of
 // eight, one, several, with every leftover), a few heights, both factors at their ends and in between,
-// zooms and centres (one on the corner), and a larger picture whose many pixels put source positions
-// on both sides of the bracket of the near logarithm.
+// zooms and centres (one on the corner), and a larger picture.
 TEST(GeometryPlaneWarp, PerspectiveVectorRowsEqualThePlainRows)
 {
     struct Case {
@@ -98,6 +99,85 @@ TEST(GeometryPlaneWarp, PerspectiveVectorRowsEqualThePlainRows)
             check(w, 1 + w % 7);
         check(240, 160);
     }
+}
+
+// Perspective's steps as the formula gives them, in float with the library's logarithm: sliders vertical,
+// horizontal, zoom and the centre as fractions.
+struct PerspectiveCase {
+    float vertical, horizontal, zoom, cx, cy;
+};
+
+// The picture the formula samples from `in`, with kh taken `steps` float steps away from the library's
+// log and then scaled by `slip`.
+optest::Image perspectiveByFormula(const optest::Image& in, const PerspectiveCase& c, int steps, float slip)
+{
+    const int w = in.width, h = in.height;
+    const float a = 0.5f - c.vertical, b = 0.5f - c.horizontal, zoom = 1.0f / (c.zoom + 1.0f);
+    const float cx = static_cast<float>(w) * c.cx, cy = static_cast<float>(h) * c.cy;
+    optest::Image out(w, h);
+    for (int y = 0; y < h; ++y) {
+        float gy = (static_cast<float>(y) - cy) * zoom + cy;
+        const float kv = std::log(a * (gy - cy) / static_cast<float>(h) + 1.0f);
+        gy = gy - (gy - cy) * kv;
+        for (int x = 0; x < w; ++x) {
+            float gx = (static_cast<float>(x) - cx) * zoom + cx;
+            gx = gx - (gx - cx) * kv;
+            float kh = std::log(b * (gx - cx) / static_cast<float>(w) + 1.0f);
+            for (int k = 0; k < std::abs(steps); ++k)
+                kh = std::nextafter(kh, steps > 0 ? INFINITY : -INFINITY);
+            kh *= slip;
+            const float sx = gx - (gx - cx) * kh, sy = gy - (gy - cy) * kh;
+            uint16_t* o = out.at(x, y);
+            if (sx >= 0.0f && sx < static_cast<float>(w) && sy >= 0.0f && sy < static_cast<float>(h))
+                MP_tex2D16intBilinearShort(sx, sy, w, h, in.pixels.data(), o, o + 1, o + 2);
+        }
+    }
+    return out;
+}
+
+// The pixels of `out` that the formula gives with none of the logarithms within two float steps of the
+// library's (the operator's own logarithm and the library's each lie within one step of the true value).
+int pixelsOffTheFormula(const optest::Image& in, const optest::Image& out, const PerspectiveCase& c)
+{
+    std::vector<optest::Image> near;
+    for (int steps = -2; steps <= 2; ++steps)
+        near.push_back(perspectiveByFormula(in, c, steps, 1.0f));
+    int off = 0;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            const uint16_t* o = out.at(x, y);
+            bool found = false;
+            for (const optest::Image& n : near)
+                found = found || std::equal(o, o + 3, n.at(x, y));
+            off += found ? 0 : 1;
+        }
+    return off;
+}
+
+// Perspective against the formula with the library's logarithm, in the vector worker and in the plain
+// loop: both factors at their ends and in between, zoom at both ends, the centre in the middle, on the top
+// edge and in a corner, on a picture wide enough for strips and leftovers and on a narrow one. A picture
+// sampled with a logarithm a millionth too large is told apart.
+TEST(GeometryPlaneWarp, PerspectiveSamplesWhereTheFormulaSamples)
+{
+    const PerspectiveCase cases[] = {
+        {0.3f, 0.6f, 0.1f, 0.5f, 0.5f}, {0.0f, 1.0f, 0.0f, 0.5f, 0.5f}, {1.0f, 0.0f, 1.0f, 0.2f, 0.7f},
+        {0.0f, 0.5f, 0.0f, 0.5f, 0.0f}, {0.5f, 0.9f, 0.0f, 0.0f, 1.0f}, {0.9f, 0.2f, 0.3f, 1.0f, 0.0f},
+    };
+    for (const PerspectiveCase& c : cases)
+        for (const auto& [w, h] : {std::pair{301, 97}, std::pair{13, 40}}) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " factors " + std::to_string(c.vertical) +
+                         ", " + std::to_string(c.horizontal) + " zoom " + std::to_string(c.zoom));
+            const optest::Image in = optest::randomImage(w, h, 5 + w);
+            auto p = warp({c.vertical, c.horizontal, c.zoom});
+            geotest::setPosition(*p, 3, c.cx, c.cy);
+            EXPECT_EQ(pixelsOffTheFormula(in, optest::applied("MP_calcPixelPerspective", in, *p), c), 0);
+            optest::ScopedVectorCap plain;
+            EXPECT_EQ(pixelsOffTheFormula(in, optest::applied("MP_calcPixelPerspective", in, *p), c), 0);
+        }
+    const PerspectiveCase c = cases[1];
+    const optest::Image in = optest::randomImage(301, 97, 3);
+    EXPECT_GT(pixelsOffTheFormula(in, perspectiveByFormula(in, c, 0, 1.000001f), c), 0);
 }
 
 // Trapez's vector worker against the plain loop, bit for bit: every width up to 67 (no group of eight,

@@ -57,6 +57,12 @@ auto hexagon(int r)
     };
 }
 
+// The gather mode for one scope (0 chooses, 1 the sample loop, 2 the runs).
+struct ScopedGather {
+    explicit ScopedGather(int mode) { MP_BokehSetGatherMode(mode); }
+    ~ScopedGather() { MP_BokehSetGatherMode(0); }
+};
+
 class Bokeh : public ::testing::Test {
 protected:
     void SetUp() override
@@ -229,6 +235,7 @@ TEST_F(Bokeh, EveryDriverProperty)
 // same bits as with the plain loop, for even and odd kernels, a small and a wide shape and the light.
 TEST_F(Bokeh, VectorRowsEqualThePlainRows)
 {
+    ScopedGather samples(1);
     struct Case {
         const char* name;
         const char* kernel;
@@ -252,6 +259,69 @@ TEST_F(Bokeh, VectorRowsEqualThePlainRows)
             ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
         }
     }
+}
+
+// The gather by runs of one density sums what the sample loop sums, within one step of 16 bits: hard and
+// graded shapes, turned so that their edges are soft, kernels from a few pixels to wider than the reduced
+// image (every pixel an edge pixel), a shape wider than the kernel (samples skip texture columns), even
+// and odd kernels, on pictures whose rows and columns all reach an edge somewhere; with and without the
+// vector loop of the runs.
+TEST_F(Bokeh, RunsEqualTheSamples)
+{
+    // Blur shape 5: density falling from the centre in 16 rings, so a row has many segments. The slot
+    // takes the block over.
+    {
+        auto* rings = static_cast<uint16_t*>(std::malloc(41 * 29 * 6));
+        for (int y = 0; y < 29; ++y)
+            for (int x = 0; x < 41; ++x) {
+                const double r = std::hypot(x - 20.0, (y - 14.0) * 1.4);
+                const int level = r < 20.0 ? 15 - static_cast<int>(r * 0.75) : 0;
+                for (int k = 0; k < 3; ++k)
+                    rings[3 * (static_cast<size_t>(y) * 41 + x) + k] = static_cast<uint16_t>(std::max(level, 0) * 0x1100);
+            }
+        ASSERT_EQ(MP_UI_SetTexture(73, 41, 29, rings, 6), MP_SUCCESS);
+    }
+    struct Case {
+        const char* name;
+        const char* kernel;
+        float shape, size, angle;
+    };
+    const Case cases[] = {
+        {"small disc", kBlur, 0.0f, 0.1f, 0.5f},
+        {"turned hexagon", kBlur, 1.0f / 31.0f, 0.3f, 0.37f},
+        {"hexagon wider than the picture", kBlur, 1.0f / 31.0f, 0.8f, 0.2f},
+        {"shape wider than the kernel", kBlur, 4.0f / 31.0f, 0.03f, 0.5f},
+        {"rings", kBlur, 5.0f / 31.0f, 0.4f, 0.45f},
+        {"light, odd kernel", kLight, 0.0f, 0.33f, 0.3f},
+    };
+    for (const Case& c : cases)
+        for (auto [w, h] : {std::pair{90, 70}, std::pair{37, 101}}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(w) + " x " + std::to_string(h));
+            auto p = record(c.shape, 0.4f, 0.3f, 1.0f);
+            p->p[1][0] = c.size;
+            p->p[2][0] = c.angle;
+            const Image in = optest::randomImage(w, h, 900 + w);
+            Image bySamples, byRuns, byPlainRuns;
+            {
+                ScopedGather samples(1);
+                bySamples = optest::applied(c.kernel, in, *p);
+            }
+            {
+                ScopedGather runs(2);
+                byRuns = optest::applied(c.kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                byPlainRuns = optest::applied(c.kernel, in, *p);
+            }
+            int worst = 0, changed = 0;
+            for (size_t i = 0; i < byRuns.pixels.size(); ++i) {
+                worst = std::max(worst, std::abs(byRuns.pixels[i] - bySamples.pixels[i]));
+                changed += bySamples.pixels[i] != in.pixels[i];
+            }
+            EXPECT_LE(worst, 1);
+            EXPECT_GT(changed, static_cast<int>(in.pixels.size()) / 2);
+            EXPECT_EQ(byPlainRuns, byRuns);
+        }
+    MP_UI_FreeTexture(73);
 }
 
 }  // namespace
