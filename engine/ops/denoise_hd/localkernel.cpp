@@ -10,8 +10,8 @@
 // q + d lies outside the image), taken per offset d over a tile of blocks: a running sum down the columns
 // modulo 2^32, which is the whole sum where the rows' largest values add up to less than 2^32 (elsewhere the
 // block row's column sums are taken whole in 64 bits), then prefix sums of column pairs along each block row,
-// all in exact integers. The rows of D are made where the running sum takes them in and made again where it
-// lets them go, straight from the channel plane, so no row of D is ever stored. A block of the naive form
+// all in exact integers. A row of D is made from the channel plane where the running sum takes it in, added
+// at once and kept in a ring until the sum lets it go. A block of the naive form
 // costs (2t + 1)^2 taps x (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the
 // tile. The channels go one after the other, so one channel's sums, the plane and the source rows of a tile
 // stay in the worker's second-level cache. The offsets are visited in the order of the plain per-pixel loop
@@ -52,19 +52,22 @@ constexpr int kBlocksW = kTileW / 2;
 constexpr int kBlocksH = kTileH / 2;
 // The columns of the squared-difference plane that a tile's patch windows cover: 2 blocks + 2p - 1 wide.
 constexpr int kRegionW = kTileW + 2 * kMaxRadius - 1;
-constexpr int kRing = 64;  // a power of two above 2p + 3: the largest values of the rows in use
+constexpr int kRing = 64;  // a power of two above 2p + 3: the rows of D in use and their largest values
 static_assert(kRing >= 2 * kMaxRadius + 3 && (kRing & (kRing - 1)) == 0);
 
-// Work memory of one band, for one channel at a time: the per-pixel tap sums and weight sums of the tile (the
-// weight sums per block where every pixel's window lies inside the image, since the four pixels of a block
-// then add the same weights in the same order), the largest value of each row of D in use, the column sums
-// (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix sums of those along
-// a block row (without and with the next even column), and one block row's weights.
+// Work memory of one band, for one channel at a time: the per-pixel tap sums of the tile, its weight sums per
+// block (those of every pixel that the image's right and bottom edges leave whole, see tile()) and per pixel
+// for the others, the rows of D in use with the largest value of each, the
+// column sums (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix sums of
+// those along a block row (without and with the next even column), and one block row's weights per pixel.
 struct TileWork {
     float sum[kTileH * kTileW];
     float wsum[kTileH * kTileW];
     float blockWsum[kBlocksH * kBlocksW];
     uint32_t largest[kRing];
+    uint32_t ring[kRing * kRegionW];  // the rows of D in use, row r at r mod kRing, from column ia on
+    uint32_t zeroRow[kRegionW];       // a row of D outside the image
+    uint32_t sink[kRegionW];          // where such a row is made
     uint32_t col32[kRegionW];
     uint64_t col[kRegionW];
     uint64_t prefix[kBlocksW + kMaxRadius + 1];
@@ -73,7 +76,6 @@ struct TileWork {
     int count[kBlocksW];
     float countOf[kBlocksW];  // n_j of the current rows of patch offsets, at least 1
     float insideOf[kBlocksW];
-    float weight[kBlocksW];
     float pixelWeight[kTileW + 2];
 };
 
@@ -104,15 +106,16 @@ void planesBand(TaskFuncParams t)
     }
 }
 
-// col[i] += (a[i] - b[i])^2 for i < n, modulo 2^32; the square of a 16-bit difference fits 32 bits unsigned.
-// Returns the largest square (0 for n = 0).
+// col[i] += (a[i] - b[i])^2 for i < n, modulo 2^32, each square also kept in keep[i]; the square of a 16-bit
+// difference fits 32 bits unsigned. Returns the largest square (0 for n = 0).
 MP_VECTOR_CLONES uint32_t addSquares(uint32_t* __restrict col, const unsigned short* __restrict a,
-                                     const unsigned short* __restrict b, int n)
+                                     const unsigned short* __restrict b, uint32_t* __restrict keep, int n)
 {
     uint32_t largest = 0;
     for (int i = 0; i < n; ++i) {
         const uint32_t diff = static_cast<uint32_t>(static_cast<int32_t>(a[i]) - static_cast<int32_t>(b[i]));
         const uint32_t d = diff * diff;
+        keep[i] = d;
         col[i] += d;
         largest = d > largest ? d : largest;
     }
@@ -129,23 +132,23 @@ MP_VECTOR_CLONES void addSquares64(uint64_t* __restrict col, const unsigned shor
     }
 }
 
-// One slide of the column sums two rows down, modulo 2^32: col[i] += D1[i] + D2[i] - D3[i] - D4[i] with
-// Dk[i] = (ak[i] - bk[i])^2, rows 1 and 2 coming in and rows 3 and 4 going out. largest[0] and largest[1]
-// become the largest values of rows 1 and 2.
+// One slide of the column sums two rows down, modulo 2^32: col[i] += D1[i] + D2[i] - gone1[i] - gone2[i] with
+// the incoming rows Dk[i] = (ak[i] - bk[i])^2 kept in keepk[i] and the outgoing ones as they were kept.
+// largest[0] and largest[1] become the largest values of rows 1 and 2.
 MP_VECTOR_CLONES void slideSquares(uint32_t* __restrict col, const unsigned short* __restrict a1,
-                                   const unsigned short* __restrict b1, const unsigned short* __restrict a2,
-                                   const unsigned short* __restrict b2, const unsigned short* __restrict a3,
-                                   const unsigned short* __restrict b3, const unsigned short* __restrict a4,
-                                   const unsigned short* __restrict b4, int n, uint32_t* __restrict largest)
+                                   const unsigned short* __restrict b1, uint32_t* __restrict keep1,
+                                   const unsigned short* __restrict a2, const unsigned short* __restrict b2,
+                                   uint32_t* __restrict keep2, const uint32_t* __restrict gone1,
+                                   const uint32_t* __restrict gone2, int n, uint32_t* __restrict largest)
 {
     uint32_t l1 = 0, l2 = 0;
     for (int i = 0; i < n; ++i) {
         const uint32_t e1 = static_cast<uint32_t>(static_cast<int32_t>(a1[i]) - static_cast<int32_t>(b1[i]));
         const uint32_t e2 = static_cast<uint32_t>(static_cast<int32_t>(a2[i]) - static_cast<int32_t>(b2[i]));
-        const uint32_t e3 = static_cast<uint32_t>(static_cast<int32_t>(a3[i]) - static_cast<int32_t>(b3[i]));
-        const uint32_t e4 = static_cast<uint32_t>(static_cast<int32_t>(a4[i]) - static_cast<int32_t>(b4[i]));
         const uint32_t d1 = e1 * e1, d2 = e2 * e2;
-        col[i] += (d1 + d2) - (e3 * e3 + e4 * e4);
+        keep1[i] = d1;
+        keep2[i] = d2;
+        col[i] += (d1 + d2) - (gone1[i] + gone2[i]);
         l1 = d1 > l1 ? d1 : l1;
         l2 = d2 > l2 ? d2 : l2;
     }
@@ -217,10 +220,11 @@ inline void pairPrefix32(const uint32_t* col, uint64_t* prefix, uint64_t* plus, 
 // else 1), with n_j = nx[j] ny held as a float, and the patch sum
 // J_j = col[2j] + ... + col[2j + 2p] = plus[j + p] - prefix[j], an exact sum below 2^52: its bits under those
 // of 2^52 make the double 2^52 + J_j, from which J_j comes back exactly and is rounded once to single
-// precision, as a direct conversion rounds it. Written without branches so that it vectorises.
+// precision, as a direct conversion rounds it. The weight goes to the block's two columns of pixels and is
+// added to the block's weight sum. Written without branches so that it vectorises.
 MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint64_t* __restrict plus, int p,
                                    const float* __restrict count, const float* __restrict inside,
-                                   float* __restrict weight, int n)
+                                   float* __restrict pixel, float* __restrict wsum, int n)
 {
     constexpr uint64_t kTwo52Bits = 0x4330000000000000ull;
     constexpr double kTwo52 = 4503599627370496.0;
@@ -231,16 +235,10 @@ MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint
         const float J = static_cast<float>(exact - kTwo52);
         const float base = 1.0f - J * 2.3283775e-10f / count[j];
         const float b2 = base * base, b4 = b2 * b2, b8 = b4 * b4;
-        weight[j] = b8 * b8 * inside[j];
-    }
-}
-
-// Each block's weight for its two columns of pixels.
-MP_VECTOR_CLONES void pairWeights(const float* __restrict weight, float* __restrict pixel, int blocks)
-{
-    for (int j = 0; j < blocks; ++j) {
-        pixel[2 * j] = weight[j];
-        pixel[2 * j + 1] = weight[j];
+        const float weight = b8 * b8 * inside[j];
+        pixel[2 * j] = weight;
+        pixel[2 * j + 1] = weight;
+        wsum[j] += weight;
     }
 }
 
@@ -260,13 +258,6 @@ MP_VECTOR_CLONES void addTapSums(float* __restrict sum, const unsigned short* __
 {
     for (int i = 0; i < n; ++i)
         sum[i] += static_cast<float>(src[i]) * w[i];
-}
-
-// wsum[j] += w[j]: one tap's weights for a row of blocks.
-MP_VECTOR_CLONES void addWeights(float* __restrict wsum, const float* __restrict w, int n)
-{
-    for (int j = 0; j < n; ++j)
-        wsum[j] += w[j];
 }
 
 // Channel c of pixel (x, y), corrected from its tap sum and weight sum.
@@ -299,6 +290,12 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
     const bool shapes = params->geometry_needed > 0;
     // Every pixel's window inside the image: each tap reaches every pixel, and the weight sums go per block.
     const bool inside = X0 - t >= 0 && X1 - 1 + t < width && Y0 - t >= 0 && Y1 - 1 + t < height;
+    // A pixel adds the taps of its block's first pixel and, where the image's left or top edge cuts the first
+    // pixel's window, taps of weight 0, so its weight sum is the block's; only where the right or bottom edge
+    // cuts its own window does it keep one of its own. Columns [0, fb) of the tile, as offsets from X0, lie
+    // clear of the right edge.
+    const int fb = MP_max(0, MP_min(tw, width - t - X0));
+    auto ownRow = [&](int y) { return (y - Y0) % 2 == 1 && y >= height - t; };
 
     if (shapes) {
         bool any = false;
@@ -309,12 +306,12 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
             return;
     }
     std::memset(k.zeros, 0, sizeof(k.zeros));
+    std::memset(k.zeroRow, 0, sizeof(k.zeroRow));
     for (int c = 0; c < 3; ++c) {
         const unsigned short* C = s.plane[c];
         std::memset(k.sum, 0, sizeof(float) * kTileW * th);
-        if (inside)
-            std::memset(k.blockWsum, 0, sizeof(k.blockWsum));
-        else
+        std::memset(k.blockWsum, 0, sizeof(k.blockWsum));
+        if (!inside)
             std::memset(k.wsum, 0, sizeof(float) * kTileW * th);
         for (int dy = -t; dy <= t; ++dy) {
             // Rows of the region whose pixel and shifted pixel lie inside the image.
@@ -348,10 +345,16 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                     return r >= ra && r < rb ? C + static_cast<ptrdiff_t>(w) * (ry0 + r + dy) + (rx0 + dx + ia) : k.zeros;
                 };
                 auto largestAt = [&](int r) -> uint64_t { return r >= ra && r < rb ? k.largest[r & (kRing - 1)] : 0; };
+                auto keptAt = [&](int r) -> uint32_t* {
+                    return r >= ra && r < rb ? k.ring + static_cast<size_t>(r & (kRing - 1)) * kRegionW : k.sink;
+                };
+                auto goneAt = [&](int r) -> const uint32_t* {
+                    return r >= ra && r < rb ? k.ring + static_cast<size_t>(r & (kRing - 1)) * kRegionW : k.zeroRow;
+                };
                 std::memset(k.col32, 0, sizeof(uint32_t) * rw);
                 uint32_t* col = k.col32 + ia;
                 for (int r = MP_max(0, ra); r <= MP_min(2 * p, rb - 1); ++r)
-                    k.largest[r & (kRing - 1)] = addSquares(col, rowA(r), rowB(r), n);
+                    k.largest[r & (kRing - 1)] = addSquares(col, rowA(r), rowB(r), keptAt(r), n);
                 // A bound of the column sums of rows [2by, 2by + 2p]: the sum of the rows' largest values.
                 uint64_t bound = 0;
                 for (int r = 0; r <= 2 * p; ++r)
@@ -361,8 +364,8 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                     if (by > 0) {
                         const int in1 = 2 * by + 2 * p - 1, in2 = in1 + 1, out1 = 2 * by - 2, out2 = out1 + 1;
                         uint32_t largest[2];
-                        slideSquares(col, rowA(in1), rowB(in1), rowA(in2), rowB(in2), rowA(out1), rowB(out1),
-                                     rowA(out2), rowB(out2), n, largest);
+                        slideSquares(col, rowA(in1), rowB(in1), keptAt(in1), rowA(in2), rowB(in2), keptAt(in2),
+                                     goneAt(out1), goneAt(out2), n, largest);
                         k.largest[in1 & (kRing - 1)] = largest[0];
                         k.largest[in2 & (kRing - 1)] = largest[1];
                         bound += largestAt(in1) + largestAt(in2);
@@ -389,10 +392,8 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                             addSquares64(k.col + ia, rowA(r), rowB(r), n);
                         pairPrefix(k.col, k.prefix, k.plus, nbx + p - 1);
                     }
-                    blockWeights(k.prefix, k.plus, p, k.countOf, k.insideOf, k.weight, nbx);
-                    pairWeights(k.weight, k.pixelWeight, nbx);
-                    if (inside)
-                        addWeights(k.blockWsum + by * kBlocksW, k.weight, nbx);
+                    blockWeights(k.prefix, k.plus, p, k.countOf, k.insideOf, k.pixelWeight,
+                                 k.blockWsum + by * kBlocksW, nbx);
                     if (xa >= xb)
                         continue;
                     for (int y = y0; y < MP_min(y0 + 2, Y1); ++y) {
@@ -400,10 +401,15 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                             continue;
                         const size_t o = static_cast<size_t>(y - Y0) * kTileW;
                         const unsigned short* src = C + w * (y + dy) + X0 + dx + xa;
-                        if (inside)
+                        if (inside) {
                             addTapSums(k.sum + o + xa, src, k.pixelWeight + xa, xb - xa);
-                        else
-                            addTap(k.sum + o + xa, k.wsum + o + xa, src, k.pixelWeight + xa, xb - xa);
+                            continue;
+                        }
+                        const int b = ownRow(y) ? xa : MP_max(xa, MP_min(fb, xb));
+                        if (b > xa)
+                            addTapSums(k.sum + o + xa, src, k.pixelWeight + xa, b - xa);
+                        if (xb > b)
+                            addTap(k.sum + o + b, k.wsum + o + b, src + (b - xa), k.pixelWeight + b, xb - b);
                     }
                 }
             }
@@ -414,7 +420,8 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                 if (shapes && !(MP_calcGeometryMethodOpacity(x, y, width, height, s.geometryControl, params) > 0.0f))
                     continue;
                 const size_t o = static_cast<size_t>(y - Y0) * kTileW + (x - X0);
-                const float ws = inside ? k.blockWsum[((y - Y0) / 2) * kBlocksW + (x - X0) / 2] : k.wsum[o];
+                const bool own = !inside && (ownRow(y) || x - X0 >= fb);
+                const float ws = own ? k.wsum[o] : k.blockWsum[((y - Y0) / 2) * kBlocksW + (x - X0) / 2];
                 correct(s, c, k.sum[o], ws, x, y);
             }
     }
@@ -603,8 +610,9 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
     MP_normaliseMask(mask, width, height, params);
 
     if (MP_FrameShortcuts()) {
-        // Passes of about eight tiles a band, at most 16: progress after every pass.
-        const int passes = MP_max(1, MP_min(16, tileCount / (8 * bands)));
+        // Passes of about 16 tiles a band, at most 8: progress after every pass, and the bands wait for the
+        // pass's last tile only a few times.
+        const int passes = MP_max(1, MP_min(8, tileCount / (16 * bands)));
         std::atomic<int> next{0};
         s.next = &next;
         for (int i = 0; i < passes && MP_UI_GetCancelCalculation() == 0; ++i) {

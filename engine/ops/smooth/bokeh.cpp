@@ -171,6 +171,36 @@ inline void edgeRuns(const State& s, int v, int x, const Sum4* run, Sum4& sum)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The runs k0 .. k1 - 1 at pixels half .. last of a row, four pixels at a time with a pixel's four sums in
+// one register: the same operations in the same order as the plain loop, so the same bits. Returns the
+// first pixel left for the plain loop.
+MP_TARGET_AVX2 int interiorRunsAvx2(const Runs& r, int k0, int k1, int half, int last, const Sum4* run, Sum4* sum)
+{
+    int x = half;
+    for (; x + 3 <= last; x += 4) {
+        double* out = &sum[x].r;
+        __m256d a0 = _mm256_loadu_pd(out), a1 = _mm256_loadu_pd(out + 4);
+        __m256d a2 = _mm256_loadu_pd(out + 8), a3 = _mm256_loadu_pd(out + 12);
+        const double* p = &run[x - half].r;
+        for (int k = k0; k < k1; ++k) {
+            const __m256d m = _mm256_set1_pd(static_cast<double>(r.runValue[k]));
+            const double* from = p + 4 * static_cast<ptrdiff_t>(r.runFrom[k]);
+            const double* to = p + 4 * static_cast<ptrdiff_t>(r.runTo[k]);
+            a0 = _mm256_add_pd(a0, _mm256_mul_pd(m, _mm256_sub_pd(_mm256_loadu_pd(to), _mm256_loadu_pd(from))));
+            a1 = _mm256_add_pd(a1, _mm256_mul_pd(m, _mm256_sub_pd(_mm256_loadu_pd(to + 4), _mm256_loadu_pd(from + 4))));
+            a2 = _mm256_add_pd(a2, _mm256_mul_pd(m, _mm256_sub_pd(_mm256_loadu_pd(to + 8), _mm256_loadu_pd(from + 8))));
+            a3 = _mm256_add_pd(a3, _mm256_mul_pd(m, _mm256_sub_pd(_mm256_loadu_pd(to + 12), _mm256_loadu_pd(from + 12))));
+        }
+        _mm256_storeu_pd(out, a0);
+        _mm256_storeu_pd(out + 4, a1);
+        _mm256_storeu_pd(out + 8, a2);
+        _mm256_storeu_pd(out + 12, a3);
+    }
+    return x;
+}
+#endif
+
 // Reduced row y by the runs: for every mask row, the row sum of its kernel rows (clipped to the image) and
 // its running sums, then its runs added at every pixel; the means into the reduced result.
 void gatherRowByRuns(const State& s, int y, Sum4* run, Sum4* sum)
@@ -199,7 +229,12 @@ void gatherRowByRuns(const State& s, int y, Sum4* run, Sum4* sum)
             run[x + 1] = running;
         }
         const int k0 = r.runStart[v], k1 = r.runStart[v + 1];
-        for (int x = half; x <= last; ++x) {
+        int x = half;
+#if MP_HAVE_VECTOR_KERNELS
+        if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+            x = interiorRunsAvx2(r, k0, k1, half, last, run, sum);
+#endif
+        for (; x <= last; ++x) {
             Sum4 at = sum[x];
             const Sum4* p = run + (x - half);
             for (int k = k0; k < k1; ++k) {

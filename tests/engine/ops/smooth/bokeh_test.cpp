@@ -264,7 +264,8 @@ TEST_F(Bokeh, VectorRowsEqualThePlainRows)
 // The gather by runs of one density sums what the sample loop sums, within one step of 16 bits: hard and
 // graded shapes, turned so that their edges are soft, kernels from a few pixels to wider than the reduced
 // image (every pixel an edge pixel), a shape wider than the kernel (samples skip texture columns), even
-// and odd kernels, on pictures whose rows and columns all reach an edge somewhere.
+// and odd kernels, on pictures whose rows and columns all reach an edge somewhere; with and without the
+// vector loop of the runs.
 TEST_F(Bokeh, RunsEqualTheSamples)
 {
     // Blur shape 5: density falling from the centre in 16 rings, so a row has many segments. The slot
@@ -300,7 +301,7 @@ TEST_F(Bokeh, RunsEqualTheSamples)
             p->p[1][0] = c.size;
             p->p[2][0] = c.angle;
             const Image in = optest::randomImage(w, h, 900 + w);
-            Image bySamples, byRuns;
+            Image bySamples, byRuns, byPlainRuns;
             {
                 ScopedGather samples(1);
                 bySamples = optest::applied(c.kernel, in, *p);
@@ -308,6 +309,8 @@ TEST_F(Bokeh, RunsEqualTheSamples)
             {
                 ScopedGather runs(2);
                 byRuns = optest::applied(c.kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                byPlainRuns = optest::applied(c.kernel, in, *p);
             }
             int worst = 0, changed = 0;
             for (size_t i = 0; i < byRuns.pixels.size(); ++i) {
@@ -316,6 +319,7 @@ TEST_F(Bokeh, RunsEqualTheSamples)
             }
             EXPECT_LE(worst, 1);
             EXPECT_GT(changed, static_cast<int>(in.pixels.size()) / 2);
+            EXPECT_EQ(byPlainRuns, byRuns);
         }
     MP_UI_FreeTexture(73);
 }
