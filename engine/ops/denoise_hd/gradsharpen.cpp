@@ -2,8 +2,9 @@
 // through the pixel, one along and one across the gradient of a strongly smoothed luminance; the lines grow
 // with that gradient, the radius and the strength. Three corrections follow: damping where the local
 // luminance is flat (noise), damping where the luminance changes much (artefacts), and the source's colour
-// direction at the sharpened luminance. The workers write a work image, copied to the destination at the
-// end, so source and destination may be one image.
+// direction at the sharpened luminance. Source and destination may be one image: the workers then write a
+// work image, copied over it at the end. A band takes a row's gradients and noise sums from running sums and
+// its colours eight pixels at a time; the pixel-by-pixel forms stay beside them for the comparison.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +18,12 @@
 #include "engine/core/vectorclones.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/sharpen.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
+
+#if MP_HAVE_VECTOR_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace gradsharpen {
 
@@ -98,31 +104,31 @@ void noiseRow(const MP_SharpenState& s, int y, int* d)
 
 // The gradients of a band's rows in order, from column sums of D over the window's rows above and below the
 // current row, slid down one row at a time, and prefix sums of those and of the row itself along x: every
-// rectangle of the window is then two reads, whatever the radius. Exact in integers: a column sum of at most
-// 12 rows of 16-bit values fits 32 bits, the prefix sums take 64.
+// rectangle of the window is then two reads, whatever the radius. Exact in 32-bit integers: a column sum
+// holds at most 12 rows of 16-bit values; the prefix sums wrap, but the difference of two of them is a sum
+// over at most 25 x 25 values below 2^31, which modular arithmetic gives exactly.
 class GradientRows {
 public:
-    // Work memory for rows of `width` pixels: 6 width + 3 eight-byte values (the two column sums of 32 bits
-    // share the first width of them), then the row's noise sums, two to an eight-byte value so that the next
+    // Work memory for rows of `width` pixels: two column sums, three prefix sums of width + 1 values, the
+    // two gradients and the noise sums, 32 bits each, rounded up to eight-byte values so that the next
     // band's memory stays aligned.
     static uint64_t bytes(int width)
     {
         const uint64_t w = static_cast<uint64_t>(width);
-        return (w * 6u + 3u) * 8u + (w + 1u) / 2u * 8u;
+        return (w * 8u + 3u + 1u) / 2u * 8u;
     }
 
     GradientRows(const MP_SharpenState& s, void* memory) : s_(s)
     {
         const size_t w = static_cast<size_t>(s.width);
-        auto* base = static_cast<long long*>(memory);
-        up_ = reinterpret_cast<uint32_t*>(base);
+        up_ = static_cast<uint32_t*>(memory);
         down_ = up_ + w;
-        pu_ = base + w;
+        pu_ = down_ + w;
         pd_ = pu_ + (w + 1);
         pt_ = pd_ + (w + 1);
-        gx_ = pt_ + (w + 1);
+        gx_ = reinterpret_cast<int32_t*>(pt_ + (w + 1));
         gy_ = gx_ + w;
-        noise_ = reinterpret_cast<int*>(gy_ + w);
+        noise_ = gy_ + w;
     }
 
     // Gradients of row y: the row after the last one asked for slides the sums, any other row starts them.
@@ -133,24 +139,15 @@ public:
         const unsigned short* D = s_.direction;
         if (y == row_ + 1) {
             // Upper rows [y - h, y - 1] from [y - 1 - h, y - 2]; lower rows [y + 1, y + h] from [y, y - 1 + h].
-            const unsigned short* enterUp = D + w * (y - 1);
-            const unsigned short* leaveUp = y - 1 - h >= 0 ? D + w * (y - 1 - h) : nullptr;
-            const unsigned short* leaveDown = D + w * y;
-            const unsigned short* enterDown = y + h < height ? D + w * (y + h) : nullptr;
-            for (size_t x = 0; x < w; ++x) {
-                up_[x] += enterUp[x];
-                down_[x] -= leaveDown[x];
-            }
-            if (leaveUp)
-                for (size_t x = 0; x < w; ++x) up_[x] -= leaveUp[x];
-            if (enterDown)
-                for (size_t x = 0; x < w; ++x) down_[x] += enterDown[x];
+            slide(up_, D + w * (y - 1), y - 1 - h >= 0 ? D + w * (y - 1 - h) : nullptr, width);
+            slide(down_, y + h < height ? D + w * (y + h) : nullptr, D + w * y, width);
         } else {
-            for (size_t x = 0; x < w; ++x) up_[x] = down_[x] = 0;
+            std::memset(up_, 0, sizeof(uint32_t) * w);
+            std::memset(down_, 0, sizeof(uint32_t) * w);
             for (int yy = MP_max(0, y - h); yy < y; ++yy)
-                for (size_t x = 0; x < w; ++x) up_[x] += D[w * yy + x];
+                slide(up_, D + w * yy, nullptr, width);
             for (int yy = y + 1; yy <= MP_min(height - 1, y + h); ++yy)
-                for (size_t x = 0; x < w; ++x) down_[x] += D[w * yy + x];
+                slide(down_, D + w * yy, nullptr, width);
         }
         row_ = y;
         const unsigned short* centre = D + w * y;
@@ -162,36 +159,80 @@ public:
         }
         noiseRow(s_, y, noise_);
         const int y0 = MP_max(-h, -y), y1 = MP_min(h, height - 1 - y);
-        const long long rows = y1 - y0 + 1;
+        // Columns whose window reaches past an edge, then the ones whose window lies inside the row.
+        const int inner0 = MP_min(h, width), inner1 = MP_max(inner0, width - h);
         for (int x = 0; x < width; ++x) {
-            const int x0 = MP_max(-h, -x), x1 = MP_min(h, width - 1 - x);
-            const int a = x + x0, b = x + x1 + 1;  // the window's columns [a, b)
-            const long long m = centre[x];
-            const long long left = m * -x0 * rows - (pt_[x] - pt_[a]);
-            const long long right = m * x1 * rows - (pt_[b] - pt_[x + 1]);
-            const long long cols = b - a;
-            const long long above = m * cols * -y0 - (pu_[b] - pu_[a]);
-            const long long below = m * cols * y1 - (pd_[b] - pd_[a]);
-            gx_[x] = left - right;
-            gy_[x] = above - below;
+            if (x == inner0)
+                x = inner1;
+            if (x >= width)
+                break;
+            edgeColumn(x, y0, y1, h, centre);
+        }
+        if (inner0 < inner1)
+            innerColumns(inner0, inner1, -y0, y1, h, centre, pt_, pu_, pd_, gx_, gy_);
+    }
+
+    const int32_t* gx() const { return gx_; }
+    const int32_t* gy() const { return gy_; }
+    const int32_t* noise() const { return noise_; }
+
+private:
+    // sums += enter - leave along the row (either may be missing).
+    static MP_VECTOR_CLONES void slide(uint32_t* __restrict sums, const unsigned short* __restrict enter,
+                                       const unsigned short* __restrict leave, int n)
+    {
+        if (enter)
+            for (int x = 0; x < n; ++x)
+                sums[x] += enter[x];
+        if (leave)
+            for (int x = 0; x < n; ++x)
+                sums[x] -= leave[x];
+    }
+
+    // The gradient at column x of a window clipped to rows [y0, y1] and to the row's ends.
+    void edgeColumn(int x, int y0, int y1, int h, const unsigned short* centre)
+    {
+        const int width = s_.width;
+        const int x0 = MP_max(-h, -x), x1 = MP_min(h, width - 1 - x);
+        const int a = x + x0, b = x + x1 + 1;  // the window's columns [a, b)
+        const int rows = y1 - y0 + 1, cols = b - a;
+        const int m = centre[x];
+        const int left = m * -x0 * rows - static_cast<int32_t>(pt_[x] - pt_[a]);
+        const int right = m * x1 * rows - static_cast<int32_t>(pt_[b] - pt_[x + 1]);
+        const int above = m * cols * -y0 - static_cast<int32_t>(pu_[b] - pu_[a]);
+        const int below = m * cols * y1 - static_cast<int32_t>(pd_[b] - pd_[a]);
+        gx_[x] = left - right;
+        gy_[x] = above - below;
+    }
+
+    // edgeColumn for the columns [from, to), whose windows span columns x - h .. x + h.
+    static MP_VECTOR_CLONES void innerColumns(int from, int to, int up, int down, int h,
+                                              const unsigned short* __restrict centre, const uint32_t* __restrict pt,
+                                              const uint32_t* __restrict pu, const uint32_t* __restrict pd,
+                                              int32_t* __restrict gx, int32_t* __restrict gy)
+    {
+        const int rows = up + down + 1, side = h * rows, across = 2 * h + 1;
+        for (int x = from; x < to; ++x) {
+            const int m = centre[x];
+            const int left = m * side - static_cast<int32_t>(pt[x] - pt[x - h]);
+            const int right = m * side - static_cast<int32_t>(pt[x + h + 1] - pt[x + 1]);
+            const int above = m * across * up - static_cast<int32_t>(pu[x + h + 1] - pu[x - h]);
+            const int below = m * across * down - static_cast<int32_t>(pd[x + h + 1] - pd[x - h]);
+            gx[x] = left - right;
+            gy[x] = above - below;
         }
     }
 
-    long long gx(int x) const { return gx_[x]; }
-    long long gy(int x) const { return gy_[x]; }
-    int noise(int x) const { return noise_[x]; }
-
-private:
     const MP_SharpenState& s_;
     int row_ = -2;
     uint32_t* up_;
     uint32_t* down_;
-    long long* pu_;
-    long long* pd_;
-    long long* pt_;
-    long long* gx_;
-    long long* gy_;
-    int* noise_;
+    uint32_t* pu_;
+    uint32_t* pd_;
+    uint32_t* pt_;
+    int32_t* gx_;
+    int32_t* gy_;
+    int32_t* noise_;
 };
 
 // The sharpened colour r of source colour c at (x, y), clamped to 0..1, with the gradient (gx, gy) and the
@@ -263,31 +304,366 @@ void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y,
         r[ch] = MP_clamp((1.0f - C) * s2[ch] + t * o[ch], 0.0f, 1.0f);
 }
 
-// The workers write the work image: the state's destination is the work block. Each band keeps its rows'
-// gradients in its own part of the state's gradient memory.
-struct GradientState : MP_SharpenState {
-    char* rows = nullptr;  // GradientRows::bytes(width) per band
+// The sharpened colours of pixels [from, to) of row y, interleaved into r (three floats a pixel), from the
+// row's gradients and noise sums.
+void sharpenedPixels(const MP_SharpenState& s, int y, const int32_t* gx, const int32_t* gy, const int32_t* noise,
+                     float* r, int from, int to)
+{
+    const unsigned short* in = s.source + static_cast<size_t>(s.width) * 3u * static_cast<size_t>(y);
+    for (int x = from; x < to; ++x) {
+        const float c[3] = {in[3 * x] * MP_INV65535, in[3 * x + 1] * MP_INV65535, in[3 * x + 2] * MP_INV65535};
+        sharpened(s, c, r + 3 * x, x, y, gx[x], gy[x], noise[x]);
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// sharpened for eight pixels at a time, lane by lane the same operations in the same order (separate
+// multiplies and adds, exact divisions and square roots), so every lane gives the scalar bits. The bilinear
+// samples gather their four neighbours; the blend of a sample's two columns, ((2^14 - wx) left + wx right)
+// >> 14 in 64 bits in the scalar form, is left + ((wx (right - left)) >> 14), the same integer, whose
+// product stays within 32 bits while the row weight wy is not negative (every neighbour then lies in
+// 0..65535). Samples above row 0, where wy extrapolates, take the scalar sampler lane by lane.
+namespace lanes {
+
+struct Sums {
+    __m256i r, g, b;
 };
+
+// Red, green and blue of the eight pixels from p on, as 32-bit lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void channels8(const unsigned short* p, __m256i& r, __m256i& g,
+                                                                  __m256i& b)
+{
+    const MP_RgbPixels8 v = MP_RgbLoad8(p);
+    r = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 0));
+    g = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 1));
+    b = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 2));
+}
+
+// Eight 16-bit samples from p on as 32-bit lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i widened8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+MP_TARGET_AVX2 inline __m256i laneIndex() { return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7); }
+
+MP_TARGET_AVX2 inline __m256 safeCoord(__m256 v)
+{
+    v = _mm256_blendv_ps(v, _mm256_setzero_ps(), _mm256_cmp_ps(v, v, _CMP_UNORD_Q));
+    v = _mm256_max_ps(v, _mm256_set1_ps(-16777216.0f));
+    return _mm256_min_ps(v, _mm256_set1_ps(16777216.0f));
+}
+
+// Adds the bilinear samples at (px, py) of the lanes in `active` (all ones or zero per lane) to the sums.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, __m256 py, __m256i active, int width,
+                                                                   int height, const unsigned short* image,
+                                                                   const unsigned short* planes, Sums& sums)
+{
+    const __m256 x = safeCoord(px), y = safeCoord(py);
+    const __m256i ix = _mm256_cvttps_epi32(x), iy = _mm256_cvttps_epi32(y);
+    const __m256 scale = _mm256_set1_ps(16384.0f);
+    const __m256i wx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), scale));
+    const __m256i wy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), scale));
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(active, wy))) != 0) {
+        alignas(32) float fx[8], fy[8];
+        alignas(32) int on[8], r[8], g[8], b[8];
+        _mm256_store_ps(fx, px);
+        _mm256_store_ps(fy, py);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(on), active);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(r), sums.r);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(g), sums.g);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(b), sums.b);
+        for (int j = 0; j < 8; ++j)
+            if (on[j])
+                MP_tex2D16intBilinearAdd(fx[j], fy[j], width, height, image, &r[j], &g[j], &b[j]);
+        sums.r = _mm256_load_si256(reinterpret_cast<const __m256i*>(r));
+        sums.g = _mm256_load_si256(reinterpret_cast<const __m256i*>(g));
+        sums.b = _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
+        return;
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), _mm256_set1_epi32(width - 1));
+    const __m256i y0 = _mm256_min_epi32(_mm256_max_epi32(iy, zero), _mm256_set1_epi32(height - 1));
+    const __m256i wy0 = _mm256_sub_epi32(_mm256_set1_epi32(16384), wy);
+    auto blend = [&](__m256i p00, __m256i p10, __m256i p01, __m256i p11) MP_TARGET_AVX2 {
+        const __m256i left =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wy, p01), _mm256_mullo_epi32(wy0, p00)), 14);
+        const __m256i right =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wy, p11), _mm256_mullo_epi32(wy0, p10)), 14);
+        const __m256i v =
+            _mm256_add_epi32(left, _mm256_srai_epi32(_mm256_mullo_epi32(wx, _mm256_sub_epi32(right, left)), 14));
+        return _mm256_and_si256(v, active);
+    };
+    // Where the eight samples' first columns are eight adjacent pixels of one row, with a column and a row
+    // after them, the neighbours are runs of eight samples in the channel planes. Elsewhere gather them from
+    // the image, two 32-bit reads per neighbour: red and green at its offset, green and blue one sample on,
+    // so no read passes the image's last sample.
+    const int firstX = _mm_cvtsi128_si32(_mm256_castsi256_si128(x0));
+    const int firstY = _mm_cvtsi128_si32(_mm256_castsi256_si128(y0));
+    const __m256i run = _mm256_and_si256(_mm256_cmpeq_epi32(x0, _mm256_add_epi32(_mm256_set1_epi32(firstX), laneIndex())),
+                                         _mm256_cmpeq_epi32(y0, _mm256_set1_epi32(firstY)));
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(run)) == 0xff && firstX + 8 < width && firstY + 1 < height) {
+        const size_t plane = static_cast<size_t>(width) * static_cast<size_t>(height);
+        const unsigned short* p = planes + static_cast<size_t>(firstY) * static_cast<size_t>(width) + firstX;
+        for (int ch = 0; ch < 3; ++ch, p += plane) {
+            const unsigned short* below = p + width;
+            __m256i& sum = ch == 0 ? sums.r : (ch == 1 ? sums.g : sums.b);
+            sum = _mm256_add_epi32(sum, blend(widened8(p), widened8(p + 1), widened8(below), widened8(below + 1)));
+        }
+        return;
+    }
+    // Offsets of the four neighbours in samples; the second column and row repeat the first at the edges.
+    const __m256i stepX = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(width - 1), x0), _mm256_set1_epi32(3));
+    const __m256i stepY =
+        _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(height - 1), y0), _mm256_set1_epi32(3 * width));
+    const __m256i o00 = _mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(3 * width)),
+                                         _mm256_add_epi32(x0, _mm256_add_epi32(x0, x0)));
+    const __m256i o10 = _mm256_add_epi32(o00, stepX), o01 = _mm256_add_epi32(o00, stepY);
+    const __m256i o11 = _mm256_add_epi32(o01, stepX);
+    const int* base = reinterpret_cast<const int*>(image);
+    const __m256i one = _mm256_set1_epi32(1), low = _mm256_set1_epi32(0xffff);
+    const __m256i a00 = _mm256_i32gather_epi32(base, o00, 2), b00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(o00, one), 2);
+    const __m256i a10 = _mm256_i32gather_epi32(base, o10, 2), b10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(o10, one), 2);
+    const __m256i a01 = _mm256_i32gather_epi32(base, o01, 2), b01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(o01, one), 2);
+    const __m256i a11 = _mm256_i32gather_epi32(base, o11, 2), b11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(o11, one), 2);
+    sums.r = _mm256_add_epi32(sums.r, blend(_mm256_and_si256(a00, low), _mm256_and_si256(a10, low),
+                                            _mm256_and_si256(a01, low), _mm256_and_si256(a11, low)));
+    sums.g = _mm256_add_epi32(sums.g, blend(_mm256_srli_epi32(a00, 16), _mm256_srli_epi32(a10, 16),
+                                            _mm256_srli_epi32(a01, 16), _mm256_srli_epi32(a11, 16)));
+    sums.b = _mm256_add_epi32(sums.b, blend(_mm256_srli_epi32(b00, 16), _mm256_srli_epi32(b10, 16),
+                                            _mm256_srli_epi32(b01, 16), _mm256_srli_epi32(b11, 16)));
+}
+
+MP_TARGET_AVX2 inline __m256 luma(__m256 lr, __m256 lg, __m256 lb, __m256 r, __m256 g, __m256 b)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, r), _mm256_mul_ps(lg, g)), _mm256_mul_ps(lb, b));
+}
+
+// a (1 - w) + b w, as (1 - w) a + w b.
+MP_TARGET_AVX2 inline __m256 mix(__m256 a, __m256 b, __m256 w)
+{
+    return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), w), a), _mm256_mul_ps(w, b));
+}
+
+// sharpenedPixels for the whole groups of eight of row y; returns the first pixel left to the caller.
+MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const unsigned short* planes, int y, const int32_t* gx,
+                                   const int32_t* gy, const int32_t* noise, float* r)
+{
+    const int width = s.width, height = s.height;
+    const size_t w = static_cast<size_t>(width);
+    const MP_Params* p = s.params;
+    const int h = MP_max(1, s.radius / 2);
+    const int wy0 = MP_max(-h, -y), wy1 = MP_min(h, height - 1 - y);
+    const __m256i windowRows = _mm256_set1_epi32(wy1 - wy0 + 1);
+    const int ny = MP_min(height - 1, y + 2) - MP_max(0, y - 2) + 1;
+    const __m256 fy = _mm256_set1_ps(static_cast<float>(y));
+    const __m256 reach = _mm256_set1_ps(0.0030518044f), radius = _mm256_set1_ps(static_cast<float>(s.radius));
+    const __m256 S = _mm256_set1_ps(s.strength), N = _mm256_set1_ps(s.noiseDamping);
+    const __m256 A = _mm256_set1_ps(s.artefactLimit), keepA = _mm256_set1_ps(1.0f - s.artefactLimit);
+    const __m256 C = _mm256_set1_ps(s.colourCorrection), keepC = _mm256_set1_ps(1.0f - s.colourCorrection);
+    const __m256 lr = _mm256_set1_ps(p->lumr), lg = _mm256_set1_ps(p->lumg), lb = _mm256_set1_ps(p->lumb);
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), oneF = _mm256_set1_ps(1.0f), zeroF = _mm256_setzero_ps();
+    const __m256i lane = laneIndex();
+    const __m256 innerReach = _mm256_set1_ps(0.0030518044f / static_cast<float>((2 * h + 1) * (wy1 - wy0 + 1)) *
+                                             static_cast<float>(s.radius) * s.strength);
+    const __m256i oneI = _mm256_set1_epi32(1);
+    const unsigned short* in = s.source + w * 3u * static_cast<size_t>(y);
+    const unsigned short* lum = s.luminancePlane + w * static_cast<size_t>(y);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i xi = _mm256_add_epi32(_mm256_set1_epi32(x), lane);
+        const __m256 fx = _mm256_cvtepi32_ps(xi);
+        // Source colour c.
+        __m256i ir, ig, ib;
+        channels8(in + 3 * x, ir, ig, ib);
+        const __m256 cr = _mm256_mul_ps(_mm256_cvtepi32_ps(ir), unit);
+        const __m256 cg = _mm256_mul_ps(_mm256_cvtepi32_ps(ig), unit);
+        const __m256 cb = _mm256_mul_ps(_mm256_cvtepi32_ps(ib), unit);
+
+        // Reach and sample lines.
+        const __m256i wx0 = _mm256_max_epi32(_mm256_set1_epi32(-h), _mm256_sub_epi32(_mm256_setzero_si256(), xi));
+        const __m256i wx1 = _mm256_min_epi32(_mm256_set1_epi32(h), _mm256_sub_epi32(_mm256_set1_epi32(width - 1), xi));
+        const __m256i nw = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_sub_epi32(wx1, wx0), oneI), windowRows);
+        // Inside the row's ends every window has the same pixel count, so the same reach.
+        const __m256 k = x >= h && x + 7 <= width - 1 - h
+                             ? innerReach
+                             : _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(reach, _mm256_cvtepi32_ps(nw)), radius), S);
+        const __m256 u = _mm256_mul_ps(k, _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x))));
+        const __m256 v = _mm256_mul_ps(k, _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x))));
+        const __m256 ex = _mm256_sub_ps(_mm256_add_ps(fx, u), _mm256_sub_ps(fx, u));
+        const __m256 ey = _mm256_sub_ps(_mm256_add_ps(fy, v), _mm256_sub_ps(fy, v));
+        const __m256 q = _mm256_sqrt_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(ex, ex), _mm256_mul_ps(ey, ey))));
+        __m256i n = _mm256_blendv_epi8(_mm256_set1_epi32(4096), _mm256_cvttps_epi32(q),
+                                       _mm256_castps_si256(_mm256_cmp_ps(q, _mm256_set1_ps(4096.0f), _CMP_LT_OQ)));
+        n = _mm256_blendv_epi8(oneI, n, _mm256_castps_si256(_mm256_cmp_ps(q, oneF, _CMP_GE_OQ)));
+        const __m256 inv = _mm256_div_ps(oneF, _mm256_cvtepi32_ps(n));
+        __m256 p1x = _mm256_sub_ps(fx, u), p1y = _mm256_sub_ps(fy, v);
+        __m256 p2x = _mm256_sub_ps(fx, v), p2y = _mm256_add_ps(fy, u);
+        const __m256 s1x = _mm256_mul_ps(ex, inv), s1y = _mm256_mul_ps(ey, inv);
+        const __m256 s2x = _mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(fx, v), _mm256_sub_ps(fx, v)), inv);
+        const __m256 s2y = _mm256_mul_ps(_mm256_sub_ps(_mm256_sub_ps(fy, u), _mm256_add_ps(fy, u)), inv);
+        alignas(32) int counts[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(counts), n);
+        int most = counts[0];
+        for (int j = 1; j < 8; ++j)
+            most = MP_max(most, counts[j]);
+        Sums sums{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        const __m256i last = _mm256_add_epi32(n, oneI);  // lane takes sample i while i < n + 1
+        for (int i = 0; i <= most; ++i) {
+            const __m256i active = _mm256_cmpgt_epi32(last, _mm256_set1_epi32(i));
+            addSample(p1x, p1y, active, width, height, s.source, planes, sums);
+            addSample(p2x, p2y, active, width, height, s.source, planes, sums);
+            p1x = _mm256_add_ps(p1x, s1x), p1y = _mm256_add_ps(p1y, s1y);
+            p2x = _mm256_add_ps(p2x, s2x), p2y = _mm256_add_ps(p2y, s2y);
+        }
+        const __m256 scale = _mm256_div_ps(unit, _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n, n), _mm256_set1_epi32(2))));
+        auto unsharp = [&](__m256i sum, __m256 c) MP_TARGET_AVX2 {
+            return _mm256_sub_ps(c, _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), scale), c), S));
+        };
+        const __m256 s0r = unsharp(sums.r, cr), s0g = unsharp(sums.g, cg), s0b = unsharp(sums.b, cb);
+
+        // Noise damping.
+        const __m256i xa = _mm256_max_epi32(_mm256_sub_epi32(xi, _mm256_set1_epi32(2)), _mm256_setzero_si256());
+        const __m256i xb = _mm256_min_epi32(_mm256_add_epi32(xi, _mm256_set1_epi32(2)), _mm256_set1_epi32(width - 1));
+        const __m256i cnt = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_sub_epi32(xb, xa), oneI), _mm256_set1_epi32(ny));
+        const __m256 d = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(noise + x)));
+        const __m256 nz = _mm256_sqrt_ps(_mm256_mul_ps(_mm256_div_ps(d, _mm256_cvtepi32_ps(cnt)), unit));
+        const __m256 w1 = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(nz, oneF), N), oneF);
+        const __m256 s1r = mix(cr, s0r, w1), s1g = mix(cg, s0g, w1), s1b = mix(cb, s0b, w1);
+
+        // Artefact limiter.
+        const __m256 l = _mm256_mul_ps(
+            _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + x)))), unit);
+        const __m256 diff = _mm256_sub_ps(luma(lr, lg, lb, s1r, s1g, s1b), l);
+        const __m256 e = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), diff);
+        const __m256 f = _mm256_sub_ps(oneF, e);
+        const __m256 w2 = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(f, f), f), A), keepA);
+        const __m256 s2r = mix(cr, s1r, w2), s2g = mix(cg, s1g, w2), s2b = mix(cb, s1b, w2);
+
+        // Colour correction.
+        const __m256 len2 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(cr, cr), _mm256_mul_ps(cg, cg)), _mm256_mul_ps(cb, cb));
+        const __m256 lit = _mm256_cmp_ps(len2, zeroF, _CMP_GT_OQ);
+        const __m256 fl = _mm256_div_ps(oneF, _mm256_sqrt_ps(len2));
+        const __m256 diag = _mm256_set1_ps(0.57734996f);
+        const __m256 orr = _mm256_blendv_ps(diag, _mm256_mul_ps(cr, fl), lit);
+        const __m256 og = _mm256_blendv_ps(diag, _mm256_mul_ps(cg, fl), lit);
+        const __m256 ob = _mm256_blendv_ps(diag, _mm256_mul_ps(cb, fl), lit);
+        __m256 yo = luma(lr, lg, lb, orr, og, ob);
+        yo = _mm256_blendv_ps(_mm256_set1_ps(0.001f), yo, _mm256_cmp_ps(yo, zeroF, _CMP_GT_OQ));
+        const __m256 t = _mm256_mul_ps(_mm256_div_ps(luma(lr, lg, lb, s2r, s2g, s2b), yo), C);
+        auto corrected = [&](__m256 s2, __m256 oc) MP_TARGET_AVX2 {
+            const __m256 v3 = _mm256_add_ps(_mm256_mul_ps(keepC, s2), _mm256_mul_ps(t, oc));
+            // MP_clamp(v3, 0, 1): not a number and anything below 0 give 0.
+            return _mm256_and_ps(_mm256_min_ps(v3, oneF), _mm256_cmp_ps(v3, zeroF, _CMP_GE_OQ));
+        };
+        alignas(32) float outR[8], outG[8], outB[8];
+        _mm256_store_ps(outR, corrected(s2r, orr));
+        _mm256_store_ps(outG, corrected(s2g, og));
+        _mm256_store_ps(outB, corrected(s2b, ob));
+        float* out = r + 3 * x;
+        for (int j = 0; j < 8; ++j) {
+            out[3 * j] = outR[j];
+            out[3 * j + 1] = outG[j];
+            out[3 * j + 2] = outB[j];
+        }
+    }
+    return x;
+}
+
+// The three channels of the pixels of a row into their planes, eight pixels at a time; returns the first pixel
+// left to the caller.
+MP_TARGET_AVX2 size_t splitRow(const unsigned short* in, unsigned short* r, unsigned short* g, unsigned short* b,
+                               size_t width)
+{
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 v = MP_RgbLoad8(in + 3 * x);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(r + x), MP_RgbChannel16(v, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(g + x), MP_RgbChannel16(v, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + x), MP_RgbChannel16(v, 2));
+    }
+    return x;
+}
+
+}  // namespace lanes
+#endif
+
+// The workers write the destination, or on one image the work block. Each band keeps its rows' gradients and
+// its current row's colours in its own part of the state's row memory.
+struct GradientState : MP_SharpenState {
+    char* rows = nullptr;              // bandBytes(width) per band
+    unsigned short* planes = nullptr;  // red, green and blue planes of the source, one after another
+};
+
+uint64_t colourBytes(int width) { return (static_cast<uint64_t>(width) * 3u + 1u) / 2u * 8u; }
+uint64_t bandBytes(int width) { return GradientRows::bytes(width) + colourBytes(width); }
+
+// The luminance plane of rows [first_row, end_row), and for the vector kernels the source's channel planes,
+// each row split while it is in the cache.
+void luminanceBand(TaskFuncParams t)
+{
+    const GradientState& s = MP_FrameState<GradientState>(t);
+    const size_t w = static_cast<size_t>(s.width), plane = w * static_cast<size_t>(s.height);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        TaskFuncParams row = t;
+        row.first_row = y;
+        row.end_row = y + 1;
+        MP_calcLuminanceBand(row);
+        if (!s.planes)
+            continue;
+        const unsigned short* in = s.source + w * 3u * static_cast<size_t>(y);
+        unsigned short* r = s.planes + w * static_cast<size_t>(y);
+        unsigned short* g = r + plane;
+        unsigned short* b = g + plane;
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        x = lanes::splitRow(in, r, g, b, w);
+#endif
+        for (; x < w; ++x)
+            r[x] = in[3 * x], g[x] = in[3 * x + 1], b[x] = in[3 * x + 2];
+    }
+}
+
+// The colours of row y into `colours` (three floats a pixel), with the row's sums from `rows`.
+void sharpenedRow(const GradientState& s, GradientRows& rows, int y, float* colours)
+{
+    rows.row(y);
+    int from = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.planes)
+        from = lanes::sharpenedGroups(s, s.planes, y, rows.gx(), rows.gy(), rows.noise(), colours);
+#endif
+    sharpenedPixels(s, y, rows.gx(), rows.gy(), rows.noise(), colours, from, s.width);
+}
 
 template <bool Blend>
 void band(TaskFuncParams t)
 {
     const GradientState& s = MP_FrameState<GradientState>(t);
-    GradientRows rows(s, s.rows + GradientRows::bytes(s.width) * static_cast<uint64_t>(t.band_index));
+    char* memory = s.rows + bandBytes(s.width) * static_cast<uint64_t>(t.band_index);
+    GradientRows rows(s, memory);
+    float* colours = reinterpret_cast<float*>(memory + GradientRows::bytes(s.width));
     const bool shortcuts = MP_FrameShortcuts();
+    if (!Blend && shortcuts) {
+        // Nothing to blend: each row's colours go straight to 16 bits.
+        const size_t rowLength = static_cast<size_t>(s.width) * 3u;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            sharpenedRow(s, rows, y, colours);
+            MP_FrameRowTo16(colours, s.destination + rowLength * static_cast<size_t>(y), s.width * 3);
+        }
+        return;
+    }
     int current = -1;
     auto one = [&](const unsigned short*, const float* c, float* r, int x, int y) {
-        long long gx, gy;
-        int d;
-        if (shortcuts) {
-            if (y != current)
-                rows.row(current = y);
-            gx = rows.gx(x), gy = rows.gy(x), d = rows.noise(x);
-        } else {
+        if (!shortcuts) {
+            long long gx, gy;
             gradientPlain(s, x, y, gx, gy);
-            d = noisePlain(s, x, y);
+            sharpened(s, c, r, x, y, gx, gy, noisePlain(s, x, y));
+            return;
         }
-        sharpened(s, c, r, x, y, gx, gy, d);
+        if (y != current)
+            sharpenedRow(s, rows, current = y, colours);  // the whole row at its first pixel
+        r[0] = colours[3 * x], r[1] = colours[3 * x + 1], r[2] = colours[3 * x + 2];
     };
     if (Blend)
         MP_FrameBlendRows(s, t, one);
@@ -316,7 +692,18 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     const uint64_t pixels = MP_FramePixels(width, height);
     if (MP_FrameSizeDone(pixels, &result))
         return result;
-    auto* work = static_cast<unsigned short*>(MP_FrameScratch(pixels * 10u));
+    // Out of place the workers write the destination directly, which they never read; on one image they
+    // write the work block, copied over the image at the end, since their windows and sample lines read
+    // source rows of other bands. The vector kernels read the source's samples from channel planes: out of
+    // place in the work block's first part, which holds no image then, on one image after the direction
+    // plane.
+    const bool inPlace = source == destination;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#else
+    const bool vector = false;
+#endif
+    auto* work = static_cast<unsigned short*>(MP_FrameScratch(pixels * (vector && inPlace ? 16u : 10u)));
     if (!work)
         return MP_OUTOFMEMORY;
     unsigned short* lum = work + pixels * 3u;
@@ -325,13 +712,15 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     const int threads = MP_UI_GetThreadCount();
     const int bands = MP_bandsperworker * threads;
     static thread_local MP_FrameBlock rowBlock;
-    auto* rows = static_cast<char*>(rowBlock.get(GradientRows::bytes(width) * static_cast<uint64_t>(bands)));
+    auto* rows = static_cast<char*>(rowBlock.get(bandBytes(width) * static_cast<uint64_t>(bands)));
     if (!rows)
         return MP_OUTOFMEMORY;
 
     GradientState s;
     s.rows = rows;
-    MP_FrameSetImages(s, width, height, source, work, params);
+    if (vector)
+        s.planes = inPlace ? dir + pixels : work;
+    MP_FrameSetImages(s, width, height, source, inPlace ? work : destination, params);
     if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const MP_GradientSharpenSettings g = MP_GradientSharpenSettingsOf(params, width);
@@ -343,10 +732,12 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     s.luminancePlane = lum;
     s.direction = dir;
 
-    MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
-    std::memcpy(dir, lum, pixels * 2u);
-    // A blur that cannot get its work plane leaves the direction plane unsmoothed; the sharpening goes on.
-    MP_MT_BoxBlurUShort(g.smoothing, 3, width, height, dir, dir, 2, 2);
+    MP_MT_RunBands(luminanceBand, MP_FrameTask(s), height, threads);
+    // The direction plane is the smoothed luminance, blurred straight out of the luminance plane. A blur that
+    // cannot get its work memory writes nothing: the direction plane is then an unsmoothed copy, and the
+    // sharpening goes on.
+    if (MP_MT_BoxBlurUShort(g.smoothing, 3, width, height, lum, dir, 2, 2) != MP_SUCCESS)
+        std::memcpy(dir, lum, pixels * 2u);
 
     const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 64));
     MP_BandPlan plan;
@@ -356,9 +747,10 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     plan.split = MP_BandSplit::Exact;
     plan.progress = MP_BandProgress::Items;
     MP_MT_Run(s.blend ? band<true> : band<false>, MP_FrameTask(s), plan);
-    // A cancel stops the bands with the work image partly written: the destination keeps what it held.
+    // A cancel stops the bands with the rows partly written: on one image the image keeps what it held.
     if (MP_UI_GetCancelCalculation() != 0)
         return MP_CANCELLED;
-    std::memcpy(destination, work, pixels * 6u);
+    if (inPlace)
+        std::memcpy(destination, work, pixels * 6u);
     return MP_SUCCESS;
 }

@@ -387,22 +387,59 @@ TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
     }
 }
 
-// The gradient taken from running box sums and the noise sums taken a row at a time equal the pixel-by-pixel
-// sums: windows of half-size 1 to 12, images narrower and shorter than the window (and than the noise
-// square), the blending rows with shapes.
+// A gentle slope with a little noise: sample lines one or two pixels long, whose samples near the right edge
+// fall on its last column.
+Image gentleSlope(int w, int h)
+{
+    Image img = optest::randomImage(w, h, 29);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                img.at(x, y)[c] = static_cast<uint16_t>(20000 + 5 * x + 3 * y + (c + 1) * 700 + img.at(x, y)[c] / 4096);
+    return img;
+}
+
+// Squares of 9 pixels, black and white, over noise: steep direction gradients, long sample lines that leave
+// the image on every side, black pixels (no colour direction) and saturated ones.
+Image hardSquares(int w, int h)
+{
+    Image img = optest::randomImage(w, h, 23);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x / 9 + y / 9) % 3 != 2)
+                for (int c = 0; c < 3; ++c)
+                    img.at(x, y)[c] = (x / 9 + y / 9) % 3 == 0 ? 0 : 65535;
+    return img;
+}
+
+// The gradient taken from running box sums, the noise sums taken a row at a time and the colours taken eight
+// pixels at a time equal the pixel-by-pixel computation bit for bit: windows of half-size 1 to 12, images
+// narrower and shorter than the window (and than the noise square and a group of eight), widths beside
+// multiples of eight, short lines whose samples reach the last column, the smoothing at its smallest with the
+// strength at its largest (lines of many samples that leave the image), the blending rows with shapes.
 TEST(GradientSharpen, RunningSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
+    enum Picture { Noise, Slope, Squares };
     const struct {
         int width, height;
-        float radius;
+        float radius, strength, smoothing;
         bool shapes;
-    } cases[] = {{37, 29, 0.0f, false}, {37, 29, 0.5f, false}, {41, 33, 1.0f, false},
-                 {5, 4, 1.0f, false},   {1, 30, 0.5f, false}, {31, 27, 0.5f, true}};
+        Picture picture;
+    } cases[] = {{37, 29, 0.0f, 0.5f, 0.5f, false, Noise},   {37, 29, 0.5f, 0.5f, 0.5f, false, Noise},
+                 {41, 33, 1.0f, 0.5f, 0.5f, false, Noise},   {5, 4, 1.0f, 0.5f, 0.5f, false, Noise},
+                 {1, 30, 0.5f, 0.5f, 0.5f, false, Noise},    {31, 27, 0.5f, 0.5f, 0.5f, true, Noise},
+                 {40, 24, 0.5f, 0.5f, 0.5f, false, Slope},   {43, 21, 0.2f, 1.0f, 0.3f, false, Slope},
+                 {67, 45, 1.0f, 1.0f, 0.0f, false, Noise},   {64, 40, 0.3f, 1.0f, 0.0f, false, Squares},
+                 {57, 50, 1.0f, 1.0f, 0.0f, false, Squares}, {13, 20, 1.0f, 1.0f, 0.0f, false, Squares},
+                 {48, 35, 1.0f, 1.0f, 0.0f, true, Squares}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius);
-        const Image in = optest::randomImage(c.width, c.height, 11);
-        auto p = record(kGradient, {{0, c.radius}});
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius << " strength "
+                                        << c.strength << " smoothing " << c.smoothing << " picture " << c.picture);
+        const Image in = c.picture == Squares ? hardSquares(c.width, c.height)
+                         : c.picture == Slope ? gentleSlope(c.width, c.height)
+                                              : optest::randomImage(c.width, c.height, 11);
+        auto p = record(kGradient, {{0, c.radius}, {1, c.strength}, {2, c.smoothing}});
         if (c.shapes)
             std::copy(disc, disc + 8, p->p[7]);
         const Image fast = optest::applied(kGradient.kernel, in, *p);
