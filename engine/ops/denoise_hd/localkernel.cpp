@@ -55,9 +55,9 @@ constexpr int kRegionW = kTileW + 2 * kMaxRadius - 1;
 constexpr int kRing = 64;  // a power of two above 2p + 3: the rows of D in use and their largest values
 static_assert(kRing >= 2 * kMaxRadius + 3 && (kRing & (kRing - 1)) == 0);
 
-// Work memory of one band, for one channel at a time: the per-pixel tap sums and weight sums of the tile (the
-// weight sums per block where every pixel's window lies inside the image, since the four pixels of a block
-// then add the same weights in the same order), the rows of D in use with the largest value of each, the
+// Work memory of one band, for one channel at a time: the per-pixel tap sums of the tile, its weight sums per
+// block (those of every pixel that the image's right and bottom edges leave whole, see tile()) and per pixel
+// for the others, the rows of D in use with the largest value of each, the
 // column sums (the low 32 bits, slid down, and the whole sums where those do not suffice), the prefix sums of
 // those along a block row (without and with the next even column), and one block row's weights per pixel.
 struct TileWork {
@@ -76,7 +76,6 @@ struct TileWork {
     int count[kBlocksW];
     float countOf[kBlocksW];  // n_j of the current rows of patch offsets, at least 1
     float insideOf[kBlocksW];
-    float unread[kBlocksW];
     float pixelWeight[kTileW + 2];
 };
 
@@ -291,6 +290,12 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
     const bool shapes = params->geometry_needed > 0;
     // Every pixel's window inside the image: each tap reaches every pixel, and the weight sums go per block.
     const bool inside = X0 - t >= 0 && X1 - 1 + t < width && Y0 - t >= 0 && Y1 - 1 + t < height;
+    // A pixel adds the taps of its block's first pixel and, where the image's left or top edge cuts the first
+    // pixel's window, taps of weight 0, so its weight sum is the block's; only where the right or bottom edge
+    // cuts its own window does it keep one of its own. Columns [0, fb) of the tile, as offsets from X0, lie
+    // clear of the right edge.
+    const int fb = MP_max(0, MP_min(tw, width - t - X0));
+    auto ownRow = [&](int y) { return (y - Y0) % 2 == 1 && y >= height - t; };
 
     if (shapes) {
         bool any = false;
@@ -305,11 +310,9 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
     for (int c = 0; c < 3; ++c) {
         const unsigned short* C = s.plane[c];
         std::memset(k.sum, 0, sizeof(float) * kTileW * th);
-        if (inside)
-            std::memset(k.blockWsum, 0, sizeof(k.blockWsum));
-        else
+        std::memset(k.blockWsum, 0, sizeof(k.blockWsum));
+        if (!inside)
             std::memset(k.wsum, 0, sizeof(float) * kTileW * th);
-        std::memset(k.unread, 0, sizeof(k.unread));
         for (int dy = -t; dy <= t; ++dy) {
             // Rows of the region whose pixel and shifted pixel lie inside the image.
             const int ra = MP_max(0, MP_max(-ry0, -dy - ry0)), rb = MP_min(rh, MP_min(height - ry0, height - dy - ry0));
@@ -389,10 +392,8 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                             addSquares64(k.col + ia, rowA(r), rowB(r), n);
                         pairPrefix(k.col, k.prefix, k.plus, nbx + p - 1);
                     }
-                    // The block weight sums count where every pixel's window lies inside; elsewhere they go to
-                    // a row that nothing reads.
                     blockWeights(k.prefix, k.plus, p, k.countOf, k.insideOf, k.pixelWeight,
-                                 inside ? k.blockWsum + by * kBlocksW : k.unread, nbx);
+                                 k.blockWsum + by * kBlocksW, nbx);
                     if (xa >= xb)
                         continue;
                     for (int y = y0; y < MP_min(y0 + 2, Y1); ++y) {
@@ -400,10 +401,15 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                             continue;
                         const size_t o = static_cast<size_t>(y - Y0) * kTileW;
                         const unsigned short* src = C + w * (y + dy) + X0 + dx + xa;
-                        if (inside)
+                        if (inside) {
                             addTapSums(k.sum + o + xa, src, k.pixelWeight + xa, xb - xa);
-                        else
-                            addTap(k.sum + o + xa, k.wsum + o + xa, src, k.pixelWeight + xa, xb - xa);
+                            continue;
+                        }
+                        const int b = ownRow(y) ? xa : MP_max(xa, MP_min(fb, xb));
+                        if (b > xa)
+                            addTapSums(k.sum + o + xa, src, k.pixelWeight + xa, b - xa);
+                        if (xb > b)
+                            addTap(k.sum + o + b, k.wsum + o + b, src + (b - xa), k.pixelWeight + b, xb - b);
                     }
                 }
             }
@@ -414,7 +420,8 @@ void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
                 if (shapes && !(MP_calcGeometryMethodOpacity(x, y, width, height, s.geometryControl, params) > 0.0f))
                     continue;
                 const size_t o = static_cast<size_t>(y - Y0) * kTileW + (x - X0);
-                const float ws = inside ? k.blockWsum[((y - Y0) / 2) * kBlocksW + (x - X0) / 2] : k.wsum[o];
+                const bool own = !inside && (ownRow(y) || x - X0 >= fb);
+                const float ws = own ? k.wsum[o] : k.blockWsum[((y - Y0) / 2) * kBlocksW + (x - X0) / 2];
                 correct(s, c, k.sum[o], ws, x, y);
             }
     }
@@ -603,8 +610,9 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
     MP_normaliseMask(mask, width, height, params);
 
     if (MP_FrameShortcuts()) {
-        // Passes of about eight tiles a band, at most 16: progress after every pass.
-        const int passes = MP_max(1, MP_min(16, tileCount / (8 * bands)));
+        // Passes of about 16 tiles a band, at most 8: progress after every pass, and the bands wait for the
+        // pass's last tile only a few times.
+        const int passes = MP_max(1, MP_min(8, tileCount / (16 * bands)));
         std::atomic<int> next{0};
         s.next = &next;
         for (int i = 0; i < passes && MP_UI_GetCancelCalculation() == 0; ++i) {
