@@ -9,11 +9,14 @@
 // transposed copy and the transposed field live in blocks taken before any work. Every step adds its colour
 // times weight to the cells of its pixel at once, rounded to the cells' units (stepUnits), so the sums do not
 // depend on how steps are grouped. With AVX2 the flames are walked in sets of eight lanes (flamelanes.h) with
-// the plain walk's bits. The tracing regions take their slices without waiting for each other between
-// batches (traceRegions), two regions a worker.
+// the plain walk's bits, slab by slab of the traced frame (slabwalk.h): a slab's task alone adds into its
+// cells, and a flame blown into another slab is handed on to it, so no step needs an atomic addition however
+// far the wind carries the flames. The plain walk's tracing regions take their slices without waiting for
+// each other between batches (traceRegions), two regions a worker.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/blendrow.h"
 #include "engine/core/boxblur.h"
@@ -22,9 +25,12 @@
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/flamelanes.h"
 #include "engine/ops/smooth/glowfield.h"
+#include "engine/ops/smooth/slabwalk.h"
 #include "engine/ops/smooth/streaklanes.h"
 
 namespace fire {
+
+using Slabs = glow::SlabWalk<Flame>;
 
 struct State : MP_BandState {
     const unsigned short* tracedSource = nullptr;  // h wide, w high
@@ -32,7 +38,9 @@ struct State : MP_BandState {
     const unsigned short* field = nullptr;  // the field in the image's layout, before any prescale
     unsigned short* tracedSourceOut = nullptr;  // where tracedBand writes tracedSource and tracedField
     unsigned short* tracedFieldOut = nullptr;
-    int64_t* cells = nullptr;   // three per traced pixel
+    int64_t* cells = nullptr;   // `stride` per traced pixel
+    int stride = 3;             // four (the fourth always 0) for the slab walk
+    Slabs* slabs = nullptr;     // the slab walk's schedule, when the flames are walked in slabs
     glow::OwnedCells owned;     // the tracing regions' own windows of the cells
     float* flames = nullptr;    // the normalised accumulator, traced layout
     float* pulls = nullptr;  // while tracing eight at a time, in the accumulator's place: what channels 0 and 2
@@ -184,6 +192,43 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 }
 #endif
 
+#if MP_HAVE_VECTOR_KERNELS
+// The flames of one slab's share of a wave (slabwalk.h).
+MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    glow::SlabTask<Flame> task(*s.slabs, t.band_index);
+    SlabFrame frame;
+    frame.cells = s.cells;
+    frame.rowLength = s.height;
+    frame.extent0 = static_cast<float>(s.height);
+    frame.extent1 = static_cast<float>(s.width);
+    frame.first1 = static_cast<float>(task.firstRow());
+    frame.end1 = static_cast<float>(task.endRow());
+    frame.decay = s.decay;
+    PairPull pull;
+    pull.pairs = s.pulls;
+    auto start = [&s](int a, int b, Flame& f) {
+        glow::Streak g;
+        if (!begin(s, a, b, g))
+            return false;
+        f.p0 = g.p0, f.p1 = g.p1, f.v0 = g.v0, f.v1 = g.v1, f.w = g.weight * kUnitScale;
+        for (int k = 0; k < 3; ++k) {
+            f.c[k] = g.c[k];
+            f.d[k] = g.delta[k];
+        }
+        f.left = g.steps;
+        return true;
+    };
+    auto next = [&](Flame& f) { return task.next(f, start); };
+    auto leave = [&](const Flame& f) { task.leave(f, f.p1); };
+    if (s.units32)
+        walkSlabSteps<kFlameGroups, true>(frame, pull, next, leave);
+    else
+        walkSlabSteps<kFlameGroups, false>(frame, pull, next, leave);
+}
+#endif
+
 // Everything the tracing reads, for traced rows first_row..end_row - 1 (image columns) in one pass: the
 // transposed source, the transposed field (its pulls prescaled on the way when the run prescales), the
 // pulls as floats for the eight-lane walk (when it walks), and the rows' cells zeroed. The image is read in
@@ -218,7 +263,7 @@ void tracedBand(TaskFuncParams t)
                 }
             }
         }
-        const size_t rowCells = h * 3;
+        const size_t rowCells = h * s.stride;
         std::memset(s.cells + rowCells * x0, 0, rowCells * (x1 - x0) * sizeof(int64_t));
     }
 }
@@ -244,12 +289,12 @@ void streakBand(TaskFuncParams t)
 void mergeLargestBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t rowCells = static_cast<size_t>(s.height) * 3;
+    const size_t rowCells = static_cast<size_t>(s.height) * s.stride;
     int64_t m = 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const int64_t* parts[1 + glow::OwnedCells::kMaxRegions];
-        const int n = glow::rowParts(s.owned, y, parts);
         int64_t* row = s.cells + rowCells * y;
+        const int n = s.slabs ? 1 : glow::rowParts(s.owned, y, parts);
         for (int p = 1; p < n; ++p)
             for (size_t i = 0; i < rowCells; ++i)
                 row[i] += parts[p][i];
@@ -263,9 +308,11 @@ void mergeLargestBand(TaskFuncParams t)
 void normaliseBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t first = static_cast<size_t>(t.first_row) * s.height * 3, end = static_cast<size_t>(t.end_row) * s.height * 3;
+    const size_t first = static_cast<size_t>(t.first_row) * s.height, end = static_cast<size_t>(t.end_row) * s.height;
+    const int stride = s.stride;
     for (size_t i = first; i < end; ++i)
-        s.flames[i] = glow::accumulated(s.cells[i]) * s.scale;
+        for (int k = 0; k < 3; ++k)
+            s.flames[3 * i + k] = glow::accumulated(s.cells[stride * i + k]) * s.scale;
 }
 
 // layer = s + f A k', k' = (f (Ar + Ag + Ab) + 1) / (sr + sg + sb + 1): flames count more over dark pixels.
@@ -334,9 +381,17 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
         return result;
     glow::ProgressSplit progress;
     State s;
+    s.runs = runRounding;
+    s.vector = !s.runs && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
+    // The slab walk's cells are 32-bit offsets of four values a pixel.
+    Slabs slabs;
+    if (s.vector && pixels * 4 < (uint64_t{1} << 31)) {
+        s.slabs = &slabs;
+        s.stride = 4;
+    }
     glow::ScatterImages images;
     if (int code = glow::prepareScatter(s, MP_GetKernelBlocks(__func__), width, height, source, sourceBpp,
-                                        destinationBpp, params, progress, pixels * 24, pixels * 12, images);
+                                        destinationBpp, params, progress, pixels * 8 * s.stride, pixels * 12, images);
         code != MP_SUCCESS)
         return code;
     unsigned short* contrast = images.contrast;
@@ -366,17 +421,24 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
-    s.runs = runRounding;
-    s.vector = !s.runs && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
     s.units32 = s.vector && units32Fit(s);
     s.pulls = s.vector ? flames : nullptr;
     MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
-    // Flames drift up to about a hundred traced rows sideways at the preview's size.
-    const int regions = glow::balancedRegions();
-    glow::ownCells(s.owned, cells, 3, height, width, regions, 128);
-    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
-        code != MP_SUCCESS)
-        return code;
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.slabs) {
+        slabs.setUp(width, height, 1, 1);
+        if (int code = glow::runSlabWaves(slabs, slabBand, MP_FrameTask(s)); code != MP_SUCCESS)
+            return code;
+    }
+#endif
+    if (!s.slabs) {
+        // Flames drift up to about a hundred traced rows sideways at the preview's size.
+        const int regions = glow::balancedRegions();
+        glow::ownCells(s.owned, cells, 3, height, width, regions, 128);
+        if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
+            code != MP_SUCCESS)
+            return code;
+    }
 
     // Normalisation: the brightest flame channel becomes G.
     int64_t largest[256] = {};

@@ -17,6 +17,15 @@
 
 namespace fire {
 
+// A flame between two steps, as the slab walk hands it from one slab to another: position, velocity, weight
+// in cell units (times 2^36), colour and its change per step, and the steps left.
+struct Flame {
+    float p0 = 0.0f, p1 = 0.0f, v0 = 0.0f, v1 = 0.0f, w = 0.0f;
+    float c[3] = {0.0f, 0.0f, 0.0f};
+    float d[3] = {0.0f, 0.0f, 0.0f};
+    int left = 0;
+};
+
 #if MP_HAVE_VECTOR_KERNELS
 
 // The lanes of a set that take another step: their position inside the frame and steps left.
@@ -246,6 +255,147 @@ MP_TARGET_AVX2 void walkFlameSteps(const glow::LaneFrame& f, const Pull& pull, N
             for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
                  e &= e - 1) {
                 const int l = 8 * g + __builtin_ctz(e);
+                --lanesLive;
+                take(l);
+            }
+    }
+}
+
+
+// One slab of the traced frame: the traced rows first1..end1 - 1 whose cells (four values a pixel, the
+// fourth always 0) only the slab's task adds to while it runs.
+struct SlabFrame {
+    int64_t* cells = nullptr;  // the whole frame's
+    int rowLength = 0;
+    float extent0 = 0.0f, extent1 = 0.0f;  // the frame
+    float first1 = 0.0f, end1 = 0.0f;      // the slab
+    float decay = 1.0f;
+};
+
+// The lanes of a set that take another step inside the slab: their position inside the slab's rows and
+// steps left.
+MP_TARGET_AVX2 inline __m256i slabLanes(__m256 p0, __m256 p1, __m256 extent0, __m256 first1, __m256 end1, __m256i left)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 inside =
+        _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(p0, zero, _CMP_GE_OQ), _mm256_cmp_ps(p1, first1, _CMP_GE_OQ)),
+                      _mm256_and_ps(_mm256_cmp_ps(p0, extent0, _CMP_LT_OQ), _mm256_cmp_ps(p1, end1, _CMP_LT_OQ)));
+    return _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left, _mm256_setzero_si256()));
+}
+
+// The walk of walkFlameSteps confined to one slab: every step adds its units to its pixel's cell with plain
+// additions, as no other task touches the slab's cells meanwhile. A flame that steps out of the slab while
+// still inside the frame with steps left goes to leave(const Flame&) as it stands, to be walked on by the
+// slab it entered; the walk there continues with the same bits. next(Flame&) hands out the flames to walk.
+template <int Groups, bool Units32, class Pull, class Next, class Leave>
+MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& next, Leave&& leave)
+{
+    constexpr int L = 8 * Groups;
+    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], c[3][L], d[3][L];
+    alignas(32) int left[L], alive[L];
+    alignas(32) int offsets[8];
+    int lanesLive = 0;
+
+    auto take = [&](int l) {
+        Flame s;
+        const bool got = next(s);
+        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.w;
+        for (int k = 0; k < 3; ++k) {
+            c[k][l] = s.c[k];
+            d[k][l] = s.d[k];
+        }
+        left[l] = got ? s.left : INT_MAX;
+        alive[l] = got ? -1 : 0;
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < L; ++l)
+        take(l);
+
+    const __m256 extent0 = _mm256_set1_ps(f.extent0);
+    const __m256 first1 = _mm256_set1_ps(f.first1), end1 = _mm256_set1_ps(f.end1);
+    const __m256 decay = _mm256_set1_ps(f.decay);
+    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
+    // A lane without a flame adds 0 to the slab's first cell, which is the slab's own.
+    const __m256i idle = _mm256_set1_epi32(static_cast<int>(f.first1) * f.rowLength);
+    const __m256d rounder = _mm256_set1_pd(0x1.8p52);
+    const __m256i rounderBits = _mm256_castpd_si256(rounder);
+    int64_t* const cells = f.cells;
+    while (lanesLive > 0) {
+        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], C[Groups][3], D[Groups][3];
+        __m256i left8[Groups], live[Groups], going[Groups];
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
+            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
+            W[g] = _mm256_load_ps(w + o);
+            for (int k = 0; k < 3; ++k) {
+                C[g][k] = _mm256_load_ps(c[k] + o);
+                D[g][k] = _mm256_load_ps(d[k] + o);
+            }
+            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
+            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
+        }
+        for (;;) {
+            bool ended = false;
+            for (int g = 0; g < Groups; ++g) {
+                going[g] = slabLanes(P0[g], P1[g], extent0, first1, end1, left8[g]);
+                ended = ended || !_mm256_testc_si256(going[g], live[g]);
+            }
+            if (ended)
+                break;
+            for (int g = 0; g < Groups; ++g) {
+                const __m256i at = _mm256_blendv_epi8(idle, pixelLanes(P0[g], P1[g], rowLength), live[g]);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_slli_epi32(at, 2));
+                if constexpr (Units32) {
+                    __m256i U[3];
+                    for (int k = 0; k < 3; ++k)
+                        U[k] = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], W[g])), live[g]);
+                    addCellQuads(cells, offsets, U[0], U[1], U[2]);
+                } else {
+                    __m256i low[3], high[3];
+                    const __m256i liveLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live[g]));
+                    const __m256i liveHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live[g], 1));
+                    for (int k = 0; k < 3; ++k) {
+                        const __m256 x = _mm256_mul_ps(C[g][k], W[g]);
+                        low[k] = _mm256_and_si256(
+                            _mm256_sub_epi64(
+                                _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
+                                rounderBits),
+                            liveLow);
+                        high[k] = _mm256_and_si256(
+                            _mm256_sub_epi64(
+                                _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)),
+                                rounderBits),
+                            liveHigh);
+                    }
+                    addCellQuads64(cells, offsets, low, high);
+                }
+                stepOn(pull, at, live[g], decay, V0[g], V1[g], W[g], C[g], D[g], P0[g], P1[g], left8[g]);
+            }
+        }
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
+            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
+            _mm256_store_ps(w + o, W[g]);
+            for (int k = 0; k < 3; ++k)
+                _mm256_store_ps(c[k] + o, C[g][k]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
+        }
+        for (int g = 0; g < Groups; ++g)
+            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
+                 e &= e - 1) {
+                const int l = 8 * g + __builtin_ctz(e);
+                if (left[l] > 0 && p0[l] >= 0.0f && p0[l] < f.extent0 && p1[l] >= 0.0f && p1[l] < f.extent1) {
+                    Flame s;
+                    s.p0 = p0[l], s.p1 = p1[l], s.v0 = v0[l], s.v1 = v1[l], s.w = w[l];
+                    for (int k = 0; k < 3; ++k) {
+                        s.c[k] = c[k][l];
+                        s.d[k] = d[k][l];
+                    }
+                    s.left = left[l];
+                    leave(s);
+                }
                 --lanesLive;
                 take(l);
             }

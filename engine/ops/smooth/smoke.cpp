@@ -8,7 +8,8 @@
 // lives in a block taken before any work, and the flow field is stored in that layout too; both are
 // written in one pass over the field. A wisp moves on to another pixel at nearly every step, so each
 // step's addition goes into the cells in fixed point by itself. With AVX2 the wisps are walked eight at a
-// time with the plain walk's bits.
+// time with the plain walk's bits, slab by slab of the traced frame (slabwalk.h), so no step needs an atomic
+// addition however far the wind blows the wisps.
 #include "engine/ops/smooth/smoke.h"
 
 #include <algorithm>
@@ -23,11 +24,19 @@
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/glowfield.h"
 #include "engine/ops/smooth/flamelanes.h"
+#include "engine/ops/smooth/slabwalk.h"
 #include "engine/ops/smooth/streaklanes.h"
 
 namespace smoke {
 
 constexpr float kPi = 3.14159265358979f;
+
+// A wisp between two steps, as the slab walk hands it from one slab to another.
+struct Wisp {
+    float p0 = 0.0f, p1 = 0.0f, v0 = 0.0f, v1 = 0.0f, w = 0.0f, age = 0.0f, ageStep = 0.0f;
+    int left = 0;
+};
+using Slabs = glow::SlabWalk<Wisp>;
 
 struct State : MP_BandState {
     const unsigned short* field = nullptr;        // smoothed glow field, image layout
@@ -42,6 +51,7 @@ struct State : MP_BandState {
     int cap = 0;
     bool shapes = false;
     bool vector = false;   // wisps walked eight at a time
+    Slabs* slabs = nullptr;  // the slab walk's schedule, when the wisps are walked in slabs
     bool runSums = false;  // a run's additions on one pixel summed in double first (test switch)
 };
 
@@ -339,7 +349,141 @@ MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Ne
     }
 }
 
+// walkWisps confined to one slab of the traced frame (slabwalk.h): the slab's task alone adds into its
+// cells, so every lane adds with a plain addition (a lane without a wisp adds 0 to the slab's first cell,
+// a lane whose units do not fit 32 bits adds its own afterwards). A wisp that steps into another slab while
+// inside the frame with steps left goes to leave(const Wisp&) as it stands.
+template <int Groups, class Next, class Leave>
+MP_TARGET_AVX2 void walkWispSlab(const fire::SlabFrame& f, const FlowPull& pull, Next&& next, Leave&& leave)
+{
+    constexpr int L = 8 * Groups;
+    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], age[L], ageStep[L];
+    alignas(32) int left[L], alive[L];
+    alignas(32) int units[8], offsets[8];
+    alignas(32) float added[8];
+    int lanesLive = 0;
+
+    auto take = [&](int l) {
+        Wisp s;
+        const bool got = next(s);
+        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.w;
+        age[l] = s.age, ageStep[l] = s.ageStep;
+        left[l] = got ? s.left : INT_MAX;
+        alive[l] = got ? -1 : 0;
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < L; ++l)
+        take(l);
+
+    const __m256 extent0 = _mm256_set1_ps(f.extent0);
+    const __m256 first1 = _mm256_set1_ps(f.first1), end1 = _mm256_set1_ps(f.end1);
+    // the last positions of a pixel inside the frame
+    const __m256 last0 = _mm256_set1_ps(f.extent0 - 1.0f), last1 = _mm256_set1_ps(f.extent1 - 1.0f);
+    const __m256 decay = _mm256_set1_ps(f.decay);
+    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
+    const __m256i idle = _mm256_set1_epi32(static_cast<int>(f.first1) * f.rowLength);
+    int64_t* const cells = f.cells;
+    glow::CellTarget ahead;  // the whole frame, for fetchAhead
+    ahead.cells = ahead.own = cells;
+    ahead.count = static_cast<uint32_t>(static_cast<size_t>(f.rowLength) * static_cast<size_t>(f.extent1));
+    while (lanesLive > 0) {
+        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], A[Groups], D[Groups];
+        __m256i left8[Groups], live[Groups], going[Groups];
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
+            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
+            W[g] = _mm256_load_ps(w + o), A[g] = _mm256_load_ps(age + o), D[g] = _mm256_load_ps(ageStep + o);
+            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
+            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
+        }
+        for (;;) {
+            bool ended = false;
+            for (int g = 0; g < Groups; ++g) {
+                going[g] = fire::slabLanes(P0[g], P1[g], extent0, first1, end1, left8[g]);
+                ended = ended || !_mm256_testc_si256(going[g], live[g]);
+            }
+            if (ended)
+                break;
+            for (int g = 0; g < Groups; ++g) {
+                const __m256i at = _mm256_blendv_epi8(idle, fire::pixelLanes(P0[g], P1[g], rowLength), live[g]);
+                const __m256 deposit = _mm256_mul_ps(A[g], W[g]);
+                __m256 fits;
+                const __m256i u = unitLanes(deposit, fits);
+                const __m256i near = _mm256_and_si256(_mm256_castps_si256(fits), live[g]);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(units), _mm256_and_si256(u, near));
+                for (int l = 0; l < 8; ++l)
+                    cells[offsets[l]] += units[l];
+                const __m256i rest = _mm256_andnot_si256(near, live[g]);
+                if (!_mm256_testz_si256(rest, rest)) {
+                    _mm256_store_ps(added, deposit);
+                    for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(rest)); e; e &= e - 1) {
+                        const int l = __builtin_ctz(e);
+                        cells[static_cast<uint32_t>(offsets[l])] += glow::fixedUnits(added[l]);
+                    }
+                }
+                fetchAhead(pull.flow, ahead, P0[g], P1[g], V0[g], V1[g], last0, last1, rowLength);
+                pull(at, live[g], A[g], V0[g], V1[g]);
+                W[g] = _mm256_mul_ps(W[g], decay);
+                A[g] = _mm256_add_ps(A[g], D[g]);
+                P0[g] = _mm256_add_ps(P0[g], V0[g]);
+                P1[g] = _mm256_add_ps(P1[g], V1[g]);
+                left8[g] = _mm256_sub_epi32(left8[g], _mm256_set1_epi32(1));
+            }
+        }
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
+            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
+            _mm256_store_ps(w + o, W[g]), _mm256_store_ps(age + o, A[g]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
+        }
+        for (int g = 0; g < Groups; ++g)
+            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
+                 e &= e - 1) {
+                const int l = 8 * g + __builtin_ctz(e);
+                if (left[l] > 0 && p0[l] >= 0.0f && p0[l] < f.extent0 && p1[l] >= 0.0f && p1[l] < f.extent1) {
+                    Wisp s;
+                    s.p0 = p0[l], s.p1 = p1[l], s.v0 = v0[l], s.v1 = v1[l], s.w = w[l];
+                    s.age = age[l], s.ageStep = ageStep[l], s.left = left[l];
+                    leave(s);
+                }
+                --lanesLive;
+                take(l);
+            }
+    }
+}
+
 constexpr int kWispGroups = 2;
+
+// The wisps of one slab's share of a wave (slabwalk.h).
+MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    glow::SlabTask<Wisp> task(*s.slabs, t.band_index);
+    fire::SlabFrame frame;
+    frame.cells = s.cells;
+    frame.rowLength = s.height;
+    frame.extent0 = static_cast<float>(s.height);
+    frame.extent1 = static_cast<float>(s.width);
+    frame.first1 = static_cast<float>(task.firstRow());
+    frame.end1 = static_cast<float>(task.endRow());
+    frame.decay = s.decay;
+    FlowPull pull;
+    pull.flow = s.flow;
+    auto start = [&s](int a, int b, Wisp& wisp) {
+        glow::Streak g;
+        if (!begin(s, a, b, g))
+            return false;
+        wisp.p0 = g.p0, wisp.p1 = g.p1, wisp.v0 = g.v0, wisp.v1 = g.v1, wisp.w = g.weight;
+        wisp.age = g.c[0], wisp.ageStep = g.delta[0], wisp.left = g.steps;
+        return true;
+    };
+    walkWispSlab<kWispGroups>(
+        frame, pull, [&](Wisp& wisp) { return task.next(wisp, start); },
+        [&](const Wisp& wisp) { task.leave(wisp, wisp.p1); });
+}
 
 // The wisps of the band's traced rows, eight at a time, in the plain order of starts.
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
@@ -502,14 +646,31 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.shapes = params->geometry_needed != 0;
     s.runSums = runSumsForTests.load(std::memory_order_relaxed);
     s.vector = !s.runSums && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    // Most wisps stay within a few hundred traced rows of their start; two regions a worker, and the workers
-    // do not wait for each other between batches, so a worker whose slice was cheap takes another at once.
-    // Slices of some tens of rows keep the flow a slice's wisps cross in the worker's caches.
-    const int regions = glow::balancedRegions();
-    glow::ownCells(s.owned, cells, 1, height, width, regions, 256);
-    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 32), regions);
-        code != MP_SUCCESS)
-        return code;
+#if MP_HAVE_VECTOR_KERNELS
+    Slabs slabs;
+    if (s.vector) {
+        // The density is read as the shared cells alone.
+        s.owned.cells = cells;
+        s.owned.channels = 1;
+        s.owned.rowLength = height;
+        s.owned.rows = width;
+        s.slabs = &slabs;
+        slabs.setUp(width, height, 2, 2);
+        if (int code = glow::runSlabWaves(slabs, slabBand, MP_FrameTask(s)); code != MP_SUCCESS)
+            return code;
+    }
+#endif
+    if (!s.slabs) {
+        // The plain walk: most wisps stay within a few hundred traced rows of their start; two regions a
+        // worker, and the workers do not wait for each other between batches, so a worker whose slice was
+        // cheap takes another at once. Slices of some tens of rows keep the flow a slice's wisps cross in the
+        // worker's caches.
+        const int regions = glow::balancedRegions();
+        glow::ownCells(s.owned, cells, 1, height, width, regions, 256);
+        if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 32), regions);
+            code != MP_SUCCESS)
+            return code;
+    }
 
     MP_FrameRunRows(densityBand, MP_FrameTask(s), width, MP_FrameBandCount());
     if (MP_MT_BoxBlurFloat(static_cast<int>(2.0f * g + 6.0f), 3, height, width, floats, floats, 4, 4) != 0)

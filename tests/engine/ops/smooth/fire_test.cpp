@@ -205,6 +205,37 @@ TEST_F(FireAndSmoke, VectorFlamesEqualThePlainFlames)
     EXPECT_EQ(vector, optest::applied(kFire, tall, *p)) << "unscaled field";
 }
 
+// Flames and wisps handed from slab to slab of the traced frame, in both directions and several at a time,
+// keep the plain walk's bits: pictures wide enough for several slabs and tall enough for more than one block
+// of starts a slab, blown hard either way, long flames and dense wisps, with eight workers and with one.
+TEST_F(FireAndSmoke, StreaksCrossingSlabsEqualThePlainStreaks)
+{
+    struct Case {
+        const char* kernel;
+        int width, height;
+        float wind, cohesion;
+        int workers;
+    };
+    const Case cases[] = {
+        {kFire, 150, 140, 1.0f, 0.9f, 8}, {kFire, 97, 131, 0.0f, 1.0f, 8}, {kFire, 64, 200, 0.8f, 0.2f, 8},
+        {kFire, 150, 140, 1.0f, 0.9f, 1}, {kSmoke, 150, 300, 1.0f, 0.9f, 8}, {kSmoke, 97, 263, 0.0f, 0.1f, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kernel) + " " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                     " wind " + std::to_string(c.wind) + " workers " + std::to_string(c.workers));
+        optest::ScopedThreads workers(c.workers);
+        auto p = glowtest::record(c.kernel, 1.0f);
+        if (c.kernel == kFire)
+            p->p[1][0] = 1.0f, p->p[2][0] = 1.0f, p->p[4][0] = c.wind, p->p[5][0] = c.cohesion;
+        else
+            p->p[2][0] = 1.0f, p->p[3][0] = c.wind, p->p[4][0] = c.cohesion;
+        const Image in = optest::randomImage(c.width, c.height, 77 + c.width);
+        const Image vector = optest::applied(c.kernel, in, *p);
+        optest::ScopedVectorCap plain;
+        ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
+    }
+}
+
 // The flames walked eight at a time in 32-bit units give the plain walk's bits, and so do the flames they
 // leave to the plain walk: every width up to 67 on random images, dark ones whose flames start at colours of
 // 0 and 1 / 65535 and fade towards a trace of blue, a tint without blue (flames fading to 0), hot flames on
