@@ -15,10 +15,12 @@
 // paints the band's rows of it, layer by layer and stamp by stamp in grid order, while the band's rows
 // stay in the cache. Integer sums do not depend on their order, so the result does not depend on the band
 // split. The texture row and column of a stamp pixel, trunc(d n / 2 s), are laid out once per layer as a
-// coverage map of the stamp's rows.
+// coverage map of the stamp's rows, and each map row as its runs of covered columns.
 //
-// The rows of a stamp take eight pixels at a time on AVX2 machines, in exact integer arithmetic, so every
-// vector level gives the same bits; the plain loop takes rows narrower than eight and machines without AVX2.
+// A band sums under its stamps from running sums of its source rows: a stamp row's sum is one difference
+// per covered run, so summing no longer grows with the stamp's width. The painting takes eight pixels at a
+// time on AVX2 machines, in exact integer arithmetic, so every vector level gives the same bits; the plain
+// loop takes rows narrower than eight and machines without AVX2.
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +70,11 @@ struct Layer {
     const int* mapTexelRows = nullptr;
     const int* mapColumns = nullptr;
     int mapRows = 0;
+    // The covered runs of map row r from runs + r * runStride: their count, then each run's first and end
+    // stamp columns, left to right.
+    int* runs = nullptr;
+    int runStride = 1;
+    const int* const* coverRuns = nullptr;  // coverRuns[d]: the runs of stamp row d's map row
     int columns = 0, gridRows = 0;
     // The grid rows run now; every stamp keeps bandsPerStamp band sums.
     int firstGridRow = 0, endGridRow = 0, bandsPerStamp = 1;
@@ -150,10 +157,6 @@ void paintRowPlain(unsigned short* out, const unsigned char* cover, int n, const
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// Every 32-bit lane of the vector sums gains at most 2 x 8191 per eight pixels, so the lanes move into the
-// 64-bit sums before 2^17 groups of eight.
-constexpr int64_t kGroupsBeforeFlush = int64_t{1} << 17;
-
 // Lanes from index 8 - m on: the first m lanes clear, the others set, for the last eight pixels of a row,
 // whose first m pixels were taken already.
 alignas(16) constexpr int16_t kFreshLanes[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -161,58 +164,6 @@ alignas(16) constexpr int16_t kFreshLanes[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1,
 MP_TARGET_AVX2 inline __m128i freshLanes(int taken)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFreshLanes + 8 - taken));
-}
-
-MP_TARGET_AVX2 inline void flushSums(__m128i* lanes, Sums& sums)
-{
-    for (int c = 0; c < 4; ++c) {
-        alignas(16) uint32_t v[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(v), lanes[c]);
-        (c < 3 ? sums.channel[c] : sums.count) += int64_t{v[0]} + v[1] + v[2] + v[3];
-        lanes[c] = _mm_setzero_si128();
-    }
-}
-
-// The band sums of rows [from, to) of a stamp, eight pixels at a time.
-MP_TARGET_AVX2 void addRowsVector(const State& s, const Layer& layer, const Stamp& st, int from, int to, Sums& sums)
-{
-    const size_t width = static_cast<size_t>(s.width);
-    const int n = st.right - st.left;
-    const int column = st.left - (st.cx - layer.size);
-    const __m128i ones = _mm_set1_epi16(1);
-    const __m128i three = _mm_set1_epi16(3);
-    __m128i lanes[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
-    int64_t groups = 0;
-    for (int y = from; y < to; ++y) {
-        const unsigned char* cover = layer.coverRows[y - (st.cy - layer.size)] + column;
-        const unsigned short* in = s.source + (width * y + st.left) * 3;
-        if (groups + n / 8 + 1 >= kGroupsBeforeFlush) {
-            flushSums(lanes, sums);
-            groups = 0;
-        }
-        groups += n / 8 + 1;
-        if (n < 8) {
-            addRowPlain(in, cover, n, sums);
-            continue;
-        }
-        // Eight pixels at a time; the last eight end at the row's end.
-        for (int x = 0; x < n;) {
-            const int at = x + 8 <= n ? x : n - 8;
-            const __m128i fresh = freshLanes(x - at);
-            x = at + 8;
-            const __m128i k = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + at)));
-            const __m128i covered = _mm_and_si128(_mm_cmpgt_epi16(k, three), fresh);
-            if (_mm_testz_si128(covered, covered))
-                continue;
-            const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * at);
-            for (int c = 0; c < 3; ++c) {
-                const __m128i v = _mm_and_si128(_mm_srli_epi16(MP_RgbChannel16(p, c), 3), covered);
-                lanes[c] = _mm_add_epi32(lanes[c], _mm_madd_epi16(v, ones));
-            }
-            lanes[3] = _mm_sub_epi32(lanes[3], _mm_madd_epi16(covered, ones));
-        }
-    }
-    flushSums(lanes, sums);
 }
 
 // Rows [from, to) of a stamp painted eight pixels at a time, with o (256 - K) + K m written as
@@ -264,19 +215,69 @@ MP_TARGET_AVX2 void paintRowsVector(const State& s, const Layer& layer, const St
 }
 #endif
 
+// The band sums of rows [from, to) of a stamp, pixel by pixel: for a band without its row sums.
 void addRows(const State& s, const Layer& layer, const Stamp& st, int from, int to, Sums& sums)
 {
-#if MP_HAVE_VECTOR_KERNELS
-    if (s.vector) {
-        addRowsVector(s, layer, st, from, to, sums);
-        return;
-    }
-#endif
     const size_t width = static_cast<size_t>(s.width);
     const int column = st.left - (st.cx - layer.size);
     for (int y = from; y < to; ++y)
         addRowPlain(s.source + (width * y + st.left) * 3, layer.coverRows[y - (st.cy - layer.size)] + column,
                     st.right - st.left, sums);
+}
+
+// Running sums of a band's rows: entry (y, x, c) of a row of 3 (W + 1) entries is the sum of channel c
+// shifted right by 3 over the row's columns before x, in 32 bits that wrap. The difference of two entries
+// is exact while the true sum between them stays below 2^32, that is over at most 2^19 columns.
+constexpr int kColumnsPerDifference = 1 << 19;
+
+void sumRows(const State& s, int first, int end, uint32_t* out)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = first; y < end; ++y) {
+        const unsigned short* in = s.source + width * static_cast<size_t>(y) * 3;
+        uint32_t a = 0, b = 0, c = 0;
+        out[0] = out[1] = out[2] = 0;
+        out += 3;
+        for (size_t x = 0; x < width; ++x, in += 3, out += 3) {
+            a += in[0] >> 3u, b += in[1] >> 3u, c += in[2] >> 3u;
+            out[0] = a, out[1] = b, out[2] = c;
+        }
+    }
+}
+
+// The band sums of rows [from, to) of a stamp from the band's running sums (rows from sumsFirst on): per
+// stamp row, one difference per covered run within the picture's columns. The sums build up in registers
+// and are stored once: the stamps' sums lie far apart, and adding to them in place would wait on each.
+Sums runSums(const State& s, const Layer& layer, const Stamp& st, int from, int to, const uint32_t* rowSums,
+             int sumsFirst)
+{
+    int64_t c0 = 0, c1 = 0, c2 = 0, count = 0;
+    const size_t stride = (static_cast<size_t>(s.width) + 1) * 3;
+    const int column = st.left - (st.cx - layer.size);
+    const int endColumn = column + (st.right - st.left);
+    for (int y = from; y < to; ++y) {
+        const int* runs = layer.coverRuns[y - (st.cy - layer.size)];
+        const uint32_t* row = rowSums + static_cast<size_t>(y - sumsFirst) * stride;
+        for (int r = 0; r < runs[0]; ++r) {
+            const int a = std::max(runs[1 + 2 * r], column);
+            const int b = std::min(runs[2 + 2 * r], endColumn);
+            if (runs[1 + 2 * r] >= endColumn)
+                break;
+            if (a >= b)
+                continue;
+            count += b - a;
+            for (int x = st.left + (a - column), x1 = st.left + (b - column); x < x1;) {
+                const int xe = std::min(x1, x + kColumnsPerDifference);
+                const uint32_t* p0 = row + 3 * static_cast<size_t>(x);
+                const uint32_t* p1 = row + 3 * static_cast<size_t>(xe);
+                c0 += static_cast<uint32_t>(p1[0] - p0[0]);
+                c1 += static_cast<uint32_t>(p1[1] - p0[1]);
+                c2 += static_cast<uint32_t>(p1[2] - p0[2]);
+                x = xe;
+            }
+        }
+    }
+    return Sums{{c0, c1, c2}, count};
 }
 
 void paintRows(const State& s, const Layer& layer, const Stamp& st, int from, int to, const int64_t* colour)
@@ -323,16 +324,28 @@ void forStampsInBand(const State& s, const Layer& layer, const TaskFuncParams& t
     }
 }
 
-// First pass: the band's sums under every stamp that reaches it, layer by layer.
+// First pass: the band's sums under every stamp that reaches it, layer by layer, from the band's running
+// row sums (pixel by pixel when they cannot be had).
 void sumBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+    // Sized for the bands of the whole picture, the largest a run has, so the block grows once.
+    static thread_local MP_FrameBlock rowSumsBlock;
+    const int64_t rows = std::max<int64_t>(t.end_row - t.first_row, (s.height + t.band_count - 1) / t.band_count);
+    auto* rowSums = static_cast<uint32_t*>(
+        rowSumsBlock.get(static_cast<uint64_t>(rows) * (static_cast<uint64_t>(s.width) + 1) * 3 * sizeof(uint32_t)));
+    if (rowSums)
+        sumRows(s, t.first_row, t.end_row, rowSums);
     for (int i = s.firstLayer; i < s.endLayer; ++i) {
         const Layer& layer = s.layers[i];
-        forStampsInBand(s, layer, t, [&s, &layer, &t](const Stamp& st, Sums* sums, int from, int to) {
+        forStampsInBand(s, layer, t, [&](const Stamp& st, Sums* sums, int from, int to) {
             Sums& band = sums[t.band_index - bandOf(s, st.top)];
-            band = Sums{{0, 0, 0}, 0};
-            addRows(s, layer, st, from, to, band);
+            if (rowSums) {
+                band = runSums(s, layer, st, from, to, rowSums, t.first_row);
+            } else {
+                band = Sums{{0, 0, 0}, 0};
+                addRows(s, layer, st, from, to, band);
+            }
         });
     }
 }
@@ -459,6 +472,8 @@ bool layCoverage(State& s, int i)
     static thread_local MP_FrameBlock columnsBlock[kLayersAtOnce];
     static thread_local MP_FrameBlock texelRowsBlock[kLayersAtOnce];
     static thread_local MP_FrameBlock mapBlock[kLayersAtOnce];
+    static thread_local MP_FrameBlock runsBlock[kLayersAtOnce];
+    static thread_local MP_FrameBlock runRowsBlock[kLayersAtOnce];
     Layer& layer = s.layers[i];
     const int64_t span = 2 * static_cast<int64_t>(layer.size);
     const int64_t mapRows = span < s.textureHeight ? span : s.textureHeight;
@@ -467,7 +482,11 @@ bool layCoverage(State& s, int i)
     auto* columns = static_cast<int*>(columnsBlock[i].get(count * sizeof(int)));
     auto* texelRows = static_cast<int*>(texelRowsBlock[i].get(static_cast<uint64_t>(mapRows) * sizeof(int)));
     auto* map = static_cast<unsigned char*>(mapBlock[i].get(static_cast<uint64_t>(mapRows) * count));
-    if (!rows || !columns || !texelRows || !map)
+    // A row of 2 s columns holds at most s + 1 runs.
+    const int64_t runStride = 2 * (span / 2 + 1) + 1;
+    auto* runs = static_cast<int*>(runsBlock[i].get(static_cast<uint64_t>(mapRows * runStride) * sizeof(int)));
+    auto* runRows = static_cast<const int**>(runRowsBlock[i].get(count * sizeof(void*)));
+    if (!rows || !columns || !texelRows || !map || !runs || !runRows)
         return false;
     for (int64_t d = 0; d < span; ++d)
         columns[d] = static_cast<int>(d * s.textureWidth / span) * 3 + 1;
@@ -477,12 +496,16 @@ bool layCoverage(State& s, int i)
         if (laid == 0 || texelRows[laid - 1] != v)
             texelRows[laid++] = v;
         rows[d] = map + static_cast<size_t>(laid - 1) * count;
+        runRows[d] = runs + static_cast<size_t>(laid - 1) * static_cast<size_t>(runStride);
     }
     layer.coverRows = rows;
     layer.map = map;
     layer.mapTexelRows = texelRows;
     layer.mapColumns = columns;
     layer.mapRows = laid;
+    layer.runs = runs;
+    layer.runStride = static_cast<int>(runStride);
+    layer.coverRuns = runRows;
     layer.columns = static_cast<int>((s.width + span + layer.gridStep - 1) / layer.gridStep);
     layer.gridRows = static_cast<int>((s.height + span + layer.gridStep - 1) / layer.gridStep);
     return true;
@@ -503,6 +526,21 @@ void coverBand(TaskFuncParams t)
             unsigned char* out = layer.map + static_cast<size_t>(r) * span;
             for (size_t u = 0; u < span; ++u)
                 out[u] = static_cast<unsigned char>(texels[layer.mapColumns[u]] >> 8);
+            int* runs = layer.runs + static_cast<size_t>(r) * static_cast<size_t>(layer.runStride);
+            int n = 0;
+            for (size_t u = 0; u < span;) {
+                if (out[u] < 4) {
+                    ++u;
+                    continue;
+                }
+                const size_t first = u;
+                while (u < span && out[u] >= 4)
+                    ++u;
+                runs[1 + 2 * n] = static_cast<int>(first);
+                runs[2 + 2 * n] = static_cast<int>(u);
+                ++n;
+            }
+            runs[0] = n;
         }
     }
 }

@@ -1,16 +1,23 @@
 // Brush and watercolour strokes from synthetic 16-bit brush tips (coverage in the high byte of green).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/tables.h"
+#include "engine/core/tasks.h"
 #include "engine/core/texslots.h"
 #include "engine/ops/artwork/brushstrokes.h"
 #include "engine/ops/artwork/drivers.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/masks/mask_core.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -80,6 +87,100 @@ std::unique_ptr<MP_Params> watercolour(float strength)
     optest::setLayer(*p, 7, 0.0f, 100.0f);
     p->previewscalingfactor = 1.0f;
     return p;
+}
+
+// The strokes laid one stamp after the other, each stamp's colour summed pixel by pixel over the texels
+// it covers: the plain form of both drivers (no relief, the layer control plain at full opacity).
+optest::Image plainStrokes(const char* kernel, const optest::Image& in, const MP_Params& p)
+{
+    const bool water = std::string(kernel) == kWatercolour;
+    const int w = in.width, h = in.height;
+    const auto unit = artframe::unit;
+    const int slot = water ? 770 + static_cast<int>(unit(p.p[0][0]) * 15.0f + 0.05f)
+                           : 440 + static_cast<int>(unit(p.p[0][0]) * 31.0f + 0.05f);
+    const int tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
+    const auto* tex = static_cast<const uint16_t*>(MP_GetTextureData(slot));
+    optest::Image canvas = in;
+    std::vector<uint16_t> mask;
+    int layers = 0, d = 0;
+    float reach = 0.0f, decay = 0.0f, overlap = 0.0f;
+    int seedRounds = 0;
+    if (water) {
+        for (uint16_t& v : canvas.pixels)
+            v = 0xFFFF;
+        std::vector<uint16_t> plane(static_cast<size_t>(w) * h);
+        mask.resize(plane.size());
+        MP_calcMaskLuminance(in.pixels.data(), nullptr, plane.data(), w, h, &p);
+        MP_calcDetailMask(unit(p.p[3][0]), 0.0f, 1.0f, 1, MP_UI_GetThreadCount() * MP_bandsperworker, w, h,
+                          plane.data(), mask.data(), &p);
+        MP_normaliseMask(mask.data(), w, h, &p);
+        d = static_cast<int>((unit(p.p[2][0]) * 0.99f + 0.01f) * 16384.0f);
+        layers = static_cast<int>(unit(p.p[1][0]) * 19.0f + 2.0f);
+        decay = unit(p.p[4][0]) + 1.0f;
+        overlap = static_cast<float>(layers) * 0.25f * (1.0f - unit(p.p[5][0]) * 0.9f);
+        reach = static_cast<float>(tw) * artframe::previewScale(&p);
+        seedRounds = static_cast<int>(unit(p.p[6][0]) * 1000.0f);
+    } else {
+        d = static_cast<int>(unit(p.p[3][0]) * 16384.0f);
+        layers = static_cast<int>(unit(p.p[1][0]) * 95.0f + 5.0f);
+        reach = unit(p.p[2][0]) * artframe::previewScale(&p) * static_cast<float>(tw) * 3.0f;
+        seedRounds = static_cast<int>(unit(p.p[4][0]) * 1000.0f);
+    }
+    MP_SetRandomSeed(0x12345678);
+    for (int i = 0; i < seedRounds; ++i) {
+        const int r1 = MP_Random();
+        const int r2 = MP_Random();
+        MP_SetRandomSeed(((r1 & 0x7fff) << 16) + (r2 & 0x7fff));
+    }
+    std::vector<int> jitter(65536);
+    for (int k = 0; k < layers; ++k) {
+        const int size = water ? MP_WatercolourLayerSize(k, layers, reach, decay) : MP_BrushLayerSize(k, layers, reach);
+        const int step = water ? size / 2 : 2 * size;
+        const int range = water ? size >> 1 : 2 * size, low = water ? -(size >> 2) : -size;
+        for (int& j : jitter)
+            j = MP_Random() % range + low;
+        const int lo = static_cast<int>((static_cast<float>(k) - overlap) / static_cast<float>(layers) * 65535.0f);
+        const int hi = static_cast<int>((static_cast<float>(k + 1) + overlap) / static_cast<float>(layers) * 65535.0f);
+        const int span = 2 * size;
+        const auto cover = [&](int u, int v) {
+            const int64_t tx = int64_t{u} * tw / span, ty = int64_t{v} * th / span;
+            return tex[(ty * tw + tx) * 3 + 1] >> 8;
+        };
+        for (int row = 0; row < (h + span + step - 1) / step; ++row)
+            for (int column = 0; column < (w + span + step - 1) / step; ++column) {
+                const int tx = -size + column * step, ty = -size + row * step;
+                if (water) {
+                    const int m = mask[static_cast<size_t>(std::clamp(ty, 0, h - 1)) * w + std::clamp(tx, 0, w - 1)];
+                    if (m < lo || m >= hi)
+                        continue;
+                }
+                const unsigned short i = MP_SineIndex(static_cast<float>(tx) * 0.1415926f * 17.0f +
+                                                      static_cast<float>(ty) * 0.71281826f * 31.0f);
+                const int cx = tx + jitter[i], cy = ty + jitter[65535 - i];
+                int64_t sum[3] = {0, 0, 0}, n = 0;
+                for (int y = std::max(cy - size, 0); y < std::min(cy + size, h); ++y)
+                    for (int x = std::max(cx - size, 0); x < std::min(cx + size, w); ++x)
+                        if (cover(x - (cx - size), y - (cy - size)) >= 4) {
+                            for (int c = 0; c < 3; ++c)
+                                sum[c] += in.at(x, y)[c] >> 3;
+                            ++n;
+                        }
+                if (n == 0)
+                    continue;
+                for (int y = std::max(cy - size, 0); y < std::min(cy + size, h); ++y)
+                    for (int x = std::max(cx - size, 0); x < std::min(cx + size, w); ++x) {
+                        const int64_t k8 = cover(x - (cx - size), y - (cy - size));
+                        if (k8 < 4)
+                            continue;
+                        for (int c = 0; c < 3; ++c) {
+                            const int64_t o = canvas.at(x, y)[c];
+                            const int64_t mixed = (8 * (sum[c] / n) * d + o * (16384 - d)) >> 14;
+                            canvas.at(x, y)[c] = static_cast<uint16_t>((o * (256 - k8) + k8 * mixed) >> 8);
+                        }
+                    }
+            }
+    }
+    return canvas;
 }
 
 optest::Image flat(int w, int h, uint16_t v)
@@ -241,6 +342,39 @@ TEST_F(BrushStrokes, WorkerCountsPaintTheSameBits)
         const optest::Image in = optest::randomImage(c.width, c.height, 300);
         EXPECT_NE(optest::applied(c.kernel, in, *c.params), in);
         optest::expectSameForEveryThreadCount(c.kernel, in, *c.params);
+    }
+}
+
+// The stamps' colours summed from row sums over their covered runs equal the colours summed pixel by pixel:
+// tips with holes and ragged edges, both drivers, the layer slider at its ends, stamps clipped at every
+// edge, tiny watercolour stamps, and brush stamps wider than the picture.
+TEST_F(BrushStrokes, RunSumsEqualThePixelByPixelStrokes)
+{
+    fillTips([](int x, int y) { return (x * 37 + y * 113 + x * y * 3) % 256; });
+    struct Case {
+        const char* name;
+        const char* kernel;
+        std::unique_ptr<MP_Params> params;
+        int width, height;
+    };
+    Case cases[] = {
+        {"brush", kBrush, brush(0.6f, 0.5f, 0.0f), 53, 41},
+        {"brush wide stamps", kBrush, brush(1.0f, 0.9f, 0.0f), 37, 29},
+        {"watercolour", kWatercolour, watercolour(0.748f), 71, 57},
+        {"watercolour most layers", kWatercolour, watercolour(1.0f), 64, 48},
+        {"watercolour fewest layers, tiny stamps", kWatercolour, watercolour(0.3f), 150, 120},
+    };
+    cases[1].params->p[2][0] = 0.5f;  // stamps of 48 pixels half-size
+    cases[3].params->p[1][0] = 1.0f;  // 21 layers
+    cases[3].params->p[5][0] = 1.0f;
+    cases[4].params->p[1][0] = 0.0f;  // two layers
+    cases[4].params->previewscalingfactor = 0.1f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const optest::Image in = optest::randomImage(c.width, c.height, 500 + c.width);
+        const optest::Image plain = plainStrokes(c.kernel, in, *c.params);
+        EXPECT_NE(plain, in);
+        EXPECT_EQ(optest::applied(c.kernel, in, *c.params), plain);
     }
 }
 
