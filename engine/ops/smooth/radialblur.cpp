@@ -7,9 +7,10 @@
 // it are skipped, and a pixel left with none keeps its source.
 //
 // The bands read along arcs, so they write the scratch image, which the driver copies at the end. A
-// band's arcs are walked in tiles of a few columns across a run of rows: for one sample number the
-// pixels of a tile read a short piece of the image turned by that sample's angle, and the next row reads
-// nearly the same piece, so the pieces of all samples stay in the cache where whole rows would not.
+// band's arcs are walked in tiles of a few columns and rows, sample by sample: for one sample number the
+// pixels of a tile read a short piece of the image turned by that sample's angle, and the next sample
+// reads a piece a little further round, so every piece is read from the cache once it is in. The sums are
+// integers, so the order of the walk does not change them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -31,9 +32,11 @@ struct State : MP_BandState {
     const float* sine = nullptr;
 };
 
-// Columns of a tile and rows of a run.
+// Columns and rows of a tile, and rows of a run.
 constexpr int kTileColumns = 32;
+constexpr int kTileRows = 16;
 constexpr int kRunRows = 32;
+constexpr int kTilePixels = kTileColumns * kTileRows;
 
 // The mean of pixel (x, y)'s samples in 0..1 into r; r[0] = -1 when no sample lies inside the image.
 inline void spinPixel(const State& s, float* r, int x, int y)
@@ -66,6 +69,62 @@ inline void spinPixel(const State& s, float* r, int x, int y)
         r[k] = static_cast<float>(sum[k]) * scale;
 }
 
+// The walk of one tile, sample number after sample number, all its pixels at each: per pixel its
+// distance, start angle, whether all its samples lie inside, and its sums.
+struct Tile {
+    float f[kTilePixels];
+    unsigned start[kTilePixels];
+    uint32_t sum[kTilePixels][3];
+    int n[kTilePixels];
+    bool inside[kTilePixels];
+};
+
+// The means of columns [x0, x1) of rows [y0, y1) into the run's means (row `first` at the top), as
+// spinPixel gives them.
+void spinTile(const State& s, Tile& tile, float* means, int first, int x0, int x1, int y0, int y1)
+{
+    const int w = s.width, h = s.height;
+    const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
+    const float reach = static_cast<float>(MP_min(w - 10, h - 10)) * 0.5f;
+    const int count = (x1 - x0) * (y1 - y0);
+    bool allInside = true;
+    for (int y = y0, p = 0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++p) {
+            const float rx = static_cast<float>(x) - halfW, ry = static_cast<float>(y) - halfH;
+            tile.f[p] = std::sqrt(rx * rx + ry * ry);
+            tile.start[p] = static_cast<unsigned>(MP_twRadialStartUnits(rx, ry));
+            tile.inside[p] = tile.f[p] < reach;
+            allInside = allInside && tile.inside[p];
+            tile.sum[p][0] = tile.sum[p][1] = tile.sum[p][2] = 0;
+            tile.n[p] = 0;
+        }
+    const size_t width = static_cast<size_t>(w);
+    for (int k = 0; k < s.samples; ++k) {
+        const unsigned turn = static_cast<unsigned>(k) * static_cast<unsigned>(s.step);
+        for (int p = 0; p < count; ++p) {
+            const int i = MP_twRadialIndex(tile.start[p] + turn);
+            const int sx = MP_twRadialColumn(halfW, tile.f[p], s.sine[i]);
+            const int sy = MP_twRadialRow(halfH, tile.f[p], s.sine[MP_twRadialCosineIndex(i)]);
+            if (!allInside && !tile.inside[p] && (sx < 0 || sx >= w || sy < 0 || sy >= h))
+                continue;
+            const unsigned short* q = s.source + 3 * (static_cast<size_t>(sy) * width + static_cast<size_t>(sx));
+            tile.sum[p][0] += q[0], tile.sum[p][1] += q[1], tile.sum[p][2] += q[2];
+            ++tile.n[p];
+        }
+    }
+    for (int y = y0, p = 0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++p) {
+            float* r = means + 3 * (width * static_cast<size_t>(y - first) + static_cast<size_t>(x));
+            if (tile.n[p] == 0) {
+                r[0] = -1.0f;
+                continue;
+            }
+            const float scale = (1.0f / 65535.0f) / static_cast<float>(tile.n[p]);
+            for (int c = 0; c < 3; ++c)
+                r[c] = static_cast<float>(tile.sum[p][c]) * scale;
+        }
+}
+
 // The spun pixel from the source colour c, a pixel without samples keeping c.
 inline void spun(const State& s, const float* c, float* r, int x, int y)
 {
@@ -82,19 +141,19 @@ void spinBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
     static thread_local MP_FrameBlock block;
+    static thread_local MP_FrameBlock tileBlock;
     auto* means = static_cast<float*>(block.get(static_cast<uint64_t>(kRunRows) * w * 3 * sizeof(float)));
-    if (!means) {
+    auto* tile = means ? static_cast<Tile*>(tileBlock.get(sizeof(Tile))) : nullptr;
+    if (!tile) {
         Blend ? MP_FrameBlendBand<State, spun>(t) : MP_FramePlainBand<State, spun>(t);
         return;
     }
     for (int first = t.first_row; first < t.end_row; first += kRunRows) {
         const int end = std::min(t.end_row, first + kRunRows);
-        for (int x0 = 0; x0 < s.width; x0 += kTileColumns) {
-            const int x1 = std::min(s.width, x0 + kTileColumns);
-            for (int y = first; y < end; ++y)
-                for (int x = x0; x < x1; ++x)
-                    spinPixel(s, means + 3 * (w * static_cast<size_t>(y - first) + static_cast<size_t>(x)), x, y);
-        }
+        for (int y0 = first; y0 < end; y0 += kTileRows)
+            for (int x0 = 0; x0 < s.width; x0 += kTileColumns)
+                spinTile(s, *tile, means, first, x0, std::min(s.width, x0 + kTileColumns), y0,
+                         std::min(end, y0 + kTileRows));
         TaskFuncParams run = t;
         run.first_row = first;
         run.end_row = end;
