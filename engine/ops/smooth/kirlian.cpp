@@ -421,10 +421,13 @@ MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Nex
     const __m256i width = _mm256_set1_epi32(f.rowLength);
     const __m256i firstRow = _mm256_set1_epi32(static_cast<int>(f.first1)), endRow = _mm256_set1_epi32(static_cast<int>(f.end1));
     const __m256 decay = _mm256_set1_ps(f.decay);
-    // Every run the slab's task hands on lies in the slab, whose cells are its own.
+    // Every run the slab's task hands on lies in the slab, whose cells are its own window (a queue's lane
+    // past its end adds 0 to the window's first cell, so that too must be the slab's).
     glow::CellTarget cells;
-    cells.cells = cells.own = f.cells;
-    cells.count = static_cast<uint32_t>(static_cast<size_t>(f.rowLength) * static_cast<size_t>(f.extent1));
+    cells.cells = f.cells;
+    cells.first = static_cast<uint32_t>(static_cast<size_t>(f.first1) * f.rowLength);
+    cells.own = f.cells + 3 * static_cast<size_t>(cells.first);
+    cells.count = static_cast<uint32_t>(static_cast<size_t>(f.end1 - f.first1) * f.rowLength);
     const __m256i one = _mm256_set1_epi32(1), runMask = _mm256_set1_epi32(kRunSteps - 1);
     while (lanesLive > 0) {
         __m256 P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
