@@ -28,11 +28,20 @@ MP_Params mandelbrotDefaults()
     return p;
 }
 
-void runMandelbrot(benchmark::State& state, const bench::Image16& img)
+// The whole set at the ends of the iteration and sample sliders: 10,000 iterations, 10 x 10 samples.
+MP_Params mandelbrotWholeSetAtTheLimits()
+{
+    MP_Params p = mandelbrotDefaults();
+    p.p[0][0] = 1.0f;
+    p.p[5][0] = 1.0f;
+    return p;
+}
+
+void runMandelbrot(benchmark::State& state, const bench::Image16& img, MP_Params (*controls)() = mandelbrotDefaults)
 {
     std::vector<uint16_t> work = img.pixels;
     for (auto _ : state) {
-        MP_Params p = mandelbrotDefaults();
+        MP_Params p = controls();
         MP_calcPixelMandelbrot(img.width, img.height, work.data(), work.data(), 6, 6, &p);
         benchmark::ClobberMemory();
     }
@@ -44,6 +53,13 @@ BENCHMARK(BM_Mandelbrot)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_MandelbrotPreview(benchmark::State& state) { runMandelbrot(state, bench::previewImage()); }
 BENCHMARK(BM_MandelbrotPreview)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Preview size only: the set's edge takes its full count of iterations in every one of its samples.
+void BM_MandelbrotWholeSetAtTheLimitsPreview(benchmark::State& state)
+{
+    runMandelbrot(state, bench::previewImage(), mandelbrotWholeSetAtTheLimits);
+}
+BENCHMARK(BM_MandelbrotWholeSetAtTheLimitsPreview)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The neighbourhood operators as the run-kernel operation prepares them: full preview scale, quality
 // loop step 1 with its divisor 0.65 x 17.5, and the footprint of the radius.

@@ -84,12 +84,54 @@ MP_VECTOR_CLONES void addAbsDifferences(const unsigned short* __restrict centre,
         d[i] += std::abs(static_cast<int>(centre[i]) - static_cast<int>(other[i]));
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The noise sums of row y for the pixels from 2 on whose squares lie inside the row, sixteen at a time: each
+// difference |a - b| = max(a, b) - min(a, b) in 16 bits, the 25 of a pixel added in 32-bit lanes. Returns the
+// first pixel left to the caller.
+MP_TARGET_AVX2 int noiseGroups(const MP_SharpenState& s, int y, int* d)
+{
+    const int width = s.width;
+    const size_t w = static_cast<size_t>(width);
+    const unsigned short* centre = s.luminancePlane + w * static_cast<size_t>(y);
+    const unsigned short* rows[5];
+    int count = 0;
+    for (int yy = MP_max(0, y - 2); yy <= MP_min(s.height - 1, y + 2); ++yy)
+        rows[count++] = s.luminancePlane + w * static_cast<size_t>(yy);
+    int x = 2;
+    for (; x + 18 <= width; x += 16) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(centre + x));
+        __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
+        for (int k = 0; k < count; ++k)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + x + dx));
+                const __m256i diff = _mm256_sub_epi16(_mm256_max_epu16(c, o), _mm256_min_epu16(c, o));
+                low = _mm256_add_epi32(low, _mm256_cvtepu16_epi32(_mm256_castsi256_si128(diff)));
+                high = _mm256_add_epi32(high, _mm256_cvtepu16_epi32(_mm256_extracti128_si256(diff, 1)));
+            }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), low);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 8), high);
+    }
+    return x;
+}
+#endif
+
 // noisePlain for every pixel of row y into d: the 25 shifted rows of the clipped square, each added along the
-// whole row (exact integers, so the order of the additions does not matter).
+// whole row (exact integers, so the order of the additions does not matter); with the vector kernels the
+// row's inner pixels sixteen at a time and the few at its ends one by one.
 void noiseRow(const MP_SharpenState& s, int y, int* d)
 {
     const int width = s.width;
     const size_t w = static_cast<size_t>(width);
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        const int to = noiseGroups(s, y, d);
+        if (to > 2) {
+            for (int x = 0; x < width; x = x + 1 == 2 ? to : x + 1)
+                d[x] = noisePlain(s, x, y);
+            return;
+        }
+    }
+#endif
     const unsigned short* centre = s.luminancePlane + w * y;
     std::memset(d, 0, sizeof(int) * w);
     for (int yy = MP_max(0, y - 2); yy <= MP_min(s.height - 1, y + 2); ++yy) {
