@@ -42,6 +42,7 @@ struct State : MP_BandState {
     bool shapes = false;
     bool vector = false;  // streaks walked eight at a time
     Slabs* slabs = nullptr;  // the slab walk's schedule, when bent streaks are walked in slabs
+    float* pulls = nullptr;  // ... and what a pixel adds to dx and dy there, two floats a pixel
 
     // Streaks without turbulence and pull keep their first direction.
     bool straight() const { return std::fabs(kappa) < 0.001f && tau < 0.001f; }
@@ -671,7 +672,25 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull
 
 #endif
 
+// What trace() adds to dx and dy at each pixel of rows first_row..end_row - 1, for the slab walk's table.
+void pullBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (size_t at = static_cast<size_t>(t.first_row) * s.width; at < static_cast<size_t>(t.end_row) * s.width; ++at) {
+        const short* turb = s.turbulence + 2 * at;
+        const unsigned short* fa = s.field + 3 * at;
+        s.pulls[2 * at] = turb[0] * s.tau / 65535.0f + (fa[0] - glow::kNeutral) * s.kappa / 65535.0f;
+        s.pulls[2 * at + 1] = turb[1] * s.tau / 65535.0f + (fa[2] - glow::kNeutral) * s.kappa / 65535.0f;
+    }
+}
+
 #if MP_HAVE_VECTOR_KERNELS
+// The pull of the table on eight streaks: dx gains the first value of a pixel, dy the second.
+struct TablePull {
+    fire::PairPull pairs;
+    MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& dx, __m256& dy) const { pairs(at, live, dy, dx); }
+};
+
 // The bent streaks of one slab's share of a wave (slabwalk.h), started in blocks of kBlockColumns columns.
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
 {
@@ -685,11 +704,8 @@ MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
     frame.first1 = static_cast<float>(task.firstRow());
     frame.end1 = static_cast<float>(task.endRow());
     frame.decay = s.decay;
-    BentPull pull;
-    pull.field = reinterpret_cast<const int*>(s.field);
-    pull.turbulence = reinterpret_cast<const int*>(s.turbulence);
-    pull.tau = s.tau;
-    pull.kappa = s.kappa;
+    TablePull pull;
+    pull.pairs.pairs = s.pulls;
     auto start = [&s](int x, int y, fire::Flame& f) {
         glow::Streak g;
         if (!begin(s, x, y, g))
@@ -851,9 +867,12 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height) &&
                !doubleRuns.load(std::memory_order_relaxed);
 #if MP_HAVE_VECTOR_KERNELS
-    // Bent streaks wander far: they are walked slab by slab of rows, so no step needs an atomic addition.
+    // Bent streaks wander far: they are walked slab by slab of rows, so no step needs an atomic addition, and
+    // read their pulls from a table (without its memory they take the regions' walk).
     Slabs slabs;
-    if (s.vector && !s.straight()) {
+    s.pulls = s.vector && !s.straight() ? static_cast<float*>(glow::workBlock(glow::Block::Floats, pixels * 8)) : nullptr;
+    if (s.pulls) {
+        MP_FrameRunRows(pullBand, MP_FrameTask(s), height, MP_FrameBandCount());
         s.owned.cells = cells;
         s.owned.channels = 3;
         s.owned.rowLength = width;
