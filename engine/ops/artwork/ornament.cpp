@@ -28,6 +28,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drawn.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
@@ -155,6 +156,50 @@ struct Family {
     int k0, k1, n0, n1;
 };
 
+#if MP_HAVE_VECTOR_KERNELS
+// The largest pointValue over the marked places of the cells a0 .. a0 + cells - 1 (at most a tile's row, eight)
+// of quarter row b, one lane per cell with pointValue's float operations (separate multiplies and adds) and
+// table reads gathered where a lane's point is the disc's and below `limit`; a lane past the row gives 0.
+MP_TARGET_AVX2 void tileRowValues(const State& s, const Family& f, const bool (&places)[2][2], float x, float y,
+                                  float t2, float scale, int limit, int a0, int cells, int b, unsigned short* out)
+{
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i a = _mm256_add_epi32(_mm256_set1_epi32(a0), lane);
+    const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(cells), lane);
+    const __m256i k0 = _mm256_set1_epi32(f.k0), k1 = _mm256_set1_epi32(f.k1);
+    const __m256i n0 = _mm256_set1_epi32(f.n0), n1 = _mm256_set1_epi32(f.n1);
+    const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y), vt2 = _mm256_set1_ps(t2);
+    const __m256 vscale = _mm256_set1_ps(scale);
+    const __m256i vlimit = _mm256_set1_epi32(limit);
+    __m256i v = _mm256_setzero_si256();
+    for (int mirrorRow = 0; mirrorRow < 2; ++mirrorRow)
+        for (int mirrorColumn = 0; mirrorColumn < 2; ++mirrorColumn) {
+            if (!places[mirrorRow][mirrorColumn])
+                continue;
+            const __m256i c = mirrorColumn ? _mm256_sub_epi32(_mm256_set1_epi32(s.width - 1), a) : a;
+            const __m256i r = _mm256_set1_epi32(mirrorRow ? s.height - 1 - b : b);
+            const __m256i k = f.transposed ? r : c;
+            const __m256i n = f.transposed ? c : r;
+            const __m256i outside = _mm256_or_si256(
+                _mm256_or_si256(_mm256_cmpgt_epi32(k0, k), _mm256_cmpgt_epi32(k, k1)),
+                _mm256_or_si256(_mm256_cmpgt_epi32(n0, n), _mm256_cmpgt_epi32(n, n1)));
+            const __m256 dx = _mm256_sub_ps(_mm256_cvtepi32_ps(k), vx);
+            const __m256 dy = _mm256_sub_ps(_mm256_cvtepi32_ps(n), vy);
+            const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+            const __m256i inDisc = _mm256_castps_si256(_mm256_cmp_ps(d2, vt2, _CMP_LT_OQ));
+            const __m256i index = _mm256_cvttps_epi32(_mm256_mul_ps(d2, vscale));
+            const __m256i take = _mm256_andnot_si256(
+                outside, _mm256_and_si256(_mm256_and_si256(inDisc, live), _mm256_cmpgt_epi32(vlimit, index)));
+            const __m256i value = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), s.disc, index, take, 4);
+            v = _mm256_max_epi32(v, value);
+        }
+    alignas(32) int held[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(held), v);
+    for (int i = 0; i < cells; ++i)
+        out[i] = static_cast<unsigned short>(held[i]);
+}
+#endif
+
 void foldedFamily(const State& s, float x, float y, float t2, float scale, double within, const Family& f)
 {
     const int width = s.width;
@@ -175,6 +220,9 @@ void foldedFamily(const State& s, float x, float y, float t2, float scale, doubl
     foldRange(wc0, wc1, width, a0, a1);
     foldRange(wr0, wr1, height, b0, b1);
     const double reach = static_cast<double>(t2);
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+#endif
     for (int ty = b0 / kTile; ty <= b1 / kTile; ++ty) {
         const int tb0 = ty * kTile;
         const int tb1 = tb0 + kTile - 1 < s.quarterHeight ? tb0 + kTile - 1 : s.quarterHeight - 1;
@@ -213,6 +261,20 @@ void foldedFamily(const State& s, float x, float y, float t2, float scale, doubl
             unsigned short least = 65535;
             for (int b = tb0; b <= tb1; ++b) {
                 unsigned short* row = s.strokes + static_cast<size_t>(b) * s.quarterWidth;
+#if MP_HAVE_VECTOR_KERNELS
+                if (vector) {
+                    unsigned short values[kTile];
+                    tileRowValues(s, f, places, x, y, t2, scale, limit, ta0, ta1 - ta0 + 1, b, values);
+                    for (int a = ta0; a <= ta1; ++a) {
+                        const unsigned short v = values[a - ta0];
+                        const unsigned short seen =
+                            v > 0 ? raiseSeen(row[a], v)
+                                  : std::atomic_ref<unsigned short>(row[a]).load(std::memory_order_relaxed);
+                        least = seen < least ? seen : least;
+                    }
+                    continue;
+                }
+#endif
                 for (int a = ta0; a <= ta1; ++a) {
                     unsigned short v = 0;
                     for (int mirrorRow = 0; mirrorRow < 2; ++mirrorRow)
