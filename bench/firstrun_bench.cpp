@@ -4,7 +4,9 @@
 // the other seven) and setup_ms (the preparation). ready 0 lets the allocator keep nothing after the
 // preparation, as before work memory was readied per picture size. Cases: 0 Gauss smoothing at 0.1 on
 // the 24-megapixel image, 1 one box blur pass of radius 100 on it, 2 the ten-operator render (kept steps
-// dropped before each run) at the main window's preview size of that image, 1224 x 816.
+// dropped before each run) at the main window's preview size of that image, 1224 x 816, 3 the RAW
+// adjustment of the 24-megapixel image with the typical record, as the RAW adjust window recalculates it
+// (the picture into a destination of its own).
 //
 // A run is a first run only in a process that has not run the job's operators before, so each case is
 // read in a process of its own: --benchmark_filter='BM_FirstRun/job:0/ready:1/' and so on.
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "bench_raw_record.h"
 #include "engine/core/boxblur.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
@@ -24,6 +27,7 @@
 #include "engine/exec/opencl.h"
 #include "model/postprocessing/render.h"
 #include "model/postprocessing/render_steps.h"
+#include "model/series.h"
 #include "platform/memory.h"
 #include "render_stack.h"
 
@@ -61,6 +65,11 @@ void BM_FirstRun(benchmark::State& state)
         };
     } else if (job == 1) {
         run = [&] { MP_MT_BoxBlurRGB48(100, 1, img.width, img.height, img.pixels.data(), dst.data(), 6, 6); };
+    } else if (job == 3) {
+        run = [&, record = bench::typicalRawRecord()] {
+            CExposureSeries::CalcRAWAdjustOnBuffer(record, const_cast<uint16_t*>(img.pixels.data()), dst.data(),
+                                                   img.width, img.height, -1, 0.0f, 1.0f, 1.0f);
+        };
     } else {
         run = [&] {
             DropRenderSteps();
@@ -85,7 +94,7 @@ void BM_FirstRun(benchmark::State& state)
     OpenCLManager::deleteInstance();
 }
 BENCHMARK(BM_FirstRun)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"job", "ready"})
     ->Iterations(8)
     ->UseRealTime()

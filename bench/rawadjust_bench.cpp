@@ -10,6 +10,11 @@
 // The window's own figures: BM_RawAdjustPreviewRecalc is one preview recalculation through the label and
 // its thread at 24 megapixels with the typical record, read against BM_CalcRAWAdjustOnBuffer
 // (series_bench.cpp), the same record on the same picture without thread, pixmap and histogram.
+// BM_RawAdjustFirstRecalc is the same recalculation as the first one after a picture is loaded: a fresh
+// series whose picture the render has prepared its working buffer for, a new window, then eight
+// recalculations; first_ms is the first (the window's first preview), second_ms the next (the first
+// slider move), warm_ms the median of the other six. A first run only in a process that has run no RAW
+// adjustment before: --benchmark_filter=BM_RawAdjustFirstRecalc alone.
 // BM_RawAdjustWindowUpdate is the whole window's update after a value change, the adjustment replaced by
 // one that does nothing (the thread still starts). BM_RawAdjustPreviewPaint composes one preview frame of
 // 3840 x 2160 with the grid and a rotation line over a 24-megapixel picture.
@@ -20,6 +25,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +35,9 @@
 
 #include "bench_image.h"
 #include "bench_raw_record.h"
+#include "engine/core/buffers.h"
 #include "engine/core/settings/calc.h"
+#include "model/postprocessing/render.h"
 #include "model/raw_module_content.h"
 #include "model/series.h"
 #include "model/raw_module_data.h"
@@ -112,6 +120,41 @@ void BM_RawAdjustPreviewRecalc(benchmark::State& state)
     CRawModuleContentManagement::Instance().ClearAll();
 }
 BENCHMARK(BM_RawAdjustPreviewRecalc)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_RawAdjustFirstRecalc(benchmark::State& state)
+{
+    QuietStdout quiet;
+    const int verbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(0);
+    std::vector<double> times;
+    {
+        std::unique_ptr<CExposureSeries> series(FullSeries());
+        const CExposure* picture = series->Exposure(0);
+        PrepareWorkBuffer(picture->m_pImage, picture->m_iWidth, picture->m_iHeight, picture->m_iWidth,
+                          picture->m_iHeight, false);
+        CRawModule window(nullptr);
+        CRawModuleImage* preview = window.Image();
+        const SRawModuleData record = bench::typicalRawRecord();
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            preview->Update(true, 0, record);
+            WaitForCalculations();
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        benchmark::DoNotOptimize(preview->pixmap().width());
+    }
+    MP_UI_SetVerbose(verbose);
+    // Runs 3 to 8 are the warm ones.
+    std::vector<double> warm(times.begin() + std::min<size_t>(2, times.size()), times.end());
+    std::sort(warm.begin(), warm.end());
+    state.counters["first_ms"] = times.front();
+    state.counters["second_ms"] = times.size() > 1 ? times[1] : 0.0;
+    state.counters["warm_ms"] = warm.empty() ? 0.0 : warm[warm.size() / 2];
+    bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight);
+    CRawModuleContentManagement::Instance().ClearAll();
+    FreeWorkBuffers();
+}
+BENCHMARK(BM_RawAdjustFirstRecalc)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RawAdjustWindowUpdate(benchmark::State& state)
 {

@@ -14,6 +14,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/runlock.h"
+#include "engine/core/services/mirror.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/services/stats.h"
 #include "engine/core/settings.h"
@@ -459,7 +460,17 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData data, uint16_t* sourc
     SEngineScope scope;
     MP_UI_SetVerbose(0);
     const size_t values = size_t(width) * size_t(height) * 3;
-    if (source != destination) std::memmove(destination, source, values * sizeof(uint16_t));
+    if (source != destination) {
+        // Separate buffers are copied in bands: the destination is often a block the caller has just
+        // allocated (the RAW adjust window's preview at a new picture size), whose pages then fault in on
+        // every worker at once instead of one after another on this thread. Overlapping ones take memmove,
+        // and so does a copy that a cancel request cut short (the pool starts no bands under it).
+        const bool apart = source + values <= destination || destination + values <= source;
+        if (apart && MP_UI_GetCancelCalculation() == 0)
+            MP_MT_CopyImage(source, destination, width, height);
+        if (!apart || MP_UI_GetCancelCalculation() != 0)
+            std::memmove(destination, source, values * sizeof(uint16_t));
+    }
     MP_UI_SetPanoramaMode(data.iPanoramaMode != 0 ? 1 : 0);
 
     int referenceWidth = width, referenceHeight = height;

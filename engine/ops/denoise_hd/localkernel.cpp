@@ -108,7 +108,7 @@ void planesBand(TaskFuncParams t)
 
 // col[i] += (a[i] - b[i])^2 for i < n, modulo 2^32, each square also kept in keep[i]; the square of a 16-bit
 // difference fits 32 bits unsigned. Returns the largest square (0 for n = 0).
-MP_VECTOR_CLONES uint32_t addSquares(uint32_t* __restrict col, const unsigned short* __restrict a,
+inline __attribute__((always_inline)) uint32_t addSquares(uint32_t* __restrict col, const unsigned short* __restrict a,
                                      const unsigned short* __restrict b, uint32_t* __restrict keep, int n)
 {
     uint32_t largest = 0;
@@ -123,7 +123,7 @@ MP_VECTOR_CLONES uint32_t addSquares(uint32_t* __restrict col, const unsigned sh
 }
 
 // col[i] += (a[i] - b[i])^2 for i < n, taken whole in 64 bits.
-MP_VECTOR_CLONES void addSquares64(uint64_t* __restrict col, const unsigned short* __restrict a,
+inline __attribute__((always_inline)) void addSquares64(uint64_t* __restrict col, const unsigned short* __restrict a,
                                    const unsigned short* __restrict b, int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -135,7 +135,7 @@ MP_VECTOR_CLONES void addSquares64(uint64_t* __restrict col, const unsigned shor
 // One slide of the column sums two rows down, modulo 2^32: col[i] += D1[i] + D2[i] - gone1[i] - gone2[i] with
 // the incoming rows Dk[i] = (ak[i] - bk[i])^2 kept in keepk[i] and the outgoing ones as they were kept.
 // largest[0] and largest[1] become the largest values of rows 1 and 2.
-MP_VECTOR_CLONES void slideSquares(uint32_t* __restrict col, const unsigned short* __restrict a1,
+inline __attribute__((always_inline)) void slideSquares(uint32_t* __restrict col, const unsigned short* __restrict a1,
                                    const unsigned short* __restrict b1, uint32_t* __restrict keep1,
                                    const unsigned short* __restrict a2, const unsigned short* __restrict b2,
                                    uint32_t* __restrict keep2, const uint32_t* __restrict gone1,
@@ -222,7 +222,7 @@ inline void pairPrefix32(const uint32_t* col, uint64_t* prefix, uint64_t* plus, 
 // of 2^52 make the double 2^52 + J_j, from which J_j comes back exactly and is rounded once to single
 // precision, as a direct conversion rounds it. The weight goes to the block's two columns of pixels and is
 // added to the block's weight sum. Written without branches so that it vectorises.
-MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint64_t* __restrict plus, int p,
+inline __attribute__((always_inline)) void blockWeights(const uint64_t* __restrict prefix, const uint64_t* __restrict plus, int p,
                                    const float* __restrict count, const float* __restrict inside,
                                    float* __restrict pixel, float* __restrict wsum, int n)
 {
@@ -243,7 +243,7 @@ MP_VECTOR_CLONES void blockWeights(const uint64_t* __restrict prefix, const uint
 }
 
 // sum[i] += src[i] * w[i], wsum[i] += w[i]: one tap for a row of pixels.
-MP_VECTOR_CLONES void addTap(float* __restrict sum, float* __restrict wsum, const unsigned short* __restrict src,
+inline __attribute__((always_inline)) void addTap(float* __restrict sum, float* __restrict wsum, const unsigned short* __restrict src,
                              const float* __restrict w, int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -253,7 +253,7 @@ MP_VECTOR_CLONES void addTap(float* __restrict sum, float* __restrict wsum, cons
 }
 
 // sum[i] += src[i] * w[i]: one tap for a row of pixels whose weight sums are kept per block.
-MP_VECTOR_CLONES void addTapSums(float* __restrict sum, const unsigned short* __restrict src,
+inline __attribute__((always_inline)) void addTapSums(float* __restrict sum, const unsigned short* __restrict src,
                                  const float* __restrict w, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -275,8 +275,10 @@ inline void correct(const LocalState& s, int c, float sum, float wsum, int x, in
     s.destination[at * 3 + c] = MP_FrameClamp16((N * P + (1.0f - P)) * v);
 }
 
-// One tile [X0, X1) x [Y0, Y1), both starting at even coordinates, one channel after the other.
-void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
+// One tile [X0, X1) x [Y0, Y1), both starting at even coordinates, one channel after the other. The row loops
+// above are inlined here and the walk is compiled once per vector width: one call per tile instead of several
+// per block row and offset.
+MP_VECTOR_CLONES void tile(const LocalState& s, TileWork& k, int X0, int Y0, int X1, int Y1)
 {
     const int width = s.width, height = s.height;
     const size_t w = static_cast<size_t>(width);

@@ -8,7 +8,7 @@
 // Both passes read only the reduced copies and the source pixel they write, so source and destination may
 // be one image.
 //
-// Without local shapes every reduced pixel has the same kernel K. A kernel row samples one mask row, and
+// Every reduced pixel that no local shape shrinks has the same kernel K. A kernel row samples one mask row, and
 // along it the sampled mask column only grows, so the row falls into runs of one density m. The kernel rows
 // that sample the same mask row (K / texture height of them) share their columns and runs at every pixel,
 // so their rows of weighted colours can be added first: a difference of two column sums. Along that sum of
@@ -171,6 +171,8 @@ inline void edgeRuns(const State& s, int v, int x, const Sum4* run, Sum4& sum)
     }
 }
 
+void samplePixel(const State& s, int x, int y);
+
 #if MP_HAVE_VECTOR_KERNELS
 // The runs k0 .. k1 - 1 at pixels half .. last of a row, four pixels at a time with a pixel's four sums in
 // one register: the same operations in the same order as the plain loop, so the same bits. Returns the
@@ -202,7 +204,9 @@ MP_TARGET_AVX2 int interiorRunsAvx2(const Runs& r, int k0, int k1, int half, int
 #endif
 
 // Reduced row y by the runs: for every mask row, the row sum of its kernel rows (clipped to the image) and
-// its running sums, then its runs added at every pixel; the means into the reduced result.
+// its running sums, then its runs added at every pixel; the means into the reduced result. With local
+// shapes a pixel whose shapes shrink its kernel is gathered by the sample loop instead, and one whose
+// kernel they keep is mixed with the source by their opacity as the sample loop mixes it.
 void gatherRowByRuns(const State& s, int y, Sum4* run, Sum4* sum)
 {
     const Runs& r = *s.runs;
@@ -255,16 +259,29 @@ void gatherRowByRuns(const State& s, int y, Sum4* run, Sum4* sum)
             edgeRuns(s, v, x, run, sum[x]);
         }
     }
+    const bool shapes = s.params->geometry_needed != 0;
     const unsigned short* in = s.reducedSource + 3 * width * static_cast<size_t>(y);
     unsigned short* o = s.reducedResult + 3 * width * static_cast<size_t>(y);
     for (int x = 0; x < w; ++x, in += 3, o += 3) {
+        float f = 1.0f;
+        if (shapes) {
+            f = MP_calcGeometryMethodOpacity(x, y, w, h, s.geometryControl, s.params);
+            int own = MP_toInt(static_cast<float>(s.texWidth) * f * f * s.blurSize, 0, 1 << 29);
+            if (s.evenKernel)
+                own &= ~1;
+            if (own != kernel) {
+                samplePixel(s, x, y);
+                continue;
+            }
+        }
         if (!(sum[x].w > 0.0)) {
             o[0] = in[0], o[1] = in[1], o[2] = in[2];
             continue;
         }
-        o[0] = MP_FrameClamp16(static_cast<float>(sum[x].r / sum[x].w));
-        o[1] = MP_FrameClamp16(static_cast<float>(sum[x].g / sum[x].w));
-        o[2] = MP_FrameClamp16(static_cast<float>(sum[x].b / sum[x].w));
+        const float g[3] = {static_cast<float>(sum[x].r / sum[x].w), static_cast<float>(sum[x].g / sum[x].w),
+                            static_cast<float>(sum[x].b / sum[x].w)};
+        for (int k = 0; k < 3; ++k)
+            o[k] = MP_FrameClamp16(f < 1.0f ? f * g[k] + (1.0f - f) * static_cast<float>(in[k]) : g[k]);
     }
 }
 
@@ -388,32 +405,38 @@ MP_TARGET_AVX2 void gatheredEight(const State& s, int x, int y, int kernel, floa
 }
 #endif
 
+// Reduced pixel (x, y) by the sample loop, with the kernel its local shapes leave it.
+void samplePixel(const State& s, int x, int y)
+{
+    const MP_Params* p = s.params;
+    const bool shapes = p->geometry_needed != 0;
+    const size_t w = static_cast<size_t>(s.reducedWidth);
+    const unsigned short* in = s.reducedSource + 3 * (w * y + x);
+    unsigned short* o = s.reducedResult + 3 * (w * y + x);
+    const float f =
+        shapes ? MP_calcGeometryMethodOpacity(x, y, s.reducedWidth, s.reducedHeight, s.geometryControl, p) : 1.0f;
+    const float size = static_cast<float>(s.texWidth) * f * f * s.blurSize;
+    int kernel = MP_toInt(size, 0, 1 << 29);
+    if (s.evenKernel)
+        kernel &= ~1;
+    float g[3];
+    if ((s.evenKernel && kernel < 2) || kernel < 1 || !gathered(s, x, y, kernel, g)) {
+        o[0] = in[0], o[1] = in[1], o[2] = in[2];
+        return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float v = f < 1.0f ? f * g[k] + (1.0f - f) * static_cast<float>(in[k]) : g[k];
+        o[k] = MP_FrameClamp16(v);
+    }
+}
+
 void gatherBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const MP_Params* p = s.params;
     const bool shapes = p->geometry_needed != 0;
     const size_t w = static_cast<size_t>(s.reducedWidth);
-    auto pixel = [&](int x, int y) {
-        const unsigned short* in = s.reducedSource + 3 * (w * y + x);
-        unsigned short* o = s.reducedResult + 3 * (w * y + x);
-        const float f = shapes ? MP_calcGeometryMethodOpacity(x, y, s.reducedWidth, s.reducedHeight,
-                                                              s.geometryControl, p)
-                               : 1.0f;
-        const float size = static_cast<float>(s.texWidth) * f * f * s.blurSize;
-        int kernel = MP_toInt(size, 0, 1 << 29);
-        if (s.evenKernel)
-            kernel &= ~1;
-        float g[3];
-        if ((s.evenKernel && kernel < 2) || kernel < 1 || !gathered(s, x, y, kernel, g)) {
-            o[0] = in[0], o[1] = in[1], o[2] = in[2];
-            return;
-        }
-        for (int k = 0; k < 3; ++k) {
-            const float v = f < 1.0f ? f * g[k] + (1.0f - f) * static_cast<float>(in[k]) : g[k];
-            o[k] = MP_FrameClamp16(v);
-        }
-    };
+    auto pixel = [&s](int x, int y) { samplePixel(s, x, y); };
     // Without shapes every pixel has the same kernel, and the pixels whose kernels lie inside the row can
     // go eight at a time.
     int kernel = 0;
@@ -534,7 +557,7 @@ size_t runsBytes(int tw, int th)
     return sizeof(int) * (6 * rows + 1 + static_cast<size_t>(tw) + 1 + 4 * texels) + sizeof(float) * 2 * texels;
 }
 
-double buildRuns(const State& s, int kernel, void* memory, Runs& r, double* samples)
+double buildRuns(const State& s, int kernel, bool vectorSamples, void* memory, Runs& r, double* samples)
 {
     const int tw = s.texWidth, th = s.texHeight;
     const size_t texels = static_cast<size_t>(tw) * static_cast<size_t>(th);
@@ -583,7 +606,7 @@ double buildRuns(const State& s, int kernel, void* memory, Runs& r, double* samp
         rowFirst[v] = i;
     }
     double byRuns = 0.0, bySamples = 0.0;
-    const double perSample = MP_VectorLevelNow() >= MP_VECTOR_AVX2 ? 2.0 : 8.0;
+    const double perSample = vectorSamples && MP_VectorLevelNow() >= MP_VECTOR_AVX2 ? 2.0 : 8.0;
     int runCount = 0;
     for (int v = 0; v < th; ++v) {
         runStart[v] = runCount;
@@ -714,22 +737,22 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         return MP_OUTOFMEMORY;
     MP_FrameRunRows(weightBand, MP_FrameTask(s), reducedHeight, MP_FrameBandCount());
     s.evenKernel = !light || s.blend;
-    // One kernel for every pixel: the runs where they are cheaper than the samples (or as the test switch
-    // says).
+    // The kernel of every pixel without local shapes, and of those the shapes leave at full opacity: the
+    // runs where they are cheaper than the samples (or as the test switch says).
     int kernel = MP_toInt(static_cast<float>(texWidth) * s.blurSize, 0, 1 << 29);
     if (s.evenKernel)
         kernel &= ~1;
     const int mode = gatherMode.load(std::memory_order_relaxed);
     Runs runs;
     bool byRuns = false;
-    if (params->geometry_needed == 0 && mode != 1 && kernel >= (s.evenKernel ? 2 : 1) &&
+    if (mode != 1 && kernel >= (s.evenKernel ? 2 : 1) &&
         static_cast<int64_t>(static_cast<double>(texWidth) / kernel * 65536.0) > 0) {
         static thread_local MP_FrameBlock runsBlock, sumsBlock;
         void* tables = runsBlock.get(runsBytes(texWidth, texHeight));
         if (!tables)
             return MP_OUTOFMEMORY;
         double samples = 0.0;
-        if (buildRuns(s, kernel, tables, runs, &samples) < samples || mode == 2) {
+        if (buildRuns(s, kernel, params->geometry_needed == 0, tables, runs, &samples) < samples || mode == 2) {
             s.columnSums = static_cast<Sum4*>(sumsBlock.get(static_cast<uint64_t>(reducedWidth) *
                                                             (static_cast<uint64_t>(reducedHeight) + 1) * sizeof(Sum4)));
             if (!s.columnSums)

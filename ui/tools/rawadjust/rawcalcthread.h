@@ -79,6 +79,11 @@ public:
     // the block stays taken while the image or anything made from it lives. Throws like the growing
     // buffers (std::bad_alloc, CExceptionInvalidImageMetric).
     QImage Take(int width, int height);
+    // Readies the pool for pictures of width x height: every block it keeps that no picture holds is
+    // grown to that size, new ones are added up to kKeptBlocks, and the pages of every block grown or
+    // added are touched now (in bands on the engine's pool), so that neither the next picture nor the one
+    // after it faults in fresh memory. Throws like Take.
+    void Reserve(int width, int height);
     // How many blocks the pool keeps; a block still held when a new one is needed lives on with its
     // pictures and is freed with the last of them.
     static constexpr std::size_t kKeptBlocks = 2;

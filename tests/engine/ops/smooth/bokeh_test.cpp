@@ -264,8 +264,8 @@ TEST_F(Bokeh, VectorRowsEqualThePlainRows)
 // The gather by runs of one density sums what the sample loop sums, within one step of 16 bits: hard and
 // graded shapes, turned so that their edges are soft, kernels from a few pixels to wider than the reduced
 // image (every pixel an edge pixel), a shape wider than the kernel (samples skip texture columns), even
-// and odd kernels, on pictures whose rows and columns all reach an edge somewhere; with and without the
-// vector loop of the runs.
+// and odd kernels, local shapes (their soft rim shrinks the kernel), on pictures whose rows and columns all
+// reach an edge somewhere; with and without the vector loop of the runs.
 TEST_F(Bokeh, RunsEqualTheSamples)
 {
     // Blur shape 5: density falling from the centre in 16 rings, so a row has many segments. The slot
@@ -285,6 +285,7 @@ TEST_F(Bokeh, RunsEqualTheSamples)
         const char* name;
         const char* kernel;
         float shape, size, angle;
+        bool local = false;
     };
     const Case cases[] = {
         {"small disc", kBlur, 0.0f, 0.1f, 0.5f},
@@ -293,6 +294,8 @@ TEST_F(Bokeh, RunsEqualTheSamples)
         {"shape wider than the kernel", kBlur, 4.0f / 31.0f, 0.03f, 0.5f},
         {"rings", kBlur, 5.0f / 31.0f, 0.4f, 0.45f},
         {"light, odd kernel", kLight, 0.0f, 0.33f, 0.3f},
+        {"rings in a local shape", kBlur, 5.0f / 31.0f, 0.4f, 0.45f, true},
+        {"light in a local shape", kLight, 0.0f, 0.33f, 0.3f, true},
     };
     for (const Case& c : cases)
         for (auto [w, h] : {std::pair{90, 70}, std::pair{37, 101}}) {
@@ -300,6 +303,10 @@ TEST_F(Bokeh, RunsEqualTheSamples)
             auto p = record(c.shape, 0.4f, 0.3f, 1.0f);
             p->p[1][0] = c.size;
             p->p[2][0] = c.angle;
+            if (c.local) {
+                const float shape[8] = {1, 0.3f, 0.3f, 0.45f, 0.5f, 1, 0.6f, 0.5f};  // a soft disc
+                std::copy(shape, shape + 8, p->p[7]);
+            }
             const Image in = optest::randomImage(w, h, 900 + w);
             Image bySamples, byRuns, byPlainRuns;
             {
@@ -318,7 +325,7 @@ TEST_F(Bokeh, RunsEqualTheSamples)
                 changed += bySamples.pixels[i] != in.pixels[i];
             }
             EXPECT_LE(worst, 1);
-            EXPECT_GT(changed, static_cast<int>(in.pixels.size()) / 2);
+            EXPECT_GT(changed, static_cast<int>(in.pixels.size()) / (c.local ? 5 : 2));
             EXPECT_EQ(byPlainRuns, byRuns);
         }
     MP_UI_FreeTexture(73);

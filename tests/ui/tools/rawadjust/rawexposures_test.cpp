@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -241,6 +243,29 @@ TEST_F(RawThreadAndStrip, EveryShownPictureKeepsItsPixelsWhileLaterOnesAreShown)
         for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(pictures[i].Shows(kept[i])) << thumbnail << " " << i;
         EXPECT_TRUE(pictures[0].Shows(QPixmap::fromImage(firstAsImage))) << thumbnail;
     }
+}
+
+// Readying the blocks for a larger picture size leaves the block a shown picture holds as it is (a grown
+// one would be freed under the picture), and pictures of the new size still come, each in a block of its
+// own.
+TEST_F(RawThreadAndStrip, ReservingAPictureSizeLeavesAHeldBlockAlone)
+{
+    CRawModuleDisplayBlocks blocks;
+    QImage shown = blocks.Take(37, 23);
+    ASSERT_FALSE(shown.isNull());
+    const uchar* pixels = shown.constBits();
+    const size_t bytes = size_t(shown.sizeInBytes());
+    std::vector<uchar> before(bytes);
+    for (size_t i = 0; i < bytes; ++i) before[i] = uchar(i * 7);
+    std::copy(before.begin(), before.end(), const_cast<uchar*>(pixels));
+    blocks.Reserve(610, 450);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), pixels));
+    const QImage next = blocks.Take(610, 450), after = blocks.Take(610, 450);
+    ASSERT_FALSE(next.isNull());
+    ASSERT_FALSE(after.isNull());
+    EXPECT_NE(next.constBits(), after.constBits());
+    EXPECT_NE(next.constBits(), pixels);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), pixels));
 }
 
 TEST_F(RawThreadAndStrip, RealAdjustmentThroughTheThreadMatchesADirectRun)
