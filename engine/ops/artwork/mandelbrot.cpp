@@ -136,7 +136,7 @@ bool settlesInTheCardioid(const Band& b, int x, int y, int lanes)
     const std::complex<double> c0(0.5 * (reLo + reHi), 0.5 * (imLo + imHi));
     const double rc = std::hypot(0.5 * (reHi - reLo), 0.5 * (imHi - imLo)) * (1.0 + 1e-9) + 1e-15;
     const std::complex<double> fixedPoint = 0.5 * (1.0 - std::sqrt(1.0 - 4.0 * c0));
-    const double gap = 1.0 - 2.0 * std::abs(fixedPoint);  // 1 - |l0|
+    const double gap = 1.0 - 2.0 * std::sqrt(std::norm(fixedPoint));  // 1 - |l0|
     const double slack = rc + kStepError;
     const double discriminant = gap * gap - 4.0 * slack;
     if (!(gap > 0.0) || !(discriminant > 0.0))
@@ -146,10 +146,11 @@ bool settlesInTheCardioid(const Band& b, int x, int y, int lanes)
     std::complex<double> z(0.0, 0.0);
     double spread = 0.0;
     for (int n = 0; n < kProofSteps; ++n) {
-        if (std::abs(z - fixedPoint) + spread <= radius * (1.0 - 1e-9))
+        if (std::sqrt(std::norm(z - fixedPoint)) + spread <= radius * (1.0 - 1e-9))
             return true;
-        const double size = std::abs(z);
-        if (size + spread >= 1.99)
+        // A disc wider than the trap seldom shrinks back into it: such sets are left to the iteration.
+        const double size = std::sqrt(std::norm(z));
+        if (size + spread >= 1.99 || spread > radius)
             return false;
         spread = 2.0 * size * spread + spread * spread + slack + 1e-12;
         z = z * z + c0;

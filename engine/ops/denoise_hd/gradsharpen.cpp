@@ -361,7 +361,7 @@ void sharpenedPixels(const MP_SharpenState& s, int y, const int32_t* gx, const i
 #if MP_HAVE_VECTOR_KERNELS
 // sharpened for eight pixels at a time, lane by lane the same operations in the same order (separate
 // multiplies and adds, exact divisions and square roots), so every lane gives the scalar bits. The bilinear
-// samples gather their four neighbours; the blend of a sample's two columns, ((2^14 - wx) left + wx right)
+// samples read their four neighbours as runs or gather them; the blend of a sample's two columns, ((2^14 - wx) left + wx right)
 // >> 14 in 64 bits in the scalar form, is left + ((wx (right - left)) >> 14), the same integer, whose
 // product stays within 32 bits while the row weight wy is not negative (every neighbour then lies in
 // 0..65535). Samples above row 0, where wy extrapolates, take the scalar sampler lane by lane.
@@ -401,11 +401,48 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
                                                                    int height, const unsigned short* image,
                                                                    const unsigned short* planes, Sums& sums)
 {
+    const __m256 scale = _mm256_set1_ps(16384.0f);
+    auto weight = [&](__m256 v, __m256i i) MP_TARGET_AVX2 {
+        return _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(i)), scale));
+    };
+    auto blend = [&](__m256i wx, __m256i wy, __m256i p00, __m256i p10, __m256i p01, __m256i p11) MP_TARGET_AVX2 {
+        const __m256i wy0 = _mm256_sub_epi32(_mm256_set1_epi32(16384), wy);
+        const __m256i left =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wy, p01), _mm256_mullo_epi32(wy0, p00)), 14);
+        const __m256i right =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wy, p11), _mm256_mullo_epi32(wy0, p10)), 14);
+        const __m256i v =
+            _mm256_add_epi32(left, _mm256_srai_epi32(_mm256_mullo_epi32(wx, _mm256_sub_epi32(right, left)), 14));
+        return _mm256_and_si256(v, active);
+    };
+    // Where the eight samples' first columns are eight adjacent pixels of one row, with a column and a row
+    // after them, every position lies inside the image, so the clamps change nothing, and the neighbours are
+    // runs of eight samples in the channel planes.
+    {
+        const __m256i ix = _mm256_cvttps_epi32(px), iy = _mm256_cvttps_epi32(py);
+        const int firstX = _mm_cvtsi128_si32(_mm256_castsi256_si128(ix));
+        const int firstY = _mm_cvtsi128_si32(_mm256_castsi256_si128(iy));
+        const __m256i run = _mm256_and_si256(_mm256_cmpeq_epi32(ix, _mm256_add_epi32(_mm256_set1_epi32(firstX), laneIndex())),
+                                             _mm256_cmpeq_epi32(iy, _mm256_set1_epi32(firstY)));
+        if (_mm256_movemask_ps(_mm256_castsi256_ps(run)) == 0xff && firstX >= 0 && firstX + 8 < width && firstY >= 0 &&
+            firstY + 1 < height) {
+            const __m256i wx = weight(px, ix), wy = weight(py, iy);
+            if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(active, wy))) == 0) {
+                const size_t plane = static_cast<size_t>(width) * static_cast<size_t>(height);
+                const unsigned short* p = planes + static_cast<size_t>(firstY) * static_cast<size_t>(width) + firstX;
+                for (int ch = 0; ch < 3; ++ch, p += plane) {
+                    const unsigned short* below = p + width;
+                    __m256i& sum = ch == 0 ? sums.r : (ch == 1 ? sums.g : sums.b);
+                    sum = _mm256_add_epi32(sum, blend(wx, wy, widened8(p), widened8(p + 1), widened8(below),
+                                                      widened8(below + 1)));
+                }
+                return;
+            }
+        }
+    }
     const __m256 x = safeCoord(px), y = safeCoord(py);
     const __m256i ix = _mm256_cvttps_epi32(x), iy = _mm256_cvttps_epi32(y);
-    const __m256 scale = _mm256_set1_ps(16384.0f);
-    const __m256i wx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), scale));
-    const __m256i wy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), scale));
+    const __m256i wx = weight(x, ix), wy = weight(y, iy);
     if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(active, wy))) != 0) {
         alignas(32) float fx[8], fy[8];
         alignas(32) int on[8], r[8], g[8], b[8];
@@ -423,38 +460,12 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
         sums.b = _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
         return;
     }
+    // Elsewhere gather the neighbours from the image, two 32-bit reads each: red and green at its offset,
+    // green and blue one sample on, so no read passes the image's last sample. The second column and row
+    // repeat the first at the edges.
     const __m256i zero = _mm256_setzero_si256();
     const __m256i x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), _mm256_set1_epi32(width - 1));
     const __m256i y0 = _mm256_min_epi32(_mm256_max_epi32(iy, zero), _mm256_set1_epi32(height - 1));
-    const __m256i wy0 = _mm256_sub_epi32(_mm256_set1_epi32(16384), wy);
-    auto blend = [&](__m256i p00, __m256i p10, __m256i p01, __m256i p11) MP_TARGET_AVX2 {
-        const __m256i left =
-            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wy, p01), _mm256_mullo_epi32(wy0, p00)), 14);
-        const __m256i right =
-            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wy, p11), _mm256_mullo_epi32(wy0, p10)), 14);
-        const __m256i v =
-            _mm256_add_epi32(left, _mm256_srai_epi32(_mm256_mullo_epi32(wx, _mm256_sub_epi32(right, left)), 14));
-        return _mm256_and_si256(v, active);
-    };
-    // Where the eight samples' first columns are eight adjacent pixels of one row, with a column and a row
-    // after them, the neighbours are runs of eight samples in the channel planes. Elsewhere gather them from
-    // the image, two 32-bit reads per neighbour: red and green at its offset, green and blue one sample on,
-    // so no read passes the image's last sample.
-    const int firstX = _mm_cvtsi128_si32(_mm256_castsi256_si128(x0));
-    const int firstY = _mm_cvtsi128_si32(_mm256_castsi256_si128(y0));
-    const __m256i run = _mm256_and_si256(_mm256_cmpeq_epi32(x0, _mm256_add_epi32(_mm256_set1_epi32(firstX), laneIndex())),
-                                         _mm256_cmpeq_epi32(y0, _mm256_set1_epi32(firstY)));
-    if (_mm256_movemask_ps(_mm256_castsi256_ps(run)) == 0xff && firstX + 8 < width && firstY + 1 < height) {
-        const size_t plane = static_cast<size_t>(width) * static_cast<size_t>(height);
-        const unsigned short* p = planes + static_cast<size_t>(firstY) * static_cast<size_t>(width) + firstX;
-        for (int ch = 0; ch < 3; ++ch, p += plane) {
-            const unsigned short* below = p + width;
-            __m256i& sum = ch == 0 ? sums.r : (ch == 1 ? sums.g : sums.b);
-            sum = _mm256_add_epi32(sum, blend(widened8(p), widened8(p + 1), widened8(below), widened8(below + 1)));
-        }
-        return;
-    }
-    // Offsets of the four neighbours in samples; the second column and row repeat the first at the edges.
     const __m256i stepX = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(width - 1), x0), _mm256_set1_epi32(3));
     const __m256i stepY =
         _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(height - 1), y0), _mm256_set1_epi32(3 * width));
@@ -468,11 +479,11 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
     const __m256i a10 = _mm256_i32gather_epi32(base, o10, 2), b10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(o10, one), 2);
     const __m256i a01 = _mm256_i32gather_epi32(base, o01, 2), b01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(o01, one), 2);
     const __m256i a11 = _mm256_i32gather_epi32(base, o11, 2), b11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(o11, one), 2);
-    sums.r = _mm256_add_epi32(sums.r, blend(_mm256_and_si256(a00, low), _mm256_and_si256(a10, low),
+    sums.r = _mm256_add_epi32(sums.r, blend(wx, wy, _mm256_and_si256(a00, low), _mm256_and_si256(a10, low),
                                             _mm256_and_si256(a01, low), _mm256_and_si256(a11, low)));
-    sums.g = _mm256_add_epi32(sums.g, blend(_mm256_srli_epi32(a00, 16), _mm256_srli_epi32(a10, 16),
+    sums.g = _mm256_add_epi32(sums.g, blend(wx, wy, _mm256_srli_epi32(a00, 16), _mm256_srli_epi32(a10, 16),
                                             _mm256_srli_epi32(a01, 16), _mm256_srli_epi32(a11, 16)));
-    sums.b = _mm256_add_epi32(sums.b, blend(_mm256_srli_epi32(b00, 16), _mm256_srli_epi32(b10, 16),
+    sums.b = _mm256_add_epi32(sums.b, blend(wx, wy, _mm256_srli_epi32(b00, 16), _mm256_srli_epi32(b10, 16),
                                             _mm256_srli_epi32(b01, 16), _mm256_srli_epi32(b11, 16)));
 }
 

@@ -11,9 +11,8 @@
 // modulo 2^32, which is the whole sum where the rows' largest values add up to less than 2^32 (elsewhere the
 // block row's column sums are taken whole in 64 bits), then prefix sums of column pairs along each block row,
 // all in exact integers. A row of D is made from the channel plane where the running sum takes it in, added
-// at once and kept in a ring until the sum lets it go. A block of the naive form
-// costs (2t + 1)^2 taps x (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the
-// tile. The channels go one after the other, so one channel's sums, the plane and the source rows of a tile
+// at once and kept in a ring until the sum lets it go. A block of the naive form costs (2t + 1)^2 taps x
+// (2p + 1)^2 patch pixels; here each offset costs a few operations per pixel of the tile. The channels go one after the other, so one channel's sums, the plane and the source rows of a tile
 // stay in the worker's second-level cache. The offsets are visited in the order of the plain per-pixel loop
 // (dy, then dx) and each pixel adds its taps in that order in single precision, so the result is the plain
 // form's bit for bit.

@@ -28,6 +28,27 @@ struct Flame {
 
 #if MP_HAVE_VECTOR_KERNELS
 
+// A pull read from a table of two floats a pixel, the velocity terms the field (and the turbulence) add at
+// that pixel: vb gains the first, va the second, read with plain loads (a lane without a flame reads pixel 0).
+struct PairPull {
+    const float* pairs = nullptr;
+    MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& va, __m256& vb) const
+    {
+        // The pixels go through memory: eight scalar loads take less of the vector units than extractions.
+        alignas(32) uint32_t pixel[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(pixel), _mm256_and_si256(at, live));
+        auto two = [&](int l) {
+            const double* a = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(pixel[l]));
+            const double* b = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(pixel[l + 1]));
+            return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(a), b));
+        };
+        const __m128 p01 = two(0), p23 = two(2), p45 = two(4), p67 = two(6);
+        const __m256 first = _mm256_set_m128(p45, p01), second = _mm256_set_m128(p67, p23);
+        vb = _mm256_add_ps(vb, _mm256_shuffle_ps(first, second, 0x88));
+        va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
+    }
+};
+
 // The lanes of a set that take another step: their position inside the frame and steps left.
 MP_TARGET_AVX2 inline __m256i goingLanes(__m256 p0, __m256 p1, __m256 extent0, __m256 extent1, __m256i left)
 {

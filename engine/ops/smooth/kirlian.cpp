@@ -5,7 +5,8 @@
 // step; the streaks are added onto the softened image weighted by "Original". A streak gathers its
 // additions on a pixel in float runs of at most 64 steps and hands each run to the cells in fixed point.
 // With AVX2 the streaks are walked eight at a time with the plain walk's bits; the runs the lanes hand on
-// are queued and added a few hundred at a time.
+// are queued and added a few hundred at a time. Bent streaks wander far, so they are walked slab by slab of
+// rows (slabwalk.h) and no run needs an atomic addition.
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -20,11 +21,14 @@
 #include "engine/ops/smooth/flamelanes.h"
 #include "engine/ops/smooth/glowfield.h"
 #include "engine/ops/smooth/kirlian.h"
+#include "engine/ops/smooth/slabwalk.h"
 #include "engine/ops/smooth/streaklanes.h"
 
 namespace kirlian {
 
 constexpr int kStepCap = 5000;
+
+using Slabs = glow::SlabWalk<fire::Flame>;
 
 struct State : MP_BandState {
     const unsigned short* softened = nullptr;
@@ -37,6 +41,8 @@ struct State : MP_BandState {
     int cap = 0;
     bool shapes = false;
     bool vector = false;  // streaks walked eight at a time
+    Slabs* slabs = nullptr;  // the slab walk's schedule, when bent streaks are walked in slabs
+    float* pulls = nullptr;  // ... and what a pixel adds to dx and dy there, two floats a pixel
 
     // Streaks without turbulence and pull keep their first direction.
     bool straight() const { return std::fabs(kappa) < 0.001f && tau < 0.001f; }
@@ -379,6 +385,141 @@ MP_TARGET_AVX2 void walkLanes(const glow::LaneFrame& f, const Pull& pull, Next&&
     queue.flush(f.cells, queued);
 }
 
+// walkLanes confined to one slab of rows (slabwalk.h): the slab's task alone adds into the slab's cells,
+// and a streak that steps into another slab while inside the image with steps left hands on its run and goes
+// to leave(const Flame&) as it stands (`left` counting the steps after the next one), to be walked on there
+// with the same bits.
+template <class Pull, class Next, class Leave>
+MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Next&& next, Leave&& leave)
+{
+    alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[3][8], d[3][8], sums[3][8];
+    alignas(32) int left[8], prev[8], alive[8];  // left: steps left after the next one
+    RunQueue queue;
+    int queued = 0;
+    int lanesLive = 0;
+
+    // Lane l takes the next streak, or stays idle at the slab's first pixel when none is left. A streak
+    // starts, or enters the slab, with nothing gathered on its pixel: a hand-on there before its first
+    // addition adds 0.
+    const int idlePixel = static_cast<int>(f.first1) * f.rowLength;
+    auto take = [&](int l) {
+        fire::Flame g;
+        const bool got = next(g);
+        p0[l] = g.p0, p1[l] = g.p1, v0[l] = g.v0, v1[l] = g.v1, w[l] = g.w;
+        for (int k = 0; k < 3; ++k) {
+            c[k][l] = g.c[k];
+            d[k][l] = g.d[k];
+            sums[k][l] = 0.0f;
+        }
+        left[l] = got ? g.left : INT_MAX;
+        prev[l] = got ? static_cast<int>(g.p1) * f.rowLength + static_cast<int>(g.p0) : idlePixel;
+        alive[l] = got ? -1 : 0;
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < 8; ++l)
+        take(l);
+
+    const __m256i width = _mm256_set1_epi32(f.rowLength);
+    const __m256i firstRow = _mm256_set1_epi32(static_cast<int>(f.first1)), endRow = _mm256_set1_epi32(static_cast<int>(f.end1));
+    const __m256 decay = _mm256_set1_ps(f.decay);
+    // Every run the slab's task hands on lies in the slab, whose cells are its own window (a queue's lane
+    // past its end adds 0 to the window's first cell, so that too must be the slab's).
+    glow::CellTarget cells;
+    cells.cells = f.cells;
+    cells.first = static_cast<uint32_t>(static_cast<size_t>(f.first1) * f.rowLength);
+    cells.own = f.cells + 3 * static_cast<size_t>(cells.first);
+    cells.count = static_cast<uint32_t>(static_cast<size_t>(f.end1 - f.first1) * f.rowLength);
+    const __m256i one = _mm256_set1_epi32(1), runMask = _mm256_set1_epi32(kRunSteps - 1);
+    while (lanesLive > 0) {
+        __m256 P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
+        __m256 W = _mm256_load_ps(w);
+        __m256 C[3], D[3], S[3];
+        for (int k = 0; k < 3; ++k) {
+            C[k] = _mm256_load_ps(c[k]);
+            D[k] = _mm256_load_ps(d[k]);
+            S[k] = _mm256_load_ps(sums[k]);
+        }
+        __m256i left8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(left));
+        __m256i prev8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev));
+        const __m256 live = _mm256_load_ps(reinterpret_cast<const float*>(alive));
+        const __m256 idle = _mm256_xor_ps(live, _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
+        __m256 going;
+        for (;;) {
+            // A lane goes on (sign bit set) while 0 <= p0 < width, the slab's first row <= p1 < its end and a
+            // step is left. A position is never -0, and one too large for 32 bits, or not a number, truncates
+            // to INT_MIN.
+            const __m256i ix = _mm256_cvttps_epi32(P0), iy = _mm256_cvttps_epi32(P1);
+            const __m256i below = _mm256_and_si256(_mm256_sub_epi32(ix, width), _mm256_sub_epi32(iy, endRow));
+            const __m256i negative = _mm256_or_si256(
+                _mm256_or_si256(_mm256_castps_si256(_mm256_or_ps(P0, P1)), left8),
+                _mm256_or_si256(_mm256_or_si256(ix, iy), _mm256_sub_epi32(iy, firstRow)));
+            going = _mm256_castsi256_ps(_mm256_andnot_si256(negative, below));
+            if (!_mm256_testc_ps(going, live))  // a live lane's streak has ended
+                break;
+            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix);
+            // As FloatRun, a lane hands on when it has moved on or has a multiple of kRunSteps steps left
+            // (this one included); the others, and the idle lanes, stay.
+            const __m256 stay = _mm256_or_ps(idle, _mm256_castsi256_ps(_mm256_andnot_si256(
+                _mm256_cmpeq_epi32(_mm256_and_si256(left8, runMask), runMask), _mm256_cmpeq_epi32(at, prev8))));
+            {
+                // The handing lanes' pixels and sums packed onto the end of the queue.
+                const int mask = ~_mm256_movemask_ps(stay) & 0xFF;
+                const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPack.lanes[mask]));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(queue.pixel + queued),
+                                    _mm256_permutevar8x32_epi32(prev8, order));
+                for (int k = 0; k < 3; ++k)
+                    _mm256_storeu_ps(queue.sum[k] + queued, _mm256_permutevar8x32_ps(S[k], order));
+                queued += kPack.count[mask];
+            }
+            for (int k = 0; k < 3; ++k)
+                S[k] = _mm256_add_ps(_mm256_and_ps(stay, S[k]), _mm256_mul_ps(C[k], W));
+            prev8 = at;
+            pull(at, _mm256_castps_si256(live), V0, V1);
+            W = _mm256_mul_ps(W, decay);
+            for (int k = 0; k < 3; ++k)
+                C[k] = _mm256_add_ps(C[k], D[k]);
+            P0 = _mm256_add_ps(P0, V0);
+            P1 = _mm256_add_ps(P1, V1);
+            left8 = _mm256_sub_epi32(left8, one);
+            if (queued > RunQueue::kSize - 16)  // the queue is flushed outside the step loop
+                break;
+        }
+        _mm256_store_ps(p0, P0), _mm256_store_ps(p1, P1), _mm256_store_ps(v0, V0), _mm256_store_ps(v1, V1);
+        _mm256_store_ps(w, W);
+        for (int k = 0; k < 3; ++k) {
+            _mm256_store_ps(c[k], C[k]);
+            _mm256_store_ps(sums[k], S[k]);
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(left), left8);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
+        for (int ended = _mm256_movemask_ps(_mm256_andnot_ps(going, live)); ended;
+             ended &= ended - 1) {
+            const int l = __builtin_ctz(ended);
+            queue.pixel[queued] = prev[l];
+            for (int k = 0; k < 3; ++k)
+                queue.sum[k][queued] = sums[k][l];
+            ++queued;
+            if (left[l] >= 0 && p0[l] >= 0.0f && p1[l] >= 0.0f && p0[l] < f.extent0 && p1[l] < f.extent1) {
+                fire::Flame g;
+                g.p0 = p0[l], g.p1 = p1[l], g.v0 = v0[l], g.v1 = v1[l], g.w = w[l];
+                for (int k = 0; k < 3; ++k) {
+                    g.c[k] = c[k][l];
+                    g.d[k] = d[k][l];
+                }
+                g.left = left[l];
+                leave(g);
+            }
+            --lanesLive;
+            take(l);
+        }
+        if (queued > RunQueue::kSize - 16) {
+            queue.flush(cells, queued);
+            queued = 0;
+        }
+    }
+    queue.flush(cells, queued);
+}
+
 // Straight streaks sixteen at a time, as walkLanes walks them eight at a time: every lane takes the float
 // operations of trace() in the same order, and the handing lanes' runs are packed onto the queue by a
 // compress.
@@ -531,6 +672,58 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull
 
 #endif
 
+// What trace() adds to dx and dy at each pixel of rows first_row..end_row - 1, for the slab walk's table.
+void pullBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (size_t at = static_cast<size_t>(t.first_row) * s.width; at < static_cast<size_t>(t.end_row) * s.width; ++at) {
+        const short* turb = s.turbulence + 2 * at;
+        const unsigned short* fa = s.field + 3 * at;
+        s.pulls[2 * at] = turb[0] * s.tau / 65535.0f + (fa[0] - glow::kNeutral) * s.kappa / 65535.0f;
+        s.pulls[2 * at + 1] = turb[1] * s.tau / 65535.0f + (fa[2] - glow::kNeutral) * s.kappa / 65535.0f;
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The pull of the table on eight streaks: dx gains the first value of a pixel, dy the second.
+struct TablePull {
+    fire::PairPull pairs;
+    MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& dx, __m256& dy) const { pairs(at, live, dy, dx); }
+};
+
+// The bent streaks of one slab's share of a wave (slabwalk.h), started in blocks of kBlockColumns columns.
+MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    glow::SlabTask<fire::Flame> task(*s.slabs, t.band_index);
+    fire::SlabFrame frame;
+    frame.cells = s.owned.cells;
+    frame.rowLength = s.width;
+    frame.extent0 = static_cast<float>(s.width);
+    frame.extent1 = static_cast<float>(s.height);
+    frame.first1 = static_cast<float>(task.firstRow());
+    frame.end1 = static_cast<float>(task.endRow());
+    frame.decay = s.decay;
+    TablePull pull;
+    pull.pairs.pairs = s.pulls;
+    auto start = [&s](int x, int y, fire::Flame& f) {
+        glow::Streak g;
+        if (!begin(s, x, y, g))
+            return false;
+        f.p0 = g.p0, f.p1 = g.p1, f.v0 = g.v0, f.v1 = g.v1, f.w = g.weight;
+        for (int k = 0; k < 3; ++k) {
+            f.c[k] = g.c[k];
+            f.d[k] = g.delta[k];
+        }
+        f.left = g.steps - 1;
+        return true;
+    };
+    walkLaneSlab(
+        frame, pull, [&](fire::Flame& f) { return task.next(f, start); },
+        [&](const fire::Flame& f) { task.leave(f, f.p1); });
+}
+#endif
+
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -673,15 +866,36 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.shapes = params->geometry_needed != 0;
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height) &&
                !doubleRuns.load(std::memory_order_relaxed);
-    // Most streaks end within a few hundred rows of their start. The regions take their slices without
-    // waiting for each other between batches, two regions a worker.
-    const int regions = glow::balancedRegions();
-    glow::ownCells(s.owned, cells, 3, width, height, regions, 256);
-    // Batches of several rows (two at least, so the progress moves) let laneRows start its streaks in blocks.
-    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), height, std::max(2, glow::batchCount(height, 16)),
-                                      regions);
-        code != MP_SUCCESS)
-        return code;
+#if MP_HAVE_VECTOR_KERNELS
+    // Bent streaks wander far: they are walked slab by slab of rows, so no step needs an atomic addition, and
+    // read their pulls from a table (without its memory they take the regions' walk).
+    Slabs slabs;
+    s.pulls = s.vector && !s.straight() ? static_cast<float*>(glow::workBlock(glow::Block::Floats, pixels * 8)) : nullptr;
+    if (s.pulls) {
+        MP_FrameRunRows(pullBand, MP_FrameTask(s), height, MP_FrameBandCount());
+        s.owned.cells = cells;
+        s.owned.channels = 3;
+        s.owned.rowLength = width;
+        s.owned.rows = height;
+        s.slabs = &slabs;
+        slabs.setUp(height, width, 1, 1);
+        slabs.blockWidth = kBlockColumns;
+        if (int code = glow::runSlabWaves(slabs, slabBand, MP_FrameTask(s)); code != MP_SUCCESS)
+            return code;
+    }
+#endif
+    if (!s.slabs) {
+        // Most streaks end within a few hundred rows of their start. The regions take their slices without
+        // waiting for each other between batches, two regions a worker.
+        const int regions = glow::balancedRegions();
+        glow::ownCells(s.owned, cells, 3, width, height, regions, 256);
+        // Batches of several rows (two at least, so the progress moves) let laneRows start its streaks in
+        // blocks.
+        if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), height,
+                                          std::max(2, glow::batchCount(height, 16)), regions);
+            code != MP_SUCCESS)
+            return code;
+    }
     // Four bands a worker: a row costs more where more tracing windows hold it, and a pass waits for its
     // slowest band.
     const int code = MP_FrameRunPasses(s.blend ? fullBand : plainBand, MP_FrameTask(s), height, 0, 4);

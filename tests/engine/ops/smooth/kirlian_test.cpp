@@ -204,6 +204,32 @@ TEST_F(Kirlian, VectorStreaksEqualThePlainStreaks)
     }
 }
 
+// Bent streaks handed from slab to slab of rows, up and down and several at a time, keep the plain walk's
+// bits: pictures tall enough for several slabs and wider than a block of starts, long streaks pulled hard by
+// the field and the wobble both ways, with eight workers and with one.
+TEST_F(Kirlian, StreaksCrossingSlabsEqualThePlainStreaks)
+{
+    struct Case {
+        int width, height;
+        float basis, cohesion, unrest;
+        int workers;
+    };
+    const Case cases[] = {
+        {70, 150, 1.0f, 1.0f, 1.0f, 8}, {45, 133, 0.0f, 0.0f, 0.5f, 8}, {70, 150, 1.0f, 1.0f, 1.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " basis " + std::to_string(c.basis) +
+                     " workers " + std::to_string(c.workers));
+        optest::ScopedThreads workers(c.workers);
+        auto p = glowtest::record(kKirlian, 1.0f);
+        p->p[1][0] = 1.0f, p->p[2][0] = 1.0f, p->p[4][0] = c.basis, p->p[5][0] = c.cohesion, p->p[6][0] = c.unrest;
+        const Image in = optest::randomImage(c.width, c.height, 41 + c.width);
+        const Image vector = optest::applied(kKirlian, in, *p);
+        optest::ScopedVectorCap plain;
+        ASSERT_EQ(vector, optest::applied(kKirlian, in, *p));
+    }
+}
+
 // Straight streaks walked eight at a time (below AVX-512; sixteen at a time with it) give the plain walk's
 // bits as well, towards brighter and towards darker neighbours.
 TEST_F(Kirlian, EightLaneStraightStreaksEqualThePlainStreaks)
