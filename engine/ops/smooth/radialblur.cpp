@@ -9,8 +9,9 @@
 // The bands read along arcs, so they write the scratch image, which the driver copies at the end. A
 // band's arcs are walked in tiles of a few columns and rows, sample by sample: for one sample number the
 // pixels of a tile read a short piece of the image turned by that sample's angle, and the next sample
-// reads a piece a little further round, so every piece is read from the cache once it is in. The sums are
-// integers, so the order of the walk does not change them.
+// reads a piece a little further round, so every piece is read from the cache once it is in. A tile whose
+// arcs are short reads one small patch whatever the order and is walked pixel by pixel, which keeps the
+// sums in registers. The sums are integers, so the order of the walk does not change them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,8 @@ constexpr int kTileColumns = 32;
 constexpr int kTileRows = 16;
 constexpr int kRunRows = 32;
 constexpr int kTilePixels = kTileColumns * kTileRows;
+// Arcs at least this long (pixels, at the tile's farthest pixel) are walked sample by sample.
+constexpr float kLongArc = 128.0f;
 
 // The mean of pixel (x, y)'s samples in 0..1 into r; r[0] = -1 when no sample lies inside the image.
 inline void spinPixel(const State& s, float* r, int x, int y)
@@ -148,12 +151,26 @@ void spinBand(TaskFuncParams t)
         Blend ? MP_FrameBlendBand<State, spun>(t) : MP_FramePlainBand<State, spun>(t);
         return;
     }
+    // The arc's turn in radians; its length in pixels grows with the distance from the centre.
+    const float arc = std::abs(static_cast<float>(s.samples) * static_cast<float>(s.step)) / MP_RADIAL_UNITS_PER_RADIAN;
+    const float halfW = static_cast<float>(s.width) * 0.5f, halfH = static_cast<float>(s.height) * 0.5f;
     for (int first = t.first_row; first < t.end_row; first += kRunRows) {
         const int end = std::min(t.end_row, first + kRunRows);
         for (int y0 = first; y0 < end; y0 += kTileRows)
-            for (int x0 = 0; x0 < s.width; x0 += kTileColumns)
-                spinTile(s, *tile, means, first, x0, std::min(s.width, x0 + kTileColumns), y0,
-                         std::min(end, y0 + kTileRows));
+            for (int x0 = 0; x0 < s.width; x0 += kTileColumns) {
+                const int x1 = std::min(s.width, x0 + kTileColumns), y1 = std::min(end, y0 + kTileRows);
+                const float dx = std::max(std::abs(static_cast<float>(x0) - halfW),
+                                          std::abs(static_cast<float>(x1 - 1) - halfW));
+                const float dy = std::max(std::abs(static_cast<float>(y0) - halfH),
+                                          std::abs(static_cast<float>(y1 - 1) - halfH));
+                if (arc * std::sqrt(dx * dx + dy * dy) >= kLongArc) {
+                    spinTile(s, *tile, means, first, x0, x1, y0, y1);
+                    continue;
+                }
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        spinPixel(s, means + 3 * (w * static_cast<size_t>(y - first) + static_cast<size_t>(x)), x, y);
+            }
         TaskFuncParams run = t;
         run.first_row = first;
         run.end_row = end;

@@ -166,7 +166,9 @@ TEST(RadialBlur, TiledWalkEqualsEveryPixelWalkedAlone)
         int w, h;
         float length, angle;
     };
-    const Case cases[] = {{70, 45, 1.0f, 0.0f}, {33, 70, 0.4f, 0.8f}, {97, 9, 1.0f, 1.0f}, {20, 66, 0.7f, 0.3f}};
+    // The last picture's outer arcs are long enough to be walked sample by sample, its inner ones not.
+    const Case cases[] = {{70, 45, 1.0f, 0.0f}, {33, 70, 0.4f, 0.8f}, {97, 9, 1.0f, 1.0f},
+                          {20, 66, 0.7f, 0.3f}, {250, 190, 1.0f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " length " + std::to_string(c.length));
         const Image in = optest::randomImage(c.w, c.h, 40 + c.w);
