@@ -273,6 +273,78 @@ struct RunQueue {
     }
 };
 
+// The registers of eight lanes between the loads and stores of their arrays: positions, pulls, weight,
+// colours with their steps, the runs' sums, the steps left after the next one and each run's pixel.
+struct LaneRegisters {
+    __m256 P0, P1, V0, V1, W, C[3], D[3], S[3];
+    __m256i left8, prev8;
+
+    MP_TARGET_AVX2 inline __attribute__((always_inline)) void load(const float* p0, const float* p1, const float* v0,
+                                                                   const float* v1, const float* w,
+                                                                   const float (*c)[8], const float (*d)[8],
+                                                                   const float (*sums)[8], const int* left,
+                                                                   const int* prev)
+    {
+        P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
+        W = _mm256_load_ps(w);
+        for (int k = 0; k < 3; ++k) {
+            C[k] = _mm256_load_ps(c[k]);
+            D[k] = _mm256_load_ps(d[k]);
+            S[k] = _mm256_load_ps(sums[k]);
+        }
+        left8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(left));
+        prev8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev));
+    }
+
+    // The colour steps d do not change during a walk, so they are not stored back.
+    MP_TARGET_AVX2 inline __attribute__((always_inline)) void store(float* p0, float* p1, float* v0, float* v1,
+                                                                    float* w, float (*c)[8], float (*sums)[8],
+                                                                    int* left, int* prev) const
+    {
+        _mm256_store_ps(p0, P0), _mm256_store_ps(p1, P1), _mm256_store_ps(v0, V0), _mm256_store_ps(v1, V1);
+        _mm256_store_ps(w, W);
+        for (int k = 0; k < 3; ++k) {
+            _mm256_store_ps(c[k], C[k]);
+            _mm256_store_ps(sums[k], S[k]);
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(left), left8);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
+    }
+
+    // One step of the lanes that go on, onto their pixels `at`.
+    template <class Pull>
+    MP_TARGET_AVX2 inline __attribute__((always_inline)) void step(__m256i at, __m256 live, __m256 idle,
+                                                                   const Pull& pull, __m256 decay, RunQueue& queue,
+                                                                   int& queued)
+    {
+        const __m256i one = _mm256_set1_epi32(1), runMask = _mm256_set1_epi32(kRunSteps - 1);
+        // As FloatRun, a lane hands on when it has moved on or has a multiple of kRunSteps steps left (this one
+        // included); the others, and the idle lanes, stay.
+        const __m256 stay = _mm256_or_ps(idle, _mm256_castsi256_ps(_mm256_andnot_si256(
+            _mm256_cmpeq_epi32(_mm256_and_si256(left8, runMask), runMask), _mm256_cmpeq_epi32(at, prev8))));
+        {
+            // The handing lanes' pixels and sums packed onto the end of the queue.
+            const int mask = ~_mm256_movemask_ps(stay) & 0xFF;
+            const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPack.lanes[mask]));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(queue.pixel + queued),
+                                _mm256_permutevar8x32_epi32(prev8, order));
+            for (int k = 0; k < 3; ++k)
+                _mm256_storeu_ps(queue.sum[k] + queued, _mm256_permutevar8x32_ps(S[k], order));
+            queued += kPack.count[mask];
+        }
+        for (int k = 0; k < 3; ++k)
+            S[k] = _mm256_add_ps(_mm256_and_ps(stay, S[k]), _mm256_mul_ps(C[k], W));
+        prev8 = at;
+        pull(at, _mm256_castps_si256(live), V0, V1);
+        W = _mm256_mul_ps(W, decay);
+        for (int k = 0; k < 3; ++k)
+            C[k] = _mm256_add_ps(C[k], D[k]);
+        P0 = _mm256_add_ps(P0, V0);
+        P1 = _mm256_add_ps(P1, V1);
+        left8 = _mm256_sub_epi32(left8, one);
+    }
+};
+
 // Walks every streak next(Streak&) hands out, eight at a time, with the float operations of trace() in
 // the same order: a lane whose streak ends takes the next one at once. pull(at, live, dx, dy) bends the
 // velocities by what lies at pixel `at` (reading only the lanes in `live`).
@@ -306,67 +378,27 @@ MP_TARGET_AVX2 void walkLanes(const glow::LaneFrame& f, const Pull& pull, Next&&
 
     const __m256i width = _mm256_set1_epi32(f.rowLength), height = _mm256_set1_epi32(static_cast<int>(f.extent1));
     const __m256 decay = _mm256_set1_ps(f.decay);
-    const __m256i one = _mm256_set1_epi32(1), runMask = _mm256_set1_epi32(kRunSteps - 1);
     while (lanesLive > 0) {
-        __m256 P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
-        __m256 W = _mm256_load_ps(w);
-        __m256 C[3], D[3], S[3];
-        for (int k = 0; k < 3; ++k) {
-            C[k] = _mm256_load_ps(c[k]);
-            D[k] = _mm256_load_ps(d[k]);
-            S[k] = _mm256_load_ps(sums[k]);
-        }
-        __m256i left8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(left));
-        __m256i prev8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev));
+        LaneRegisters r;
+        r.load(p0, p1, v0, v1, w, c, d, sums, left, prev);
         const __m256 live = _mm256_load_ps(reinterpret_cast<const float*>(alive));
         const __m256 idle = _mm256_xor_ps(live, _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
         __m256 going;
         for (;;) {
             // A lane goes on (sign bit set) while 0 <= p0 < width, 0 <= p1 < height and a step is left. A
             // position is never -0, and one too large for 32 bits, or not a number, truncates to INT_MIN.
-            const __m256i ix = _mm256_cvttps_epi32(P0), iy = _mm256_cvttps_epi32(P1);
+            const __m256i ix = _mm256_cvttps_epi32(r.P0), iy = _mm256_cvttps_epi32(r.P1);
             const __m256i below = _mm256_and_si256(_mm256_sub_epi32(ix, width), _mm256_sub_epi32(iy, height));
-            const __m256i negative = _mm256_or_si256(_mm256_or_si256(_mm256_castps_si256(_mm256_or_ps(P0, P1)), left8),
+            const __m256i negative = _mm256_or_si256(_mm256_or_si256(_mm256_castps_si256(_mm256_or_ps(r.P0, r.P1)), r.left8),
                                                      _mm256_or_si256(ix, iy));
             going = _mm256_castsi256_ps(_mm256_andnot_si256(negative, below));
             if (!_mm256_testc_ps(going, live))  // a live lane's streak has ended
                 break;
-            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix);
-            // As FloatRun, a lane hands on when it has moved on or has a multiple of kRunSteps steps left
-            // (this one included); the others, and the idle lanes, stay.
-            const __m256 stay = _mm256_or_ps(idle, _mm256_castsi256_ps(_mm256_andnot_si256(
-                _mm256_cmpeq_epi32(_mm256_and_si256(left8, runMask), runMask), _mm256_cmpeq_epi32(at, prev8))));
-            {
-                // The handing lanes' pixels and sums packed onto the end of the queue.
-                const int mask = ~_mm256_movemask_ps(stay) & 0xFF;
-                const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPack.lanes[mask]));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(queue.pixel + queued),
-                                    _mm256_permutevar8x32_epi32(prev8, order));
-                for (int k = 0; k < 3; ++k)
-                    _mm256_storeu_ps(queue.sum[k] + queued, _mm256_permutevar8x32_ps(S[k], order));
-                queued += kPack.count[mask];
-            }
-            for (int k = 0; k < 3; ++k)
-                S[k] = _mm256_add_ps(_mm256_and_ps(stay, S[k]), _mm256_mul_ps(C[k], W));
-            prev8 = at;
-            pull(at, _mm256_castps_si256(live), V0, V1);
-            W = _mm256_mul_ps(W, decay);
-            for (int k = 0; k < 3; ++k)
-                C[k] = _mm256_add_ps(C[k], D[k]);
-            P0 = _mm256_add_ps(P0, V0);
-            P1 = _mm256_add_ps(P1, V1);
-            left8 = _mm256_sub_epi32(left8, one);
+            r.step(_mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix), live, idle, pull, decay, queue, queued);
             if (queued > RunQueue::kSize - 16)  // the queue is flushed outside the step loop
                 break;
         }
-        _mm256_store_ps(p0, P0), _mm256_store_ps(p1, P1), _mm256_store_ps(v0, V0), _mm256_store_ps(v1, V1);
-        _mm256_store_ps(w, W);
-        for (int k = 0; k < 3; ++k) {
-            _mm256_store_ps(c[k], C[k]);
-            _mm256_store_ps(sums[k], S[k]);
-        }
-        _mm256_store_si256(reinterpret_cast<__m256i*>(left), left8);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
+        r.store(p0, p1, v0, v1, w, c, sums, left, prev);
         for (int ended = _mm256_movemask_ps(_mm256_andnot_ps(going, live)); ended;
              ended &= ended - 1) {
             const int l = __builtin_ctz(ended);
@@ -429,18 +461,9 @@ MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Nex
     cells.first = static_cast<uint32_t>(static_cast<size_t>(f.first1) * f.rowLength);
     cells.own = f.cells + 3 * static_cast<size_t>(cells.first);
     cells.count = static_cast<uint32_t>(static_cast<size_t>(f.end1 - f.first1) * f.rowLength);
-    const __m256i one = _mm256_set1_epi32(1), runMask = _mm256_set1_epi32(kRunSteps - 1);
     while (lanesLive > 0) {
-        __m256 P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
-        __m256 W = _mm256_load_ps(w);
-        __m256 C[3], D[3], S[3];
-        for (int k = 0; k < 3; ++k) {
-            C[k] = _mm256_load_ps(c[k]);
-            D[k] = _mm256_load_ps(d[k]);
-            S[k] = _mm256_load_ps(sums[k]);
-        }
-        __m256i left8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(left));
-        __m256i prev8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev));
+        LaneRegisters r;
+        r.load(p0, p1, v0, v1, w, c, d, sums, left, prev);
         const __m256 live = _mm256_load_ps(reinterpret_cast<const float*>(alive));
         const __m256 idle = _mm256_xor_ps(live, _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
         __m256 going;
@@ -448,50 +471,19 @@ MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Nex
             // A lane goes on (sign bit set) while 0 <= p0 < width, the slab's first row <= p1 < its end and a
             // step is left. A position is never -0, and one too large for 32 bits, or not a number, truncates
             // to INT_MIN.
-            const __m256i ix = _mm256_cvttps_epi32(P0), iy = _mm256_cvttps_epi32(P1);
+            const __m256i ix = _mm256_cvttps_epi32(r.P0), iy = _mm256_cvttps_epi32(r.P1);
             const __m256i below = _mm256_and_si256(_mm256_sub_epi32(ix, width), _mm256_sub_epi32(iy, endRow));
             const __m256i negative = _mm256_or_si256(
-                _mm256_or_si256(_mm256_castps_si256(_mm256_or_ps(P0, P1)), left8),
+                _mm256_or_si256(_mm256_castps_si256(_mm256_or_ps(r.P0, r.P1)), r.left8),
                 _mm256_or_si256(_mm256_or_si256(ix, iy), _mm256_sub_epi32(iy, firstRow)));
             going = _mm256_castsi256_ps(_mm256_andnot_si256(negative, below));
             if (!_mm256_testc_ps(going, live))  // a live lane's streak has ended
                 break;
-            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix);
-            // As FloatRun, a lane hands on when it has moved on or has a multiple of kRunSteps steps left
-            // (this one included); the others, and the idle lanes, stay.
-            const __m256 stay = _mm256_or_ps(idle, _mm256_castsi256_ps(_mm256_andnot_si256(
-                _mm256_cmpeq_epi32(_mm256_and_si256(left8, runMask), runMask), _mm256_cmpeq_epi32(at, prev8))));
-            {
-                // The handing lanes' pixels and sums packed onto the end of the queue.
-                const int mask = ~_mm256_movemask_ps(stay) & 0xFF;
-                const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPack.lanes[mask]));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(queue.pixel + queued),
-                                    _mm256_permutevar8x32_epi32(prev8, order));
-                for (int k = 0; k < 3; ++k)
-                    _mm256_storeu_ps(queue.sum[k] + queued, _mm256_permutevar8x32_ps(S[k], order));
-                queued += kPack.count[mask];
-            }
-            for (int k = 0; k < 3; ++k)
-                S[k] = _mm256_add_ps(_mm256_and_ps(stay, S[k]), _mm256_mul_ps(C[k], W));
-            prev8 = at;
-            pull(at, _mm256_castps_si256(live), V0, V1);
-            W = _mm256_mul_ps(W, decay);
-            for (int k = 0; k < 3; ++k)
-                C[k] = _mm256_add_ps(C[k], D[k]);
-            P0 = _mm256_add_ps(P0, V0);
-            P1 = _mm256_add_ps(P1, V1);
-            left8 = _mm256_sub_epi32(left8, one);
+            r.step(_mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix), live, idle, pull, decay, queue, queued);
             if (queued > RunQueue::kSize - 16)  // the queue is flushed outside the step loop
                 break;
         }
-        _mm256_store_ps(p0, P0), _mm256_store_ps(p1, P1), _mm256_store_ps(v0, V0), _mm256_store_ps(v1, V1);
-        _mm256_store_ps(w, W);
-        for (int k = 0; k < 3; ++k) {
-            _mm256_store_ps(c[k], C[k]);
-            _mm256_store_ps(sums[k], S[k]);
-        }
-        _mm256_store_si256(reinterpret_cast<__m256i*>(left), left8);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
+        r.store(p0, p1, v0, v1, w, c, sums, left, prev);
         for (int ended = _mm256_movemask_ps(_mm256_andnot_ps(going, live)); ended;
              ended &= ended - 1) {
             const int l = __builtin_ctz(ended);
