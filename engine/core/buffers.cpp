@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 
 #include "engine/core/codes.h"
 #include "engine/core/settings/video.h"
@@ -149,6 +150,17 @@ void touchBand(TaskFuncParams t)
 }  // namespace
 }  // namespace buffers
 
+void MP_MT_TouchPages(void* block, uint64_t bytes)
+{
+    if (block == nullptr || bytes == 0)
+        return;
+    buffers::TouchShared shared{static_cast<unsigned char*>(block), bytes};
+    TaskFuncParams tmpl{};
+    tmpl.shared = &shared;
+    const uint64_t pages = (bytes + 4095) / 4096;
+    MP_MT_RunBands(buffers::touchBand, tmpl, static_cast<int>(std::min<uint64_t>(pages, uint64_t(INT_MAX))));
+}
+
 int MP_ReserveWorkMemory(int width, int height, int images)
 {
     if (width <= 0 || height <= 0)
@@ -178,10 +190,7 @@ int MP_ReserveWorkMemory(int width, int height, int images)
             result = MP_OUTOFMEMORY;
             break;
         }
-        TouchShared shared{static_cast<unsigned char*>(blocks[i]), capacity};
-        TaskFuncParams tmpl{};
-        tmpl.shared = &shared;
-        MP_MT_RunBands(touchBand, tmpl, static_cast<int>(capacity / 4096));
+        MP_MT_TouchPages(blocks[i], capacity);
     }
     for (void* block : blocks)
         platform::freeLarge(block);

@@ -39,6 +39,9 @@ void MP_TrimBuffer(uint64_t keepBytes);
 // (whatever was touched stays kept).
 constexpr int kMaxReservedImages = 16;
 int MP_ReserveWorkMemory(int width, int height, int images);
+// Faults in the pages of a block just allocated (one byte written to each 4 KiB page), in bands on every
+// worker at once rather than page by page on the thread that first writes it. Nothing for a null block.
+void MP_MT_TouchPages(void* block, uint64_t bytes);
 
 // ---- Refused allocations (tests)
 

@@ -23,6 +23,7 @@
 #include "gui/base/progress_report.h"
 #include "model/jobs.h"
 #include "model/series.h"
+#include "tests/affinity.h"
 #include "tests/model/model_test_support.h"
 
 using namespace model_test;
@@ -475,13 +476,7 @@ TEST(SeriesThreads, HelperCountsFollowTheAffinityMask)
     QTemporaryDir dir;
     QSettings settings(dir.filePath("p.ini"), QSettings::IniFormat);
 
-    cpu_set_t mask;
-    CPU_ZERO(&mask);
-    for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < want; ++cpu)
-        if (CPU_ISSET(cpu, &saved)) {
-            CPU_SET(cpu, &mask);
-            ++n;
-        }
+    const cpu_set_t mask = test_support::FirstProcessorsOf(saved, want);
     ASSERT_EQ(sched_setaffinity(0, sizeof(mask), &mask), 0);
     MP_UI_SetThreadCountForTests(64);
     MP_UI_SetSaveMultithreaded(1);

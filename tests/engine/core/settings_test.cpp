@@ -17,6 +17,7 @@
 #include "engine/core/settings/style.h"
 #include "engine/core/tasks.h"
 #include "engine/core/settings/video.h"
+#include "tests/affinity.h"
 
 namespace {
 
@@ -105,13 +106,7 @@ TEST_F(Settings, WorkersAndBandsFollowTheAffinityMask)
     const int want = std::min(3, CPU_COUNT(&saved) - 1);
     // The band workers start before the mask is narrowed, so they keep every processor for later tests.
     MP_MT_RunBands([](TaskFuncParams) {}, MP_MT_Task(nullptr), 1000);
-    cpu_set_t mask;
-    CPU_ZERO(&mask);
-    for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < want; ++cpu)
-        if (CPU_ISSET(cpu, &saved)) {
-            CPU_SET(cpu, &mask);
-            ++n;
-        }
+    const cpu_set_t mask = test_support::FirstProcessorsOf(saved, want);
     ASSERT_EQ(sched_setaffinity(0, sizeof(mask), &mask), 0);
     const int processors = MP_UI_GetProcessorCount();
     MP_UI_InitSettings(64, 800, 600);

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +11,7 @@
 #include "engine/core/services/display.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings/interface.h"
-#include "engine/core/tasks.h"
+#include "engine/core/buffers.h"
 #include "gui/base/clock.h"
 #include "gui/base/helpers.h"
 #include "model/series.h"
@@ -35,32 +34,6 @@ CRawModuleDisplayBlocks& PreviewBlocks()
 {
     static CRawModuleDisplayBlocks blocks;
     return blocks;
-}
-
-struct STouch {
-    unsigned char* block;
-    uint64_t bytes;
-};
-
-// Writes one byte of each 4 KiB page of the band's pages (one band row is one page).
-void TouchBand(TaskFuncParams t)
-{
-    const auto* s = static_cast<const STouch*>(t.shared);
-    constexpr uint64_t kPage = 4096;
-    const uint64_t end = std::min<uint64_t>(s->bytes, uint64_t(t.end_row) * kPage);
-    for (uint64_t at = uint64_t(t.first_row) * kPage; at < end; at += kPage) s->block[at] = 0;
-}
-
-// Faults in the pages of a block that has just been allocated, on every worker at once: on these machines
-// a fresh page costs far more when the first picture's single copy or conversion meets it one by one.
-void TouchPages(void* block, uint64_t bytes)
-{
-    if (block == nullptr || bytes == 0) return;
-    STouch shared{static_cast<unsigned char*>(block), bytes};
-    TaskFuncParams tmpl{};
-    tmpl.shared = &shared;
-    const uint64_t pages = (bytes + 4095) / 4096;
-    MP_MT_RunBands(TouchBand, tmpl, int(std::min<uint64_t>(pages, uint64_t(INT_MAX))));
 }
 
 }  // namespace raw_calc
@@ -133,7 +106,7 @@ void CRawModuleDisplayBlocks::Reserve(int width, int height)
         if (block.use_count() != 1) continue;
         // The pages are written before any picture is, so the zeros of a fresh block need no keeping.
         if (block->buffer.tCreate(count, Helper::eCP_NO_CLEAR))
-            raw_calc::TouchPages(block->buffer.GetData(), count * sizeof(uint32_t));
+            MP_MT_TouchPages(block->buffer.GetData(), count * sizeof(uint32_t));
     }
 }
 
@@ -225,7 +198,7 @@ void CRawModuleLabel::StartCalculation(int exposureIndex, const SRawModuleData& 
             // A new picture size: the preview's buffer and both picture blocks are had and touched now,
             // once, rather than page by page in this and the next calculation.
             if (scratch.tCreate(uint64_t(w) * uint64_t(h) * 3u, Helper::eCP_ON_CREATE)) {
-                raw_calc::TouchPages(scratch.GetData(), uint64_t(w) * uint64_t(h) * 3u * sizeof(uint16_t));
+                MP_MT_TouchPages(scratch.GetData(), uint64_t(w) * uint64_t(h) * 3u * sizeof(uint16_t));
                 raw_calc::PreviewBlocks().Reserve(w, h);
             }
             source = {picture, w, h};
