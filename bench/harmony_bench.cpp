@@ -13,11 +13,12 @@
 
 namespace {
 
-// A 1024 x 768 reference picture of smooth colour gradients in the first slot of scheme D, registered once.
-void ensurePicture()
+// A 1024 x 768 reference picture of smooth colour gradients in the first slot of every scheme (A 880,
+// B 690, C 710, D 950), registered once: an empty slot hands the image back unchanged.
+void ensurePicture(int slot)
 {
-    constexpr int kSlot = 950, kWidth = 1024, kHeight = 768;
-    if (MP_GetTextureData(kSlot))
+    constexpr int kWidth = 1024, kHeight = 768;
+    if (MP_GetTextureData(slot))
         return;
     auto* pixels = static_cast<uint16_t*>(std::malloc(static_cast<size_t>(kWidth) * kHeight * 6));
     for (int y = 0; y < kHeight; ++y)
@@ -27,16 +28,17 @@ void ensurePicture()
             p[1] = static_cast<uint16_t>(y * 85);
             p[2] = static_cast<uint16_t>((x + y) * 36);
         }
-    if (MP_UI_SetTexture(kSlot, kWidth, kHeight, pixels, 6) != 0)
+    if (MP_UI_SetTexture(slot, kWidth, kHeight, pixels, 6) != 0)
         std::free(pixels);
 }
 
-// Catalogue defaults of "Farbschema D".
-void harmonyDefaults(MP_Params& p)
+// Catalogue defaults of the scheme whose first slot is `slot`: its first picture, "Intensität" 0.7 (1 for
+// scheme D), neutral brightness, contrast and colour, sky and skin coloured.
+void harmonyDefaults(MP_Params& p, int slot, float intensity)
 {
-    ensurePicture();
+    ensurePicture(slot);
     p.p[0][0] = 0.0f;
-    p.p[1][0] = 1.0f;
+    p.p[1][0] = intensity;
     p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.5f;
     p.p[5][0] = p.p[6][0] = 1.0f;
     p.p[7][1] = 100.0f;
@@ -59,11 +61,11 @@ void whitebalance(MP_Params& p, float radius)
     MP_calcKernelWidths(static_cast<int>(radius * 500.0f), &p);
 }
 
-QUORREL_OP_BENCH(ColorDHarmonic, "MP_calcPixelColorDHarmonic", harmonyDefaults(p));
-QUORREL_OP_BENCH(ColorHarmonic, "MP_calcPixelColorHarmonic", harmonyDefaults(p));
-QUORREL_OP_BENCH(ColorAHarmonic, "MP_calcPixelColorAHarmonic", harmonyDefaults(p));
-QUORREL_OP_BENCH(ColorBHarmonic, "MP_calcPixelColorBHarmonic", harmonyDefaults(p));
-QUORREL_OP_BENCH(ColorCHarmonic, "MP_calcPixelColorCHarmonic", harmonyDefaults(p));
+QUORREL_OP_BENCH(ColorDHarmonic, "MP_calcPixelColorDHarmonic", harmonyDefaults(p, 950, 1.0f));
+QUORREL_OP_BENCH(ColorHarmonic, "MP_calcPixelColorHarmonic", harmonyDefaults(p, 950, 1.0f));
+QUORREL_OP_BENCH(ColorAHarmonic, "MP_calcPixelColorAHarmonic", harmonyDefaults(p, 880, 0.7f));
+QUORREL_OP_BENCH(ColorBHarmonic, "MP_calcPixelColorBHarmonic", harmonyDefaults(p, 690, 0.7f));
+QUORREL_OP_BENCH(ColorCHarmonic, "MP_calcPixelColorCHarmonic", harmonyDefaults(p, 710, 0.7f));
 QUORREL_OP_BENCH(LocalWhitebalance, "MP_calcPixelLocalWhitebalance", whitebalance(p, 0.5f));
 QUORREL_OP_BENCH(LocalWhitebalanceLargestRadius, "MP_calcPixelLocalWhitebalance", whitebalance(p, 1.0f));
 
