@@ -96,9 +96,12 @@ inline void checkRan(benchmark::State& state, int result, const std::vector<uint
         state.SkipWithError("the operator wrote nothing");
 }
 
-// The operator run out of place on img, its record refilled (untimed) before every run.
+// The operator run out of place on img, its record refilled (untimed) before every run. An operator that
+// reads its destination as a second picture (a stack's current image, the source being the picture as it
+// was before the stack ran) is given `current` there before every run, untimed, and its output is checked
+// against that picture, the one it changes.
 inline void runOn(benchmark::State& state, const Image16& img, const char* kernel,
-                  const std::function<void(MP_Params&)>& set)
+                  const std::function<void(MP_Params&)>& set, const std::vector<uint16_t>* current = nullptr)
 {
     std::vector<uint16_t> src = img.pixels;
     std::vector<uint16_t> dst(img.pixels.size());
@@ -107,18 +110,21 @@ inline void runOn(benchmark::State& state, const Image16& img, const char* kerne
     for (auto _ : state) {
         state.PauseTiming();
         refill(*params, set);
+        if (current)
+            std::copy(current->begin(), current->end(), dst.begin());
         state.ResumeTiming();
         result = MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1,
                                   0.0f, 1.0f);
         benchmark::ClobberMemory();
     }
-    checkRan(state, result, src, dst);
+    checkRan(state, result, current ? *current : src, dst);
 }
 
-inline void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
+inline void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set,
+                        const std::vector<uint16_t>& (*current)(const Image16&) = nullptr)
 {
     const Image16& img = state.range(0) == 0 ? fullImage() : previewImage();
-    runOn(state, img, kernel, set);
+    runOn(state, img, kernel, set, current ? &current(img) : nullptr);
     setMegapixels(state, img.width, img.height);
 }
 

@@ -3,9 +3,15 @@
 // image (argument 0) and the preview (argument 1), out of place; read them against BM_Memcpy and
 // BM_MemcpyPreview of the same bytes. The windowed operators get the header the run-kernel operation gives
 // them (bench::footprint): quality 1, the default sample rate's loop-step multiplier and the footprint of
-// their radius. Recover's destination (its current image) is black here, which costs the same walk.
+// their radius. Recover reads its destination as the stack's current image: there it finds the picture as
+// flatten at its defaults left it, put back before every run.
 // Peers (bilateralFilter, an unsharp mask, detailEnhance) are timed by scripts/bench-peers.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "bench_operator.h"
 
@@ -46,6 +52,29 @@ void flatten(MP_Params& p, float strength)
     flatCurve(p, 2);
     p.p[3][1] = 100.0f;
 }
+
+// The current image recover works on: img after flatten at its defaults took part of its detail away, made
+// once per picture.
+const std::vector<uint16_t>& flattened(const bench::Image16& img)
+{
+    static std::map<const bench::Image16*, std::vector<uint16_t>> made;
+    std::vector<uint16_t>& out = made[&img];
+    if (out.empty()) {
+        std::vector<uint16_t> src = img.pixels;
+        out.resize(src.size());
+        auto p = std::make_unique<MP_Params>();
+        bench::refill(*p, [](MP_Params& q) { flatten(q, 0.75f); });
+        MP_calcKernelCPU("MP_calcPixelDeNoiseFlatten", img.width, img.height, src.data(), out.data(), 6, 6, p.get(),
+                         -1, 0.0f, 1.0f);
+    }
+    return out;
+}
+
+void BM_DeNoiseRecover(benchmark::State& state)
+{
+    bench::runOperator(state, "MP_calcPixelDeNoiseRecover", [](MP_Params& p) { flatten(p, 0.5f); }, flattened);
+}
+BENCHMARK(BM_DeNoiseRecover)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void gradient(MP_Params& p)
 {
@@ -94,7 +123,6 @@ QUORREL_OP_BENCH(DeNoiseGapfill, "MP_calcPixelDeNoiseGapfill", gapfill(p));
 QUORREL_OP_BENCH(DeNoiseVariance, "MP_calcPixelDeNoiseVariance", variance(p));
 QUORREL_OP_BENCH(DeNoiseIterative, "MP_calcPixelDeNoiseIterative", iterative(p));
 QUORREL_OP_BENCH(DeNoiseFlatten, "MP_calcPixelDeNoiseFlatten", flatten(p, 0.75f));
-QUORREL_OP_BENCH(DeNoiseRecover, "MP_calcPixelDeNoiseRecover", flatten(p, 0.5f));
 QUORREL_OP_BENCH(GradientHDSharpen, "MP_calcPixelGradientHDSharpen", gradient(p));
 QUORREL_OP_BENCH(GradientSoften, "MP_calcPixelGradientSoften", gradient(p));
 QUORREL_OP_BENCH(DopplerQuality1, "MP_calcPixelDoppler", doppler(p, 1.0f));
