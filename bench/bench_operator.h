@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include <QtGlobal>
+
 #include "bench_image.h"
 #include "engine/core/buffers.h"
 #include "engine/core/curves.h"
@@ -159,35 +161,72 @@ inline void runOperatorFirst(benchmark::State& state, const char* kernel, void (
     setMegapixels(state, img.width, img.height);
 }
 
-// The same run through the run-kernel operation on the OpenCL device (QUORREL_OPENCL_DEVICE picks it; PoCL's
-// processor device on a machine without a graphics device), transfers included; skipped without a device.
+// Brings up the OpenCL device of mode 3: the graphics device or, on a machine without one, the first
+// processor device (PoCL's), which QUORREL_OPENCL_DEVICE=cpu selects; `processor` says the variable was set
+// here, to be cleared when the case ends. An explicit QUORREL_OPENCL_DEVICE is left as it is. Null when a
+// device is up, else why none is.
+inline const char* startDevice(bool& processor)
+{
+    const auto up = [] {
+        OpenCLManager* manager = OpenCLManager::instance();
+        if (manager->loadLibrary() && manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) == 0 &&
+            manager->init(MP_CALCMODE_OPENCL_GPU) == 0)
+            return true;
+        OpenCLManager::deleteInstance();
+        return false;
+    };
+    processor = false;
+    if (up())
+        return nullptr;
+    if (!qEnvironmentVariableIsEmpty("QUORREL_OPENCL_DEVICE"))
+        return "skipped: no OpenCL device of the kind QUORREL_OPENCL_DEVICE names";
+    qputenv("QUORREL_OPENCL_DEVICE", "cpu");
+    processor = up();
+    if (processor)
+        return nullptr;
+    qunsetenv("QUORREL_OPENCL_DEVICE");
+    return "skipped: no OpenCL device (no graphics device and no processor device such as PoCL's)";
+}
+
+// The same run through the run-kernel operation on the OpenCL device (startDevice), transfers included;
+// one untimed run first, in which the device compiles the kernel. A machine without an OpenCL device skips
+// the case with its reason (the message starts with "skipped:"), and a run that wrote nothing or handed
+// back its input is an error as on the processor.
 inline void runOperatorOnDevice(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
 {
-    OpenCLManager* manager = OpenCLManager::instance();
-    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) != 0 ||
-        manager->init(MP_CALCMODE_OPENCL_GPU) != 0) {
-        OpenCLManager::deleteInstance();
-        state.SkipWithError("no OpenCL device");
+    bool processor = false;
+    if (const char* reason = startDevice(processor)) {
+        state.SkipWithError(reason);
         return;
     }
+    OpenCLManager* manager = OpenCLManager::instance();
     const Image16& img = state.range(0) == 0 ? fullImage() : previewImage();
     std::vector<uint16_t> src = img.pixels;
     std::vector<uint16_t> dst(img.pixels.size());
     auto params = std::make_unique<MP_Params>();
     MP_UI_SetVerbose(0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_GPU);
+    const auto run = [&] {
+        return manager->executeKernel(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1,
+                                      0.0f, 1.0f, true, true);
+    };
+    refill(*params, set);
+    int result = run();
     for (auto _ : state) {
         state.PauseTiming();
         refill(*params, set);
         state.ResumeTiming();
-        manager->executeKernel(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f,
-                               1.0f, true, true);
+        result = run();
         benchmark::ClobberMemory();
     }
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    checkRan(state, result, src, dst);
+    state.SetLabel(processor ? "processor device" : "graphics device");
     setMegapixels(state, img.width, img.height);
     // The device goes while Qt is still up, not among the exit handlers.
     OpenCLManager::deleteInstance();
+    if (processor)
+        qunsetenv("QUORREL_OPENCL_DEVICE");
 }
 
 }  // namespace bench
