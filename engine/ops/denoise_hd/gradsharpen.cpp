@@ -358,17 +358,35 @@ void sharpenedPixels(const MP_SharpenState& s, int y, const int32_t* gx, const i
     }
 }
 
+// The vertical pairs of the source rows around the current one: pair row iy holds, per channel, each
+// pixel's sample of row iy in its low 16 bits and that of row iy + 1 in its high ones, both less 32768, so
+// that one signed multiply-add of a pair with the row weights (2^14 - wy, wy) gives a column's vertical blend
+// less 32768 * 2^14. Pair rows [lo, hi] are in the ring, pair row iy in slot iy % kSlots (channel c of a slot
+// at c * width).
+struct PairRing {
+    static constexpr int kSlots = 32;
+    static constexpr int kAbove = 15;  // the ring holds pair rows y - 15 .. y + 16 while row y is sharpened
+    uint32_t* data = nullptr;
+    int lo = 0, hi = -1;
+    uint32_t* slot(int iy, int width) const
+    {
+        return data + static_cast<size_t>(iy % kSlots) * 3u * static_cast<size_t>(width);
+    }
+};
+
 #if MP_HAVE_VECTOR_KERNELS
 // sharpened for eight pixels at a time, lane by lane the same operations in the same order (separate
 // multiplies and adds, exact divisions and square roots), so every lane gives the scalar bits. The bilinear
-// samples read their four neighbours as runs or gather them; the blend of a sample's two columns, ((2^14 - wx) left + wx right)
-// >> 14 in 64 bits in the scalar form, is left + ((wx (right - left)) >> 14), the same integer, whose
-// product stays within 32 bits while the row weight wy is not negative (every neighbour then lies in
-// 0..65535). Samples above row 0, where wy extrapolates, take the scalar sampler lane by lane.
+// samples take their neighbours as runs of vertical pairs from the ring or gather them from the image; the
+// blend of a sample's two columns, ((2^14 - wx) left + wx right) >> 14 in 64 bits in the scalar form, is
+// left + ((wx (right - left)) >> 14), the same integer, whose product stays within 32 bits while the row
+// weight wy is not negative (every neighbour then lies in 0..65535). Samples above row 0, where wy
+// extrapolates, take the scalar sampler lane by lane.
 namespace lanes {
 
 struct Sums {
     __m256i r, g, b;
+    __m256i offsets;  // samples per lane whose sums lack 32768
 };
 
 // Red, green and blue of the eight pixels from p on, as 32-bit lanes.
@@ -379,12 +397,6 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void channels8(const unsign
     r = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 0));
     g = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 1));
     b = _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 2));
-}
-
-// Eight 16-bit samples from p on as 32-bit lanes.
-MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i widened8(const unsigned short* p)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
 MP_TARGET_AVX2 inline __m256i laneIndex() { return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7); }
@@ -399,7 +411,7 @@ MP_TARGET_AVX2 inline __m256 safeCoord(__m256 v)
 // Adds the bilinear samples at (px, py) of the lanes in `active` (all ones or zero per lane) to the sums.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, __m256 py, __m256i active, int width,
                                                                    int height, const unsigned short* image,
-                                                                   const unsigned short* planes, Sums& sums)
+                                                                   const PairRing& ring, Sums& sums)
 {
     const __m256 scale = _mm256_set1_ps(16384.0f);
     auto weight = [&](__m256 v, __m256i i) MP_TARGET_AVX2 {
@@ -417,25 +429,35 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
     };
     // Where the eight samples' first columns are eight adjacent pixels of one row, with a column and a row
     // after them, every position lies inside the image, so the clamps change nothing, and the neighbours are
-    // runs of eight samples in the channel planes.
+    // runs of eight vertical pairs in the ring. With wy in 0..16383 (16-bit factors 2^14 - wy and wy) a
+    // column's blend less 32768 is (pair . (2^14 - wy, wy)) >> 14; with wx in -16383..16383 the sample less
+    // 32768 is ((left, right) . (2^14 - wx, wx)) >> 14: the scalar sampler's integers, the 32768s counted
+    // in `offsets` and added at the end.
     {
         const __m256i ix = _mm256_cvttps_epi32(px), iy = _mm256_cvttps_epi32(py);
         const int firstX = _mm_cvtsi128_si32(_mm256_castsi256_si128(ix));
         const int firstY = _mm_cvtsi128_si32(_mm256_castsi256_si128(iy));
         const __m256i run = _mm256_and_si256(_mm256_cmpeq_epi32(ix, _mm256_add_epi32(_mm256_set1_epi32(firstX), laneIndex())),
                                              _mm256_cmpeq_epi32(iy, _mm256_set1_epi32(firstY)));
-        if (_mm256_movemask_ps(_mm256_castsi256_ps(run)) == 0xff && firstX >= 0 && firstX + 8 < width && firstY >= 0 &&
-            firstY + 1 < height) {
+        if (_mm256_movemask_ps(_mm256_castsi256_ps(run)) == 0xff && firstX >= 0 && firstX + 8 < width &&
+            firstY >= ring.lo && firstY <= ring.hi) {
             const __m256i wx = weight(px, ix), wy = weight(py, iy);
             if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(active, wy))) == 0) {
-                const size_t plane = static_cast<size_t>(width) * static_cast<size_t>(height);
-                const unsigned short* p = planes + static_cast<size_t>(firstY) * static_cast<size_t>(width) + firstX;
-                for (int ch = 0; ch < 3; ++ch, p += plane) {
-                    const unsigned short* below = p + width;
+                const __m256i unit = _mm256_set1_epi32(16384);
+                const __m256i wyPair = _mm256_or_si256(_mm256_sub_epi32(unit, wy), _mm256_slli_epi32(wy, 16));
+                const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(unit, wx), _mm256_slli_epi32(wx, 16));
+                const uint32_t* p = ring.slot(firstY, width) + firstX;
+                for (int ch = 0; ch < 3; ++ch, p += width) {
+                    const __m256i left = _mm256_srai_epi32(
+                        _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), wyPair), 14);
+                    const __m256i right = _mm256_srai_epi32(
+                        _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1)), wyPair), 14);
+                    const __m256i pair = _mm256_blend_epi16(left, _mm256_slli_epi32(right, 16), 0xaa);
+                    const __m256i v = _mm256_and_si256(_mm256_srai_epi32(_mm256_madd_epi16(pair, wxPair), 14), active);
                     __m256i& sum = ch == 0 ? sums.r : (ch == 1 ? sums.g : sums.b);
-                    sum = _mm256_add_epi32(sum, blend(wx, wy, widened8(p), widened8(p + 1), widened8(below),
-                                                      widened8(below + 1)));
+                    sum = _mm256_add_epi32(sum, v);
                 }
+                sums.offsets = _mm256_sub_epi32(sums.offsets, active);
                 return;
             }
         }
@@ -499,7 +521,7 @@ MP_TARGET_AVX2 inline __m256 mix(__m256 a, __m256 b, __m256 w)
 }
 
 // sharpenedPixels for the whole groups of eight of row y; returns the first pixel left to the caller.
-MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const unsigned short* planes, int y, const int32_t* gx,
+MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& ring, int y, const int32_t* gx,
                                    const int32_t* gy, const int32_t* noise, float* r)
 {
     const int width = s.width, height = s.height;
@@ -560,15 +582,19 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const unsigned shor
         int most = counts[0];
         for (int j = 1; j < 8; ++j)
             most = MP_max(most, counts[j]);
-        Sums sums{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        Sums sums{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
         const __m256i last = _mm256_add_epi32(n, oneI);  // lane takes sample i while i < n + 1
         for (int i = 0; i <= most; ++i) {
             const __m256i active = _mm256_cmpgt_epi32(last, _mm256_set1_epi32(i));
-            addSample(p1x, p1y, active, width, height, s.source, planes, sums);
-            addSample(p2x, p2y, active, width, height, s.source, planes, sums);
+            addSample(p1x, p1y, active, width, height, s.source, ring, sums);
+            addSample(p2x, p2y, active, width, height, s.source, ring, sums);
             p1x = _mm256_add_ps(p1x, s1x), p1y = _mm256_add_ps(p1y, s1y);
             p2x = _mm256_add_ps(p2x, s2x), p2y = _mm256_add_ps(p2y, s2y);
         }
+        const __m256i offsets = _mm256_slli_epi32(sums.offsets, 15);
+        sums.r = _mm256_add_epi32(sums.r, offsets);
+        sums.g = _mm256_add_epi32(sums.g, offsets);
+        sums.b = _mm256_add_epi32(sums.b, offsets);
         const __m256 scale = _mm256_div_ps(unit, _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n, n), _mm256_set1_epi32(2))));
         auto unsharp = [&](__m256i sum, __m256 c) MP_TARGET_AVX2 {
             return _mm256_sub_ps(c, _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), scale), c), S));
@@ -623,19 +649,43 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const unsigned shor
     return x;
 }
 
-// The three channels of the pixels of a row into their planes, eight pixels at a time; returns the first pixel
-// left to the caller.
-MP_TARGET_AVX2 size_t splitRow(const unsigned short* in, unsigned short* r, unsigned short* g, unsigned short* b,
-                               size_t width)
+// Pair row iy of rows a (iy) and b (iy + 1) into a slot, eight pixels at a time; returns the first pixel left
+// to the caller.
+MP_TARGET_AVX2 int pairRow(const unsigned short* a, const unsigned short* b, uint32_t* slot, int width)
 {
-    size_t x = 0;
+    const __m256i flip = _mm256_set1_epi32(static_cast<int>(0x80008000u));
+    int x = 0;
     for (; x + 8 <= width; x += 8) {
-        const MP_RgbPixels8 v = MP_RgbLoad8(in + 3 * x);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(r + x), MP_RgbChannel16(v, 0));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(g + x), MP_RgbChannel16(v, 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + x), MP_RgbChannel16(v, 2));
+        const MP_RgbPixels8 va = MP_RgbLoad8(a + 3 * x), vb = MP_RgbLoad8(b + 3 * x);
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m128i ca = MP_RgbChannel16(va, ch), cb = MP_RgbChannel16(vb, ch);
+            const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi16(ca, cb), _mm_unpacklo_epi16(ca, cb));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(slot + static_cast<size_t>(ch) * width + x),
+                                _mm256_xor_si256(pairs, flip));
+        }
     }
     return x;
+}
+
+// Brings the ring to the pair rows that row y's samples may use: one new pair row per row when the rows come
+// in order, all of them at a band's first row.
+void ringFor(const MP_SharpenState& s, PairRing& ring, int y)
+{
+    const int width = s.width, lo = MP_max(0, y - PairRing::kAbove),
+              hi = MP_min(s.height - 2, y + PairRing::kSlots - 1 - PairRing::kAbove);
+    int from = ring.hi + 1;
+    if (lo < ring.lo || lo > ring.hi + 1)
+        from = lo;
+    const size_t w = static_cast<size_t>(width);
+    for (int iy = from; iy <= hi; ++iy) {
+        const unsigned short* a = s.source + w * 3u * static_cast<size_t>(iy);
+        uint32_t* slot = ring.slot(iy, width);
+        for (int x = pairRow(a, a + 3u * w, slot, width); x < width; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                slot[static_cast<size_t>(ch) * w + x] =
+                    ((a[3 * x + ch] ^ 0x8000u) | (static_cast<uint32_t>(a[3 * (x + w) + ch] ^ 0x8000u) << 16));
+    }
+    ring.lo = lo, ring.hi = hi;
 }
 
 }  // namespace lanes
@@ -644,47 +694,32 @@ MP_TARGET_AVX2 size_t splitRow(const unsigned short* in, unsigned short* r, unsi
 // The workers write the destination, or on one image the work block. Each band keeps its rows' gradients and
 // its current row's colours in its own part of the state's row memory.
 struct GradientState : MP_SharpenState {
-    char* rows = nullptr;              // bandBytes(width) per band
-    unsigned short* planes = nullptr;  // red, green and blue planes of the source, one after another
+    char* rows = nullptr;  // bandBytes(width) per band
+    bool rings = false;    // the vector kernels, with a ring of pair rows per band
 };
 
 uint64_t colourBytes(int width) { return (static_cast<uint64_t>(width) * 3u + 1u) / 2u * 8u; }
-uint64_t bandBytes(int width) { return GradientRows::bytes(width) + colourBytes(width); }
-
-// The luminance plane of rows [first_row, end_row), and for the vector kernels the source's channel planes,
-// each row split while it is in the cache.
-void luminanceBand(TaskFuncParams t)
+uint64_t ringBytes(int width)
 {
-    const GradientState& s = MP_FrameState<GradientState>(t);
-    const size_t w = static_cast<size_t>(s.width), plane = w * static_cast<size_t>(s.height);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        TaskFuncParams row = t;
-        row.first_row = y;
-        row.end_row = y + 1;
-        MP_calcLuminanceBand(row);
-        if (!s.planes)
-            continue;
-        const unsigned short* in = s.source + w * 3u * static_cast<size_t>(y);
-        unsigned short* r = s.planes + w * static_cast<size_t>(y);
-        unsigned short* g = r + plane;
-        unsigned short* b = g + plane;
-        size_t x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        x = lanes::splitRow(in, r, g, b, w);
+    return static_cast<uint64_t>(PairRing::kSlots) * 12u * static_cast<uint64_t>(width);
+#else
+    (void)width;
+    return 0;
 #endif
-        for (; x < w; ++x)
-            r[x] = in[3 * x], g[x] = in[3 * x + 1], b[x] = in[3 * x + 2];
-    }
 }
+uint64_t bandBytes(int width) { return GradientRows::bytes(width) + colourBytes(width) + ringBytes(width); }
 
 // The colours of row y into `colours` (three floats a pixel), with the row's sums from `rows`.
-void sharpenedRow(const GradientState& s, GradientRows& rows, int y, float* colours)
+void sharpenedRow(const GradientState& s, GradientRows& rows, PairRing& ring, int y, float* colours)
 {
     rows.row(y);
     int from = 0;
 #if MP_HAVE_VECTOR_KERNELS
-    if (s.planes)
-        from = lanes::sharpenedGroups(s, s.planes, y, rows.gx(), rows.gy(), rows.noise(), colours);
+    if (s.rings) {
+        lanes::ringFor(s, ring, y);
+        from = lanes::sharpenedGroups(s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours);
+    }
 #endif
     sharpenedPixels(s, y, rows.gx(), rows.gy(), rows.noise(), colours, from, s.width);
 }
@@ -696,12 +731,14 @@ void band(TaskFuncParams t)
     char* memory = s.rows + bandBytes(s.width) * static_cast<uint64_t>(t.band_index);
     GradientRows rows(s, memory);
     float* colours = reinterpret_cast<float*>(memory + GradientRows::bytes(s.width));
+    PairRing ring;
+    ring.data = reinterpret_cast<uint32_t*>(memory + GradientRows::bytes(s.width) + colourBytes(s.width));
     const bool shortcuts = MP_FrameShortcuts();
     if (!Blend && shortcuts) {
         // Nothing to blend: each row's colours go straight to 16 bits.
         const size_t rowLength = static_cast<size_t>(s.width) * 3u;
         for (int y = t.first_row; y < t.end_row; ++y) {
-            sharpenedRow(s, rows, y, colours);
+            sharpenedRow(s, rows, ring, y, colours);
             MP_FrameRowTo16(colours, s.destination + rowLength * static_cast<size_t>(y), s.width * 3);
         }
         return;
@@ -715,7 +752,7 @@ void band(TaskFuncParams t)
             return;
         }
         if (y != current)
-            sharpenedRow(s, rows, current = y, colours);  // the whole row at its first pixel
+            sharpenedRow(s, rows, ring, current = y, colours);  // the whole row at its first pixel
         r[0] = colours[3 * x], r[1] = colours[3 * x + 1], r[2] = colours[3 * x + 2];
     };
     if (Blend)
@@ -747,16 +784,14 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
         return result;
     // Out of place the workers write the destination directly, which they never read; on one image they
     // write the work block, copied over the image at the end, since their windows and sample lines read
-    // source rows of other bands. The vector kernels read the source's samples from channel planes: out of
-    // place in the work block's first part, which holds no image then, on one image after the direction
-    // plane.
+    // source rows of other bands.
     const bool inPlace = source == destination;
 #if MP_HAVE_VECTOR_KERNELS
     const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
 #else
     const bool vector = false;
 #endif
-    auto* work = static_cast<unsigned short*>(MP_FrameScratch(pixels * (vector && inPlace ? 16u : 10u)));
+    auto* work = static_cast<unsigned short*>(MP_FrameScratch(pixels * 10u));
     if (!work)
         return MP_OUTOFMEMORY;
     unsigned short* lum = work + pixels * 3u;
@@ -771,8 +806,7 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
 
     GradientState s;
     s.rows = rows;
-    if (vector)
-        s.planes = inPlace ? dir + pixels : work;
+    s.rings = vector;
     MP_FrameSetImages(s, width, height, source, inPlace ? work : destination, params);
     if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -785,7 +819,7 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     s.luminancePlane = lum;
     s.direction = dir;
 
-    MP_MT_RunBands(luminanceBand, MP_FrameTask(s), height, threads);
+    MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
     // The direction plane is the smoothed luminance, blurred straight out of the luminance plane. A blur that
     // cannot get its work memory writes nothing: the direction plane is then an unsmoothed copy, and the
     // sharpening goes on.

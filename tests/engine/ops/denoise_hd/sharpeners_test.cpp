@@ -389,13 +389,13 @@ TEST(LocalKernelSharpen, TiledSumsEqualThePlainForm)
 
 // A gentle slope with a little noise: sample lines one or two pixels long, whose samples near the right edge
 // fall on its last column.
-Image gentleSlope(int w, int h)
+Image gentleSlope(int w, int h, int rise = 3)
 {
     Image img = optest::randomImage(w, h, 29);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
-                img.at(x, y)[c] = static_cast<uint16_t>(20000 + 5 * x + 3 * y + (c + 1) * 700 + img.at(x, y)[c] / 4096);
+                img.at(x, y)[c] = static_cast<uint16_t>(20000 + 5 * x + rise * y + (c + 1) * 700 + img.at(x, y)[c] / 4096);
     return img;
 }
 
@@ -416,11 +416,12 @@ Image hardSquares(int w, int h)
 // pixels at a time equal the pixel-by-pixel computation bit for bit: windows of half-size 1 to 12, images
 // narrower and shorter than the window (and than the noise square and a group of eight), widths beside
 // multiples of eight, short lines whose samples reach the last column, the smoothing at its smallest with the
-// strength at its largest (lines of many samples that leave the image), the blending rows with shapes.
+// strength at its largest (lines of many samples that leave the image), steep slopes whose lines reach a dozen
+// to fifty rows up and down, the blending rows with shapes.
 TEST(GradientSharpen, RunningSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
-    enum Picture { Noise, Slope, Squares };
+    enum Picture { Noise, Slope, Squares, Steep };
     const struct {
         int width, height;
         float radius, strength, smoothing;
@@ -432,12 +433,14 @@ TEST(GradientSharpen, RunningSumsEqualThePlainForm)
                  {40, 24, 0.5f, 0.5f, 0.5f, false, Slope},   {43, 21, 0.2f, 1.0f, 0.3f, false, Slope},
                  {67, 45, 1.0f, 1.0f, 0.0f, false, Noise},   {64, 40, 0.3f, 1.0f, 0.0f, false, Squares},
                  {57, 50, 1.0f, 1.0f, 0.0f, false, Squares}, {13, 20, 1.0f, 1.0f, 0.0f, false, Squares},
-                 {48, 35, 1.0f, 1.0f, 0.0f, true, Squares}};
+                 {48, 35, 1.0f, 1.0f, 0.0f, true, Squares},  {48, 140, 1.0f, 0.1f, 0.5f, false, Steep},
+                 {48, 140, 1.0f, 0.25f, 0.5f, false, Steep}, {44, 140, 1.0f, 1.0f, 0.5f, false, Steep}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius << " strength "
                                         << c.strength << " smoothing " << c.smoothing << " picture " << c.picture);
         const Image in = c.picture == Squares ? hardSquares(c.width, c.height)
                          : c.picture == Slope ? gentleSlope(c.width, c.height)
+                         : c.picture == Steep ? gentleSlope(c.width, c.height, 24)
                                               : optest::randomImage(c.width, c.height, 11);
         auto p = record(kGradient, {{0, c.radius}, {1, c.strength}, {2, c.smoothing}});
         if (c.shapes)
