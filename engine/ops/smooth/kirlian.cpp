@@ -223,29 +223,28 @@ struct RunQueue {
     alignas(32) float sum[3][kSize + 8] = {};
 
     // Adds the first n runs to the cells, eight at a time without a branch per run where all of them fall in
-    // the region's own window (a lane past n adds 0 to the window's first cell).
+    // the region's own window short of its last pixel: each run's cell takes one 256-bit addition of four
+    // values whose fourth, 0, lands on the next pixel's first value, still the window's own (a lane past n
+    // adds 0 to the window's first two cells).
     MP_TARGET_AVX2 void flush(const glow::CellTarget& target, int n)
     {
         alignas(32) int64_t units[3][8];
         alignas(32) int offsets[8];
         const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), signBit = _mm256_set1_epi32(INT_MIN);
         const __m256i first = _mm256_set1_epi32(static_cast<int>(target.first));
-        // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
-        const __m256i end = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(target.count)), signBit);
+        // inWindow < count - 1, unsigned, as a signed comparison of both with the sign bit flipped
+        const uint32_t quadCells = target.count > 0 ? target.count - 1 : 0;
+        const __m256i end = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(quadCells)), signBit);
         for (int i = 0; i < n; i += 8) {
-            // The cells of the runs two groups on are fetched while this group adds.
-            for (int l = 16; l < 24; ++l) {
-                const size_t ahead = static_cast<uint32_t>(pixel[std::min(i + l, n - 1)]) - target.first;
-                if (ahead < target.count)
-                    __builtin_prefetch(target.own + 3 * ahead, 1);
-            }
+            // The cells of the runs two groups on are fetched while this group adds (a prefetch never faults).
+            for (int l = 16; l < 24; ++l)
+                __builtin_prefetch(target.cells + 3 * static_cast<size_t>(static_cast<uint32_t>(pixel[std::min(i + l, n - 1)])), 1);
             __m256d fitsLow = _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), fitsHigh = fitsLow;
+            __m256i low[3], high[3];
             for (int k = 0; k < 3; ++k) {
                 const __m256 v = _mm256_load_ps(sum[k] + i);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]),
-                                   glow::fixedUnitLanes(_mm256_cvtps_pd(_mm256_castps256_ps128(v)), fitsLow));
-                _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4),
-                                   glow::fixedUnitLanes(_mm256_cvtps_pd(_mm256_extractf128_ps(v, 1)), fitsHigh));
+                low[k] = glow::fixedUnitLanes(_mm256_cvtps_pd(_mm256_castps256_ps128(v)), fitsLow);
+                high[k] = glow::fixedUnitLanes(_mm256_cvtps_pd(_mm256_extractf128_ps(v, 1)), fitsHigh);
             }
             const int fits = _mm256_movemask_pd(fitsLow) | _mm256_movemask_pd(fitsHigh) << 4;
             const __m256i inWindow = _mm256_sub_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(pixel + i)), first);
@@ -255,15 +254,18 @@ struct RunQueue {
             if ((((owned & fits) | ~_mm256_movemask_ps(_mm256_castsi256_ps(valid))) & 0xFF) == 0xFF) {
                 const __m256i offset = _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow));
                 _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(offset, valid));
-                const __m256i low = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(valid));
-                const __m256i high = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(valid, 1));
+                const __m256i validLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(valid));
+                const __m256i validHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(valid, 1));
                 for (int k = 0; k < 3; ++k) {
-                    __m256i* u = reinterpret_cast<__m256i*>(units[k]);
-                    _mm256_store_si256(u, _mm256_and_si256(_mm256_load_si256(u), low));
-                    _mm256_store_si256(u + 1, _mm256_and_si256(_mm256_load_si256(u + 1), high));
+                    low[k] = _mm256_and_si256(low[k], validLow);
+                    high[k] = _mm256_and_si256(high[k], validHigh);
                 }
-                fire::addToOwn(target.own, offsets, units);
+                fire::addCellQuads64(target.own, offsets, low, high);
                 continue;
+            }
+            for (int k = 0; k < 3; ++k) {
+                _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), low[k]);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4), high[k]);
             }
             for (int l = 0; l < std::min(8, n - i); ++l)
                 for (int k = 0; k < 3; ++k)
@@ -417,39 +419,48 @@ MP_TARGET_AVX2 void walkLanes(const glow::LaneFrame& f, const Pull& pull, Next&&
     queue.flush(f.cells, queued);
 }
 
+// The arrays of eight lanes between walks: what LaneRegisters holds, and which lanes have a streak.
+struct LaneArrays {
+    alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[3][8], d[3][8], sums[3][8];
+    alignas(32) int left[8], prev[8], alive[8];  // left: steps left after the next one
+};
+
 // walkLanes confined to one slab of rows (slabwalk.h): the slab's task alone adds into the slab's cells,
 // and a streak that steps into another slab while inside the image with steps left hands on its run and goes
 // to leave(const Flame&) as it stands (`left` counting the steps after the next one), to be walked on there
-// with the same bits.
-template <class Pull, class Next, class Leave>
+// with the same bits. Groups sets of eight lanes step side by side, so one set's steps fill the wait of
+// another on the chain from position to pixel to pull to position.
+template <int Groups, class Pull, class Next, class Leave>
 MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Next&& next, Leave&& leave)
 {
-    alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[3][8], d[3][8], sums[3][8];
-    alignas(32) int left[8], prev[8], alive[8];  // left: steps left after the next one
+    LaneArrays a[Groups];
     RunQueue queue;
     int queued = 0;
     int lanesLive = 0;
+    // Each step of a set may queue eight runs and each end of a streak one, all before the queue is flushed.
+    constexpr int kQueueFull = RunQueue::kSize - 16 * Groups;
 
-    // Lane l takes the next streak, or stays idle at the slab's first pixel when none is left. A streak
-    // starts, or enters the slab, with nothing gathered on its pixel: a hand-on there before its first
+    // Lane l of set g takes the next streak, or stays idle at the slab's first pixel when none is left. A
+    // streak starts, or enters the slab, with nothing gathered on its pixel: a hand-on there before its first
     // addition adds 0.
     const int idlePixel = static_cast<int>(f.first1) * f.rowLength;
-    auto take = [&](int l) {
+    auto take = [&](LaneArrays& m, int l) {
         fire::Flame g;
         const bool got = next(g);
-        p0[l] = g.p0, p1[l] = g.p1, v0[l] = g.v0, v1[l] = g.v1, w[l] = g.w;
+        m.p0[l] = g.p0, m.p1[l] = g.p1, m.v0[l] = g.v0, m.v1[l] = g.v1, m.w[l] = g.w;
         for (int k = 0; k < 3; ++k) {
-            c[k][l] = g.c[k];
-            d[k][l] = g.d[k];
-            sums[k][l] = 0.0f;
+            m.c[k][l] = g.c[k];
+            m.d[k][l] = g.d[k];
+            m.sums[k][l] = 0.0f;
         }
-        left[l] = got ? g.left : INT_MAX;
-        prev[l] = got ? static_cast<int>(g.p1) * f.rowLength + static_cast<int>(g.p0) : idlePixel;
-        alive[l] = got ? -1 : 0;
+        m.left[l] = got ? g.left : INT_MAX;
+        m.prev[l] = got ? static_cast<int>(g.p1) * f.rowLength + static_cast<int>(g.p0) : idlePixel;
+        m.alive[l] = got ? -1 : 0;
         lanesLive += got ? 1 : 0;
     };
-    for (int l = 0; l < 8; ++l)
-        take(l);
+    for (LaneArrays& m : a)
+        for (int l = 0; l < 8; ++l)
+            take(m, l);
 
     const __m256i width = _mm256_set1_epi32(f.rowLength);
     const __m256i firstRow = _mm256_set1_epi32(static_cast<int>(f.first1)), endRow = _mm256_set1_epi32(static_cast<int>(f.end1));
@@ -462,49 +473,62 @@ MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Nex
     cells.own = f.cells + 3 * static_cast<size_t>(cells.first);
     cells.count = static_cast<uint32_t>(static_cast<size_t>(f.end1 - f.first1) * f.rowLength);
     while (lanesLive > 0) {
-        LaneRegisters r;
-        r.load(p0, p1, v0, v1, w, c, d, sums, left, prev);
-        const __m256 live = _mm256_load_ps(reinterpret_cast<const float*>(alive));
-        const __m256 idle = _mm256_xor_ps(live, _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
-        __m256 going;
+        LaneRegisters r[Groups];
+        __m256 live[Groups], idle[Groups], going[Groups];
+        for (int g = 0; g < Groups; ++g) {
+            LaneArrays& m = a[g];
+            r[g].load(m.p0, m.p1, m.v0, m.v1, m.w, m.c, m.d, m.sums, m.left, m.prev);
+            live[g] = _mm256_load_ps(reinterpret_cast<const float*>(m.alive));
+            idle[g] = _mm256_xor_ps(live[g], _mm256_castsi256_ps(_mm256_set1_epi32(-1)));
+        }
         for (;;) {
             // A lane goes on (sign bit set) while 0 <= p0 < width, the slab's first row <= p1 < its end and a
             // step is left. A position is never -0, and one too large for 32 bits, or not a number, truncates
             // to INT_MIN.
-            const __m256i ix = _mm256_cvttps_epi32(r.P0), iy = _mm256_cvttps_epi32(r.P1);
-            const __m256i below = _mm256_and_si256(_mm256_sub_epi32(ix, width), _mm256_sub_epi32(iy, endRow));
-            const __m256i negative = _mm256_or_si256(
-                _mm256_or_si256(_mm256_castps_si256(_mm256_or_ps(r.P0, r.P1)), r.left8),
-                _mm256_or_si256(_mm256_or_si256(ix, iy), _mm256_sub_epi32(iy, firstRow)));
-            going = _mm256_castsi256_ps(_mm256_andnot_si256(negative, below));
-            if (!_mm256_testc_ps(going, live))  // a live lane's streak has ended
-                break;
-            r.step(_mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix), live, idle, pull, decay, queue, queued);
-            if (queued > RunQueue::kSize - 16)  // the queue is flushed outside the step loop
-                break;
-        }
-        r.store(p0, p1, v0, v1, w, c, sums, left, prev);
-        for (int ended = _mm256_movemask_ps(_mm256_andnot_ps(going, live)); ended;
-             ended &= ended - 1) {
-            const int l = __builtin_ctz(ended);
-            queue.pixel[queued] = prev[l];
-            for (int k = 0; k < 3; ++k)
-                queue.sum[k][queued] = sums[k][l];
-            ++queued;
-            if (left[l] >= 0 && p0[l] >= 0.0f && p1[l] >= 0.0f && p0[l] < f.extent0 && p1[l] < f.extent1) {
-                fire::Flame g;
-                g.p0 = p0[l], g.p1 = p1[l], g.v0 = v0[l], g.v1 = v1[l], g.w = w[l];
-                for (int k = 0; k < 3; ++k) {
-                    g.c[k] = c[k][l];
-                    g.d[k] = d[k][l];
-                }
-                g.left = left[l];
-                leave(g);
+            __m256i at[Groups];
+            bool ended = false;
+            for (int g = 0; g < Groups; ++g) {
+                const __m256i ix = _mm256_cvttps_epi32(r[g].P0), iy = _mm256_cvttps_epi32(r[g].P1);
+                const __m256i below = _mm256_and_si256(_mm256_sub_epi32(ix, width), _mm256_sub_epi32(iy, endRow));
+                const __m256i negative = _mm256_or_si256(
+                    _mm256_or_si256(_mm256_castps_si256(_mm256_or_ps(r[g].P0, r[g].P1)), r[g].left8),
+                    _mm256_or_si256(_mm256_or_si256(ix, iy), _mm256_sub_epi32(iy, firstRow)));
+                going[g] = _mm256_castsi256_ps(_mm256_andnot_si256(negative, below));
+                ended = ended || !_mm256_testc_ps(going[g], live[g]);  // a live lane's streak has ended
+                at[g] = _mm256_add_epi32(_mm256_mullo_epi32(iy, width), ix);
             }
-            --lanesLive;
-            take(l);
+            if (ended)
+                break;
+            for (int g = 0; g < Groups; ++g)
+                r[g].step(at[g], live[g], idle[g], pull, decay, queue, queued);
+            if (queued > kQueueFull)  // the queue is flushed outside the step loop
+                break;
         }
-        if (queued > RunQueue::kSize - 16) {
+        for (int g = 0; g < Groups; ++g) {
+            LaneArrays& m = a[g];
+            r[g].store(m.p0, m.p1, m.v0, m.v1, m.w, m.c, m.sums, m.left, m.prev);
+            for (int ended = _mm256_movemask_ps(_mm256_andnot_ps(going[g], live[g])); ended; ended &= ended - 1) {
+                const int l = __builtin_ctz(ended);
+                queue.pixel[queued] = m.prev[l];
+                for (int k = 0; k < 3; ++k)
+                    queue.sum[k][queued] = m.sums[k][l];
+                ++queued;
+                if (m.left[l] >= 0 && m.p0[l] >= 0.0f && m.p1[l] >= 0.0f && m.p0[l] < f.extent0 &&
+                    m.p1[l] < f.extent1) {
+                    fire::Flame g;
+                    g.p0 = m.p0[l], g.p1 = m.p1[l], g.v0 = m.v0[l], g.v1 = m.v1[l], g.w = m.w[l];
+                    for (int k = 0; k < 3; ++k) {
+                        g.c[k] = m.c[k][l];
+                        g.d[k] = m.d[k][l];
+                    }
+                    g.left = m.left[l];
+                    leave(g);
+                }
+                --lanesLive;
+                take(m, l);
+            }
+        }
+        if (queued > kQueueFull) {
             queue.flush(cells, queued);
             queued = 0;
         }
@@ -683,6 +707,9 @@ struct TablePull {
     MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& dx, __m256& dy) const { pairs(at, live, dy, dx); }
 };
 
+// Sets of eight bent streaks walked side by side.
+constexpr int kSlabGroups = 2;
+
 // The bent streaks of one slab's share of a wave (slabwalk.h), started in blocks of kBlockColumns columns.
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
 {
@@ -710,7 +737,7 @@ MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
         f.left = g.steps - 1;
         return true;
     };
-    walkLaneSlab(
+    walkLaneSlab<kSlabGroups>(
         frame, pull, [&](fire::Flame& f) { return task.next(f, start); },
         [&](const fire::Flame& f) { task.leave(f, f.p1); });
 }
