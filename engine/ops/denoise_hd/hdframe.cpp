@@ -33,12 +33,12 @@ namespace hdframe {
 inline int weightIndex(float d) { return MP_twHdWeightIndex(d); }
 inline int curveIndex(float l) { return MP_twHdCurveIndex(l); }
 
-// The large windows' weight of index i, exp(-(i / 65535)^2 / h^2), worked out instead of read from the table:
-// 2^t with t = i^2 rate, rate = -log2(e) / (65535 h)^2, held to t >= -126, as 2^n 2^f with n the integer
+// The large windows' weight of index i, exp(-(i / 65535)^2 / h^2), worked out instead of taken from the exp
+// table: 2^t with t = i^2 rate, rate = -log2(e) / (65535 h)^2, held to t >= -126, as 2^n 2^f with n the integer
 // nearest to t (the low bits of t + 1.5 2^23) and 2^f = 1 + f q(f) on |f| <= 1/2, q of degree 3 with
 // coefficients kPower (relative error below 1e-5 of the table's entry, so a mean moves by less than 1e-5 of its
 // values' spread); n goes into the exponent field by an integer add, the rest of those low bits falling off.
-// Every step is one rounded float operation, so the vector kernels' lanes give the same bits.
+// Worked out once per index into powerTable with the run's tables, so every kernel reads a weight from a table.
 constexpr float kLeast = -126.0f;
 constexpr float kNearest = 12582912.0f;
 constexpr float kPower[4] = {9.656710289e-3f, 5.583828295e-2f, 2.402253010e-1f, 6.931367339e-1f};
@@ -55,12 +55,14 @@ inline float powerWeight(float i, float rate)
     return std::bit_cast<float>(std::bit_cast<uint32_t>(p) + (std::bit_cast<uint32_t>(shifted) << 23));
 }
 
-// Weight of a patch distance d at weightIndex's index: the table's entry where `rate` is 0, else powerWeight's.
-inline float weightOf(float d, const float* table, float rate)
-{
-    const int i = weightIndex(d);
-    return rate == 0.0f ? table[i] : powerWeight(static_cast<float>(i), rate);
-}
+// powerWeight(i, rate) at every index i for the run's rate, where the run has one (filled with its tables).
+alignas(64) float powerTable[65536];
+
+// The table a run's weights come from: `table` where `rate` is 0, else powerTable.
+inline const float* weightsOf(const float* table, float rate) { return rate == 0.0f ? table : powerTable; }
+
+// Weight of a patch distance d at weightIndex's index from weightsOf's table.
+inline float weightOf(float d, const float* table, float rate) { return weightsOf(table, rate)[weightIndex(d)]; }
 
 // The full diamond patch |kx| + |ky| <= K in row order, each weight exp(-(kx^2 + ky^2)) scaled by
 // 65535 / (sum of the weights), so a patch distance comes out on the weight table's index scale.
@@ -169,23 +171,11 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
 
 #if MP_HAVE_VECTOR_KERNELS
 // weightOf for eight patch distances (AVX2): d held to 0..65535 (min and max return their second operand for
-// a NaN, so NaN gives the last index) and truncated is weightIndex's index; with `rate` 0 the table's entries
-// are gathered there, else powerWeight's operations run in lanes in its order and give its bits.
+// a NaN, so NaN gives the last index) and truncated is weightIndex's index, where weightsOf's table is gathered.
 MP_TARGET_AVX2 inline __m256 weightLanes(__m256 d, const float* table, float rate)
 {
     const __m256 held = _mm256_max_ps(_mm256_min_ps(d, _mm256_set1_ps(65535.0f)), _mm256_setzero_ps());
-    if (rate == 0.0f)
-        return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(held), 4);
-    const __m256 i = _mm256_round_ps(held, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    const __m256 t = _mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(i, i), _mm256_set1_ps(rate)), _mm256_set1_ps(kLeast));
-    const __m256 shifted = _mm256_add_ps(t, _mm256_set1_ps(kNearest));
-    const __m256 f = _mm256_sub_ps(t, _mm256_sub_ps(shifted, _mm256_set1_ps(kNearest)));
-    __m256 q = _mm256_set1_ps(kPower[0]);
-    for (int k = 1; k < 4; ++k)
-        q = _mm256_add_ps(_mm256_mul_ps(q, f), _mm256_set1_ps(kPower[k]));
-    const __m256 p = _mm256_add_ps(_mm256_mul_ps(q, f), _mm256_set1_ps(1.0f));
-    return _mm256_castsi256_ps(
-        _mm256_add_epi32(_mm256_castps_si256(p), _mm256_slli_epi32(_mm256_castps_si256(shifted), 23)));
+    return _mm256_i32gather_ps(weightsOf(table, rate), _mm256_cvttps_epi32(held), 4);
 }
 #endif
 
@@ -594,9 +584,9 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
 }
 
 // The paired kernel with the class distances sixteen pixels at a time (AVX-512) where the processor has it:
-// per lane the operations of weightLanes, classDistance and interiorPairs256 in their order, so it gives the
-// same bits; a group short of sixteen pixels goes under a lane mask (its other lanes load zeros and store
-// nothing) instead of overlapping the group before.
+// per lane the weight index of weightLanes and the operations of classDistance and interiorPairs256 in their
+// order, so it gives the same bits; a group short of sixteen pixels goes under a lane mask (its other lanes
+// load zeros and store nothing) instead of overlapping the group before.
 
 // The first n lanes of sixteen.
 MP_TARGET_AVX512 inline __mmask16 firstLanes(int n)
@@ -608,50 +598,7 @@ MP_TARGET_AVX512 inline __mmask16 firstLanes(int n)
 MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, float rate)
 {
     const __m512 held = _mm512_max_ps(_mm512_min_ps(d, _mm512_set1_ps(65535.0f)), _mm512_setzero_ps());
-    if (rate == 0.0f)
-        return _mm512_i32gather_ps(_mm512_cvttps_epi32(held), table, 4);
-    const __m512 i = _mm512_roundscale_ps(held, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    const __m512 t = _mm512_max_ps(_mm512_mul_ps(_mm512_mul_ps(i, i), _mm512_set1_ps(rate)), _mm512_set1_ps(kLeast));
-    const __m512 shifted = _mm512_add_ps(t, _mm512_set1_ps(kNearest));
-    const __m512 f = _mm512_sub_ps(t, _mm512_sub_ps(shifted, _mm512_set1_ps(kNearest)));
-    __m512 q = _mm512_set1_ps(kPower[0]);
-    for (int k = 1; k < 4; ++k)
-        q = _mm512_add_ps(_mm512_mul_ps(q, f), _mm512_set1_ps(kPower[k]));
-    const __m512 p = _mm512_add_ps(_mm512_mul_ps(q, f), _mm512_set1_ps(1.0f));
-    return _mm512_castsi512_ps(
-        _mm512_add_epi32(_mm512_castps_si512(p), _mm512_slli_epi32(_mm512_castps_si512(shifted), 23)));
-}
-
-// weightLanes512 for two groups of distances, step by step side by side: each weight is a chain of some
-// fifteen dependent operations, and two chains in one stream of instructions keep the processor busier.
-MP_TARGET_AVX512 inline void weightLanes512x2(__m512& d0, __m512& d1, const float* table, float rate)
-{
-    if (rate == 0.0f) {
-        d0 = weightLanes512(d0, table, rate);
-        d1 = weightLanes512(d1, table, rate);
-        return;
-    }
-    const __m512 top = _mm512_set1_ps(65535.0f), zero = _mm512_setzero_ps(), r = _mm512_set1_ps(rate);
-    const __m512 least = _mm512_set1_ps(kLeast), nearest = _mm512_set1_ps(kNearest);
-    const __m512 i0 = _mm512_roundscale_ps(_mm512_max_ps(_mm512_min_ps(d0, top), zero), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    const __m512 i1 = _mm512_roundscale_ps(_mm512_max_ps(_mm512_min_ps(d1, top), zero), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    const __m512 t0 = _mm512_max_ps(_mm512_mul_ps(_mm512_mul_ps(i0, i0), r), least);
-    const __m512 t1 = _mm512_max_ps(_mm512_mul_ps(_mm512_mul_ps(i1, i1), r), least);
-    const __m512 s0 = _mm512_add_ps(t0, nearest);
-    const __m512 s1 = _mm512_add_ps(t1, nearest);
-    const __m512 f0 = _mm512_sub_ps(t0, _mm512_sub_ps(s0, nearest));
-    const __m512 f1 = _mm512_sub_ps(t1, _mm512_sub_ps(s1, nearest));
-    __m512 q0 = _mm512_set1_ps(kPower[0]), q1 = q0;
-    for (int k = 1; k < 4; ++k) {
-        const __m512 c = _mm512_set1_ps(kPower[k]);
-        q0 = _mm512_add_ps(_mm512_mul_ps(q0, f0), c);
-        q1 = _mm512_add_ps(_mm512_mul_ps(q1, f1), c);
-    }
-    const __m512 one = _mm512_set1_ps(1.0f);
-    const __m512 p0 = _mm512_add_ps(_mm512_mul_ps(q0, f0), one);
-    const __m512 p1 = _mm512_add_ps(_mm512_mul_ps(q1, f1), one);
-    d0 = _mm512_castsi512_ps(_mm512_add_epi32(_mm512_castps_si512(p0), _mm512_slli_epi32(_mm512_castps_si512(s0), 23)));
-    d1 = _mm512_castsi512_ps(_mm512_add_epi32(_mm512_castps_si512(p1), _mm512_slli_epi32(_mm512_castps_si512(s1), 23)));
+    return _mm512_i32gather_ps(_mm512_cvttps_epi32(held), weightsOf(table, rate), 4);
 }
 
 // classDistance of sixteen pixels (lanes m) from column i of a row: E of the guide rows around it at e[0] .. e[4]
@@ -670,16 +617,18 @@ MP_TARGET_AVX512 inline __m512 classDistance512(__mmask16 m, int i, const float*
                          _mm512_add_ps(_mm512_mul_ps(cw[2], c2), _mm512_mul_ps(cw[3], c3)));
 }
 
-// Weights of the offset `shift` for the pixels of rows [py, py + rows) and columns [px, px + cols) into out
-// (row pitch `pitch`), by classDistance. The rows of E of the guide rows py - 2 .. py + rows + 1 are formed one
-// after the other into a ring of seven rows in `scratch` (pitch kPairPitch >= cols + 4), each row's H one step
-// later into a ring of five, and the pixel rows are measured and weighed in pairs one step after their last
-// rows of E and H: the squared differences stay in the first-level cache, the distances never go through
-// memory, no load reads across the stores of the step before it (which would wait for them to reach the
-// cache), and the two rows' weights run side by side.
-MP_TARGET_AVX512 void pairClassWeights512(const float* guide, ptrdiff_t W, int px, int py, int rows, int cols,
-                                          ptrdiff_t shift, const __m512* cw, const float* table, float rate,
-                                          float* __restrict scratch, float* out, ptrdiff_t pitch)
+// Weights of the offset `shift` for the pixels of rows [py, py + rows) and columns [px, px + cols), by
+// classDistance, handed to take(j, i, m, w): row j, the group's first column i, its lanes m and their weights.
+// The rows of E of the guide rows py - 2 .. py + rows + 1 are formed one after the other into a ring of seven
+// rows in `scratch` (pitch kPairPitch >= cols + 4), each row's H one step later into a ring of five, and the
+// pixel rows are measured and weighed in pairs one step after their last rows of E and H: the squared
+// differences stay in the first-level cache, the distances never go through memory, no load reads across the
+// stores of the step before it (which would wait for them to reach the cache), and the two rows' weights are
+// gathered side by side.
+template <class Take>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
+    const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, ptrdiff_t shift, const __m512* cw,
+    const float* table, float rate, float* __restrict scratch, Take take)
 {
     constexpr ptrdiff_t P = kPairPitch;
     const int span = cols + 4;
@@ -728,11 +677,85 @@ MP_TARGET_AVX512 void pairClassWeights512(const float* guide, ptrdiff_t W, int p
             __m512 d0 = classDistance512(m, i, e0, h0, cw);
             if (two) {
                 __m512 d1 = classDistance512(m, i, e1, h1, cw);
-                weightLanes512x2(d0, d1, table, rate);
-                _mm512_mask_storeu_ps(out + j0 * pitch + i, m, d0);
-                _mm512_mask_storeu_ps(out + j * pitch + i, m, d1);
+                take(j0, i, m, weightLanes512(d0, table, rate));
+                take(j, i, m, weightLanes512(d1, table, rate));
             } else {
-                _mm512_mask_storeu_ps(out + j * pitch + i, m, weightLanes512(d0, table, rate));
+                take(j, i, m, weightLanes512(d0, table, rate));
+            }
+        }
+    }
+}
+
+// classWeightRows512's weights into out (row pitch `pitch`).
+struct StoreWeights512 {
+    float* out;
+    ptrdiff_t pitch;
+    MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
+    {
+        _mm512_mask_storeu_ps(out + j * pitch + i, m, w);
+    }
+};
+MP_TARGET_AVX512 void pairClassWeights512(const float* guide, ptrdiff_t W, int px, int py, int rows, int cols,
+                                          ptrdiff_t shift, const __m512* cw, const float* table, float rate,
+                                          float* __restrict scratch, float* out, ptrdiff_t pitch)
+{
+    classWeightRows512(guide, W, px, py, rows, cols, shift, cw, table, rate, scratch, StoreWeights512{out, pitch});
+}
+
+// classWeightRows512's weights of one offset added to a block's sums: weight sums aw, value sums ac (row pitch
+// `stride`, at the rows' first pixel), the candidates' values at `from` (row pitch W).
+template <int V>
+struct AddWeights512 {
+    float* aw;
+    float* const* ac;
+    ptrdiff_t stride;
+    const float* const* value;
+    ptrdiff_t from, W;
+    MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
+    {
+        float* a = aw + j * stride + i;
+        _mm512_mask_storeu_ps(a, m, _mm512_add_ps(_mm512_maskz_loadu_ps(m, a), w));
+        const ptrdiff_t at = from + j * W + i;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) {
+            float* c = ac[v] + j * stride + i;
+            const __m512 term = _mm512_mul_ps(w, _mm512_maskz_loadu_ps(m, value[v] + at));
+            _mm512_mask_storeu_ps(c, m, _mm512_add_ps(_mm512_maskz_loadu_ps(m, c), term));
+        }
+    }
+};
+
+// interiorBlock256 for the class distances (radius 2) sixteen pixels at a time (AVX-512), each offset's
+// weights added to the sums as they are formed: the same operations per pixel in the same order, so the same
+// bits. Column tiles of kTile512 pixels (a rest below sixteen joins the tile before) keep a tile's sums in the
+// first-level cache across the window's offsets.
+constexpr int kTile512 = 64;
+static_assert(kTile512 + 15 + 4 <= kPairPitch && 12 * kPairPitch <= kHDBlockTermFloats);
+template <int V>
+MP_TARGET_AVX512 void interiorBlock512(const float* guide, const float* const* values, int width, int y0, int rows,
+                                       int L, int xa, int xb, const TapClasses<2>& classes, float rate,
+                                       float* __restrict scratch, float* Aw, float* const* Ac, ptrdiff_t stride)
+{
+    const int count = xb - xa;
+    const ptrdiff_t W = width;
+    clearSums<V>(Aw, Ac, rows, count, stride);
+    __m512 cw[4];
+    for (int c = 0; c < 4; ++c)
+        cw[c] = _mm512_set1_ps(classes.w[c]);
+    const float* table = MP_weightTable;
+    for (int x0 = 0, x1; x0 < count; x0 = x1) {
+        x1 = MP_min(x0 + kTile512, count);
+        if (count - x1 < 16)
+            x1 = count;
+        float* ac[V];
+        for (int v = 0; v < V; ++v)
+            ac[v] = Ac[v] + x0;
+        for (int oy = -L; oy <= L; ++oy) {
+            const int reach = L - std::abs(oy);
+            for (int ox = -reach; ox <= reach; ++ox) {
+                const ptrdiff_t shift = oy * W + ox;
+                const AddWeights512<V> add{Aw + x0, ac, stride, values, (y0 + oy) * W + xa + x0 + ox, W};
+                classWeightRows512(guide, W, xa + x0, y0, rows, x1 - x0, shift, cw, table, rate, scratch, add);
             }
         }
     }
@@ -876,9 +899,11 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
 {
 #if MP_HAVE_VECTOR_KERNELS
     if constexpr (K == 2) {
-        if (level == MP_VECTOR_AVX512 && classes.shared && classes.sums && xb - xa >= 8 && pair &&
-            L <= kHDPairMaxSearch) {
-            interiorPairs512<V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, pair, Aw, Ac, stride);
+        if (level == MP_VECTOR_AVX512 && classes.shared && classes.sums && xb - xa >= 8) {
+            if (pair && L <= kHDPairMaxSearch)
+                interiorPairs512<V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, pair, Aw, Ac, stride);
+            else
+                interiorBlock512<V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, terms, Aw, Ac, stride);
             return;
         }
     }
@@ -1502,6 +1527,9 @@ void tablesBand(TaskFuncParams t)
     const float inverse = 1.0f / (s.noiseWidth * s.noiseWidth);
     for (int i = t.first_row; i < t.end_row; ++i)
         MP_weightTable[i] = MP_twHdWeight(i, inverse);
+    if (s.weightRate != 0.0f)
+        for (int i = t.first_row; i < t.end_row; ++i)
+            powerTable[i] = powerWeight(static_cast<float>(i), s.weightRate);
     MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, s.curveBlock);
 }
 

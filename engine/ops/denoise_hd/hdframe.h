@@ -25,12 +25,13 @@
 // Interior blocks with windows up to kHDPairMaxSearch (luma) or kHDChromaPairMaxSearch (per channel) measure
 // each offset and its opposite once: the distance of q to q - s is the distance of q - s to q at offset s,
 // bit for bit; the block's sums still take every pixel's candidates in the window's order.
-// The large windows (UHD and U2HD scales) work each weight out from the table's index instead of reading the
-// entry, the plain loop and the vector lanes by the same operations: within 1e-5 of the entry, so a result
-// may differ from the table's by one unit. Their interiors also measure a distance by the patch's tap classes:
-// the squared differences of each class summed (from sums shared by neighbouring pixels), then weighted,
-// the same operations in the plain loop and the lanes; a result differs from the tap-by-tap order's by at
-// most one unit.
+// The large windows (UHD and U2HD scales) work each weight out from the table's index instead of taking the
+// exp entry, once per index into a table of their own that the plain loop and the vector lanes read alike:
+// within 1e-5 of the entry, so a result may differ from the exp table's by one unit. Their interiors also
+// measure a distance by the patch's tap classes: the squared differences of each class summed (from sums
+// shared by neighbouring pixels), then weighted, the same operations in the plain loop and the lanes; a result
+// differs from the tap-by-tap order's by at most one unit. With AVX-512 their interiors go sixteen pixels at a
+// time, each offset's weights added to the block's sums as they are formed.
 
 #include <cstddef>
 #include <cstdint>

@@ -32,6 +32,21 @@ public:
     ScopedTapDistances& operator=(const ScopedTapDistances&) = delete;
 };
 
+// The kernel's pixels at each vector level against the plain loop's.
+void expectEveryLevelGivesThePlainPixels(const char* name, const Image& in, const MP_Params& p)
+{
+    Image plain;
+    {
+        optest::ScopedVectorCap cap;
+        plain = optest::applied(name, in, p);
+    }
+    for (MP_VectorLevel level : {MP_VECTOR_AVX2, MP_VECTOR_AVX512}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        optest::ScopedVectorCap cap(level);
+        ASSERT_EQ(plain, optest::applied(name, in, p));
+    }
+}
+
 // Every family at windows the paired kernel takes and beyond it, over the block kernel's tiles and the
 // border rows: widths without an interior, with one group, with groups and a rest and with two tiles; ramps
 // whose weights sit near the table's start and random images whose weights reach its far end, weak and
@@ -86,19 +101,30 @@ TEST(HDLargeWindows, WorkedOutWeightsStayWithinOneOfTheTable)
     }
 }
 
-// Past the windows whose offsets it pairs, the per-channel filter's vector kernel takes its blocks offset by
-// offset and gives the plain loop's pixels: interiors of one group, of a tile with a rest and of two tiles.
-TEST(HDLargeWindows, PerChannelBlocksPastThePairedWindowsEqualThePlainRows)
+// Past the windows whose offsets they pair, the vector kernels take their blocks offset by offset and give the
+// plain loop's pixels at each level: interiors of one group, of a tile with a rest, of two tiles and of a tile
+// with a rest that joins it or not, over blocks of rows with an odd last block, per channel and on luminance.
+TEST(HDLargeWindows, BlocksPastThePairedWindowsEqualThePlainRows)
 {
-    const char* name = "MP_calcPixelDeNoiseU2HD";
-    const auto p = hdtest::record(kernelNamed(name), 0.8f, 0.35f);  // search radius 19
+    struct Case {
+        const char* name;
+        float strength;
+        float quality;  // U2HD 0.35: search radius 19 (past the per-channel pairs), 0.41: 21 (past the luma pairs)
+        int height;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.35f, 48},
+        {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 0.41f, 63},
+    };
     optest::ScopedThreads threads(2);
-    for (int interior : {8, 39, 66}) {
-        SCOPED_TRACE(testing::Message() << "interior " << interior);
-        const Image in = optest::randomImage(interior + 42, 48, 5 + interior);
-        const Image vector = optest::applied(name, in, *p);
-        optest::ScopedVectorCap plain;
-        ASSERT_EQ(vector, optest::applied(name, in, *p));
+    for (const Case& c : cases) {
+        const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
+        const int reach = MP_hdRadii(MP_HDScale::U2hd, c.quality).search + 2;
+        for (int interior : {8, 39, 66, 79, 80}) {
+            SCOPED_TRACE(testing::Message() << c.name << " interior " << interior);
+            const Image in = optest::randomImage(interior + 2 * reach, c.height, 5 + interior);
+            ASSERT_NO_FATAL_FAILURE(expectEveryLevelGivesThePlainPixels(c.name, in, *p));
+        }
     }
 }
 
@@ -179,16 +205,7 @@ TEST(HDLargeWindows, EveryVectorLevelGivesThePlainPixels)
             const Image in = c.ramp ? hdtest::noisy(width, c.height, 2500.0, width,
                                                     [](int x, int y) { return 9000.0 + 700.0 * x + 400.0 * y; })
                                     : optest::randomImage(width, c.height, 31 + width);
-            Image plain;
-            {
-                optest::ScopedVectorCap cap;
-                plain = optest::applied(c.name, in, *p);
-            }
-            for (MP_VectorLevel level : {MP_VECTOR_AVX2, MP_VECTOR_AVX512}) {
-                SCOPED_TRACE(testing::Message() << "level " << level);
-                optest::ScopedVectorCap cap(level);
-                ASSERT_EQ(plain, optest::applied(c.name, in, *p));
-            }
+            ASSERT_NO_FATAL_FAILURE(expectEveryLevelGivesThePlainPixels(c.name, in, *p));
         }
     }
 }
