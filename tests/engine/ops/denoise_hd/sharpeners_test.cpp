@@ -88,6 +88,8 @@ TEST(GradientSharpen, DerivedRadiusStrengthAndSmoothing)
         {0.0f, 0.5f, 0.0f, 1.0f, 100, 1, 2.828427f, 3},  {0.5f, 0.5f, 0.5f, 1.0f, 100, 13, 2.828427f, 37},
         {1.0f, 1.0f, 1.0f, 1.0f, 100, 25, 4.0f, 75},      {1.0f, 0.0f, 1.0f, 0.25f, 40, 7, 0.0f, 30},
         {0.5f, 0.25f, 0.01f, 1.0f, 200, 13, 2.0f, 3},
+        // Sliders and scale beyond their ranges are held to them.
+        {1.5f, 1.5f, 2.0f, 3.0f, 100, 25, 4.0f, 75},      {-0.5f, -1.0f, -1.0f, -1.0f, 100, 1, 0.0f, 3},
     };
     for (const Case& c : cases) {
         auto p = record(kGradient, {{0, c.radius}, {1, c.strength}, {2, c.smoothing}});
@@ -96,6 +98,35 @@ TEST(GradientSharpen, DerivedRadiusStrengthAndSmoothing)
         EXPECT_EQ(g.radius, c.R) << c.radius;
         EXPECT_NEAR(g.strength, c.S, 1e-5f);
         EXPECT_EQ(g.smoothing, c.box) << c.smoothing;
+    }
+}
+
+// The driver's guards: an empty image and one beyond the frame's limit return before any memory is asked
+// for or touched (the source here is a single pixel), and a colour direction without luminance (pure blue
+// with no blue weight) takes the luminance 0.001 instead of a division by zero that would turn the pixel
+// black: at colour correction 1/2 it keeps half its colour.
+TEST(GradientSharpen, EmptyAndOversizedImagesAndADirectionWithoutLuminance)
+{
+    const struct {
+        int width, height;
+        float lumb;
+        int result;
+        uint16_t blue;  // of every pixel after the run
+    } cases[] = {{0, 4, 0.3333f, 0, 40000}, {1 << 17, 1 << 18, 0.3333f, -1, 40000}, {5, 3, 0.0f, 0, 20000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const int w = std::max(1, std::min(c.width, 5)), h = std::max(1, std::min(c.height, 3));
+        Image in(w, h);
+        for (int i = 0; i < w * h; ++i)
+            in.pixels[3 * i + 2] = 40000;
+        Image out = in;
+        auto p = record(kGradient, {{5, 0.5f}});
+        p->lumr = 0.5f, p->lumg = 0.5f, p->lumb = c.lumb;
+        EXPECT_EQ(MP_calcPixelGradientSharpen(c.width, c.height, in.data(), out.data(), 6, 6, p.get()), c.result);
+        for (int i = 0; i < w * h; ++i) {
+            EXPECT_EQ(out.pixels[3 * i], 0);
+            EXPECT_NEAR(out.pixels[3 * i + 2], c.blue, 1);
+        }
     }
 }
 
@@ -122,60 +153,84 @@ TEST(GradientSharpen, KeepsAtStrengthZeroAndOnFlatImagesAndSteepensAnEdge)
     }
 }
 
+// Red and green swapped on every third column, so that they cancel in a luminance with equal red and green
+// weights, over a blue ramp of 600 per column: at radius 1 and a low strength lines shorter than a pixel,
+// whose samples still see the pattern.
+Image shortLines(int w, int h)
+{
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool odd = x % 3 == 0;
+            img.at(x, y)[0] = odd ? 40000 : 20000;
+            img.at(x, y)[1] = odd ? 20000 : 40000;
+            img.at(x, y)[2] = static_cast<uint16_t>(20000 + 600 * x);
+        }
+    return img;
+}
+
 // With "Rauschreduktion", "Artefakte" and "Farbkorrektur" at 0 the result is the plain unsharp mask
 // c - (a - c) S, a the mean of the bilinear samples along the two lines: a naive loop over the clipped
 // direction window of the box-smoothed luminance gives the same image.
 TEST(GradientSharpen, CorrectionsOffGiveThePlainUnsharpMask)
 {
-    const Image in = optest::randomImage(23, 17, 12);
-    auto p = record(kGradient, {{0, 0.3f}, {1, 0.7f}, {2, 0.2f}, {3, 0.0f}, {4, 0.0f}, {5, 0.0f}});
-    const Image out = optest::applied(kGradient.kernel, in, *p);
-    const int w = in.width, h = in.height;
-    const MP_GradientSharpenSettings g = MP_GradientSharpenSettingsOf(p.get(), w);
-    std::vector<uint16_t> D(static_cast<size_t>(w) * h);
-    const int wr = static_cast<int>(p->lumr * 16384), wg = static_cast<int>(p->lumg * 16384),
-              wb = static_cast<int>(p->lumb * 16384);
-    for (int i = 0; i < w * h; ++i) {
-        const uint16_t* c = in.pixels.data() + 3 * i;
-        D[i] = static_cast<uint16_t>((wr * c[0] + wg * c[1] + wb * c[2]) >> 14);
-    }
-    MP_MT_BoxBlurUShort(g.smoothing, 3, w, h, D.data(), D.data(), 2, 2);
-    const int half = std::max(1, g.radius / 2);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float gx = 0, gy = 0;
-            int n = 0;
-            for (int dy = -half; dy <= half; ++dy)
-                for (int dx = -half; dx <= half; ++dx) {
-                    if (x + dx < 0 || x + dx >= w || y + dy < 0 || y + dy >= h)
-                        continue;
-                    ++n;
-                    const float t = static_cast<float>(D[y * w + x] - D[(y + dy) * w + x + dx]);
-                    gx += dx < 0 ? t : (dx > 0 ? -t : 0.0f);
-                    gy += dy < 0 ? t : (dy > 0 ? -t : 0.0f);
-                }
-            const float k = 0.0030518044f / n * g.radius * g.strength;
-            const float u = k * gx, v = k * gy;
-            const float ex = (x + u) - (x - u), ey = (y + v) - (y - v);
-            const int steps = std::max(1, static_cast<int>(std::sqrt(std::sqrt(ex * ex + ey * ey))));
-            // Line 1 from (x - u, y - v) along (ex, ey), line 2 from (x - v, y + u) across it, n + 1 points each.
-            const float inv = 1.0f / steps;
-            float ax = x - u, ay = y - v, bx = x - v, by = y + u;
-            const float sax = ex * inv, say = ey * inv;
-            const float sbx = ((x + v) - (x - v)) * inv, sby = ((y - u) - (y + u)) * inv;
-            int sum[3] = {0, 0, 0};
-            for (int i = 0; i <= steps; ++i) {
-                MP_tex2D16intBilinearAdd(ax, ay, w, h, in.pixels.data(), &sum[0], &sum[1], &sum[2]);
-                MP_tex2D16intBilinearAdd(bx, by, w, h, in.pixels.data(), &sum[0], &sum[1], &sum[2]);
-                ax += sax, ay += say, bx += sbx, by += sby;
-            }
-            for (int c = 0; c < 3; ++c) {
-                const float cv = in.at(x, y)[c] * 1.5259022e-05f;
-                const float a = sum[c] * 1.5259022e-05f / (2 * steps + 2);
-                const float s0 = std::clamp(cv - (a - cv) * g.strength, 0.0f, 1.0f);
-                ASSERT_NEAR(out.at(x, y)[c], s0 * 65535.0f, 2.0f) << x << "," << y << " " << c;
-            }
+    // Noise, and a red-green pattern of period 3 on a gentle slope of the luminance: lines shorter than a
+    // pixel there, which still take n = 1 (four samples).
+    for (const bool pattern : {false, true}) {
+        SCOPED_TRACE(pattern);
+        const Image in = pattern ? shortLines(23, 17) : optest::randomImage(23, 17, 12);
+        auto p = record(kGradient, {{0, pattern ? 0.0f : 0.3f}, {1, pattern ? 0.02f : 0.7f}, {2, 0.2f}, {3, 0.0f},
+                                    {4, 0.0f}, {5, 0.0f}});
+        if (pattern)
+            p->lumr = 0.3f, p->lumg = 0.3f, p->lumb = 0.4f;
+        const Image out = optest::applied(kGradient.kernel, in, *p);
+        const int w = in.width, h = in.height;
+        const MP_GradientSharpenSettings g = MP_GradientSharpenSettingsOf(p.get(), w);
+        std::vector<uint16_t> D(static_cast<size_t>(w) * h);
+        const int wr = static_cast<int>(p->lumr * 16384), wg = static_cast<int>(p->lumg * 16384),
+                  wb = static_cast<int>(p->lumb * 16384);
+        for (int i = 0; i < w * h; ++i) {
+            const uint16_t* c = in.pixels.data() + 3 * i;
+            D[i] = static_cast<uint16_t>((wr * c[0] + wg * c[1] + wb * c[2]) >> 14);
         }
+        MP_MT_BoxBlurUShort(g.smoothing, 3, w, h, D.data(), D.data(), 2, 2);
+        const int half = std::max(1, g.radius / 2);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float gx = 0, gy = 0;
+                int n = 0;
+                for (int dy = -half; dy <= half; ++dy)
+                    for (int dx = -half; dx <= half; ++dx) {
+                        if (x + dx < 0 || x + dx >= w || y + dy < 0 || y + dy >= h)
+                            continue;
+                        ++n;
+                        const float t = static_cast<float>(D[y * w + x] - D[(y + dy) * w + x + dx]);
+                        gx += dx < 0 ? t : (dx > 0 ? -t : 0.0f);
+                        gy += dy < 0 ? t : (dy > 0 ? -t : 0.0f);
+                    }
+                const float k = 0.0030518044f / n * g.radius * g.strength;
+                const float u = k * gx, v = k * gy;
+                const float ex = (x + u) - (x - u), ey = (y + v) - (y - v);
+                const int steps = std::max(1, static_cast<int>(std::sqrt(std::sqrt(ex * ex + ey * ey))));
+                // Line 1 from (x - u, y - v) along (ex, ey), line 2 from (x - v, y + u) across it, n + 1 points each.
+                const float inv = 1.0f / steps;
+                float ax = x - u, ay = y - v, bx = x - v, by = y + u;
+                const float sax = ex * inv, say = ey * inv;
+                const float sbx = ((x + v) - (x - v)) * inv, sby = ((y - u) - (y + u)) * inv;
+                int sum[3] = {0, 0, 0};
+                for (int i = 0; i <= steps; ++i) {
+                    MP_tex2D16intBilinearAdd(ax, ay, w, h, in.pixels.data(), &sum[0], &sum[1], &sum[2]);
+                    MP_tex2D16intBilinearAdd(bx, by, w, h, in.pixels.data(), &sum[0], &sum[1], &sum[2]);
+                    ax += sax, ay += say, bx += sbx, by += sby;
+                }
+                for (int c = 0; c < 3; ++c) {
+                    const float cv = in.at(x, y)[c] * 1.5259022e-05f;
+                    const float a = sum[c] * 1.5259022e-05f / (2 * steps + 2);
+                    const float s0 = std::clamp(cv - (a - cv) * g.strength, 0.0f, 1.0f);
+                    ASSERT_NEAR(out.at(x, y)[c], s0 * 65535.0f, 2.0f) << x << "," << y << " " << c;
+                }
+            }
+    }
 }
 
 TEST(KernelSharpen, LevelsAndRadii)
