@@ -93,7 +93,8 @@ void runWithWorkers(benchmark::State& state, const char* kernel, const std::func
 GLOW_BENCH(Kirlian, "MP_calcPixelKirlian", kirlian(p, 0.5f));
 GLOW_BENCH(KirlianLongest, "MP_calcPixelKirlian", kirlian(p, 1.0f));
 GLOW_BENCH(Fire, "MP_calcPixelFire", fire(p, 0.5f));
-GLOW_BENCH(FireLongest, "MP_calcPixelFire", fire(p, 1.0f));
+// The longest flames also at 24 megapixels, where the traced frame outgrows the caches.
+GLOW_BENCH(FireLongest, "MP_calcPixelFire", fire(p, 1.0f))->Args({0, 8});
 GLOW_BENCH(Smoke, "MP_calcPixelSmoke", smoke(p, 0.75f));
 GLOW_BENCH(SmokeDensest, "MP_calcPixelSmoke", smoke(p, 1.0f));
 GLOW_BENCH(SoftKirlian, "MP_calcPixelSoftKirlian", soft(p, 0.495f));

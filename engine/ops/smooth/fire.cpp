@@ -30,7 +30,7 @@
 
 namespace fire {
 
-using Slabs = glow::SlabWalk<Flame>;
+using Slabs = glow::SlabQueues<Flame>;
 
 struct State : MP_BandState {
     const unsigned short* tracedSource = nullptr;  // h wide, w high
@@ -40,7 +40,7 @@ struct State : MP_BandState {
     unsigned short* tracedFieldOut = nullptr;
     int64_t* cells = nullptr;   // `stride` per traced pixel
     int stride = 3;             // four (the fourth always 0) for the slab walk
-    Slabs* slabs = nullptr;     // the slab walk's schedule, when the flames are walked in slabs
+    Slabs* slabs = nullptr;     // the slab walk's queues while it runs
     glow::OwnedCells owned;     // the tracing regions' own windows of the cells
     float* flames = nullptr;    // the normalised accumulator, traced layout
     float* pulls = nullptr;  // while tracing eight at a time, in the accumulator's place: what channels 0 and 2
@@ -50,7 +50,7 @@ struct State : MP_BandState {
     int cap = 0;
     bool prescaled = false;
     bool shapes = false;
-    bool vector = false;   // flames walked eight at a time
+    bool vector = false;   // flames walked eight at a time, slab by slab
     bool units32 = false;  // ... with every step's units below 2^31 (units32Fit)
     bool runs = false;     // the plain walk rounding runs of steps on one pixel (MP_FireSetRunRoundingForTests)
     // Finishing: the flame weight f; with an aura, the blurred flames (traced layout) and their weight.
@@ -149,42 +149,12 @@ bool units32Fit(const State& s) { return s.power < 0.03f; }
 // Sets of eight flames walked side by side.
 constexpr int kFlameGroups = 3;
 
-// The flames of the band's traced rows, eight at a time.
-MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
-{
-    const glow::CellTarget target = glow::cellTarget(s.owned, t);
-    const glow::LaneFrame frame = glow::laneFrame(target, s.height, s.width, s.decay);
-    PairPull pull;
-    pull.pairs = s.pulls;
-    int a = 0, b = t.first_row;
-    auto next = [&](glow::Streak& g) {
-        for (; b < t.end_row; ++b, a = 0)
-            while (a < s.height)
-                if (begin(s, a++, b, g))
-                    return true;
-        return false;
-    };
-    if (s.units32)
-        walkFlameSteps<kFlameGroups, true>(frame, pull, next);
-    else
-        walkFlameSteps<kFlameGroups, false>(frame, pull, next);
-}
-#endif
-
-#if MP_HAVE_VECTOR_KERNELS
-// The flames of one slab's share of a wave (slabwalk.h).
+// The flames of one turn on a slab (slabwalk.h).
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    glow::SlabTask<Flame> task(*s.slabs, t.band_index);
-    SlabFrame frame;
-    frame.cells = s.cells;
-    frame.rowLength = s.height;
-    frame.extent0 = static_cast<float>(s.height);
-    frame.extent1 = static_cast<float>(s.width);
-    frame.first1 = static_cast<float>(task.firstRow());
-    frame.end1 = static_cast<float>(task.endRow());
-    frame.decay = s.decay;
+    Slabs::Turn task(*s.slabs, t.band_index);
+    const SlabFrame frame = slabFrame(s.cells, s.height, s.width, task.firstRow(), task.endRow(), s.decay);
     PairPull pull;
     pull.pairs = s.pulls;
     auto start = [&s](int a, int b, Flame& f) {
@@ -247,16 +217,10 @@ void tracedBand(TaskFuncParams t)
     }
 }
 
-
+// The plain walk's flames of the band's traced rows.
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-#if MP_HAVE_VECTOR_KERNELS
-    if (s.vector) {
-        laneRows(s, t);
-        return;
-    }
-#endif
     if (s.prescaled)
         traceRows<true>(s, t);
     else
@@ -273,7 +237,7 @@ void mergeLargestBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const int64_t* parts[1 + glow::OwnedCells::kMaxRegions];
         int64_t* row = s.cells + rowCells * y;
-        const int n = s.slabs ? 1 : glow::rowParts(s.owned, y, parts);
+        const int n = s.vector ? 1 : glow::rowParts(s.owned, y, parts);
         for (int p = 1; p < n; ++p)
             for (size_t i = 0; i < rowCells; ++i)
                 row[i] += parts[p][i];
@@ -362,12 +326,9 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     State s;
     s.runs = runRounding;
     s.vector = !s.runs && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    // The slab walk's cells are 32-bit offsets of four values a pixel.
-    Slabs slabs;
-    if (s.vector && pixels * 4 < (uint64_t{1} << 31)) {
-        s.slabs = &slabs;
+    // The slab walk's cells hold four values a pixel.
+    if (s.vector)
         s.stride = 4;
-    }
     glow::ScatterImages images;
     if (int code = glow::prepareScatter(s, MP_GetKernelBlocks(__func__), width, height, source, sourceBpp,
                                         destinationBpp, params, progress, pixels * 8 * s.stride, pixels * 12, images);
@@ -404,13 +365,18 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.pulls = s.vector ? flames : nullptr;
     MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
 #if MP_HAVE_VECTOR_KERNELS
-    if (s.slabs) {
-        slabs.setUp(width, height, 1, 1);
-        if (int code = glow::runSlabWaves(slabs, slabBand, MP_FrameTask(s)); code != MP_SUCCESS)
+    if (s.vector) {
+        glow::SlabWalk<Flame> plan;
+        plan.setUp(width, height, 1, 1);
+        Slabs queues(plan);
+        s.slabs = &queues;
+        const int code = queues.run(slabBand, MP_FrameTask(s));
+        s.slabs = nullptr;
+        if (code != MP_SUCCESS)
             return code;
     }
 #endif
-    if (!s.slabs) {
+    if (!s.vector) {
         // Flames drift up to about a hundred traced rows sideways at the preview's size.
         const int regions = glow::balancedRegions();
         glow::ownCells(s.owned, cells, 3, height, width, regions, 128);

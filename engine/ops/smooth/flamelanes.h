@@ -1,13 +1,11 @@
 #pragma once
-// The eight-lane walk of the fire's flames, in the plain walk's float operations. A flame moves on to
-// another pixel at nearly every step, so every step adds its units to its pixel at once:
-// - lanes on a pixel of the region's own window add there without a branch per lane, the others
-//   atomically into the shared cells;
+// The eight-lane walk of the fire's flames, in the plain walk's float operations, slab by slab of the traced
+// frame (slabwalk.h). A flame moves on to another pixel at nearly every step, so every step adds its units
+// to its pixel at once, with plain additions, as no other task adds to the slab's cells meanwhile:
 // - Groups sets of eight lanes walk side by side, so the steps of one set fill the wait of another on the
 //   chain from position to pixel to pull to position;
 // - the pulls are read with plain loads of a pair of floats a pixel, quicker than a gather here.
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
-#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -49,16 +47,6 @@ struct PairPull {
     }
 };
 
-// The lanes of a set that take another step: their position inside the frame and steps left.
-MP_TARGET_AVX2 inline __m256i goingLanes(__m256 p0, __m256 p1, __m256 extent0, __m256 extent1, __m256i left)
-{
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 inside =
-        _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(p0, zero, _CMP_GE_OQ), _mm256_cmp_ps(p1, zero, _CMP_GE_OQ)),
-                      _mm256_and_ps(_mm256_cmp_ps(p0, extent0, _CMP_LT_OQ), _mm256_cmp_ps(p1, extent1, _CMP_LT_OQ)));
-    return _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left, _mm256_setzero_si256()));
-}
-
 // The pixel of each lane's position, in the traced rows of rowLength pixels.
 MP_TARGET_AVX2 inline __m256i pixelLanes(__m256 p0, __m256 p1, __m256i rowLength)
 {
@@ -92,10 +80,16 @@ inline void addToOwn(int64_t* own, const int* offsets, const Unit (*units)[8])
     }
 }
 
-// Eight lanes' 32-bit units (three channels) added to their cells of a region's own window at `offsets`,
-// each cell as one 256-bit addition of four values whose fourth, 0, falls on the next cell's first value or
-// the window's spare value (glow::OwnedCells::kSpare).
-MP_TARGET_AVX2 inline void addCellQuads(int64_t* own, const int* offsets, __m256i u0, __m256i u1, __m256i u2)
+// The cell of lane l: `per` values times its index past `cells`.
+template <int Per>
+inline int64_t* laneCell(int64_t* cells, const int* index, int l)
+{
+    return cells + Per * static_cast<size_t>(static_cast<uint32_t>(index[l]));
+}
+
+// Eight lanes' 32-bit units (three channels) added to the cells of their pixels `pixels`, four values a
+// pixel, each cell as one 256-bit addition whose fourth value is 0.
+MP_TARGET_AVX2 inline void addCellQuads(int64_t* cells, const int* pixels, __m256i u0, __m256i u1, __m256i u2)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i low01 = _mm256_unpacklo_epi32(u0, u1), high01 = _mm256_unpackhi_epi32(u0, u1);
@@ -104,15 +98,16 @@ MP_TARGET_AVX2 inline void addCellQuads(int64_t* own, const int* offsets, __m256
     const __m256i quads[4] = {_mm256_unpacklo_epi64(low01, low2), _mm256_unpackhi_epi64(low01, low2),
                               _mm256_unpacklo_epi64(high01, high2), _mm256_unpackhi_epi64(high01, high2)};
     for (int l = 0; l < 8; ++l) {
-        __m256i* cell = reinterpret_cast<__m256i*>(own + offsets[l]);
+        __m256i* cell = reinterpret_cast<__m256i*>(laneCell<4>(cells, pixels, l));
         const __m128i units = l < 4 ? _mm256_castsi256_si128(quads[l]) : _mm256_extracti128_si256(quads[l - 4], 1);
         _mm256_storeu_si256(cell, _mm256_add_epi64(_mm256_loadu_si256(cell), _mm256_cvtepi32_epi64(units)));
     }
 }
 
-// Eight lanes' 64-bit units (three channels, lanes 0..3 in low[k] and 4..7 in high[k]) added to their cells as
-// addCellQuads does.
-MP_TARGET_AVX2 inline void addCellQuads64(int64_t* own, const int* offsets, const __m256i* low, const __m256i* high)
+// Eight lanes' 64-bit units (three channels, lanes 0..3 in low[k] and 4..7 in high[k]) added to the cells at
+// Per times their indices past `cells`, each cell as one 256-bit addition of four values whose fourth is 0.
+template <int Per>
+MP_TARGET_AVX2 inline void addQuads64(int64_t* cells, const int* index, const __m256i* low, const __m256i* high)
 {
     const __m256i zero = _mm256_setzero_si256();
     for (int half = 0; half < 2; ++half) {
@@ -124,164 +119,20 @@ MP_TARGET_AVX2 inline void addCellQuads64(int64_t* own, const int* offsets, cons
                                   _mm256_permute2x128_si256(even01, even2, 0x31),
                                   _mm256_permute2x128_si256(odd01, odd2, 0x31)};
         for (int l = 0; l < 4; ++l) {
-            __m256i* cell = reinterpret_cast<__m256i*>(own + offsets[4 * half + l]);
+            __m256i* cell = reinterpret_cast<__m256i*>(laneCell<Per>(cells, index, 4 * half + l));
             _mm256_storeu_si256(cell, _mm256_add_epi64(_mm256_loadu_si256(cell), quads[l]));
         }
     }
 }
 
-constexpr float kUnitScale = 68719476736.0f;  // 2^36, the cells' unit of colour times weight
-
-// The walk that adds every step's units to its pixel at once: a step adds its colour times weight scaled by
-// 2^36 and rounded to the nearest integer (ties to even), as trace() in fire.cpp does. With Units32 every
-// step's units are below 2^31 and come from one 32-bit conversion; else they are converted through doubles
-// (exact below 2^51). Lanes on a pixel of the region's own window add there (addCellQuads, the windows
-// followed by glow::OwnedCells::kSpare values), the others atomically into the shared cells.
-template <int Groups, bool Units32, class Pull, class Next>
-MP_TARGET_AVX2 void walkFlameSteps(const glow::LaneFrame& f, const Pull& pull, Next&& next)
+// addQuads64 at `offsets` values past `own` (a region's own window, whose last cell is followed by
+// glow::OwnedCells::kSpare values for the fourth 0).
+MP_TARGET_AVX2 inline void addCellQuads64(int64_t* own, const int* offsets, const __m256i* low, const __m256i* high)
 {
-    constexpr int L = 8 * Groups;
-    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], c[3][L], d[3][L];
-    alignas(32) int left[L], alive[L];
-    alignas(32) int pixels[8], offsets[8];
-    alignas(32) int units32[3][8];
-    alignas(32) int64_t units64[3][8];
-    int lanesLive = 0;
-
-    auto take = [&](int l) {
-        glow::Streak s;
-        const bool got = next(s);
-        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.weight * kUnitScale;
-        for (int k = 0; k < 3; ++k) {
-            c[k][l] = s.c[k];
-            d[k][l] = s.delta[k];
-        }
-        left[l] = got ? s.steps : INT_MAX;
-        alive[l] = got ? -1 : 0;
-        lanesLive += got ? 1 : 0;
-    };
-    for (int l = 0; l < L; ++l)
-        take(l);
-
-    const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
-    const __m256 decay = _mm256_set1_ps(f.decay);
-    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
-    const __m256i signBit = _mm256_set1_epi32(INT_MIN);
-    const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
-    // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
-    const __m256i windowEnd = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(f.cells.count)), signBit);
-    // Adding 2^52 + 2^51 to a double below 2^51 in magnitude rounds it to an integer, which its low bits hold.
-    const __m256d rounder = _mm256_set1_pd(0x1.8p52);
-    const __m256i rounderBits = _mm256_castpd_si256(rounder);
-    int64_t* const own = f.cells.own;
-    const bool windowed = own != nullptr && f.cells.count > 0;
-    while (lanesLive > 0) {
-        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], C[Groups][3], D[Groups][3];
-        __m256i left8[Groups], live[Groups], going[Groups];
-        for (int g = 0; g < Groups; ++g) {
-            const int o = 8 * g;
-            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
-            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
-            W[g] = _mm256_load_ps(w + o);
-            for (int k = 0; k < 3; ++k) {
-                C[g][k] = _mm256_load_ps(c[k] + o);
-                D[g][k] = _mm256_load_ps(d[k] + o);
-            }
-            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
-            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
-        }
-        for (;;) {
-            bool ended = false;
-            for (int g = 0; g < Groups; ++g) {
-                going[g] = goingLanes(P0[g], P1[g], extent0, extent1, left8[g]);
-                ended = ended || !_mm256_testc_si256(going[g], live[g]);
-            }
-            if (ended)
-                break;
-            for (int g = 0; g < Groups; ++g) {
-                const __m256i at = pixelLanes(P0[g], P1[g], rowLength);
-                const __m256i inWindow = _mm256_sub_epi32(at, windowFirst);
-                const __m256i owned =
-                    windowed ? _mm256_and_si256(live[g], _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit)))
-                             : _mm256_setzero_si256();
-                const int shared = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(owned, live[g])));
-                // Lanes outside the window (and lanes without a flame) add 0 at the window's first cell.
-                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets),
-                                   _mm256_and_si256(owned, _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow))));
-                if (shared)
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), at);
-                if constexpr (Units32) {
-                    __m256i U[3];
-                    for (int k = 0; k < 3; ++k)
-                        U[k] = _mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], W[g]));
-                    if (windowed)
-                        addCellQuads(own, offsets, _mm256_and_si256(U[0], owned), _mm256_and_si256(U[1], owned),
-                                     _mm256_and_si256(U[2], owned));
-                    if (shared) {
-                        for (int k = 0; k < 3; ++k)
-                            _mm256_store_si256(reinterpret_cast<__m256i*>(units32[k]), U[k]);
-                        for (int b = shared; b; b &= b - 1) {
-                            const int l = __builtin_ctz(b);
-                            int64_t* cell = f.cells.cells + 3 * static_cast<size_t>(static_cast<uint32_t>(pixels[l]));
-                            for (int k = 0; k < 3; ++k)
-                                std::atomic_ref<int64_t>(cell[k]).fetch_add(units32[k][l], std::memory_order_relaxed);
-                        }
-                    }
-                } else {
-                    __m256i low[3], high[3];
-                    const __m256i ownedLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(owned));
-                    const __m256i ownedHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(owned, 1));
-                    for (int k = 0; k < 3; ++k) {
-                        const __m256 x = _mm256_mul_ps(C[g][k], W[g]);
-                        low[k] = _mm256_sub_epi64(
-                            _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
-                            rounderBits);
-                        high[k] = _mm256_sub_epi64(
-                            _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)),
-                            rounderBits);
-                    }
-                    if (shared) {
-                        for (int k = 0; k < 3; ++k) {
-                            _mm256_store_si256(reinterpret_cast<__m256i*>(units64[k]), low[k]);
-                            _mm256_store_si256(reinterpret_cast<__m256i*>(units64[k] + 4), high[k]);
-                        }
-                        for (int b = shared; b; b &= b - 1) {
-                            const int l = __builtin_ctz(b);
-                            int64_t* cell = f.cells.cells + 3 * static_cast<size_t>(static_cast<uint32_t>(pixels[l]));
-                            for (int k = 0; k < 3; ++k)
-                                std::atomic_ref<int64_t>(cell[k]).fetch_add(units64[k][l], std::memory_order_relaxed);
-                        }
-                    }
-                    if (windowed) {
-                        for (int k = 0; k < 3; ++k) {
-                            low[k] = _mm256_and_si256(low[k], ownedLow);
-                            high[k] = _mm256_and_si256(high[k], ownedHigh);
-                        }
-                        addCellQuads64(own, offsets, low, high);
-                    }
-                }
-                stepOn(pull, at, live[g], decay, V0[g], V1[g], W[g], C[g], D[g], P0[g], P1[g], left8[g]);
-            }
-        }
-        for (int g = 0; g < Groups; ++g) {
-            const int o = 8 * g;
-            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
-            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
-            _mm256_store_ps(w + o, W[g]);
-            for (int k = 0; k < 3; ++k)
-                _mm256_store_ps(c[k] + o, C[g][k]);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
-        }
-        for (int g = 0; g < Groups; ++g)
-            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
-                 e &= e - 1) {
-                const int l = 8 * g + __builtin_ctz(e);
-                --lanesLive;
-                take(l);
-            }
-    }
+    addQuads64<1>(own, offsets, low, high);
 }
 
+constexpr float kUnitScale = 68719476736.0f;  // 2^36, the cells' unit of colour times weight
 
 // One slab of the traced frame: the traced rows first1..end1 - 1 whose cells (four values a pixel, the
 // fourth always 0) only the slab's task adds to while it runs.
@@ -292,6 +143,21 @@ struct SlabFrame {
     float first1 = 0.0f, end1 = 0.0f;      // the slab
     float decay = 1.0f;
 };
+
+// The slab of one turn of the slab walk over the traced frame: `rows` traced rows of rowLength pixels whose
+// cells are `cells`, the turn's rows firstRow..endRow - 1.
+inline SlabFrame slabFrame(int64_t* cells, int rowLength, int rows, int firstRow, int endRow, float decay)
+{
+    SlabFrame frame;
+    frame.cells = cells;
+    frame.rowLength = rowLength;
+    frame.extent0 = static_cast<float>(rowLength);
+    frame.extent1 = static_cast<float>(rows);
+    frame.first1 = static_cast<float>(firstRow);
+    frame.end1 = static_cast<float>(endRow);
+    frame.decay = decay;
+    return frame;
+}
 
 // The lanes of a set that take another step inside the slab: their position inside the slab's rows and
 // steps left.
@@ -304,17 +170,19 @@ MP_TARGET_AVX2 inline __m256i slabLanes(__m256 p0, __m256 p1, __m256 extent0, __
     return _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left, _mm256_setzero_si256()));
 }
 
-// The walk of walkFlameSteps confined to one slab: every step adds its units to its pixel's cell with plain
-// additions, as no other task touches the slab's cells meanwhile. A flame that steps out of the slab while
-// still inside the frame with steps left goes to leave(const Flame&) as it stands, to be walked on by the
-// slab it entered; the walk there continues with the same bits. next(Flame&) hands out the flames to walk.
+// The walk of one slab: a step adds its colour times weight scaled by 2^36 and rounded to the nearest integer
+// (ties to even), as trace() in fire.cpp does, to its pixel's cell. With Units32 every step's units are below
+// 2^31 and come from one 32-bit conversion; else they are converted through doubles (exact below 2^51). A
+// flame that steps out of the slab while still inside the frame with steps left goes to leave(const Flame&)
+// as it stands, to be walked on by the slab it entered; the walk there continues with the same bits.
+// next(Flame&) hands out the flames to walk.
 template <int Groups, bool Units32, class Pull, class Next, class Leave>
 MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& next, Leave&& leave)
 {
     constexpr int L = 8 * Groups;
     alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], c[3][L], d[3][L];
     alignas(32) int left[L], alive[L];
-    alignas(32) int offsets[8];
+    alignas(32) int pixels[8];
     int lanesLive = 0;
 
     auto take = [&](int l) {
@@ -366,12 +234,12 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
                 break;
             for (int g = 0; g < Groups; ++g) {
                 const __m256i at = _mm256_blendv_epi8(idle, pixelLanes(P0[g], P1[g], rowLength), live[g]);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_slli_epi32(at, 2));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), at);
                 if constexpr (Units32) {
                     __m256i U[3];
                     for (int k = 0; k < 3; ++k)
                         U[k] = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], W[g])), live[g]);
-                    addCellQuads(cells, offsets, U[0], U[1], U[2]);
+                    addCellQuads(cells, pixels, U[0], U[1], U[2]);
                 } else {
                     __m256i low[3], high[3];
                     const __m256i liveLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live[g]));
@@ -389,7 +257,7 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
                                 rounderBits),
                             liveHigh);
                     }
-                    addCellQuads64(cells, offsets, low, high);
+                    addQuads64<4>(cells, pixels, low, high);
                 }
                 stepOn(pull, at, live[g], decay, V0[g], V1[g], W[g], C[g], D[g], P0[g], P1[g], left8[g]);
             }

@@ -9,8 +9,11 @@
 // streaks from near starts take near paths, so a block's streaks share their cells in cache however the
 // wind bends them.
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/codes.h"
@@ -62,6 +65,24 @@ struct SlabWalk {
     bool startsLeft(int slab) const { return block[slab] < rowLength; }
 };
 
+// The next start of slab `slab` whose streak takes a step, from where block, row and column say (they are
+// moved on past it), in blocks of traced columns up to column blockLimit; false when none is left there.
+// start(a, b, item) starts the streak of traced column a, row b, false when it takes no step.
+template <class Item, class Start>
+bool nextStart(const SlabWalk<Item>& j, int slab, int& block, int& b, int& a, int blockLimit, Item& item, Start&& start)
+{
+    const int end = j.first(slab + 1), firstStart = j.firstStartRow(slab);
+    for (const int last = std::min(j.rowLength, blockLimit); block < last; block += j.blockWidth, b = firstStart, a = block)
+        for (const int blockEnd = std::min(j.rowLength, block + j.blockWidth); b < end; b += j.rowStep, a = block)
+            while (a < blockEnd) {
+                const int at = a;
+                a += j.columnStep;
+                if (start(at, b, item))
+                    return true;
+            }
+    return false;
+}
+
 // One slab's share of a wave, as its task sees it: next() hands out the streaks that arrived, then new
 // starts; leave() hands a streak on to the slab of its row.
 template <class Item>
@@ -88,19 +109,7 @@ public:
         }
         if (handed_ >= j_.cap)
             return false;
-        int& block = j_.block[me_];
-        int& b = j_.row[me_];
-        int& a = j_.column[me_];
-        const int end = endRow(), firstStart = j_.firstStartRow(me_);
-        for (; block < j_.rowLength; block += j_.blockWidth, b = firstStart, a = block)
-            for (const int blockEnd = std::min(j_.rowLength, block + j_.blockWidth); b < end; b += j_.rowStep, a = block)
-                while (a < blockEnd) {
-                    const int at = a;
-                    a += j_.columnStep;
-                    if (start(at, b, item))
-                        return true;
-                }
-        return false;
+        return nextStart(j_, me_, j_.block[me_], j_.row[me_], j_.column[me_], j_.rowLength, item, start);
     }
     // The streak now at traced row p1 (inside the frame, outside this slab).
     void leave(const Item& item, float p1)
@@ -156,5 +165,181 @@ int runSlabWaves(SlabWalk<Item>& j, MP_TaskFunc worker, const TaskFuncParams& tm
         MP_MT_RunPrepared(worker, j.tasks.data(), static_cast<int>(j.tasks.size()));
     }
 }
+
+// The slab walk without waves. Every slab keeps a queue of the streaks handed on to it, and the workers take
+// turns on the slabs, each on a slab no other worker holds: a turn walks the streaks queued when it began,
+// then starts streaks of one block of the slab's starts (fewer once it has handed on `cap`), and hands what
+// left the slab to the queues of the slabs it entered when it ends. A worker takes the free slab with the
+// most queued streaks, else one with starts left, and waits only while every slab with work is held, so no
+// worker waits for the slowest of a wave. The cells hold integers, so neither the order of the turns nor
+// the cut changes a bit of the sums.
+template <class Item>
+class SlabQueues {
+public:
+    // The slabs and starts of `plan` (SlabWalk::setUp and blockWidth); its wave lists go unused.
+    explicit SlabQueues(const SlabWalk<Item>& plan) : plan_(plan), slabs_(static_cast<size_t>(plan.count))
+    {
+        for (int i = 0; i < plan.count; ++i) {
+            slabs_[i].row = plan.firstStartRow(i);
+            slabs_[i].out.resize(static_cast<size_t>(plan.count));
+        }
+    }
+    const SlabWalk<Item>& plan() const { return plan_; }
+
+    // One turn on slab `slab`, as its worker sees it: next() hands out the streaks queued for the slab, then
+    // new starts; leave() hands a streak on to the slab of its row.
+    class Turn {
+    public:
+        Turn(SlabQueues& q, int slab) : q_(q), me_(slab), s_(q.slabs_[slab]), block_(s_.block), row_(s_.row),
+                                        column_(s_.column), blockLimit_(s_.block + q.plan_.blockWidth) {}
+        ~Turn() { s_.block = block_, s_.row = row_, s_.column = column_; }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        int firstRow() const { return q_.plan_.first(me_); }
+        int endRow() const { return q_.plan_.first(me_ + 1); }
+
+        template <class Start>
+        bool next(Item& item, Start&& start)
+        {
+            if (taken_ < s_.taken.size()) {
+                item = s_.taken[taken_++];
+                return true;
+            }
+            return handed_ < q_.plan_.cap &&
+                   nextStart(q_.plan_, me_, block_, row_, column_, blockLimit_, item, start);
+        }
+        // The streak now at traced row p1 (inside the frame, outside this slab).
+        void leave(const Item& item, float p1)
+        {
+            const int to = std::clamp(static_cast<int>(p1) / q_.plan_.rows, 0, q_.plan_.count - 1);
+            s_.out[to].push_back(item);
+            ++handed_;
+        }
+
+    private:
+        SlabQueues& q_;
+        const int me_;
+        typename SlabQueues::Slab& s_;
+        int block_, row_, column_;
+        const int blockLimit_;
+        size_t taken_ = 0, handed_ = 0;
+    };
+
+    // Turns of `worker` (band_index the slab, first_row..end_row its traced rows) on every slab until no
+    // streak is left to walk or start, on the pool's workers, with progress reports (the share of starts
+    // passed) from the driving thread. Returns MP_SUCCESS or MP_CANCELLED.
+    int run(MP_TaskFunc worker, const TaskFuncParams& tmpl)
+    {
+        worker_ = worker;
+        tmpl_ = tmpl;
+        driver_ = std::this_thread::get_id();
+        const int tasks = std::clamp(MP_UI_GetThreadCount(), 1, plan_.count);
+        std::vector<TaskFuncParams> bands(static_cast<size_t>(tasks), tmpl);
+        for (int i = 0; i < tasks; ++i) {
+            bands[i].shared = this;
+            bands[i].band_index = i;
+            bands[i].band_count = tasks;
+        }
+        MP_MT_RunPrepared(turnsBand, bands.data(), tasks);
+        return cancelled_ || MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
+    }
+
+private:
+    struct alignas(64) Slab {
+        std::vector<Item> queued;             // handed on to the slab, waiting for its next turn
+        std::vector<Item> taken;              // what the present turn walks
+        std::vector<std::vector<Item>> out;   // what the present turn hands on, per slab
+        int block = 0, row = 0, column = 0;   // the next start
+        bool held = false;
+    };
+
+    static void turnsBand(TaskFuncParams t)
+    {
+        auto& q = *static_cast<SlabQueues*>(t.shared);
+        const bool driving = std::this_thread::get_id() == q.driver_;
+        for (int slab; (slab = q.claim()) >= 0;) {
+            TaskFuncParams turn = q.tmpl_;
+            turn.band_index = slab;
+            turn.band_count = q.plan_.count;
+            turn.first_row = q.plan_.first(slab);
+            turn.end_row = q.plan_.first(slab + 1);
+            q.worker_(turn);
+            const float passed = q.release(slab);
+            if (driving)
+                MP_ReportProgress(passed);
+        }
+    }
+
+    // A free slab with work, held for a turn (its queue taken), or -1 once every streak is walked or the
+    // calculation is cancelled.
+    int claim()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            if (cancelled_ || MP_UI_GetCancelCalculation() != 0) {
+                cancelled_ = true;
+                changed_.notify_all();
+                return -1;
+            }
+            // The most queued streaks first; without any, the slab least far on with its starts.
+            int best = -1;
+            size_t most = 0;
+            bool idle = true;
+            for (int i = 0; i < plan_.count; ++i) {
+                const Slab& s = slabs_[i];
+                idle = idle && !s.held;
+                if (s.held)
+                    continue;
+                const bool better = most > 0 ? s.queued.size() > most
+                                             : !s.queued.empty() || (s.block < plan_.rowLength &&
+                                                                     (best < 0 || s.block < slabs_[best].block));
+                if (better) {
+                    best = i;
+                    most = s.queued.size();
+                }
+            }
+            if (best >= 0) {
+                Slab& s = slabs_[best];
+                s.held = true;
+                s.taken.clear();
+                s.taken.swap(s.queued);
+                return best;
+            }
+            if (idle) {
+                changed_.notify_all();
+                return -1;
+            }
+            changed_.wait(lock);
+        }
+    }
+
+    // Ends the turn on `slab`: what it handed on joins the queues. Returns the share of starts passed.
+    float release(int slab)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Slab& s = slabs_[slab];
+        for (int to = 0; to < plan_.count; ++to) {
+            std::vector<Item>& out = s.out[to];
+            slabs_[to].queued.insert(slabs_[to].queued.end(), out.begin(), out.end());
+            out.clear();
+        }
+        s.held = false;
+        changed_.notify_all();
+        int64_t passed = 0;
+        for (int i = 0; i < plan_.count; ++i)
+            passed += static_cast<int64_t>(plan_.first(i + 1) - plan_.first(i)) *
+                      std::min(slabs_[i].block, plan_.rowLength) / std::max(plan_.rowLength, 1);
+        return static_cast<float>(passed) / static_cast<float>(std::max(plan_.frameRows, 1));
+    }
+
+    const SlabWalk<Item>& plan_;
+    std::vector<Slab> slabs_;
+    MP_TaskFunc worker_ = nullptr;
+    TaskFuncParams tmpl_{};
+    std::thread::id driver_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool cancelled_ = false;
+};
 
 }  // namespace glow

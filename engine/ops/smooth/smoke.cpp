@@ -36,7 +36,7 @@ struct Wisp {
     float p0 = 0.0f, p1 = 0.0f, v0 = 0.0f, v1 = 0.0f, w = 0.0f, age = 0.0f, ageStep = 0.0f;
     int left = 0;
 };
-using Slabs = glow::SlabWalk<Wisp>;
+using Slabs = glow::SlabQueues<Wisp>;
 
 struct State : MP_BandState {
     const unsigned short* field = nullptr;        // smoothed glow field, image layout
@@ -51,7 +51,7 @@ struct State : MP_BandState {
     int cap = 0;
     bool shapes = false;
     bool vector = false;   // wisps walked eight at a time
-    Slabs* slabs = nullptr;  // the slab walk's schedule, when the wisps are walked in slabs
+    Slabs* slabs = nullptr;  // the slab walk's queues while it runs
     bool runSums = false;  // a run's additions on one pixel summed in double first (test switch)
 };
 
@@ -203,156 +203,13 @@ MP_TARGET_AVX2 inline __m256i unitLanes(__m256 x, __m256& fits)
     return _mm256_sub_epi32(_mm256_cvttps_epi32(whole), _mm256_castps_si256(up));
 }
 
-// Additions outside the region's window, gathered and added to the shared cells atomically in batches: the
-// cells of a batch are fetched a few additions ahead, so the atomic additions seldom wait on memory and the
-// walk never waits on one.
-class FarAdds {
-public:
-    explicit FarAdds(int64_t* cells) : cells_(cells) {}
-    ~FarAdds() { flush(); }
-    FarAdds(const FarAdds&) = delete;
-    FarAdds& operator=(const FarAdds&) = delete;
-    void add(uint32_t pixel, int64_t units)
-    {
-        pixels_[count_] = pixel;
-        units_[count_] = units;
-        if (++count_ == kSize)
-            flush();
-    }
-    void flush()
-    {
-        constexpr int kAhead = 16;
-        for (int i = 0; i < count_; ++i) {
-            if (i + kAhead < count_)
-                __builtin_prefetch(cells_ + pixels_[i + kAhead], 1);
-            std::atomic_ref<int64_t>(cells_[pixels_[i]]).fetch_add(units_[i], std::memory_order_relaxed);
-        }
-        count_ = 0;
-    }
-
-private:
-    static constexpr int kSize = 512;
-    int64_t* cells_;
-    int count_ = 0;
-    uint32_t pixels_[kSize];
-    int64_t units_[kSize];
-};
-
-// Walks every wisp next(Streak&) hands out, Groups sets of eight side by side, with the plain walk's steps:
-// stop outside the frame or when the budget is spent, add age * weight in fixed point at pixel
-// trunc(p1) * rowLength + trunc(p0), pull, weight *= decay, age += its step, position += velocity. The
-// lanes whose pixel lies in the region's window and whose units fit 32 bits add without a branch of their
-// own (every other lane adds 0 to the window's first cell); those others then add one by one, outside the
-// window through FarAdds.
-template <int Groups, class Next>
-MP_TARGET_AVX2 void walkWisps(const glow::LaneFrame& f, const FlowPull& pull, Next&& next)
-{
-    constexpr int L = 8 * Groups;
-    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], age[L], ageStep[L];
-    alignas(32) int left[L], alive[L];
-    alignas(32) int units[8], offsets[8];
-    alignas(32) float added[8];
-    int lanesLive = 0;
-
-    auto take = [&](int l) {
-        glow::Streak s;
-        const bool got = next(s);
-        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.weight;
-        age[l] = s.c[0], ageStep[l] = s.delta[0];
-        left[l] = got ? s.steps : INT_MAX;
-        alive[l] = got ? -1 : 0;
-        lanesLive += got ? 1 : 0;
-    };
-    for (int l = 0; l < L; ++l)
-        take(l);
-
-    const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
-    // the last positions of a pixel inside the frame
-    const __m256 last0 = _mm256_set1_ps(f.extent0 - 1.0f), last1 = _mm256_set1_ps(f.extent1 - 1.0f);
-    const __m256 decay = _mm256_set1_ps(f.decay);
-    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
-    const __m256i signBit = _mm256_set1_epi32(INT_MIN);
-    const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
-    // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
-    const __m256i windowEnd = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(f.cells.count)), signBit);
-    // Without a window every lane adds 0 to a spare cell.
-    int64_t spare = 0;
-    int64_t* const own = f.cells.own ? f.cells.own : &spare;
-    FarAdds far(f.cells.cells);
-    while (lanesLive > 0) {
-        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], A[Groups], D[Groups];
-        __m256i left8[Groups], live[Groups], going[Groups];
-        for (int g = 0; g < Groups; ++g) {
-            const int o = 8 * g;
-            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
-            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
-            W[g] = _mm256_load_ps(w + o), A[g] = _mm256_load_ps(age + o), D[g] = _mm256_load_ps(ageStep + o);
-            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
-            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
-        }
-        for (;;) {
-            bool ended = false;
-            for (int g = 0; g < Groups; ++g) {
-                going[g] = fire::goingLanes(P0[g], P1[g], extent0, extent1, left8[g]);
-                ended = ended || !_mm256_testc_si256(going[g], live[g]);
-            }
-            if (ended)
-                break;
-            for (int g = 0; g < Groups; ++g) {
-                const __m256i at = fire::pixelLanes(P0[g], P1[g], rowLength);
-                const __m256 deposit = _mm256_mul_ps(A[g], W[g]);
-                __m256 fits;
-                const __m256i u = unitLanes(deposit, fits);
-                const __m256i inWindow = _mm256_sub_epi32(at, windowFirst);
-                const __m256i owned = _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit));
-                const __m256i near = _mm256_and_si256(_mm256_and_si256(owned, _mm256_castps_si256(fits)), live[g]);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(inWindow, near));
-                _mm256_store_si256(reinterpret_cast<__m256i*>(units), _mm256_and_si256(u, near));
-                for (int l = 0; l < 8; ++l)
-                    own[offsets[l]] += units[l];
-                const __m256i rest = _mm256_andnot_si256(near, live[g]);
-                if (!_mm256_testz_si256(rest, rest)) {
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
-                    _mm256_store_ps(added, deposit);
-                    for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(rest)); e; e &= e - 1) {
-                        const int l = __builtin_ctz(e);
-                        const uint32_t pixel = static_cast<uint32_t>(offsets[l]);
-                        const int64_t n = glow::fixedUnits(added[l]);
-                        if (pixel - f.cells.first < f.cells.count)
-                            own[pixel - f.cells.first] += n;
-                        else
-                            far.add(pixel, n);
-                    }
-                }
-                fetchAhead(pull.flow, f.cells, P0[g], P1[g], V0[g], V1[g], last0, last1, rowLength);
-                pull(at, live[g], A[g], V0[g], V1[g]);
-                W[g] = _mm256_mul_ps(W[g], decay);
-                A[g] = _mm256_add_ps(A[g], D[g]);
-                P0[g] = _mm256_add_ps(P0[g], V0[g]);
-                P1[g] = _mm256_add_ps(P1[g], V1[g]);
-                left8[g] = _mm256_sub_epi32(left8[g], _mm256_set1_epi32(1));
-            }
-        }
-        for (int g = 0; g < Groups; ++g) {
-            const int o = 8 * g;
-            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
-            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
-            _mm256_store_ps(w + o, W[g]), _mm256_store_ps(age + o, A[g]);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
-        }
-        for (int g = 0; g < Groups; ++g)
-            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
-                 e &= e - 1) {
-                --lanesLive;
-                take(8 * g + __builtin_ctz(e));
-            }
-    }
-}
-
-// walkWisps confined to one slab of the traced frame (slabwalk.h): the slab's task alone adds into its
-// cells, so every lane adds with a plain addition (a lane without a wisp adds 0 to the slab's first cell,
-// a lane whose units do not fit 32 bits adds its own afterwards). A wisp that steps into another slab while
-// inside the frame with steps left goes to leave(const Wisp&) as it stands.
+// Walks every wisp next(Wisp&) hands out in one slab of the traced frame (slabwalk.h), Groups sets of eight
+// side by side, with the plain walk's steps: stop outside the slab or when the budget is spent, add age *
+// weight in fixed point at pixel trunc(p1) * rowLength + trunc(p0), pull, weight *= decay, age += its step,
+// position += velocity. The slab's task alone adds into its cells, so every lane adds with a plain addition
+// (a lane without a wisp adds 0 to the slab's first cell, a lane whose units do not fit 32 bits adds its own
+// afterwards). A wisp that steps into another slab while inside the frame with steps left goes to
+// leave(const Wisp&) as it stands.
 template <int Groups, class Next, class Leave>
 MP_TARGET_AVX2 void walkWispSlab(const fire::SlabFrame& f, const FlowPull& pull, Next&& next, Leave&& leave)
 {
@@ -457,19 +314,12 @@ MP_TARGET_AVX2 void walkWispSlab(const fire::SlabFrame& f, const FlowPull& pull,
 
 constexpr int kWispGroups = 2;
 
-// The wisps of one slab's share of a wave (slabwalk.h).
+// The wisps of one turn on a slab (slabwalk.h).
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    glow::SlabTask<Wisp> task(*s.slabs, t.band_index);
-    fire::SlabFrame frame;
-    frame.cells = s.cells;
-    frame.rowLength = s.height;
-    frame.extent0 = static_cast<float>(s.height);
-    frame.extent1 = static_cast<float>(s.width);
-    frame.first1 = static_cast<float>(task.firstRow());
-    frame.end1 = static_cast<float>(task.endRow());
-    frame.decay = s.decay;
+    Slabs::Turn task(*s.slabs, t.band_index);
+    const fire::SlabFrame frame = fire::slabFrame(s.cells, s.height, s.width, task.firstRow(), task.endRow(), s.decay);
     FlowPull pull;
     pull.flow = s.flow;
     auto start = [&s](int a, int b, Wisp& wisp) {
@@ -484,37 +334,12 @@ MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
         frame, pull, [&](Wisp& wisp) { return task.next(wisp, start); },
         [&](const Wisp& wisp) { task.leave(wisp, wisp.p1); });
 }
-
-// The wisps of the band's traced rows, eight at a time, in the plain order of starts.
-MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
-{
-    const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.height, s.width, s.decay);
-    FlowPull pull;
-    pull.flow = s.flow;
-    int a = 0, b = t.first_row + (t.first_row & 1);
-    walkWisps<kWispGroups>(frame, pull, [&](glow::Streak& g) {
-        for (; b < t.end_row; b += 2, a = 0)
-            while (a < s.height) {
-                const int at = a;
-                a += 2;
-                if (begin(s, at, b, g))
-                    return true;
-            }
-        return false;
-    });
-}
 #endif
 
-// Wisps start at every second traced column and every second traced row.
+// The plain walk: wisps start at every second traced column and every second traced row.
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-#if MP_HAVE_VECTOR_KERNELS
-    if (s.vector) {
-        laneRows(s, t);
-        return;
-    }
-#endif
     const glow::CellTarget target = glow::cellTarget(s.owned, t);
     for (int b = t.first_row + (t.first_row & 1); b < t.end_row; b += 2)
         for (int a = 0; a < s.height; a += 2)
@@ -647,20 +472,23 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.runSums = runSumsForTests.load(std::memory_order_relaxed);
     s.vector = !s.runSums && MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
 #if MP_HAVE_VECTOR_KERNELS
-    Slabs slabs;
     if (s.vector) {
         // The density is read as the shared cells alone.
         s.owned.cells = cells;
         s.owned.channels = 1;
         s.owned.rowLength = height;
         s.owned.rows = width;
-        s.slabs = &slabs;
-        slabs.setUp(width, height, 2, 2);
-        if (int code = glow::runSlabWaves(slabs, slabBand, MP_FrameTask(s)); code != MP_SUCCESS)
+        glow::SlabWalk<Wisp> plan;
+        plan.setUp(width, height, 2, 2);
+        Slabs queues(plan);
+        s.slabs = &queues;
+        const int code = queues.run(slabBand, MP_FrameTask(s));
+        s.slabs = nullptr;
+        if (code != MP_SUCCESS)
             return code;
     }
 #endif
-    if (!s.slabs) {
+    if (!s.vector) {
         // The plain walk: most wisps stay within a few hundred traced rows of their start; two regions a
         // worker, and the workers do not wait for each other between batches, so a worker whose slice was
         // cheap takes another at once. Slices of some tens of rows keep the flow a slice's wisps cross in the
