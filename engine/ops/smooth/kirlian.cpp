@@ -6,12 +6,14 @@
 // additions on a pixel in float runs of at most 64 steps and hands each run to the cells in fixed point.
 // With AVX2 the streaks are walked eight at a time with the plain walk's bits; the runs the lanes hand on
 // are queued and added a few hundred at a time. Bent streaks wander far, so they are walked slab by slab of
-// rows (slabwalk.h) and no run needs an atomic addition.
+// rows (slabwalk.h) and no run needs an atomic addition; each pixel's pull on them sits beside its cells, so
+// a step waits on one cache line, and six sets of lanes walk side by side to keep many such waits in flight.
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -30,11 +32,19 @@ constexpr int kStepCap = 5000;
 
 using Slabs = glow::SlabWalk<fire::Flame>;
 
+// Values a pixel in the slab walk's cells: its three sums, then its pull on the streaks.
+constexpr int kRecord = 4;
+
+// Streaks without turbulence and pull (cohesion kappa, turbulence tau) keep their first direction.
+inline bool straightStreaks(float kappa, float tau) { return std::fabs(kappa) < 0.001f && tau < 0.001f; }
+
 struct State : MP_BandState {
     const unsigned short* softened = nullptr;
     const unsigned short* field = nullptr;
     const short* turbulence = nullptr;
-    glow::OwnedCells owned;  // the cells (three per pixel) and the tracing regions' own windows of them
+    // The cells and the tracing regions' own windows of them: three values a pixel, or four where the slab
+    // walk keeps a pixel's pull on the streaks in the fourth (kRecord).
+    glow::OwnedCells owned;
     float decay = 0.0f, power = 0.0f, tau = 0.0f, kappa = 0.0f, step = 0.0f, original = 1.0f;
     float tint[3] = {1.0f, 1.0f, 1.0f};
     float quarterArea = 1.0f;  // (w h)^(1/4)
@@ -42,10 +52,8 @@ struct State : MP_BandState {
     bool shapes = false;
     bool vector = false;  // streaks walked eight at a time
     Slabs* slabs = nullptr;  // the slab walk's schedule, when bent streaks are walked in slabs
-    float* pulls = nullptr;  // ... and what a pixel adds to dx and dy there, two floats a pixel
 
-    // Streaks without turbulence and pull keep their first direction.
-    bool straight() const { return std::fabs(kappa) < 0.001f && tau < 0.001f; }
+    bool straight() const { return straightStreaks(kappa, tau); }
 };
 
 // The streak from pixel (x, y) at its first step; false when it takes none.
@@ -222,23 +230,24 @@ struct RunQueue {
     alignas(32) int pixel[kSize + 8] = {};
     alignas(32) float sum[3][kSize + 8] = {};
 
-    // Adds the first n runs to the cells, eight at a time without a branch per run where all of them fall in
-    // the region's own window short of its last pixel: each run's cell takes one 256-bit addition of four
-    // values whose fourth, 0, lands on the next pixel's first value, still the window's own (a lane past n
-    // adds 0 to the window's first two cells).
+    // Adds the first n runs to the cells of Stride values a pixel, eight at a time without a branch per run
+    // where all of them fall in the region's own window: each run's cell takes one 256-bit addition of four
+    // values whose fourth is 0. With three values a pixel that 0 lands on the next pixel's first value, so the
+    // window's last pixel takes the other way; a lane past n adds 0 to the window's first cells.
+    template <int Stride>
     MP_TARGET_AVX2 void flush(const glow::CellTarget& target, int n)
     {
         alignas(32) int64_t units[3][8];
         alignas(32) int offsets[8];
         const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), signBit = _mm256_set1_epi32(INT_MIN);
         const __m256i first = _mm256_set1_epi32(static_cast<int>(target.first));
-        // inWindow < count - 1, unsigned, as a signed comparison of both with the sign bit flipped
-        const uint32_t quadCells = target.count > 0 ? target.count - 1 : 0;
+        // inWindow < quadCells, unsigned, as a signed comparison of both with the sign bit flipped
+        const uint32_t quadCells = Stride == 4 || target.count == 0 ? target.count : target.count - 1;
         const __m256i end = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(quadCells)), signBit);
         for (int i = 0; i < n; i += 8) {
             // The cells of the runs two groups on are fetched while this group adds (a prefetch never faults).
             for (int l = 16; l < 24; ++l)
-                __builtin_prefetch(target.cells + 3 * static_cast<size_t>(static_cast<uint32_t>(pixel[std::min(i + l, n - 1)])), 1);
+                __builtin_prefetch(target.cells + Stride * static_cast<size_t>(static_cast<uint32_t>(pixel[std::min(i + l, n - 1)])), 1);
             __m256d fitsLow = _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), fitsHigh = fitsLow;
             __m256i low[3], high[3];
             for (int k = 0; k < 3; ++k) {
@@ -252,7 +261,8 @@ struct RunQueue {
             const int owned =
                 _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(end, _mm256_xor_si256(inWindow, signBit))));
             if ((((owned & fits) | ~_mm256_movemask_ps(_mm256_castsi256_ps(valid))) & 0xFF) == 0xFF) {
-                const __m256i offset = _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow));
+                const __m256i offset = Stride == 4 ? _mm256_slli_epi32(inWindow, 2)
+                                                   : _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow));
                 _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_and_si256(offset, valid));
                 const __m256i validLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(valid));
                 const __m256i validHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(valid, 1));
@@ -269,7 +279,7 @@ struct RunQueue {
             }
             for (int l = 0; l < std::min(8, n - i); ++l)
                 for (int k = 0; k < 3; ++k)
-                    target.add(static_cast<uint32_t>(pixel[i + l]), 3, k,
+                    target.add(static_cast<uint32_t>(pixel[i + l]), Stride, k,
                                fits >> l & 1 ? units[k][l] : runUnits(sum[k][i + l]));
         }
     }
@@ -412,11 +422,11 @@ MP_TARGET_AVX2 void walkLanes(const glow::LaneFrame& f, const Pull& pull, Next&&
             take(l);
         }
         if (queued > RunQueue::kSize - 16) {
-            queue.flush(f.cells, queued);
+            queue.flush<3>(f.cells, queued);
             queued = 0;
         }
     }
-    queue.flush(f.cells, queued);
+    queue.flush<3>(f.cells, queued);
 }
 
 // The arrays of eight lanes between walks: what LaneRegisters holds, and which lanes have a streak.
@@ -470,7 +480,7 @@ MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Nex
     glow::CellTarget cells;
     cells.cells = f.cells;
     cells.first = static_cast<uint32_t>(static_cast<size_t>(f.first1) * f.rowLength);
-    cells.own = f.cells + 3 * static_cast<size_t>(cells.first);
+    cells.own = f.cells + kRecord * static_cast<size_t>(cells.first);
     cells.count = static_cast<uint32_t>(static_cast<size_t>(f.end1 - f.first1) * f.rowLength);
     while (lanesLive > 0) {
         LaneRegisters r[Groups];
@@ -529,11 +539,11 @@ MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Nex
             }
         }
         if (queued > kQueueFull) {
-            queue.flush(cells, queued);
+            queue.flush<kRecord>(cells, queued);
             queued = 0;
         }
     }
-    queue.flush(cells, queued);
+    queue.flush<kRecord>(cells, queued);
 }
 
 // Straight streaks sixteen at a time, as walkLanes walks them eight at a time: every lane takes the float
@@ -635,11 +645,11 @@ MP_TARGET_AVX512 void walkStraight16(const glow::LaneFrame& f, Next&& next)
             take(l);
         }
         if (queued > RunQueue::kSize - 32) {
-            queue.flush(f.cells, queued);
+            queue.flush<3>(f.cells, queued);
             queued = 0;
         }
     }
-    queue.flush(f.cells, queued);
+    queue.flush<3>(f.cells, queued);
 }
 
 // The streaks of the band's rows, started block by block of kBlockColumns columns: the streaks of
@@ -688,27 +698,48 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull
 
 #endif
 
-// What trace() adds to dx and dy at each pixel of rows first_row..end_row - 1, for the slab walk's table.
-void pullBand(TaskFuncParams t)
+// The slab walk's records of rows first_row..end_row - 1: per pixel its three cells, cleared, and in the
+// fourth value what trace() adds to dx and dy there, two floats. A streak reads the pull of the pixel whose
+// cells its run will add to, so one cache line serves both.
+void recordBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     for (size_t at = static_cast<size_t>(t.first_row) * s.width; at < static_cast<size_t>(t.end_row) * s.width; ++at) {
         const short* turb = s.turbulence + 2 * at;
         const unsigned short* fa = s.field + 3 * at;
-        s.pulls[2 * at] = turb[0] * s.tau / 65535.0f + (fa[0] - glow::kNeutral) * s.kappa / 65535.0f;
-        s.pulls[2 * at + 1] = turb[1] * s.tau / 65535.0f + (fa[2] - glow::kNeutral) * s.kappa / 65535.0f;
+        const float pull[2] = {turb[0] * s.tau / 65535.0f + (fa[0] - glow::kNeutral) * s.kappa / 65535.0f,
+                               turb[1] * s.tau / 65535.0f + (fa[2] - glow::kNeutral) * s.kappa / 65535.0f};
+        int64_t* record = s.owned.cells + kRecord * at;
+        record[0] = record[1] = record[2] = 0;
+        std::memcpy(record + 3, pull, sizeof pull);
     }
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// The pull of the table on eight streaks: dx gains the first value of a pixel, dy the second.
-struct TablePull {
-    fire::PairPull pairs;
-    MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& dx, __m256& dy) const { pairs(at, live, dy, dx); }
+// The pull of the records on eight streaks: dx gains the first float of a pixel's fourth value, dy the
+// second.
+struct RecordPull {
+    const int64_t* records = nullptr;
+    MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& dx, __m256& dy) const
+    {
+        // The pixels go through memory: eight scalar loads take less of the vector units than extractions.
+        alignas(32) uint32_t pixel[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(pixel), _mm256_and_si256(at, live));
+        __m128 pairs[4];  // pixels 2i and 2i + 1
+        for (int i = 0; i < 4; ++i) {
+            const auto* a = reinterpret_cast<const __m128i*>(records + kRecord * static_cast<size_t>(pixel[2 * i]) + 3);
+            const auto* b = reinterpret_cast<const __m128i*>(records + kRecord * static_cast<size_t>(pixel[2 * i + 1]) + 3);
+            pairs[i] = _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(a), _mm_loadl_epi64(b)));
+        }
+        const __m256 even = _mm256_set_m128(pairs[2], pairs[0]), odd = _mm256_set_m128(pairs[3], pairs[1]);
+        dx = _mm256_add_ps(dx, _mm256_shuffle_ps(even, odd, 0x88));
+        dy = _mm256_add_ps(dy, _mm256_shuffle_ps(even, odd, 0xDD));
+    }
 };
 
-// Sets of eight bent streaks walked side by side.
-constexpr int kSlabGroups = 2;
+// Sets of eight bent streaks walked side by side: a step mostly waits on its pixel's record in memory, and
+// six sets keep that many waits in flight (more cost more spilled registers than they hide).
+constexpr int kSlabGroups = 6;
 
 // The bent streaks of one slab's share of a wave (slabwalk.h), started in blocks of kBlockColumns columns.
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
@@ -723,8 +754,8 @@ MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
     frame.first1 = static_cast<float>(task.firstRow());
     frame.end1 = static_cast<float>(task.endRow());
     frame.decay = s.decay;
-    TablePull pull;
-    pull.pairs.pairs = s.pulls;
+    RecordPull pull;
+    pull.records = s.owned.cells;
     auto start = [&s](int x, int y, fire::Flame& f) {
         glow::Streak g;
         if (!begin(s, x, y, g))
@@ -778,14 +809,17 @@ void streakBand(TaskFuncParams t)
 // merged into the cells first.
 class Layer {
 public:
-    explicit Layer(const State& s) : s_(s), cells_(std::make_unique<int64_t[]>(3 * static_cast<size_t>(s.width))) {}
+    explicit Layer(const State& s)
+        : s_(s), cells_(std::make_unique<int64_t[]>(static_cast<size_t>(s.owned.channels) * s.width))
+    {
+    }
     void operator()(int x, int y, float* r)
     {
         if (y != row_)
             gather(y);
         const size_t at = static_cast<size_t>(y) * s_.width + x;
         const unsigned short* soft = s_.softened + 3 * at;
-        const int64_t* cell = cells_.get() + 3 * x;
+        const int64_t* cell = cells_.get() + static_cast<size_t>(s_.owned.channels) * x;
         for (int k = 0; k < 3; ++k) {
             const float v = s_.original * soft[k] * MP_INV65535 + glow::accumulated(cell[k]);
             r[k] = v < 1.0f ? v : 1.0f;  // as std::fmin(1, v), without the library call
@@ -799,7 +833,7 @@ private:
         const int64_t* parts[1 + glow::OwnedCells::kMaxRegions];
         const int n = glow::rowParts(s_.owned, y, parts);
         int64_t* out = cells_.get();
-        const size_t count = 3 * static_cast<size_t>(s_.width);
+        const size_t count = static_cast<size_t>(s_.owned.channels) * s_.width;
         std::copy(parts[0], parts[0] + count, out);
         for (int p = 1; p < n; ++p)
             for (size_t i = 0; i < count; ++i)
@@ -839,7 +873,22 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     glow::ProgressSplit progress;
     auto* softened = static_cast<unsigned short*>(glow::workBlock(glow::Block::Working, pixels * 6));
     auto* field = softened ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Field, pixels * 6)) : nullptr;
-    auto* cells = field ? static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 24)) : nullptr;
+    const float b = 1.0f - 2.0f * glow::slider(params, 4);
+    const float sign = b > 0.0f ? 1.0f : (b < 0.0f ? -1.0f : 0.0f);
+    const float kappa = -0.05f * sign * (2.0f * glow::slider(params, 5) - 1.0f);
+    const float tau = glow::slider(params, 6) * 0.02f;
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height) &&
+                        !doubleRuns.load(std::memory_order_relaxed);
+    // Bent streaks wander far: walked eight at a time, they go slab by slab of rows, so no step needs an
+    // atomic addition, with each pixel's pull kept beside its cells (without that memory they take the
+    // regions' walk).
+    bool slabbed = MP_HAVE_VECTOR_KERNELS && vector && !straightStreaks(kappa, tau);
+    int64_t* cells = nullptr;
+    if (field && slabbed)
+        cells = static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 8 * kRecord));
+    slabbed = cells != nullptr;
+    if (field && !cells)
+        cells = static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 24));
     if (!cells)
         return glow::failure(MP_OUTOFMEMORY);
 
@@ -861,10 +910,9 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, softened, field, params, &plane) !=
         MP_SUCCESS)
         return glow::failure(MP_OUTOFMEMORY);
-    glow::clearCells(cells, pixels * 3);
+    if (!slabbed)
+        glow::clearCells(cells, pixels * 3);
 
-    const float b = 1.0f - 2.0f * glow::slider(params, 4);
-    const float sign = b > 0.0f ? 1.0f : (b < 0.0f ? -1.0f : 0.0f);
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.softened = softened;
     s.field = field;
@@ -872,8 +920,8 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.power = glow::slider(params, 2) * 0.012f / std::sqrt(psf) + 0.001f;
     s.original = glow::slider(params, 3);
     s.step = 5.0f * b;
-    s.kappa = -0.05f * sign * (2.0f * glow::slider(params, 5) - 1.0f);
-    s.tau = glow::slider(params, 6) * 0.02f;
+    s.kappa = kappa;
+    s.tau = tau;
     // The luminance plane is done with: the turbulence field takes its place where the streaks bend. Straight
     // streaks never read it, but the generator moves on by its draws all the same.
     short* turbulence = s.straight() ? nullptr : reinterpret_cast<short*>(plane);
@@ -883,19 +931,15 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, kStepCap);
     s.shapes = params->geometry_needed != 0;
-    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height) &&
-               !doubleRuns.load(std::memory_order_relaxed);
+    s.vector = vector;
 #if MP_HAVE_VECTOR_KERNELS
-    // Bent streaks wander far: they are walked slab by slab of rows, so no step needs an atomic addition, and
-    // read their pulls from a table (without its memory they take the regions' walk).
     Slabs slabs;
-    s.pulls = s.vector && !s.straight() ? static_cast<float*>(glow::workBlock(glow::Block::Floats, pixels * 8)) : nullptr;
-    if (s.pulls) {
-        MP_FrameRunRows(pullBand, MP_FrameTask(s), height, MP_FrameBandCount());
+    if (slabbed) {
         s.owned.cells = cells;
-        s.owned.channels = 3;
+        s.owned.channels = kRecord;
         s.owned.rowLength = width;
         s.owned.rows = height;
+        MP_FrameRunRows(recordBand, MP_FrameTask(s), height, MP_FrameBandCount());
         s.slabs = &slabs;
         slabs.setUp(height, width, 1, 1);
         slabs.blockWidth = kBlockColumns;
