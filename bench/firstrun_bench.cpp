@@ -1,7 +1,8 @@
 // First runs against repeated ones. BM_FirstRun/<case>/<ready> sets up a picture as the program does
 // (the render's working buffer prepared at the picture's size, which readies the work memory for that
 // size), then times eight runs of one job: the counters first_ms (the first run), warm_ms (the median of
-// the other seven) and setup_ms (the preparation). ready 0 lets the allocator keep nothing after the
+// the other seven) and setup_ms (the preparation), and first_faults and warm_faults, the page faults of
+// the first run and the median of the others'. ready 0 lets the allocator keep nothing after the
 // preparation, as before work memory was readied per picture size. Cases: 0 Gauss smoothing at 0.1 on
 // the 24-megapixel image, 1 one box blur pass of radius 100 on it, 2 the ten-operator render (kept steps
 // dropped before each run) at the main window's preview size of that image, 1224 x 816, 3 the RAW
@@ -20,6 +21,8 @@
 
 #include "bench_image.h"
 #include "bench_raw_record.h"
+#include <sys/resource.h>
+
 #include "engine/core/boxblur.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
@@ -36,6 +39,22 @@ namespace {
 double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Page faults the process has taken so far that read nothing from disk: each one a fresh page touched.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The median of the values after the first; 0 when there are none.
+double medianAfterFirst(const std::vector<double>& values)
+{
+    std::vector<double> rest(values.begin() + 1, values.end());
+    std::sort(rest.begin(), rest.end());
+    return rest.empty() ? 0.0 : rest[rest.size() / 2];
 }
 
 void BM_FirstRun(benchmark::State& state)
@@ -71,24 +90,30 @@ void BM_FirstRun(benchmark::State& state)
                                                    img.width, img.height, -1, 0.0f, 1.0f, 1.0f);
         };
     } else {
+        // The stack's records come from the catalogue before the timing, as the program holds them
+        // before it renders: the runs time the render alone.
+        CPostProcessing& stack = bench::TenOperators();
         run = [&] {
             DropRenderSteps();
             PrepareWorkBuffer(img.pixels.data(), img.width, img.height, img.width, img.height, false);
-            bench::TenOperators().Process(img.width, img.height, false);
+            stack.Process(img.width, img.height, false);
         };
     }
     std::vector<double> times;
+    std::vector<double> faults;
     for (auto _ : state) {
+        const long faultsBefore = minorFaults();
         const auto start = std::chrono::steady_clock::now();
         run();
         benchmark::ClobberMemory();
         times.push_back(msSince(start));
+        faults.push_back(double(minorFaults() - faultsBefore));
     }
-    std::vector<double> warm(times.begin() + 1, times.end());
-    std::sort(warm.begin(), warm.end());
     state.counters["first_ms"] = times.front();
-    state.counters["warm_ms"] = warm.empty() ? 0.0 : warm[warm.size() / 2];
+    state.counters["warm_ms"] = medianAfterFirst(times);
     state.counters["setup_ms"] = setup;
+    state.counters["first_faults"] = faults.front();
+    state.counters["warm_faults"] = medianAfterFirst(faults);
     bench::setMegapixels(state, img.width, img.height);
     FreeWorkBuffers();
     OpenCLManager::deleteInstance();
