@@ -76,12 +76,31 @@ TaskGroup& sharedGroup(int group)
 
 TaskGroup& groupFor(int group) { return group == 0 ? defaultGroup() : sharedGroup(group); }
 
+// Clears the upper halves of the vector registers before a band. While earlier code on the thread left
+// them holding data (a library routine, or the creating thread, whose registers a new thread starts
+// with), the bands built for the baseline processor pay a transition penalty on their vector
+// instructions: the value tables of the first render after start-up took four to six times as long as
+// in the renders after it. Nothing on a processor without AVX.
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void zeroUpperAvx() { __builtin_ia32_vzeroupper(); }
+
+void clearUpperVectors()
+{
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
+    if (avx)
+        zeroUpperAvx();
+}
+#else
+void clearUpperVectors() {}
+#endif
+
 // One band on the thread pool, working with the value tables of the run that launched it.
 QFuture<void> pooled(MP_TaskFunc worker, const TaskFuncParams& band)
 {
     MP_RunTables* const tables = MP_runTables;
     return QtConcurrent::run(QThreadPool::globalInstance(), [worker, band, tables] {
         const MP_RunTablesScope scope(tables);
+        clearUpperVectors();
         worker(band);
     });
 }
@@ -173,6 +192,7 @@ private:
             // The claim succeeded on an unfinished launch, so its worker, bands and tables are still in place.
             {
                 const MP_RunTablesScope scope(tables_);
+                clearUpperVectors();
                 worker_(bands_[next]);
             }
             if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == count)
