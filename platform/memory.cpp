@@ -121,6 +121,25 @@ uint64_t keptLargeBytes()
     return b.keptBytes;
 }
 
+void faultInPages(void* block, uint64_t bytes)
+{
+    if (!block || bytes == 0)
+        return;
+    constexpr uintptr_t kPage = 4096;
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(block) & ~(kPage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes + kPage - 1) & ~(kPage - 1);
+#ifdef MADV_POPULATE_WRITE
+    if (madvise(reinterpret_cast<void*>(begin), static_cast<size_t>(end - begin), MADV_POPULATE_WRITE) == 0)
+        return;
+#endif
+    // A system without the advice: one byte of each page written back as it was.
+    const uintptr_t start = reinterpret_cast<uintptr_t>(block);
+    for (uintptr_t page = begin; page < end; page += kPage) {
+        auto* b = reinterpret_cast<volatile unsigned char*>(std::max(page, start));
+        *b = *b;
+    }
+}
+
 // Zeroed blocks come straight from the C library (never from the kept ones, whose pages hold old data)
 // and are not registered, so freeLarge hands them back to it.
 void* allocLargeZeroed(uint64_t bytes)

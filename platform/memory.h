@@ -20,6 +20,10 @@ void* allocLarge(uint64_t bytes);
 // C library's alignment only; its whole huge pages carry the advice. Release with freeLarge.
 void* allocLargeZeroed(uint64_t bytes);
 void freeLarge(void* block);
+// Faults in every page that holds part of [block, block + bytes) for writing, keeping what the pages hold,
+// so that later writes there take no page faults. Nothing else may write the range meanwhile. Nothing
+// for a null block.
+void faultInPages(void* block, uint64_t bytes);
 
 // Freed blocks of 2 MiB or more are kept, their pages already touched, up to this many bytes in all, and
 // handed out again to a request they hold (up to twice its size), so a work buffer freed and asked for

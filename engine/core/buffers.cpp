@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/core/codes.h"
+#include "engine/core/runtables.h"
 #include "engine/core/settings/video.h"
 #include "engine/core/tasks.h"
 #include "platform/memory.h"
@@ -168,6 +169,7 @@ int MP_ReserveWorkMemory(int width, int height, int images)
     const uint64_t bytes = checkedBytes(static_cast<uint64_t>(width), static_cast<uint64_t>(height), 6);
     if (bytes == 0)
         return MP_OUTOFMEMORY;
+    MP_ReadyRunTables();
     const uint64_t huge = platform::kHugePageBytes;
     if (bytes < huge)
         return MP_SUCCESS;  // small blocks come from the C library's heap, which keeps them itself
@@ -175,6 +177,14 @@ int MP_ReserveWorkMemory(int width, int height, int images)
     float totalMB = 0.0f, availableMB = 0.0f;
     MP_UI_GetSystemMemory(&totalMB, &availableMB);
     const uint64_t allowed = static_cast<uint64_t>(static_cast<double>(availableMB) * 1048576.0 / 4.0);
+    // The scratch comes first: a grown scratch leaves its old block to the kept ones.
+    const uint64_t scratchBytes = kReservedScratchImages * bytes;
+    if (MP_buffer_size < scratchBytes && scratchBytes <= allowed) {
+        void* grown = MP_GetBuffer(scratchBytes);
+        if (!grown)
+            return MP_OUTOFMEMORY;
+        MP_MT_TouchPages(grown, scratchBytes);
+    }
     const uint64_t asked = static_cast<uint64_t>(std::clamp(images, 1, kMaxReservedImages));
     const uint64_t wanted = std::min<uint64_t>(asked * capacity, allowed / capacity * capacity);
     if (wanted < capacity)

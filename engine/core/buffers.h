@@ -29,15 +29,18 @@ void MP_TrimBuffer(uint64_t keepBytes);
 
 // ---- Work memory of a picture size
 
-// Readies work memory for pictures of width × height: the allocator keeps freed blocks of that size for
-// the next request (platform::setKeptLargeBytes), and `images` blocks of one RGB48 image each (at most
-// kMaxReservedImages) are touched now, so the scratch buffer, the drivers' work blocks and the blurs'
-// images of the following runs take pages already faulted in. The kept amount only grows (a smaller size
-// keeps the larger reserve) and stays within a quarter of the memory available. Call it once per picture
-// size, before its first operators; an image below 2 MiB needs none (MP_SUCCESS, nothing kept). Returns
-// MP_SUCCESS, MP_NORESOLUTION for a size that is not positive, MP_OUTOFMEMORY when no block could be had
-// (whatever was touched stays kept).
+// Readies work memory for pictures of width × height: the scratch buffer grows to kReservedScratchImages
+// RGB48 images (the most the operators of a render ask for, but for a few) unless it holds that much,
+// the allocator keeps freed blocks of one image for the next request (platform::setKeptLargeBytes), and
+// `images` such blocks (at most kMaxReservedImages) are touched now, so the scratch, the drivers' work
+// blocks and the blurs' images of the following runs take pages already faulted in; the calling thread's
+// value tables are faulted in as well (MP_ReadyRunTables). The kept amount only grows (a smaller size
+// keeps the larger reserve) and, like the scratch, stays within a quarter of the memory available. Call
+// it once per picture size, before its first operators; an image below 2 MiB needs no blocks (MP_SUCCESS,
+// only the tables readied). Returns MP_SUCCESS, MP_NORESOLUTION for a size that is not positive,
+// MP_OUTOFMEMORY when no block could be had (whatever was touched stays kept).
 constexpr int kMaxReservedImages = 16;
+constexpr uint64_t kReservedScratchImages = 2;
 int MP_ReserveWorkMemory(int width, int height, int images);
 // Faults in the pages of a block just allocated (one byte written to each 4 KiB page), in bands on every
 // worker at once rather than page by page on the thread that first writes it. Nothing for a null block.

@@ -5,6 +5,8 @@
 #include <memory>
 #include <new>
 
+#include "platform/memory.h"
+
 namespace {
 
 // The built-in set: the tables of the first thread that runs operators (and of every thread before its
@@ -49,6 +51,8 @@ void MP_AdoptRunTables()
     adopted = true;
     MP_runTables = ownSet.get();
 }
+
+void MP_ReadyRunTables() { platform::faultInPages(MP_runTables, sizeof(MP_RunTables)); }
 
 int MP_RunLocalSlot()
 {

@@ -54,6 +54,11 @@ extern __thread MP_RunTables* MP_runTables __attribute__((tls_model("initial-exe
 // its own for every other); the engine run lock calls it when a thread enters its outermost run.
 void MP_AdoptRunTables();
 
+// Faults in the pages of the calling thread's current set, keeping its tables, so that the first runs
+// after it write their tables into pages already there: a fresh set's pages are touched only by the runs
+// that use them, one page fault a 4 KiB page.
+void MP_ReadyRunTables();
+
 // Makes `tables` current on the calling thread for its scope and restores the one before afterwards: the
 // task pool wraps every band in one, with the launching thread's set.
 class MP_RunTablesScope {

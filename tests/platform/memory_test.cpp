@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/memory.h"
 #include "platform/sysinfo.h"
@@ -92,6 +93,26 @@ TEST(PlatformMemory, ZeroedBlocksReadZeroAndStayUntouched)
     }
     EXPECT_EQ(platform::allocLargeZeroed(0), nullptr);
     EXPECT_EQ(platform::allocLargeZeroed(platform::kMaxAllocationBytes + 1), nullptr);
+}
+
+// Faulting in an untouched block makes it resident and changes no byte, also in the pages the range
+// only partly covers.
+TEST(PlatformMemory, FaultedInPagesKeepTheirBytes)
+{
+    const uint64_t bytes = uint64_t(32) << 20;
+    auto* block = static_cast<unsigned char*>(platform::allocLargeZeroed(bytes));
+    ASSERT_NE(block, nullptr);
+    const uint64_t marked[] = {0, 1, 4095, 4096, bytes / 2 + 7, bytes - 2, bytes - 1};
+    for (size_t k = 0; k < std::size(marked); ++k) block[marked[k]] = static_cast<unsigned char>(k + 1);
+    const uint64_t before = residentKiB();
+    platform::faultInPages(block + 1, bytes - 2);
+    EXPECT_GT(residentKiB(), before + bytes / 1024 / 2);
+    for (size_t k = 0; k < std::size(marked); ++k) EXPECT_EQ(block[marked[k]], k + 1) << marked[k];
+    uint64_t sum = 0;
+    for (uint64_t i = 8192; i < bytes / 2; i += 4093) sum += block[i];
+    EXPECT_EQ(sum, 0u);
+    platform::faultInPages(nullptr, bytes);
+    platform::freeLarge(block);
 }
 
 TEST(PlatformSysinfo, DiskSpaceOfRoot)

@@ -6,6 +6,7 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
+#include "engine/core/runtables.h"
 #include "engine/core/settings/video.h"
 #include "platform/memory.h"
 
@@ -119,6 +120,29 @@ TEST_F(Buffers, ReservedWorkMemoryComesBackToTheScratchOfThatSize)
     EXPECT_LT(platform::keptLargeBytes(), kept);
     MP_FreeBuffer();
     EXPECT_EQ(platform::keptLargeBytes(), kept);
+}
+
+TEST_F(Buffers, ReservedSizeReadiesTheScratchOnceAndKeepsTheValueTables)
+{
+    const int w = 700, h = 500;
+    const uint64_t image = uint64_t(w) * h * 6;
+    struct Case {
+        uint64_t held;  // scratch bytes before the reserve
+        uint64_t left;  // after it
+    } cases[] = {{0, kReservedScratchImages * image}, {image, kReservedScratchImages * image}, {3 * image, 3 * image}};
+    for (const Case& c : cases) {
+        MP_FreeBuffer();
+        if (c.held > 0) ASSERT_NE(MP_GetBuffer(c.held), nullptr);
+        for (int i = 0; i < MP_RunTables::kSize; ++i) MP_curveTable[i] = float(i) * 0.5f;
+        ASSERT_EQ(MP_ReserveWorkMemory(w, h, 4), MP_SUCCESS);
+        EXPECT_EQ(MP_buffer_size, c.left) << c.held;
+        // The operators' requests up to the readied size take the readied block.
+        void* readied = MP_GetBuffer(image);
+        EXPECT_EQ(MP_GetBuffer(kReservedScratchImages * image), readied) << c.held;
+        int changed = 0;
+        for (int i = 0; i < MP_RunTables::kSize; ++i) changed += MP_curveTable[i] != float(i) * 0.5f;
+        EXPECT_EQ(changed, 0) << c.held;
+    }
 }
 
 TEST_F(Buffers, MaskSetIsKeptWhenLargeEnoughAndRefilledOnReset)
