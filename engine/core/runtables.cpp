@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "platform/memory.h"
 
@@ -14,18 +16,56 @@ namespace {
 MP_RunTables builtIn;
 std::atomic<bool> builtInTaken{false};
 
+void destroySet(MP_RunTables* t)
+{
+    for (std::atomic<void*>& local : t->locals)
+        std::free(local.load());
+    t->~MP_RunTables();
+    std::free(t);
+}
+
+// Sets of threads that have ended, for the next threads that start runs (the RAW adjust window starts a
+// thread for every recalculation): their pages are already touched. Never destroyed, as threads may end
+// after the program's statics are gone.
+constexpr size_t kSpareSets = 4;
+struct SpareSets {
+    std::mutex mutex;
+    std::vector<MP_RunTables*> sets;
+};
+SpareSets& spareSets()
+{
+    static SpareSets* spares = new SpareSets;
+    return *spares;
+}
+
+MP_RunTables* takeSpareSet()
+{
+    SpareSets& spares = spareSets();
+    const std::lock_guard lock(spares.mutex);
+    if (spares.sets.empty())
+        return nullptr;
+    MP_RunTables* set = spares.sets.back();
+    spares.sets.pop_back();
+    return set;
+}
+
 struct FreeSet {
     void operator()(MP_RunTables* t) const
     {
-        for (std::atomic<void*>& local : t->locals)
-            std::free(local.load());
-        t->~MP_RunTables();
-        std::free(t);
+        SpareSets& spares = spareSets();
+        {
+            const std::lock_guard lock(spares.mutex);
+            if (spares.sets.size() < kSpareSets) {
+                spares.sets.push_back(t);
+                return;
+            }
+        }
+        destroySet(t);
     }
 };
 
-// The set of a thread other than the first, freed with the thread. calloc: the pages of the large tables
-// are only touched by the runs that use them.
+// The set of a thread other than the first, handed on to the spare sets when the thread ends. calloc: the
+// pages of the large tables are only touched by the runs that use them.
 thread_local std::unique_ptr<MP_RunTables, FreeSet> ownSet;
 thread_local bool adopted = false;
 
@@ -44,10 +84,14 @@ void MP_AdoptRunTables()
         MP_runTables = &builtIn;
         return;
     }
-    void* storage = std::calloc(1, sizeof(MP_RunTables));
-    if (!storage)
-        return;  // keeps the built-in set; the engine run lock still keeps runs apart
-    ownSet.reset(new (storage) MP_RunTables);  // default-initialised: the tables stay calloc's zeros
+    if (MP_RunTables* spare = takeSpareSet()) {
+        ownSet.reset(spare);
+    } else {
+        void* storage = std::calloc(1, sizeof(MP_RunTables));
+        if (!storage)
+            return;  // keeps the built-in set; the engine run lock still keeps runs apart
+        ownSet.reset(new (storage) MP_RunTables);  // default-initialised: the tables stay calloc's zeros
+    }
     adopted = true;
     MP_runTables = ownSet.get();
 }

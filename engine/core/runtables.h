@@ -2,10 +2,12 @@
 // The value tables an operator run fills from its controls and reads in its bands: curve tables, integer
 // curve tables, difference and window-weight tables. They belong to the run, not to the process. Each
 // thread that starts runs owns one set (the first such thread the built-in set, every other thread one of
-// its own, allocated at its first run and kept for its later runs), and the task pool hands the launching
-// thread's set to every band it starts, so bands fill and read the tables of the run that launched them.
-// Two runs on two threads therefore never share a table, and a thread's repeated runs reuse one set
-// without allocating.
+// its own, had at its first run and kept for its later runs: a set that a thread which has ended left
+// behind, its pages touched and its tables as that thread's runs left them, else a new one), and the
+// task pool hands the launching thread's set to every band it starts, so bands fill and read the tables
+// of the run that launched them. Two runs on two threads therefore never share a table, and a thread's
+// repeated runs, like the threads started one after another for single runs, reuse one set without
+// allocating.
 //
 // The names below (MP_curveTable ...) stand for the calling thread's current set: use them in drivers and
 // band workers as plain arrays. Outside any run a thread reads and writes its current set as well (the

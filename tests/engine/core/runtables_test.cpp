@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/curves.h"
@@ -116,6 +117,30 @@ TEST(RunTables, BandsFillTheTablesOfTheThreadThatLaunchedThem)
     EXPECT_FLOAT_EQ(filled[16384], 1.0f);
     for (int i = 0; i < MP_CURVE_TABLE_SIZE; i += 257)
         ASSERT_EQ(MP_curveTable[i], -2.0f) << i;
+}
+
+// A thread started after another one ended takes the set that one left, tables and all; a thread
+// starting while it runs gets another set.
+TEST(RunTables, AnEndedThreadsSetGoesToTheNextThreadOnly)
+{
+    MP_AdoptRunTables();  // this thread holds the built-in set or one of its own
+    auto adopted = [](float mark) {
+        MP_AdoptRunTables();
+        const float seen = MP_curveTable[100];
+        MP_curveTable[100] = mark;
+        return std::make_pair(MP_runTables, seen);
+    };
+    std::pair<MP_RunTables*, float> first, second, alongside;
+    std::thread([&] { first = adopted(3.0f); }).join();
+    std::thread([&] {
+        second = adopted(4.0f);
+        std::thread([&] { alongside = adopted(5.0f); }).join();
+    }).join();
+    EXPECT_NE(first.first, MP_runTables);
+    EXPECT_EQ(second.first, first.first);
+    EXPECT_EQ(second.second, 3.0f);
+    EXPECT_NE(alongside.first, second.first);
+    EXPECT_NE(alongside.first, MP_runTables);
 }
 
 // Tables that depend on no control: built once, the same storage and contents after a run that reads them.
