@@ -366,13 +366,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector) {
-        glow::SlabWalk<Flame> plan;
-        plan.setUp(width, height, 1, 1);
-        Slabs queues(plan);
-        s.slabs = &queues;
-        const int code = queues.run(slabBand, MP_FrameTask(s));
-        s.slabs = nullptr;
-        if (code != MP_SUCCESS)
+        if (int code = glow::walkSlabs<Flame>(s, slabBand, width, height, 1, 1); code != MP_SUCCESS)
             return code;
     }
 #endif

@@ -170,6 +170,84 @@ MP_TARGET_AVX2 inline __m256i slabLanes(__m256 p0, __m256 p1, __m256 extent0, __
     return _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left, _mm256_setzero_si256()));
 }
 
+// The registers of one set of eight lanes during a run of steps: position, velocity, weight, steps left,
+// the lanes that hold a streak and those of them that take another step.
+struct LaneSet {
+    __m256 p0, p1, v0, v1, w;
+    __m256i left, live, going;
+};
+
+// What a slab walk of Groups sets of eight lanes keeps of each lane between runs of steps: position,
+// velocity, weight, steps left and whether the lane holds a streak (-1) or idles (0); `live` counts the lanes
+// that hold one. A streak (Flame, smoke's Wisp) has the members p0, p1, v0, v1, w and left.
+template <int Groups>
+struct SlabLanes {
+    static constexpr int L = 8 * Groups;
+    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L];
+    alignas(32) int left[L], alive[L];
+    int live = 0;
+
+    // Lane l takes `item` when `got`, else idles.
+    template <class Item>
+    void take(int l, const Item& item, bool got)
+    {
+        p0[l] = item.p0, p1[l] = item.p1, v0[l] = item.v0, v1[l] = item.v1, w[l] = item.w;
+        left[l] = got ? item.left : INT_MAX;
+        alive[l] = got ? -1 : 0;
+        live += got ? 1 : 0;
+    }
+    MP_TARGET_AVX2 LaneSet load(int g) const
+    {
+        const int o = 8 * g;
+        LaneSet r;
+        r.p0 = _mm256_load_ps(p0 + o), r.p1 = _mm256_load_ps(p1 + o);
+        r.v0 = _mm256_load_ps(v0 + o), r.v1 = _mm256_load_ps(v1 + o), r.w = _mm256_load_ps(w + o);
+        r.left = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
+        r.live = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
+        r.going = r.live;
+        return r;
+    }
+    MP_TARGET_AVX2 void store(int g, const LaneSet& r)
+    {
+        const int o = 8 * g;
+        _mm256_store_ps(p0 + o, r.p0), _mm256_store_ps(p1 + o, r.p1);
+        _mm256_store_ps(v0 + o, r.v0), _mm256_store_ps(v1 + o, r.v1), _mm256_store_ps(w + o, r.w);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), r.left);
+    }
+    // Whether every streak of the sets takes another step inside slab `f` (each set's `going` set).
+    MP_TARGET_AVX2 static bool allGoing(LaneSet* sets, const SlabFrame& f)
+    {
+        const __m256 extent0 = _mm256_set1_ps(f.extent0);
+        const __m256 first1 = _mm256_set1_ps(f.first1), end1 = _mm256_set1_ps(f.end1);
+        bool all = true;
+        for (int g = 0; g < Groups; ++g) {
+            LaneSet& r = sets[g];
+            r.going = slabLanes(r.p0, r.p1, extent0, first1, end1, r.left);
+            all = all && _mm256_testc_si256(r.going, r.live);
+        }
+        return all;
+    }
+    // After a run (the sets stored): every lane whose streak stopped goes to leave(l, item) with its part in
+    // `item` when it is still inside the frame with steps left, then to refill(l) for its next streak.
+    template <class Item, class Leave, class Refill>
+    MP_TARGET_AVX2 void stopped(const LaneSet* sets, const SlabFrame& f, Leave&& leave, Refill&& refill)
+    {
+        for (int g = 0; g < Groups; ++g)
+            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(sets[g].going, sets[g].live)));
+                 e; e &= e - 1) {
+                const int l = 8 * g + __builtin_ctz(e);
+                if (left[l] > 0 && p0[l] >= 0.0f && p0[l] < f.extent0 && p1[l] >= 0.0f && p1[l] < f.extent1) {
+                    Item item;
+                    item.p0 = p0[l], item.p1 = p1[l], item.v0 = v0[l], item.v1 = v1[l], item.w = w[l];
+                    item.left = left[l];
+                    leave(l, item);
+                }
+                --live;
+                refill(l);
+            }
+    }
+};
+
 // The walk of one slab: a step adds its colour times weight scaled by 2^36 and rounded to the nearest integer
 // (ties to even), as trace() in fire.cpp does, to its pixel's cell. With Units32 every step's units are below
 // 2^31 and come from one 32-bit conversion; else they are converted through doubles (exact below 2^51). A
@@ -180,28 +258,21 @@ template <int Groups, bool Units32, class Pull, class Next, class Leave>
 MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& next, Leave&& leave)
 {
     constexpr int L = 8 * Groups;
-    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], c[3][L], d[3][L];
-    alignas(32) int left[L], alive[L];
+    SlabLanes<Groups> lanes;
+    alignas(32) float c[3][L], d[3][L];
     alignas(32) int pixels[8];
-    int lanesLive = 0;
 
     auto take = [&](int l) {
         Flame s;
-        const bool got = next(s);
-        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.w;
+        lanes.take(l, s, next(s));
         for (int k = 0; k < 3; ++k) {
             c[k][l] = s.c[k];
             d[k][l] = s.d[k];
         }
-        left[l] = got ? s.left : INT_MAX;
-        alive[l] = got ? -1 : 0;
-        lanesLive += got ? 1 : 0;
     };
     for (int l = 0; l < L; ++l)
         take(l);
 
-    const __m256 extent0 = _mm256_set1_ps(f.extent0);
-    const __m256 first1 = _mm256_set1_ps(f.first1), end1 = _mm256_set1_ps(f.end1);
     const __m256 decay = _mm256_set1_ps(f.decay);
     const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
     // A lane without a flame adds 0 to the slab's first cell, which is the slab's own.
@@ -209,43 +280,32 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
     const __m256d rounder = _mm256_set1_pd(0x1.8p52);
     const __m256i rounderBits = _mm256_castpd_si256(rounder);
     int64_t* const cells = f.cells;
-    while (lanesLive > 0) {
-        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], C[Groups][3], D[Groups][3];
-        __m256i left8[Groups], live[Groups], going[Groups];
+    while (lanes.live > 0) {
+        LaneSet R[Groups];
+        __m256 C[Groups][3], D[Groups][3];
         for (int g = 0; g < Groups; ++g) {
-            const int o = 8 * g;
-            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
-            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
-            W[g] = _mm256_load_ps(w + o);
+            R[g] = lanes.load(g);
             for (int k = 0; k < 3; ++k) {
-                C[g][k] = _mm256_load_ps(c[k] + o);
-                D[g][k] = _mm256_load_ps(d[k] + o);
+                C[g][k] = _mm256_load_ps(c[k] + 8 * g);
+                D[g][k] = _mm256_load_ps(d[k] + 8 * g);
             }
-            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
-            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
         }
-        for (;;) {
-            bool ended = false;
+        while (SlabLanes<Groups>::allGoing(R, f)) {
             for (int g = 0; g < Groups; ++g) {
-                going[g] = slabLanes(P0[g], P1[g], extent0, first1, end1, left8[g]);
-                ended = ended || !_mm256_testc_si256(going[g], live[g]);
-            }
-            if (ended)
-                break;
-            for (int g = 0; g < Groups; ++g) {
-                const __m256i at = _mm256_blendv_epi8(idle, pixelLanes(P0[g], P1[g], rowLength), live[g]);
+                LaneSet& r = R[g];
+                const __m256i at = _mm256_blendv_epi8(idle, pixelLanes(r.p0, r.p1, rowLength), r.live);
                 _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), at);
                 if constexpr (Units32) {
                     __m256i U[3];
                     for (int k = 0; k < 3; ++k)
-                        U[k] = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], W[g])), live[g]);
+                        U[k] = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], r.w)), r.live);
                     addCellQuads(cells, pixels, U[0], U[1], U[2]);
                 } else {
                     __m256i low[3], high[3];
-                    const __m256i liveLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live[g]));
-                    const __m256i liveHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live[g], 1));
+                    const __m256i liveLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(r.live));
+                    const __m256i liveHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(r.live, 1));
                     for (int k = 0; k < 3; ++k) {
-                        const __m256 x = _mm256_mul_ps(C[g][k], W[g]);
+                        const __m256 x = _mm256_mul_ps(C[g][k], r.w);
                         low[k] = _mm256_and_si256(
                             _mm256_sub_epi64(
                                 _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
@@ -259,35 +319,24 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
                     }
                     addQuads64<4>(cells, pixels, low, high);
                 }
-                stepOn(pull, at, live[g], decay, V0[g], V1[g], W[g], C[g], D[g], P0[g], P1[g], left8[g]);
+                stepOn(pull, at, r.live, decay, r.v0, r.v1, r.w, C[g], D[g], r.p0, r.p1, r.left);
             }
         }
         for (int g = 0; g < Groups; ++g) {
-            const int o = 8 * g;
-            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
-            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
-            _mm256_store_ps(w + o, W[g]);
+            lanes.store(g, R[g]);
             for (int k = 0; k < 3; ++k)
-                _mm256_store_ps(c[k] + o, C[g][k]);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
+                _mm256_store_ps(c[k] + 8 * g, C[g][k]);
         }
-        for (int g = 0; g < Groups; ++g)
-            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
-                 e &= e - 1) {
-                const int l = 8 * g + __builtin_ctz(e);
-                if (left[l] > 0 && p0[l] >= 0.0f && p0[l] < f.extent0 && p1[l] >= 0.0f && p1[l] < f.extent1) {
-                    Flame s;
-                    s.p0 = p0[l], s.p1 = p1[l], s.v0 = v0[l], s.v1 = v1[l], s.w = w[l];
-                    for (int k = 0; k < 3; ++k) {
-                        s.c[k] = c[k][l];
-                        s.d[k] = d[k][l];
-                    }
-                    s.left = left[l];
-                    leave(s);
+        lanes.template stopped<Flame>(
+            R, f,
+            [&](int l, Flame& s) {
+                for (int k = 0; k < 3; ++k) {
+                    s.c[k] = c[k][l];
+                    s.d[k] = d[k][l];
                 }
-                --lanesLive;
-                take(l);
-            }
+                leave(s);
+            },
+            take);
     }
 }
 

@@ -342,4 +342,19 @@ private:
     bool cancelled_ = false;
 };
 
+// The slab walk of `worker` over `rows` traced rows of rowLength pixels, streaks starting on every
+// everyRow-th row and everyColumn-th column; state.slabs names the queues while it runs, and the worker
+// reads the state through its frame task. Returns MP_SUCCESS or MP_CANCELLED.
+template <class Item, class State>
+int walkSlabs(State& state, MP_TaskFunc worker, int rows, int rowLength, int everyRow, int everyColumn)
+{
+    SlabWalk<Item> plan;
+    plan.setUp(rows, rowLength, everyRow, everyColumn);
+    SlabQueues<Item> queues(plan);
+    state.slabs = &queues;
+    const int code = queues.run(worker, MP_FrameTask(state));
+    state.slabs = nullptr;
+    return code;
+}
+
 }  // namespace glow

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -214,26 +213,19 @@ template <int Groups, class Next, class Leave>
 MP_TARGET_AVX2 void walkWispSlab(const fire::SlabFrame& f, const FlowPull& pull, Next&& next, Leave&& leave)
 {
     constexpr int L = 8 * Groups;
-    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], age[L], ageStep[L];
-    alignas(32) int left[L], alive[L];
+    fire::SlabLanes<Groups> lanes;
+    alignas(32) float age[L], ageStep[L];
     alignas(32) int units[8], offsets[8];
     alignas(32) float added[8];
-    int lanesLive = 0;
 
     auto take = [&](int l) {
         Wisp s;
-        const bool got = next(s);
-        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.w;
+        lanes.take(l, s, next(s));
         age[l] = s.age, ageStep[l] = s.ageStep;
-        left[l] = got ? s.left : INT_MAX;
-        alive[l] = got ? -1 : 0;
-        lanesLive += got ? 1 : 0;
     };
     for (int l = 0; l < L; ++l)
         take(l);
 
-    const __m256 extent0 = _mm256_set1_ps(f.extent0);
-    const __m256 first1 = _mm256_set1_ps(f.first1), end1 = _mm256_set1_ps(f.end1);
     // the last positions of a pixel inside the frame
     const __m256 last0 = _mm256_set1_ps(f.extent0 - 1.0f), last1 = _mm256_set1_ps(f.extent1 - 1.0f);
     const __m256 decay = _mm256_set1_ps(f.decay);
@@ -243,36 +235,26 @@ MP_TARGET_AVX2 void walkWispSlab(const fire::SlabFrame& f, const FlowPull& pull,
     glow::CellTarget ahead;  // the whole frame, for fetchAhead
     ahead.cells = ahead.own = cells;
     ahead.count = static_cast<uint32_t>(static_cast<size_t>(f.rowLength) * static_cast<size_t>(f.extent1));
-    while (lanesLive > 0) {
-        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], A[Groups], D[Groups];
-        __m256i left8[Groups], live[Groups], going[Groups];
+    while (lanes.live > 0) {
+        fire::LaneSet R[Groups];
+        __m256 A[Groups], D[Groups];
         for (int g = 0; g < Groups; ++g) {
-            const int o = 8 * g;
-            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
-            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
-            W[g] = _mm256_load_ps(w + o), A[g] = _mm256_load_ps(age + o), D[g] = _mm256_load_ps(ageStep + o);
-            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
-            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
+            R[g] = lanes.load(g);
+            A[g] = _mm256_load_ps(age + 8 * g), D[g] = _mm256_load_ps(ageStep + 8 * g);
         }
-        for (;;) {
-            bool ended = false;
+        while (fire::SlabLanes<Groups>::allGoing(R, f)) {
             for (int g = 0; g < Groups; ++g) {
-                going[g] = fire::slabLanes(P0[g], P1[g], extent0, first1, end1, left8[g]);
-                ended = ended || !_mm256_testc_si256(going[g], live[g]);
-            }
-            if (ended)
-                break;
-            for (int g = 0; g < Groups; ++g) {
-                const __m256i at = _mm256_blendv_epi8(idle, fire::pixelLanes(P0[g], P1[g], rowLength), live[g]);
-                const __m256 deposit = _mm256_mul_ps(A[g], W[g]);
+                fire::LaneSet& r = R[g];
+                const __m256i at = _mm256_blendv_epi8(idle, fire::pixelLanes(r.p0, r.p1, rowLength), r.live);
+                const __m256 deposit = _mm256_mul_ps(A[g], r.w);
                 __m256 fits;
                 const __m256i u = unitLanes(deposit, fits);
-                const __m256i near = _mm256_and_si256(_mm256_castps_si256(fits), live[g]);
+                const __m256i near = _mm256_and_si256(_mm256_castps_si256(fits), r.live);
                 _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), at);
                 _mm256_store_si256(reinterpret_cast<__m256i*>(units), _mm256_and_si256(u, near));
                 for (int l = 0; l < 8; ++l)
                     cells[offsets[l]] += units[l];
-                const __m256i rest = _mm256_andnot_si256(near, live[g]);
+                const __m256i rest = _mm256_andnot_si256(near, r.live);
                 if (!_mm256_testz_si256(rest, rest)) {
                     _mm256_store_ps(added, deposit);
                     for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(rest)); e; e &= e - 1) {
@@ -280,35 +262,26 @@ MP_TARGET_AVX2 void walkWispSlab(const fire::SlabFrame& f, const FlowPull& pull,
                         cells[static_cast<uint32_t>(offsets[l])] += glow::fixedUnits(added[l]);
                     }
                 }
-                fetchAhead(pull.flow, ahead, P0[g], P1[g], V0[g], V1[g], last0, last1, rowLength);
-                pull(at, live[g], A[g], V0[g], V1[g]);
-                W[g] = _mm256_mul_ps(W[g], decay);
+                fetchAhead(pull.flow, ahead, r.p0, r.p1, r.v0, r.v1, last0, last1, rowLength);
+                pull(at, r.live, A[g], r.v0, r.v1);
+                r.w = _mm256_mul_ps(r.w, decay);
                 A[g] = _mm256_add_ps(A[g], D[g]);
-                P0[g] = _mm256_add_ps(P0[g], V0[g]);
-                P1[g] = _mm256_add_ps(P1[g], V1[g]);
-                left8[g] = _mm256_sub_epi32(left8[g], _mm256_set1_epi32(1));
+                r.p0 = _mm256_add_ps(r.p0, r.v0);
+                r.p1 = _mm256_add_ps(r.p1, r.v1);
+                r.left = _mm256_sub_epi32(r.left, _mm256_set1_epi32(1));
             }
         }
         for (int g = 0; g < Groups; ++g) {
-            const int o = 8 * g;
-            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
-            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
-            _mm256_store_ps(w + o, W[g]), _mm256_store_ps(age + o, A[g]);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
+            lanes.store(g, R[g]);
+            _mm256_store_ps(age + 8 * g, A[g]);
         }
-        for (int g = 0; g < Groups; ++g)
-            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
-                 e &= e - 1) {
-                const int l = 8 * g + __builtin_ctz(e);
-                if (left[l] > 0 && p0[l] >= 0.0f && p0[l] < f.extent0 && p1[l] >= 0.0f && p1[l] < f.extent1) {
-                    Wisp s;
-                    s.p0 = p0[l], s.p1 = p1[l], s.v0 = v0[l], s.v1 = v1[l], s.w = w[l];
-                    s.age = age[l], s.ageStep = ageStep[l], s.left = left[l];
-                    leave(s);
-                }
-                --lanesLive;
-                take(l);
-            }
+        lanes.template stopped<Wisp>(
+            R, f,
+            [&](int l, Wisp& s) {
+                s.age = age[l], s.ageStep = ageStep[l];
+                leave(s);
+            },
+            take);
     }
 }
 
@@ -478,13 +451,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
         s.owned.channels = 1;
         s.owned.rowLength = height;
         s.owned.rows = width;
-        glow::SlabWalk<Wisp> plan;
-        plan.setUp(width, height, 2, 2);
-        Slabs queues(plan);
-        s.slabs = &queues;
-        const int code = queues.run(slabBand, MP_FrameTask(s));
-        s.slabs = nullptr;
-        if (code != MP_SUCCESS)
+        if (int code = glow::walkSlabs<Wisp>(s, slabBand, width, height, 2, 2); code != MP_SUCCESS)
             return code;
     }
 #endif
