@@ -194,7 +194,12 @@ public:
         row_ = y;
         const unsigned short* centre = D + w * y;
         pu_[0] = pd_[0] = pt_[0] = 0;
-        for (size_t x = 0; x < w; ++x) {
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+            x = prefixGroups(up_, down_, centre, pu_, pd_, pt_, w);
+#endif
+        for (; x < w; ++x) {
             pu_[x + 1] = pu_[x] + up_[x];
             pd_[x + 1] = pd_[x] + down_[x];
             pt_[x + 1] = pt_[x] + up_[x] + down_[x] + centre[x];
@@ -230,6 +235,36 @@ private:
             for (int x = 0; x < n; ++x)
                 sums[x] -= leave[x];
     }
+
+#if MP_HAVE_VECTOR_KERNELS
+    // The prefix sums of row() for the whole groups of eight: each group scanned in its lanes (two shifted adds
+    // per half, then the lower half's total into the upper), plus the total before it. Returns the first
+    // column left to the caller.
+    static MP_TARGET_AVX2 size_t prefixGroups(const uint32_t* up, const uint32_t* down, const unsigned short* centre,
+                                              uint32_t* pu, uint32_t* pd, uint32_t* pt, size_t w)
+    {
+        auto scan = [](__m256i v, __m256i& carry) MP_TARGET_AVX2 {
+            v = _mm256_add_epi32(v, _mm256_slli_si256(v, 4));
+            v = _mm256_add_epi32(v, _mm256_slli_si256(v, 8));
+            const __m256i low = _mm256_shuffle_epi32(v, 0xff);
+            v = _mm256_add_epi32(v, _mm256_permute2x128_si256(low, low, 0x08));
+            v = _mm256_add_epi32(v, carry);
+            carry = _mm256_permutevar8x32_epi32(v, _mm256_set1_epi32(7));
+            return v;
+        };
+        __m256i cu = _mm256_setzero_si256(), cd = cu, ct = cu;
+        size_t x = 0;
+        for (; x + 8 <= w; x += 8) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(up + x));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(down + x));
+            const __m256i c = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + x)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pu + x + 1), scan(a, cu));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pd + x + 1), scan(b, cd));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pt + x + 1), scan(_mm256_add_epi32(_mm256_add_epi32(a, b), c), ct));
+        }
+        return x;
+    }
+#endif
 
     // The gradient at column x of a window clipped to rows [y0, y1] and to the row's ends.
     void edgeColumn(int x, int y0, int y1, int h, const unsigned short* centre)
@@ -522,7 +557,7 @@ MP_TARGET_AVX2 inline __m256 mix(__m256 a, __m256 b, __m256 w)
 
 // sharpenedPixels for the whole groups of eight of row y; returns the first pixel left to the caller.
 MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& ring, int y, const int32_t* gx,
-                                   const int32_t* gy, const int32_t* noise, float* r)
+                                   const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16)
 {
     const int width = s.width, height = s.height;
     const size_t w = static_cast<size_t>(width);
@@ -635,10 +670,21 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& rin
             // MP_clamp(v3, 0, 1): not a number and anything below 0 give 0.
             return _mm256_and_ps(_mm256_min_ps(v3, oneF), _mm256_cmp_ps(v3, zeroF, _CMP_GE_OQ));
         };
+        const __m256 vr = corrected(s2r, orr), vg = corrected(s2g, og), vb = corrected(s2b, ob);
+        if (out16) {
+            // MP_FrameTo16 of values already in 0..1: the truncated product.
+            const __m256 full = _mm256_set1_ps(65535.0f);
+            auto to16 = [&](__m256 v) MP_TARGET_AVX2 {
+                const __m256i i = _mm256_cvttps_epi32(_mm256_mul_ps(v, full));
+                return _mm_packus_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1));
+            };
+            MP_RgbStore8(out16 + 3 * x, to16(vr), to16(vg), to16(vb));
+            continue;
+        }
         alignas(32) float outR[8], outG[8], outB[8];
-        _mm256_store_ps(outR, corrected(s2r, orr));
-        _mm256_store_ps(outG, corrected(s2g, og));
-        _mm256_store_ps(outB, corrected(s2b, ob));
+        _mm256_store_ps(outR, vr);
+        _mm256_store_ps(outG, vg);
+        _mm256_store_ps(outB, vb);
         float* out = r + 3 * x;
         for (int j = 0; j < 8; ++j) {
             out[3 * j] = outR[j];
@@ -710,18 +756,22 @@ uint64_t ringBytes(int width)
 }
 uint64_t bandBytes(int width) { return GradientRows::bytes(width) + colourBytes(width) + ringBytes(width); }
 
-// The colours of row y into `colours` (three floats a pixel), with the row's sums from `rows`.
-void sharpenedRow(const GradientState& s, GradientRows& rows, PairRing& ring, int y, float* colours)
+// The colours of row y into `colours` (three floats a pixel), with the row's sums from `rows`; given `out16`,
+// the row's 16-bit result there instead.
+void sharpenedRow(const GradientState& s, GradientRows& rows, PairRing& ring, int y, float* colours,
+                  unsigned short* out16 = nullptr)
 {
     rows.row(y);
     int from = 0;
 #if MP_HAVE_VECTOR_KERNELS
     if (s.rings) {
         lanes::ringFor(s, ring, y);
-        from = lanes::sharpenedGroups(s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours);
+        from = lanes::sharpenedGroups(s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours, out16);
     }
 #endif
     sharpenedPixels(s, y, rows.gx(), rows.gy(), rows.noise(), colours, from, s.width);
+    if (out16)
+        MP_FrameRowTo16(colours + 3 * from, out16 + 3 * from, (s.width - from) * 3);
 }
 
 template <bool Blend>
@@ -737,10 +787,8 @@ void band(TaskFuncParams t)
     if (!Blend && shortcuts) {
         // Nothing to blend: each row's colours go straight to 16 bits.
         const size_t rowLength = static_cast<size_t>(s.width) * 3u;
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            sharpenedRow(s, rows, ring, y, colours);
-            MP_FrameRowTo16(colours, s.destination + rowLength * static_cast<size_t>(y), s.width * 3);
-        }
+        for (int y = t.first_row; y < t.end_row; ++y)
+            sharpenedRow(s, rows, ring, y, colours, s.destination + rowLength * static_cast<size_t>(y));
         return;
     }
     int current = -1;
