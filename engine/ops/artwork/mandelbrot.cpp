@@ -5,17 +5,23 @@
 // A x A grid of sub-pixel samples. The source only matters where a blend mode, a reduced opacity or local
 // shapes mix the rendering with it.
 //
-// With AVX2 the samples of 24 neighbouring pixels iterate side by side, each lane in the plain loop's
+// With AVX2 the samples of 24 neighbouring pixels start side by side, each lane in the plain loop's
 // single-precision operations and with the same cycle-check schedule (which depends on the step alone), so
-// the counts are the plain loop's; the colours are then summed pixel by pixel in the plain order.
+// the counts are the plain loop's; the colours are then summed pixel by pixel in the plain order. Once no
+// more than a third of such a set is still going, its orbits move on to lanes of their own, each with its
+// own schedule, and a lane whose orbit ends takes the next one: near the set's edge a few long orbits no
+// longer hold 23 idle lanes with them.
 //
 // A sample inside the set adds nothing to its pixel, whether its orbit is caught cycling or runs to the
 // limit. Deep in the main cardioid every orbit settles slowly and runs a hundred steps or more before the
 // cycle check sees it repeat, so a set of pixels whose samples all lie there is first tried in disc
 // arithmetic: one disc that holds the single-precision orbits of all its samples, rounding included, is
 // followed until it lies in a disc around the attracting fixed point that the iteration can never leave.
-// Such pixels are black exactly as the plain loop makes them; every other set iterates as before.
+// Such pixels are black exactly as the plain loop makes them. An orbit that runs on past a few dozen steps
+// in the cardioid or the bulb at -1 is given discs around its own attracting cycle that single-precision
+// steps never leave; once it lies in one it is inside too, long before it would settle onto the cycle.
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstddef>
@@ -158,132 +164,508 @@ bool settlesInTheCardioid(const Band& b, int x, int y, int lanes)
     return false;
 }
 
-// Pixels iterated together: kGroups sets of eight lanes.
+// A sample whose single-precision orbit enters one of these discs never escapes: the disc around the
+// attracting fixed point of the main cardioid, or the two discs around the attracting 2-cycle of the bulb at
+// -1, each mapped by one step into the next (the fixed point's into itself), rounding included. Such a
+// sample adds nothing to its pixel, as the plain loop finds at the limit or when it catches the cycle.
+struct Trap {
+    float x[2], y[2];
+    float r2[2];  // squared radius, a little below the proven one; below 0 when there is no disc
+};
+
+constexpr Trap kNoTrap{{0.0f, 0.0f}, {0.0f, 0.0f}, {-1.0f, -1.0f}};
+
+// Largest distance of one single-precision step z <- z^2 + c from the exact step while |z| <= m and the
+// result lies within m2 of 0: the rounding of zx^2, zy^2, their difference and the sum with re gives at most
+// 2^-24 (2|z|^2 + |zx'|), that of 2 zx zy and the sum with im 2^-24 (|z|^2 + |zy'|).
+inline double stepError(double m, double m2)
+{
+    return 1.01 * 0x1p-24 * (3.0 * m * m + 1.5 * m2) + 1e-12;
+}
+
+// A point of the plane in double precision, with the few operations the traps need (std::complex's
+// products guard against infinities that cannot occur here, at a cost).
+struct Point {
+    double x, y;
+};
+
+inline Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline Point square(Point a) { return {a.x * a.x - a.y * a.y, 2.0 * a.x * a.y}; }
+inline double size(Point a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+inline Point toSingle(Point a) { return {static_cast<float>(a.x), static_cast<float>(a.y)}; }
+
+// A square root of w; any rounding of it only moves the trap centres, which the proof then uses as they are.
+inline Point root(Point w)
+{
+    const double r = size(w);
+    const double re = std::sqrt(0.5 * (r + std::fabs(w.x)));
+    if (!(re > 0.0))
+        return {0.0, 0.0};
+    const double other = w.y / (2.0 * re);
+    return w.x >= 0.0 ? Point{re, other} : Point{std::fabs(other), std::copysign(re, w.y)};
+}
+
+// True when the discs D(a1, r1) and D(a2, r2) take turns: every single-precision step of c from one lands in
+// the other. |f(a + h) - a'| <= |a^2 + c - a'| + 2 |a| r + r^2, plus the step's rounding.
+inline bool takeTurns(Point c, Point a1, double r1, Point a2, double r2)
+{
+    const double s1 = size(a1), s2 = size(a2);
+    const double m1 = s1 + r1, m2 = s2 + r2;
+    if (!(m1 < 1.99) || !(m2 < 1.99))
+        return false;
+    const Point to2 = plus(square(a1), c), to1 = plus(square(a2), c);
+    const double miss2 = size({to2.x - a2.x, to2.y - a2.y}), miss1 = size({to1.x - a1.x, to1.y - a1.y});
+    const double into2 = miss2 + 1e-15 + stepError(m1, m2) + 2.0 * s1 * r1 + r1 * r1;
+    const double into1 = miss1 + 1e-15 + stepError(m2, m1) + 2.0 * s2 * r2 + r2 * r2;
+    return into2 <= r2 && into1 <= r1;
+}
+
+inline float provenSquare(double r) { return static_cast<float>(r * r * (1.0 - 1e-5)); }
+
+// The trap discs of the sample c = (re, im); none outside the cardioid and the bulb. The centres are the
+// cycle points rounded to single precision, and the proof is made for those rounded centres.
+Trap trapOf(float re, float im)
+{
+    Trap t = kNoTrap;
+    const Point c{re, im};
+    const double x = c.x - 0.25, y = c.y, q = x * x + y * y;
+    if (q * (q + x) < 0.25 * y * y) {
+        // The fixed point a = (1 - sqrt(1 - 4c)) / 2 with multiplier 2a; D(a, r) maps into itself when
+        // |a^2 + c - a| + e + 2|a| r + r^2 <= r, easiest at r = (1 - 2|a|) / 2.
+        const Point w = root({1.0 - 4.0 * c.x, -4.0 * c.y});
+        const Point a = toSingle({0.5 * (1.0 - w.x), -0.5 * w.y});
+        const double r = 0.5 * (1.0 - 2.0 * size(a));
+        if (r > 0.0 && takeTurns(c, a, r, a, r)) {
+            t.x[0] = t.x[1] = static_cast<float>(a.x);
+            t.y[0] = t.y[1] = static_cast<float>(a.y);
+            t.r2[0] = t.r2[1] = provenSquare(r);
+        }
+        return t;
+    }
+    if ((c.x + 1.0) * (c.x + 1.0) + y * y < 1.0 / 16.0) {
+        // The 2-cycle: the roots of z^2 + z + c + 1, multiplier 4 a1 a2. With r2 = k r1, k = sqrt(|a1| / |a2|),
+        // both steps shrink a radius by sqrt(4 |a1 a2|) to first order; the largest of a few shares of the
+        // margin that passes is taken.
+        const Point w = root({-3.0 - 4.0 * c.x, -4.0 * c.y});
+        const Point a1 = toSingle({0.5 * (-1.0 + w.x), 0.5 * w.y});
+        const Point a2 = toSingle({0.5 * (-1.0 - w.x), -0.5 * w.y});
+        const double s1 = size(a1), s2 = size(a2);
+        const double rho = std::sqrt(4.0 * s1 * s2);
+        if (!(rho < 1.0) || !(s2 > 0.0))
+            return t;
+        const double k = std::sqrt(s1 / s2);
+        for (double share = 0.5; share > 0.01; share *= 0.5) {
+            const double r1 = share * (1.0 - rho) / std::fmax(1.0, k), r2 = k * r1;
+            if (takeTurns(c, a1, r1, a2, r2)) {
+                t.x[0] = static_cast<float>(a1.x), t.y[0] = static_cast<float>(a1.y);
+                t.x[1] = static_cast<float>(a2.x), t.y[1] = static_cast<float>(a2.y);
+                t.r2[0] = provenSquare(r1), t.r2[1] = provenSquare(r2);
+                break;
+            }
+        }
+    }
+    return t;
+}
+
+// Pixels whose sets are tried in disc arithmetic together, and the lanes of the vector iteration: kGroups
+// sets of eight.
 constexpr int kGroups = 3;
 constexpr int kLanes = 8 * kGroups;
 
-// Escape counts of the A x A samples of up to kLanes pixels x, x + 1, ... of row y: counts[i * A + j][l] for
-// pixel x + l, sub-row i, sub-column j.
-using Counts = int[kMaxAlias * kMaxAlias][kLanes];
+// A span: up to kSpanPixels pixels of a row whose samples, at most kSpanSamples, stream through the lanes.
+constexpr int kSpanSamples = 16384;
+constexpr int kSpanPixels = 2040;  // a multiple of kLanes
 
-void countsPlain(const Band& b, int x, int y, int lanes, Counts& counts)
+inline int spanPixels(const Band& b) { return std::min(kSpanPixels, kSpanSamples / (b.alias * b.alias) / kLanes * kLanes); }
+
+// The samples of a span's pixels in sets: kLanes pixels at a time (fewer in the last set), sub-sample by
+// sub-sample (sub-rows outer, sub-columns inner). Sample k of the pixel at span position l counts into
+// counts[l A^2 + k].
+struct Samples {
+    const Band& b;
+    int x0, y;
+    const int* pixels;  // span positions of the pixels to iterate
+    int listed;         // their count
+    int total;          // the samples' numbers: kLanes per set, sets of kLanes pixels times A^2
+    int next = 0;
+    int* counts;
+};
+
+void countsPlain(Samples& q)
 {
-    const int a = b.alias;
-    for (int i = 0; i < a; ++i) {
-        const float im = sampleIm(b, y, i);
-        for (int j = 0; j < a; ++j)
-            for (int l = 0; l < lanes; ++l)
-                counts[i * a + j][l] = escapeCount(sampleRe(b, x + l, j), im, b.maxIterations);
-    }
+    const Band& b = q.b;
+    const int a = b.alias, per = a * a;
+    for (int i = 0; i < q.listed; ++i)
+        for (int k = 0; k < per; ++k) {
+            const int l = q.pixels[i];
+            q.counts[l * per + k] = escapeCount(sampleRe(b, q.x0 + l, k % a), sampleIm(b, q.y, k / a), b.maxIterations);
+        }
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// escapeCount for kGroups x 8 values of re at once: a lane leaves the loop where the plain loop would return,
-// with the same count; the others go on. The groups' chains of multiplies and adds are independent, so they
-// fill each other's waits.
-MP_TARGET_AVX2 void escapeCounts(const __m256* re, float im, int maxIterations, int* out)
+// An orbit handed from the side-by-side start to a lane of its own: its sample, where its count goes, the
+// plain loop's state after n steps (orbit, cycle reference, steps left until the reference is renewed, the
+// current window) and its trap, once made.
+struct Orbit {
+    float re, im, zx, zy, refX, refY;
+    int n, left, window, slot;
+    bool trapped;  // the trap below has been made
+    Trap trap;
+};
+
+// Samples start kLanes at a time on one shared schedule. Traps are made for the lanes still going after
+// kTrapAfter steps and looked at every kBlock steps, when the set also hands its orbits on to lanes of their
+// own once no more than a third of it is still going.
+constexpr int kBlock = 8;
+constexpr int kTrapAfter = 64;
+constexpr int kTrapBudget = 256;  // a trap costs about as much as 30 steps of one lane: made only with more ahead
+constexpr int kStartSets = 16;  // sets started at once, to have orbits for the lanes that wait
+
+// The orbits handed on, waiting for a lane.
+struct Waiting {
+    Orbit orbits[kStartSets * kLanes];
+    int count = 0, taken = 0;
+};
+
+// Whether single-precision z lies in one of trap t's discs.
+inline bool inTrap(const Trap& t, float zx, float zy)
+{
+    bool held = false;
+    for (int d = 0; d < 2; ++d) {
+        const float dx = zx - t.x[d], dy = zy - t.y[d];
+        held = held || dx * dx + dy * dy < t.r2[d];
+    }
+    return held;
+}
+
+// The traps of the lanes still going.
+MP_TARGET_AVX2 __attribute__((noinline)) void makeTraps(const float* re, const float* im, const __m256* active,
+                                                         float (*trapX)[kLanes], float (*trapY)[kLanes],
+                                                         float (*trapR2)[kLanes])
+{
+    alignas(32) int going[kLanes];
+    for (int g = 0; g < kGroups; ++g)
+        _mm256_store_ps(reinterpret_cast<float*>(going + 8 * g), active[g]);
+    for (int l = 0; l < kLanes; ++l) {
+        const Trap t = going[l] ? trapOf(re[l], im[l]) : kNoTrap;
+        for (int d = 0; d < 2; ++d)
+            trapX[d][l] = t.x[d], trapY[d][l] = t.y[d], trapR2[d][l] = t.r2[d];
+    }
+}
+
+// The lanes still going whose orbit lies in their trap leave as inside.
+MP_TARGET_AVX2 __attribute__((noinline)) void catchTrapped(const __m256* zx, const __m256* zy, const float (*trapX)[kLanes],
+                                                            const float (*trapY)[kLanes], const float (*trapR2)[kLanes],
+                                                            __m256 inside, __m256* out, __m256* active)
+{
+    for (int g = 0; g < kGroups; ++g) {
+        __m256 held = _mm256_setzero_ps();
+        for (int d = 0; d < 2; ++d) {
+            const __m256 dx = _mm256_sub_ps(zx[g], _mm256_load_ps(trapX[d] + 8 * g));
+            const __m256 dy = _mm256_sub_ps(zy[g], _mm256_load_ps(trapY[d] + 8 * g));
+            const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+            held = _mm256_or_ps(held, _mm256_cmp_ps(d2, _mm256_load_ps(trapR2[d] + 8 * g), _CMP_LT_OQ));
+        }
+        const __m256 trapped = _mm256_and_ps(active[g], held);
+        out[g] = _mm256_blendv_ps(out[g], inside, trapped);
+        active[g] = _mm256_andnot_ps(trapped, active[g]);
+    }
+}
+
+// The next kLanes samples of q side by side on the plain loop's schedule, as escapeCount runs them: a lane
+// that escapes or is caught cycling writes its count, and so does one that reaches the limit or lies in its
+// trap (as inside). The lanes still going when a third of them are left join the waiting orbits.
+MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
 {
     constexpr int G = kGroups;
-    const __m256 vim = _mm256_set1_ps(im), two = _mm256_set1_ps(2.0f), four = _mm256_set1_ps(4.0f);
-    const __m256 tiny = _mm256_set1_ps(1e-8f);
-    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
-    const __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(maxIterations + 1));
-    __m256 zx[G], zy[G], zx2[G], zy2[G], refX[G], refY[G], result[G], active[G];
+    const int a = q.b.alias, per = a * a, m = q.b.maxIterations;
+    alignas(32) float re[kLanes], im[kLanes];
+    alignas(32) float trapX[2][kLanes], trapY[2][kLanes], trapR2[2][kLanes];
+    alignas(32) int slot[kLanes], result[kLanes], going[kLanes];
+    // Set q.next / kLanes: sub-sample k of up to kLanes listed pixels, as sampleRe and sampleIm place it.
+    const int set = q.next / kLanes, first = set / per * kLanes, k = set % per;
+    const int lanes = std::min(kLanes, q.listed - first);
+    q.next += kLanes;
+    const float im0 = sampleIm(q.b, q.y, k / a);
+    const float shift = static_cast<float>(k % a) * (1.0f / static_cast<float>(a));
     for (int g = 0; g < G; ++g) {
-        zx[g] = zy[g] = zx2[g] = zy2[g] = _mm256_setzero_ps();
-        refX[g] = refY[g] = _mm256_set1_ps(1.0f);
-        result[g] = _mm256_castsi256_ps(_mm256_set1_epi32(maxIterations));  // the lanes still going at the end
-        active[g] = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes - 8 * g), lane);
+        const __m256i pixel = _mm256_maskload_epi32(q.pixels + first + 8 * g, live);
+        const __m256 x = _mm256_cvtepi32_ps(_mm256_add_epi32(pixel, _mm256_set1_epi32(q.x0)));
+        const __m256 r = _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(x, _mm256_set1_ps(shift)),
+                                                     _mm256_set1_ps(q.b.pixelWidth)),
+                                       _mm256_set1_ps(q.b.left));
+        _mm256_store_ps(re + 8 * g, _mm256_and_ps(r, _mm256_castsi256_ps(live)));
+        _mm256_store_ps(im + 8 * g, _mm256_set1_ps(im0));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(slot + 8 * g),
+                           _mm256_add_epi32(_mm256_mullo_epi32(pixel, _mm256_set1_epi32(per)), _mm256_set1_epi32(k)));
     }
-    int cycleLength = 1, step = 0;
-    for (int n = 0; n < maxIterations; ++n) {
+    const __m256 four = _mm256_set1_ps(4.0f), tiny = _mm256_set1_ps(1e-8f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(m + 1));
+    const __m256 vim = _mm256_set1_ps(im0);
+    __m256 zx[G], zy[G], zx2[G], zy2[G], refX[G], refY[G], vre[G];  // zx2, zy2: the squares of this step
+    __m256 out[G], active[G];
+    for (int g = 0; g < G; ++g) {
+        zx[g] = zy[g] = _mm256_setzero_ps();
+        refX[g] = refY[g] = _mm256_set1_ps(1.0f);
+        vre[g] = _mm256_load_ps(re + 8 * g);
+        out[g] = _mm256_castsi256_ps(_mm256_set1_epi32(m));  // the lanes still going at the limit
+        active[g] = _mm256_castsi256_ps(
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes - 8 * g), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    }
+    bool traps = false;
+    int cycleLength = 1, step = 0, n = 0;
+    for (; n < m; ++n) {
         const __m256 count = _mm256_castsi256_ps(_mm256_set1_epi32(n));
         __m256 any = _mm256_setzero_ps();
         for (int g = 0; g < G; ++g) {
-            // The plain loop's test zx2 + zy2 < 4, negated.
+            zx2[g] = _mm256_mul_ps(zx[g], zx[g]);
+            zy2[g] = _mm256_mul_ps(zy[g], zy[g]);
             const __m256 escaped =
                 _mm256_and_ps(active[g], _mm256_cmp_ps(_mm256_add_ps(zx2[g], zy2[g]), four, _CMP_NLT_UQ));
-            result[g] = _mm256_blendv_ps(result[g], count, escaped);
+            out[g] = _mm256_blendv_ps(out[g], count, escaped);
             active[g] = _mm256_andnot_ps(escaped, active[g]);
             any = _mm256_or_ps(any, active[g]);
         }
         if (_mm256_testz_ps(any, any))
             break;
+        if (n % kBlock == 0) {
+            int running = 0;
+            for (int g = 0; g < G; ++g)
+                running += __builtin_popcount(_mm256_movemask_ps(active[g]));
+            if (n >= kTrapAfter && m - n >= kTrapBudget) {
+                if (!traps)
+                    makeTraps(re, im, active, trapX, trapY, trapR2);
+                traps = true;
+                catchTrapped(zx, zy, trapX, trapY, trapR2, inside, out, active);
+            }
+            if (n > 0 && 3 * running <= kLanes)
+                break;
+        }
         for (int g = 0; g < G; ++g) {
-            zy[g] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(two, zx[g]), zy[g]), vim);
-            zx[g] = _mm256_add_ps(_mm256_sub_ps(zx2[g], zy2[g]), re[g]);
-            zx2[g] = _mm256_mul_ps(zx[g], zx[g]);
-            zy2[g] = _mm256_mul_ps(zy[g], zy[g]);
-            const __m256 near = _mm256_and_ps(
-                _mm256_cmp_ps(_mm256_and_ps(_mm256_sub_ps(zx[g], refX[g]), absMask), tiny, _CMP_LT_OQ),
-                _mm256_cmp_ps(_mm256_and_ps(_mm256_sub_ps(zy[g], refY[g]), absMask), tiny, _CMP_LT_OQ));
-            const __m256 cycled = _mm256_and_ps(active[g], near);
-            result[g] = _mm256_blendv_ps(result[g], inside, cycled);
+            zy[g] = _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(zx[g], zx[g]), zy[g]), vim);
+            zx[g] = _mm256_add_ps(_mm256_sub_ps(zx2[g], zy2[g]), vre[g]);
+            const __m256 apart = _mm256_max_ps(_mm256_and_ps(_mm256_sub_ps(zx[g], refX[g]), absMask),
+                                               _mm256_and_ps(_mm256_sub_ps(zy[g], refY[g]), absMask));
+            const __m256 cycled = _mm256_and_ps(active[g], _mm256_cmp_ps(apart, tiny, _CMP_LT_OQ));
+            out[g] = _mm256_blendv_ps(out[g], inside, cycled);
             active[g] = _mm256_andnot_ps(cycled, active[g]);
         }
         if (++step == cycleLength) {
             step = 0;
             ++cycleLength;
-            for (int g = 0; g < G; ++g) {
-                refX[g] = zx[g];
-                refY[g] = zy[g];
-            }
+            for (int g = 0; g < G; ++g)
+                refX[g] = zx[g], refY[g] = zy[g];
         }
     }
-    for (int g = 0; g < G; ++g)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * g), _mm256_castps_si256(result[g]));
-}
-
-MP_TARGET_AVX2 void countsVector(const Band& b, int x, int y, Counts& counts)
-{
-    const int a = b.alias;
-    const float step = 1.0f / static_cast<float>(a);
-    __m256 xs[kGroups];
-    for (int g = 0; g < kGroups; ++g)
-        xs[g] = _mm256_cvtepi32_ps(
-            _mm256_add_epi32(_mm256_set1_epi32(x + 8 * g), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
-    for (int i = 0; i < a; ++i) {
-        const float im = sampleIm(b, y, i);
-        for (int j = 0; j < a; ++j) {
-            __m256 re[kGroups];
-            for (int g = 0; g < kGroups; ++g)
-                re[g] = _mm256_add_ps(
-                    _mm256_mul_ps(_mm256_add_ps(xs[g], _mm256_set1_ps(static_cast<float>(j) * step)),
-                                  _mm256_set1_ps(b.pixelWidth)),
-                    _mm256_set1_ps(b.left));
-            escapeCounts(re, im, b.maxIterations, counts[i * a + j]);
+    alignas(32) float held[4][kLanes];
+    for (int g = 0; g < G; ++g) {
+        _mm256_store_ps(reinterpret_cast<float*>(result + 8 * g), out[g]);
+        _mm256_store_ps(reinterpret_cast<float*>(going + 8 * g), active[g]);
+        _mm256_store_ps(held[0] + 8 * g, zx[g]), _mm256_store_ps(held[1] + 8 * g, zy[g]);
+        _mm256_store_ps(held[2] + 8 * g, refX[g]), _mm256_store_ps(held[3] + 8 * g, refY[g]);
+    }
+    for (int l = 0; l < lanes; ++l) {
+        if (!going[l] || n >= m) {
+            q.counts[slot[l]] = result[l];
+            continue;
         }
+        // Stopped at the top of step n, before its escape test: n steps done.
+        Orbit& o = w.orbits[w.count++];
+        o = Orbit{re[l], im[l], held[0][l], held[1][l], held[2][l], held[3][l], n, cycleLength - step, cycleLength,
+                  slot[l], traps, {}};
+        if (traps)
+            for (int d = 0; d < 2; ++d)
+                o.trap.x[d] = trapX[d][l], o.trap.y[d] = trapY[d][l], o.trap.r2[d] = trapR2[d][l];
     }
 }
-#endif
 
-// Effect colours of pixels x .. x + lanes - 1 of row y (lanes at most kLanes), 0..1 per channel: the mean colour
-// of each pixel's A x A samples (sub-rows outer, sub-columns inner), samples inside the set counting black.
-void effects(const Band& b, int x, int y, int lanes, float (*rgb)[3])
+// The lanes' iteration state between rounds of refilling, lane by lane as in Orbit, and whether the lane
+// still runs.
+struct alignas(32) LaneState {
+    float re[kLanes], im[kLanes], zx[kLanes], zy[kLanes], refX[kLanes], refY[kLanes];
+    int n[kLanes], left[kLanes], window[kLanes], active[kLanes], slot[kLanes];
+    float trapX[2][kLanes], trapY[2][kLanes], trapR2[2][kLanes];
+};
+
+// Lane l takes the next waiting orbit, or is left idle when none is left. An orbit that lies in its trap
+// already is counted as inside at once.
+void takeSample(Samples& q, Waiting& w, LaneState& s, int l)
 {
-    if (settlesInTheCardioid(b, x, y, lanes)) {
-        for (int l = 0; l < lanes; ++l)
-            rgb[l][0] = rgb[l][1] = rgb[l][2] = 0.0f;
+    s.active[l] = 0;
+    s.slot[l] = -1;
+    for (;;) {
+        if (w.taken == w.count) {
+            w.taken = w.count = 0;
+            for (int i = 0; i < kStartSets && q.next < q.total; ++i)
+                startSet(q, w);
+            if (w.count == 0)
+                return;
+        }
+        const Orbit& o = w.orbits[w.taken++];
+        const Trap t = o.trapped ? o.trap
+                       : q.b.maxIterations - o.n >= kTrapBudget ? trapOf(o.re, o.im)
+                                                                : kNoTrap;
+        if (inTrap(t, o.zx, o.zy)) {
+            q.counts[o.slot] = q.b.maxIterations + 1;
+            continue;
+        }
+        s.re[l] = o.re, s.im[l] = o.im;
+        s.zx[l] = o.zx, s.zy[l] = o.zy;
+        s.refX[l] = o.refX, s.refY[l] = o.refY;
+        s.n[l] = o.n, s.left[l] = o.left, s.window[l] = o.window;
+        s.active[l] = -1;
+        s.slot[l] = o.slot;
+        for (int d = 0; d < 2; ++d)
+            s.trapX[d][l] = t.x[d], s.trapY[d][l] = t.y[d], s.trapR2[d][l] = t.r2[d];
         return;
     }
-    Counts counts;
+}
+
+// escapeCount for every sample of q, kLanes at a time: each lane follows the plain loop's single-precision
+// steps and its cycle check on its own schedule, and leaves with the plain loop's count, or with a count at
+// or above the limit when the plain loop's is (the limit is looked at every kBlock steps, and a lane whose
+// orbit lies in its trap leaves then as inside). A lane that has left takes the next sample once a third of
+// the lanes wait, so long orbits do not hold the others up.
+
+MP_TARGET_AVX2 void countsVector(Samples& q)
+{
+    constexpr int G = kGroups;
+    LaneState s;
+    static thread_local Waiting waiting;
+    Waiting& w = waiting;
+    w.count = w.taken = 0;
+    bool started = false;
+    for (int l = 0; l < kLanes; ++l) {
+        takeSample(q, w, s, l);
+        started = started || s.active[l];
+    }
+    if (!started)
+        return;
+    const __m256 four = _mm256_set1_ps(4.0f), tiny = _mm256_set1_ps(1e-8f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256i inside = _mm256_set1_epi32(q.b.maxIterations + 1);
+    const __m256i lastBelow = _mm256_set1_epi32(q.b.maxIterations - 1);
+    const __m256i zero = _mm256_setzero_si256();
+    for (;;) {
+        __m256 re[G], im[G], zx[G], zy[G], refX[G], refY[G];
+        __m256i n[G], left[G], window[G], active[G];
+        for (int g = 0; g < G; ++g) {
+            const int o = 8 * g;
+            re[g] = _mm256_load_ps(s.re + o), im[g] = _mm256_load_ps(s.im + o), zx[g] = _mm256_load_ps(s.zx + o), zy[g] = _mm256_load_ps(s.zy + o);
+            refX[g] = _mm256_load_ps(s.refX + o), refY[g] = _mm256_load_ps(s.refY + o);
+            n[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(s.n + o)), left[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(s.left + o)), window[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(s.window + o));
+            active[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(s.active + o));
+        }
+        int running;
+        for (;;) {
+            for (int k = 0; k < kBlock; ++k)
+                for (int g = 0; g < G; ++g) {
+                    const __m256 zx2 = _mm256_mul_ps(zx[g], zx[g]), zy2 = _mm256_mul_ps(zy[g], zy[g]);
+                    // The plain loop's test zx2 + zy2 < 4, negated: the lane leaves with its count.
+                    const __m256 escaped = _mm256_cmp_ps(_mm256_add_ps(zx2, zy2), four, _CMP_NLT_UQ);
+                    active[g] = _mm256_andnot_si256(_mm256_castps_si256(escaped), active[g]);
+                    zy[g] = _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(zx[g], zx[g]), zy[g]), im[g]);
+                    zx[g] = _mm256_add_ps(_mm256_sub_ps(zx2, zy2), re[g]);
+                    // |zx - refX| < 1e-8 and |zy - refY| < 1e-8: for a running lane both are finite.
+                    const __m256 apart = _mm256_max_ps(_mm256_and_ps(_mm256_sub_ps(zx[g], refX[g]), absMask),
+                                                       _mm256_and_ps(_mm256_sub_ps(zy[g], refY[g]), absMask));
+                    const __m256i cycled =
+                        _mm256_and_si256(active[g], _mm256_castps_si256(_mm256_cmp_ps(apart, tiny, _CMP_LT_OQ)));
+                    n[g] = _mm256_blendv_epi8(n[g], inside, cycled);
+                    active[g] = _mm256_andnot_si256(cycled, active[g]);
+                    // The schedule: after `window` steps the reference is renewed and the window grows by one.
+                    left[g] = _mm256_add_epi32(left[g], active[g]);
+                    const __m256i renew = _mm256_and_si256(active[g], _mm256_cmpeq_epi32(left[g], zero));
+                    refX[g] = _mm256_blendv_ps(refX[g], zx[g], _mm256_castsi256_ps(renew));
+                    refY[g] = _mm256_blendv_ps(refY[g], zy[g], _mm256_castsi256_ps(renew));
+                    window[g] = _mm256_sub_epi32(window[g], renew);
+                    left[g] = _mm256_blendv_epi8(left[g], window[g], renew);
+                    n[g] = _mm256_sub_epi32(n[g], active[g]);
+                }
+            running = 0;
+            for (int g = 0; g < G; ++g) {
+                const int o = 8 * g;
+                __m256 held = _mm256_setzero_ps();
+                for (int d = 0; d < 2; ++d) {
+                    const __m256 dx = _mm256_sub_ps(zx[g], _mm256_load_ps(s.trapX[d] + o));
+                    const __m256 dy = _mm256_sub_ps(zy[g], _mm256_load_ps(s.trapY[d] + o));
+                    const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+                    held = _mm256_or_ps(held, _mm256_cmp_ps(d2, _mm256_load_ps(s.trapR2[d] + o), _CMP_LT_OQ));
+                }
+                const __m256i trapped = _mm256_and_si256(active[g], _mm256_castps_si256(held));
+                n[g] = _mm256_blendv_epi8(n[g], inside, trapped);
+                active[g] = _mm256_andnot_si256(trapped, active[g]);
+                active[g] = _mm256_andnot_si256(_mm256_cmpgt_epi32(n[g], lastBelow), active[g]);
+                running += __builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(active[g])));
+            }
+            if (running == 0 || ((q.next < q.total || w.taken < w.count) && running <= kLanes - kLanes / 3))
+                break;
+        }
+        for (int g = 0; g < G; ++g) {
+            const int o = 8 * g;
+            _mm256_store_ps(s.zx + o, zx[g]), _mm256_store_ps(s.zy + o, zy[g]);
+            _mm256_store_ps(s.refX + o, refX[g]), _mm256_store_ps(s.refY + o, refY[g]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(s.n + o), n[g]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(s.left + o), left[g]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(s.window + o), window[g]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(s.active + o), active[g]);
+        }
+        bool any = false;
+        for (int l = 0; l < kLanes; ++l) {
+            if (!s.active[l]) {
+                if (s.slot[l] >= 0)
+                    q.counts[s.slot[l]] = s.n[l];
+                takeSample(q, w, s, l);
+            }
+            any = any || s.active[l];
+        }
+        if (!any)
+            return;
+    }
+}
+#endif
+
+// Effect colours of the pixels x0 .. x0 + count - 1 of row y (count at most spanPixels), 0..1 per channel:
+// the mean colour of each pixel's A x A samples (sub-rows outer, sub-columns inner), samples inside the set
+// counting black. Only the pixels marked in `wanted` (all when it is null) are computed.
+void effects(const Band& b, int x0, int y, int count, const bool* wanted, float (*rgb)[3])
+{
+    int pixels[kSpanPixels];
+    int listed = 0;
+    for (int g0 = 0; g0 < count; g0 += kLanes) {
+        const int lanes = std::min(kLanes, count - g0);
+        const bool black = settlesInTheCardioid(b, x0 + g0, y, lanes);
+        for (int l = g0; l < g0 + lanes; ++l) {
+            rgb[l][0] = rgb[l][1] = rgb[l][2] = 0.0f;
+            if (!black && (!wanted || wanted[l]))
+                pixels[listed++] = l;
+        }
+    }
+    if (listed == 0)
+        return;
+    const int a = b.alias, per = a * a;
+    int counts[kSpanSamples];
+    Samples q{b, x0, y, pixels, listed, (listed + kLanes - 1) / kLanes * per * kLanes, 0, counts};
 #if MP_HAVE_VECTOR_KERNELS
-    if (lanes == kLanes && MP_VectorLevelNow() != MP_VECTOR_PLAIN)
-        countsVector(b, x, y, counts);
+    if (MP_VectorLevelNow() != MP_VECTOR_PLAIN)
+        countsVector(q);
     else
 #endif
-        countsPlain(b, x, y, lanes, counts);
-    const int a = b.alias;
-    const float samples = static_cast<float>(a * a);
-    for (int l = 0; l < lanes; ++l) {
+        countsPlain(q);
+    const float samples = static_cast<float>(per);
+    for (int i = 0; i < listed; ++i) {
+        const int l = pixels[i];
+        const int* n = counts + l * per;
         float sr = 0.0f, sg = 0.0f, sb = 0.0f;
-        for (int k = 0; k < a * a; ++k) {
-            const int n = counts[k][l];
-            if (n >= b.maxIterations)
+        for (int k = 0; k < per; ++k) {
+            if (n[k] >= b.maxIterations)
                 continue;
-            sr += b.colour[n][0];
-            sg += b.colour[n][1];
-            sb += b.colour[n][2];
+            sr += b.colour[n[k]][0];
+            sg += b.colour[n[k]][1];
+            sb += b.colour[n[k]][2];
         }
         rgb[l][0] = sr / samples;
         rgb[l][1] = sg / samples;
@@ -294,13 +676,14 @@ void effects(const Band& b, int x, int y, int lanes, float (*rgb)[3])
 void directBand(TaskFuncParams t)
 {
     const Band& b = *static_cast<const Band*>(t.shared);
+    const int span = spanPixels(b);
+    float e[kSpanPixels][3];
     for (int y = t.first_row; y < t.end_row; ++y) {
         unsigned short* out = b.destination + static_cast<size_t>(y) * b.width * 3;
-        for (int x0 = 0; x0 < b.width; x0 += kLanes) {
-            const int lanes = b.width - x0 < kLanes ? b.width - x0 : kLanes;
-            float e[kLanes][3];
-            effects(b, x0, y, lanes, e);
-            for (int l = 0; l < lanes; ++l) {
+        for (int x0 = 0; x0 < b.width; x0 += span) {
+            const int count = std::min(span, b.width - x0);
+            effects(b, x0, y, count, nullptr, e);
+            for (int l = 0; l < count; ++l) {
                 const int x = x0 + l;
                 out[x * 3 + 0] = artframe::toSample(e[l][0]);
                 out[x * 3 + 1] = artframe::toSample(e[l][1]);
@@ -310,29 +693,28 @@ void directBand(TaskFuncParams t)
     }
 }
 
-// Pixels outside every local shape (opacity 0) keep the source colour; a group of kLanes of them is not
-// iterated.
+// Pixels outside every local shape (opacity 0) keep the source colour and are not iterated.
 void blendBand(TaskFuncParams t)
 {
     const Band& b = *static_cast<const Band*>(t.shared);
     const MP_Params* params = b.params;
     const bool shapes = params->geometry_needed != 0;
+    const int span = spanPixels(b);
+    float e[kSpanPixels][3];
+    float v[kSpanPixels];
+    bool wanted[kSpanPixels];
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = b.source + static_cast<size_t>(y) * b.width * 3;
         unsigned short* out = b.destination + static_cast<size_t>(y) * b.width * 3;
-        for (int x0 = 0; x0 < b.width; x0 += kLanes) {
-            const int lanes = b.width - x0 < kLanes ? b.width - x0 : kLanes;
-            float v[kLanes];
-            bool any = false;
-            for (int l = 0; l < lanes; ++l) {
+        for (int x0 = 0; x0 < b.width; x0 += span) {
+            const int count = std::min(span, b.width - x0);
+            for (int l = 0; l < count; ++l) {
                 v[l] = shapes ? MP_calcGeometryMethodOpacity(x0 + l, y, b.width, b.height, kGeometryControl, params)
                               : 1.0f;
-                any = any || v[l] > 0.0f;
+                wanted[l] = v[l] > 0.0f;
             }
-            float e[kLanes][3];
-            if (any)
-                effects(b, x0, y, lanes, e);
-            for (int l = 0; l < lanes; ++l) {
+            effects(b, x0, y, count, wanted, e);
+            for (int l = 0; l < count; ++l) {
                 const int x = x0 + l;
                 const float s[3] = {in[x * 3 + 0] * artframe::kToUnit, in[x * 3 + 1] * artframe::kToUnit,
                                     in[x * 3 + 2] * artframe::kToUnit};

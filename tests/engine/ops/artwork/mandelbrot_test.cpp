@@ -148,7 +148,10 @@ TEST_F(Mandelbrot, IdenticalForOneThreeAndEightThreads)
 // 2,000 iterations puts escaping, cycling and never-settling samples into one set. The other views sit in
 // and at the edge of the main cardioid, where whole sets of pixels are known black without iterating: the
 // sliders at their ends (10,000 iterations, zoom 6,500, 10 x 10 samples) deep inside it, its cusp at 0.25,
-// a view across its edge next to the bulb at the top, and the catalogue defaults 600 pixels wide.
+// a view across its edge next to the bulb at the top, and the catalogue defaults 600 pixels wide. At 10,000
+// iterations the bulb at -1 is seen at its far end (-1.25) and across its upper edge, and the whole set's
+// strip along the real axis with 2 x 2 samples: there orbits settle so slowly onto their cycles that they
+// are told inside by the discs around the cycles, which must never take in an orbit that escapes later.
 TEST_F(Mandelbrot, MatchesTheDefinitionSampleForSample)
 {
     const int h = 21;
@@ -159,7 +162,8 @@ TEST_F(Mandelbrot, MatchesTheDefinitionSampleForSample)
         {29, 0.0f, 0.05f, 0.12f, 0.47f, 0.5055f},    {29, 0.25f, 0.05f, 0.12f, 0.47f, 0.5055f},
         {29, 0.0f, 0.2f, 0.3f, 0.47f, 0.5055f},      {29, 1.0f, 1.0f, 1.0f, 0.5f, 0.5f},
         {29, 0.12f, 1.0f, 0.3f, 0.7727f, 0.5f},      {29, 0.0f, 0.3f, 0.2f, 0.6834f, 0.7694f},
-        {600, 0.0f, 0.0241f, 0.0f, 0.5f, 0.5f},
+        {600, 0.0f, 0.0241f, 0.0f, 0.5f, 0.5f},     {29, 0.12f, 1.0f, 0.3f, 0.3182f, 0.5f},
+        {29, 0.0f, 1.0f, 0.25f, 0.394f, 0.54f},      {240, 0.12f, 1.0f, 0.0f, 0.5f, 0.5f},
     };
     for (const auto& c : cases) {
         auto params = detailedParams();
