@@ -23,14 +23,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstddef>
 #include <utility>
 
 #include "engine/core/blend.h"
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/shapes.h"
+#include "engine/core/tasks.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
@@ -112,58 +113,6 @@ inline float sampleRe(const Band& b, int x, int j)
     return (static_cast<float>(x) + static_cast<float>(j) * step) * b.pixelWidth + b.left;
 }
 
-// Largest change one single-precision step z <- z^2 + c can make to the exact step while |z| < 2: four
-// roundings of values below 6.5 in the real part, two in the imaginary part, 2^-24 each, rounded up.
-constexpr double kStepError = 2e-6;
-constexpr int kProofSteps = 64;
-
-// True when no sample of pixels x .. x + lanes - 1 of row y can escape: all of them lie in the main cardioid,
-// where the fixed point a = (1 - sqrt(1 - 4c)) / 2 attracts with multiplier l = 2a, |l| < 1.
-//  - The samples' c lie in a rectangle (the sample positions grow with x and with the sub-row), held in the
-//    disc C = D(c0, rc).
-//  - Every single-precision orbit stays in the disc D(z_n, R_n): z_{n+1} = z_n^2 + c0 and
-//    R_{n+1} = 2|z_n| R_n + R_n^2 + rc + e, with e the rounding of one step (kStepError).
-//  - Around the fixed point a0 of c0, f(a0 + h) - a0 = (c - c0) + l0 h + h^2, so D(a0, r) maps into itself,
-//    rounding included, when rc + e + |l0| r + r^2 <= r: r between the roots of r^2 - (1 - |l0|) r + rc + e.
-//  - Once D(z_n, R_n) lies in D(a0, r) every orbit stays there (|z| < 1), never reaching |z| = 2.
-// The disc sums run in double precision; their own rounding is far below the margins taken.
-bool settlesInTheCardioid(const Band& b, int x, int y, int lanes)
-{
-    const int a = b.alias;
-    double reLo = sampleRe(b, x, 0), reHi = sampleRe(b, x + lanes - 1, a - 1);
-    if (reLo > reHi)
-        std::swap(reLo, reHi);
-    double imLo = sampleIm(b, y, 0), imHi = imLo;
-    for (int i = 1; i < a; ++i) {
-        const double im = sampleIm(b, y, i);
-        imLo = std::fmin(imLo, im);
-        imHi = std::fmax(imHi, im);
-    }
-    const std::complex<double> c0(0.5 * (reLo + reHi), 0.5 * (imLo + imHi));
-    const double rc = std::hypot(0.5 * (reHi - reLo), 0.5 * (imHi - imLo)) * (1.0 + 1e-9) + 1e-15;
-    const std::complex<double> fixedPoint = 0.5 * (1.0 - std::sqrt(1.0 - 4.0 * c0));
-    const double gap = 1.0 - 2.0 * std::sqrt(std::norm(fixedPoint));  // 1 - |l0|
-    const double slack = rc + kStepError;
-    const double discriminant = gap * gap - 4.0 * slack;
-    if (!(gap > 0.0) || !(discriminant > 0.0))
-        return false;
-    // Between the two roots, leaning to the larger; the check below also keeps clear of its edge.
-    const double radius = 0.5 * (gap + 0.98 * std::sqrt(discriminant));
-    std::complex<double> z(0.0, 0.0);
-    double spread = 0.0;
-    for (int n = 0; n < kProofSteps; ++n) {
-        if (std::sqrt(std::norm(z - fixedPoint)) + spread <= radius * (1.0 - 1e-9))
-            return true;
-        // A disc wider than the trap seldom shrinks back into it: such sets are left to the iteration.
-        const double size = std::sqrt(std::norm(z));
-        if (size + spread >= 1.99 || spread > radius)
-            return false;
-        spread = 2.0 * size * spread + spread * spread + slack + 1e-12;
-        z = z * z + c0;
-    }
-    return false;
-}
-
 // A sample whose single-precision orbit enters one of these discs never escapes: the disc around the
 // attracting fixed point of the main cardioid, or the two discs around the attracting 2-cycle of the bulb at
 // -1, each mapped by one step into the next (the fixed point's into itself), rounding included. Such a
@@ -205,9 +154,10 @@ inline Point root(Point w)
     return w.x >= 0.0 ? Point{re, other} : Point{std::fabs(other), std::copysign(re, w.y)};
 }
 
-// True when the discs D(a1, r1) and D(a2, r2) take turns: every single-precision step of c from one lands in
-// the other. |f(a + h) - a'| <= |a^2 + c - a'| + 2 |a| r + r^2, plus the step's rounding.
-inline bool takeTurns(Point c, Point a1, double r1, Point a2, double r2)
+// True when the discs D(a1, r1) and D(a2, r2) take turns: every single-precision step of any c within
+// `spread` of c from one lands in the other. |f(a + h) - a'| <= |a^2 + c - a'| + spread + 2 |a| r + r^2,
+// plus the step's rounding.
+inline bool takeTurns(Point c, double spread, Point a1, double r1, Point a2, double r2)
 {
     const double s1 = size(a1), s2 = size(a2);
     const double m1 = s1 + r1, m2 = s2 + r2;
@@ -215,31 +165,37 @@ inline bool takeTurns(Point c, Point a1, double r1, Point a2, double r2)
         return false;
     const Point to2 = plus(square(a1), c), to1 = plus(square(a2), c);
     const double miss2 = size({to2.x - a2.x, to2.y - a2.y}), miss1 = size({to1.x - a1.x, to1.y - a1.y});
-    const double into2 = miss2 + 1e-15 + stepError(m1, m2) + 2.0 * s1 * r1 + r1 * r1;
-    const double into1 = miss1 + 1e-15 + stepError(m2, m1) + 2.0 * s2 * r2 + r2 * r2;
+    const double into2 = miss2 + spread + 1e-15 + stepError(m1, m2) + 2.0 * s1 * r1 + r1 * r1;
+    const double into1 = miss1 + spread + 1e-15 + stepError(m2, m1) + 2.0 * s2 * r2 + r2 * r2;
     return into2 <= r2 && into1 <= r1;
 }
 
 inline float provenSquare(double r) { return static_cast<float>(r * r * (1.0 - 1e-5)); }
 
-// The trap discs of the sample c = (re, im); none outside the cardioid and the bulb. The centres are the
-// cycle points rounded to single precision, and the proof is made for those rounded centres.
-Trap trapOf(float re, float im)
+// The trap discs of every c within `spread` of c; none outside the cardioid and the bulb. The centres are
+// the cycle points of c rounded to single precision, and the proof is made for those rounded centres.
+Trap trapOf(Point c, double spread)
 {
     Trap t = kNoTrap;
-    const Point c{re, im};
     const double x = c.x - 0.25, y = c.y, q = x * x + y * y;
     if (q * (q + x) < 0.25 * y * y) {
         // The fixed point a = (1 - sqrt(1 - 4c)) / 2 with multiplier 2a; D(a, r) maps into itself when
-        // |a^2 + c - a| + e + 2|a| r + r^2 <= r, easiest at r = (1 - 2|a|) / 2.
+        // |a^2 + c - a| + spread + e + 2|a| r + r^2 <= r. The margin (1 - 2|a|) r - r^2 is widest at
+        // r = (1 - 2|a|) / 2; a wider disc, towards the larger root, catches orbits sooner when it passes.
         const Point w = root({1.0 - 4.0 * c.x, -4.0 * c.y});
         const Point a = toSingle({0.5 * (1.0 - w.x), -0.5 * w.y});
-        const double r = 0.5 * (1.0 - 2.0 * size(a));
-        if (r > 0.0 && takeTurns(c, a, r, a, r)) {
-            t.x[0] = t.x[1] = static_cast<float>(a.x);
-            t.y[0] = t.y[1] = static_cast<float>(a.y);
-            t.r2[0] = t.r2[1] = provenSquare(r);
-        }
+        const double gap = 1.0 - 2.0 * size(a);
+        double r = 0.5 * gap;
+        if (!(r > 0.0) || !takeTurns(c, spread, a, r, a, r))
+            return t;
+        const Point next = plus(square(a), c);
+        const double need = size({next.x - a.x, next.y - a.y}) + spread + stepError(1.0, 1.0);
+        const double wider = 0.5 * (gap + 0.9 * std::sqrt(std::fmax(0.0, gap * gap - 4.4 * need)));
+        if (takeTurns(c, spread, a, wider, a, wider))
+            r = wider;
+        t.x[0] = t.x[1] = static_cast<float>(a.x);
+        t.y[0] = t.y[1] = static_cast<float>(a.y);
+        t.r2[0] = t.r2[1] = provenSquare(r);
         return t;
     }
     if ((c.x + 1.0) * (c.x + 1.0) + y * y < 1.0 / 16.0) {
@@ -256,7 +212,7 @@ Trap trapOf(float re, float im)
         const double k = std::sqrt(s1 / s2);
         for (double share = 0.5; share > 0.01; share *= 0.5) {
             const double r1 = share * (1.0 - rho) / std::fmax(1.0, k), r2 = k * r1;
-            if (takeTurns(c, a1, r1, a2, r2)) {
+            if (takeTurns(c, spread, a1, r1, a2, r2)) {
                 t.x[0] = static_cast<float>(a1.x), t.y[0] = static_cast<float>(a1.y);
                 t.x[1] = static_cast<float>(a2.x), t.y[1] = static_cast<float>(a2.y);
                 t.r2[0] = provenSquare(r1), t.r2[1] = provenSquare(r2);
@@ -267,6 +223,56 @@ Trap trapOf(float re, float im)
     return t;
 }
 
+inline Trap trapOf(float re, float im) { return trapOf(Point{re, im}, 0.0); }
+
+// Largest change one single-precision step z <- z^2 + c can make to the exact step while |z| < 2: four
+// roundings of values below 6.5 in the real part, two in the imaginary part, 2^-24 each, rounded up.
+constexpr double kStepError = 2e-6;
+constexpr int kProofSteps = 64;
+
+// True when no sample of pixels x .. x + lanes - 1 of row y can escape: all of them lie in the main cardioid
+// or the bulb at -1, with trap discs (trapOf) that hold every sample's single-precision orbit once it enters.
+//  - The samples' c lie in a rectangle (the sample positions grow with x and with the sub-row), held in the
+//    disc C = D(c0, rc).
+//  - Every single-precision orbit stays in the disc D(z_n, R_n): z_{n+1} = z_n^2 + c0 and
+//    R_{n+1} = 2|z_n| R_n + R_n^2 + rc + e, with e the rounding of one step (kStepError).
+//  - Once D(z_n, R_n) lies in a trap disc every orbit stays in the traps (|z| < 2), never escaping.
+// The disc sums run in double precision; their own rounding is far below the margins taken.
+bool settles(const Band& b, int x, int y, int lanes)
+{
+    const int a = b.alias;
+    double reLo = sampleRe(b, x, 0), reHi = sampleRe(b, x + lanes - 1, a - 1);
+    if (reLo > reHi)
+        std::swap(reLo, reHi);
+    double imLo = sampleIm(b, y, 0), imHi = imLo;
+    for (int i = 1; i < a; ++i) {
+        const double im = sampleIm(b, y, i);
+        imLo = std::fmin(imLo, im);
+        imHi = std::fmax(imHi, im);
+    }
+    const Point c0{0.5 * (reLo + reHi), 0.5 * (imLo + imHi)};
+    const double rc = std::hypot(0.5 * (reHi - reLo), 0.5 * (imHi - imLo)) * (1.0 + 1e-9) + 1e-15;
+    const Trap t = trapOf(c0, rc);
+    if (!(t.r2[0] > 0.0f))
+        return false;
+    const double radius[2] = {std::sqrt(static_cast<double>(t.r2[0])), std::sqrt(static_cast<double>(t.r2[1]))};
+    const double slack = rc + kStepError + 1e-12;
+    Point z{0.0, 0.0};
+    double spread = 0.0;
+    for (int n = 0; n < kProofSteps; ++n) {
+        for (int d = 0; d < 2; ++d)
+            if (size({z.x - t.x[d], z.y - t.y[d]}) + spread <= radius[d] * (1.0 - 1e-9))
+                return true;
+        // A disc wider than the traps seldom shrinks back into one: such sets are left to the iteration.
+        const double reach = size(z);
+        if (reach + spread >= 1.99 || spread > std::fmax(radius[0], radius[1]))
+            return false;
+        spread = 2.0 * reach * spread + spread * spread + slack;
+        z = plus(square(z), c0);
+    }
+    return false;
+}
+
 // Pixels whose sets are tried in disc arithmetic together, and the lanes of the vector iteration: kGroups
 // sets of eight.
 constexpr int kGroups = 3;
@@ -275,6 +281,7 @@ constexpr int kLanes = 8 * kGroups;
 // A span: up to kSpanPixels pixels of a row whose samples, at most kSpanSamples, stream through the lanes.
 constexpr int kSpanSamples = 16384;
 constexpr int kSpanPixels = 2040;  // a multiple of kLanes
+constexpr int kPixelProofAlias = 3;  // from A x A = 9 samples a pixel, a pixel is worth a proof of its own
 
 inline int spanPixels(const Band& b) { return std::min(kSpanPixels, kSpanSamples / (b.alias * b.alias) / kLanes * kLanes); }
 
@@ -317,7 +324,7 @@ struct Orbit {
 // kTrapAfter steps and looked at every kBlock steps, when the set also hands its orbits on to lanes of their
 // own once no more than a third of it is still going.
 constexpr int kBlock = 8;
-constexpr int kTrapAfter = 64;
+constexpr int kTrapAfter = 24;
 constexpr int kTrapBudget = 256;  // a trap costs about as much as 30 steps of one lane: made only with more ahead
 constexpr int kStartSets = 16;  // sets started at once, to have orbits for the lanes that wait
 
@@ -482,12 +489,16 @@ MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
     }
 }
 
+// Orbits on lanes of their own run in two sets of eight: the state of more does not fit the registers.
+constexpr int kOwnGroups = 2;
+constexpr int kOwnLanes = 8 * kOwnGroups;
+
 // The lanes' iteration state between rounds of refilling, lane by lane as in Orbit, and whether the lane
 // still runs.
 struct alignas(32) LaneState {
-    float re[kLanes], im[kLanes], zx[kLanes], zy[kLanes], refX[kLanes], refY[kLanes];
-    int n[kLanes], left[kLanes], window[kLanes], active[kLanes], slot[kLanes];
-    float trapX[2][kLanes], trapY[2][kLanes], trapR2[2][kLanes];
+    float re[kOwnLanes], im[kOwnLanes], zx[kOwnLanes], zy[kOwnLanes], refX[kOwnLanes], refY[kOwnLanes];
+    int n[kOwnLanes], left[kOwnLanes], window[kOwnLanes], active[kOwnLanes], slot[kOwnLanes];
+    float trapX[2][kOwnLanes], trapY[2][kOwnLanes], trapR2[2][kOwnLanes];
 };
 
 // Lane l takes the next waiting orbit, or is left idle when none is left. An orbit that lies in its trap
@@ -524,7 +535,7 @@ void takeSample(Samples& q, Waiting& w, LaneState& s, int l)
     }
 }
 
-// escapeCount for every sample of q, kLanes at a time: each lane follows the plain loop's single-precision
+// escapeCount for every sample of q, kOwnLanes at a time: each lane follows the plain loop's single-precision
 // steps and its cycle check on its own schedule, and leaves with the plain loop's count, or with a count at
 // or above the limit when the plain loop's is (the limit is looked at every kBlock steps, and a lane whose
 // orbit lies in its trap leaves then as inside). A lane that has left takes the next sample once a third of
@@ -532,13 +543,13 @@ void takeSample(Samples& q, Waiting& w, LaneState& s, int l)
 
 MP_TARGET_AVX2 void countsVector(Samples& q)
 {
-    constexpr int G = kGroups;
+    constexpr int G = kOwnGroups;
     LaneState s;
     static thread_local Waiting waiting;
     Waiting& w = waiting;
     w.count = w.taken = 0;
     bool started = false;
-    for (int l = 0; l < kLanes; ++l) {
+    for (int l = 0; l < kOwnLanes; ++l) {
         takeSample(q, w, s, l);
         started = started || s.active[l];
     }
@@ -601,7 +612,7 @@ MP_TARGET_AVX2 void countsVector(Samples& q)
                 active[g] = _mm256_andnot_si256(_mm256_cmpgt_epi32(n[g], lastBelow), active[g]);
                 running += __builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(active[g])));
             }
-            if (running == 0 || ((q.next < q.total || w.taken < w.count) && running <= kLanes - kLanes / 3))
+            if (running == 0 || ((q.next < q.total || w.taken < w.count) && running <= kOwnLanes - kOwnLanes / 3))
                 break;
         }
         for (int g = 0; g < G; ++g) {
@@ -614,7 +625,7 @@ MP_TARGET_AVX2 void countsVector(Samples& q)
             _mm256_store_si256(reinterpret_cast<__m256i*>(s.active + o), active[g]);
         }
         bool any = false;
-        for (int l = 0; l < kLanes; ++l) {
+        for (int l = 0; l < kOwnLanes; ++l) {
             if (!s.active[l]) {
                 if (s.slot[l] >= 0)
                     q.counts[s.slot[l]] = s.n[l];
@@ -637,10 +648,11 @@ void effects(const Band& b, int x0, int y, int count, const bool* wanted, float 
     int listed = 0;
     for (int g0 = 0; g0 < count; g0 += kLanes) {
         const int lanes = std::min(kLanes, count - g0);
-        const bool black = settlesInTheCardioid(b, x0 + g0, y, lanes);
+        // A set that cannot be proven as a whole may still hold pixels that can, each with A x A samples.
+        const bool black = settles(b, x0 + g0, y, lanes);
         for (int l = g0; l < g0 + lanes; ++l) {
             rgb[l][0] = rgb[l][1] = rgb[l][2] = 0.0f;
-            if (!black && (!wanted || wanted[l]))
+            if (!black && (!wanted || wanted[l]) && !(b.alias >= kPixelProofAlias && settles(b, x0 + l, y, 1)))
                 pixels[listed++] = l;
         }
     }
@@ -802,5 +814,17 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
     TaskFuncParams task{};
     task.params = params;
     task.shared = &band;
-    return artframe::runPasses(blend ? blendBand : directBand, task, height, kPasses, artframe::kProgressEveryPass);
+    // Rows through the set cost many times those beside it, so each pass is cut into short bands that the
+    // workers claim one after another (eight a worker): a costly stretch of rows holds the wait at the end of
+    // the pass up by one short band at most.
+    const int workers = MP_UI_GetThreadCount();
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = std::min(workers * 8, 64);
+    plan.passes = kPasses;
+    plan.split = MP_BandSplit::Exact;
+    plan.progress = MP_BandProgress::Items;
+    plan.reportEvery = 1;
+    MP_MT_Run(blend ? blendBand : directBand, task, plan);
+    return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
 }
