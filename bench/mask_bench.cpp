@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_assets.h"
 #include "bench_image.h"
 #include "engine/core/buffers.h"
 #include "engine/core/params.h"
@@ -15,6 +16,7 @@
 #include "engine/exec/dispatcher.h"
 #include "engine/ops/masks/colormodule.h"
 #include "engine/ops/masks/mask_core.h"
+#include "gui/base/program.h"
 
 namespace {
 
@@ -40,12 +42,14 @@ void BM_BlendWithMask(benchmark::State& state)
 BENCHMARK(BM_BlendWithMask)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A mask operator in place on a copy of the image, with the work set prepared (reset) outside the timed
-// part as the render prepares it before every mask operator.
+// part as the render prepares it before every mask operator. A case whose operator fails (a network mask
+// without its network, say) reports the error instead of a time.
 void runMaskOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
 {
     const bench::Image16& img = imageOf(state);
     std::vector<uint16_t> work(img.pixels);
     auto params = std::make_unique<MP_Params>();
+    int result = 0;
     for (auto _ : state) {
         state.PauseTiming();
         *params = MP_Params{};
@@ -56,9 +60,12 @@ void runMaskOperator(benchmark::State& state, const char* kernel, const std::fun
         set(*params);
         MP_UI_PrepareMaskBuffers(img.width, img.height, 1);
         state.ResumeTiming();
-        MP_calcKernelCPU(kernel, img.width, img.height, work.data(), work.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        result = MP_calcKernelCPU(kernel, img.width, img.height, work.data(), work.data(), 6, 6, params.get(), -1,
+                                  0.0f, 1.0f);
         benchmark::ClobberMemory();
     }
+    if (result != 0)
+        state.SkipWithError("the operator failed");
     MP_UI_FreeMaskBuffers(1);
     bench::setMegapixels(state, img.width, img.height);
 }
@@ -95,9 +102,17 @@ QUORREL_MASK_BENCH(MaskSkin, "MP_calcPixelMaskSkin", p.p[0][0] = 0.5f);
 QUORREL_MASK_BENCH(MaskProtectSkin, "MP_calcPixelMaskProtectSkin", p.p[0][0] = 0.5f);
 QUORREL_MASK_BENCH(MaskSky, "MP_calcPixelMaskSky", p.p[0][0] = 0.5f; p.p[4][0] = p.p[4][1] = 0.5f);
 QUORREL_MASK_BENCH(MaskGrass, "MP_calcPixelMaskGrass", p.p[0][0] = 0.5f);
-// The network masks stop at once while their networks are missing; the cases keep their cost visible.
-QUORREL_MASK_BENCH(MaskAIDepthmap, "MP_calcPixelMaskAIDepthmap", p.p[0][0] = 0.5f; p.p[1][0] = 0.5f);
-QUORREL_MASK_BENCH(MaskAISky, "MP_calcPixelMaskAISky", p.p[0][0] = 0.5f);
+// The network masks run the standard networks that the program ships, loaded once before the first case.
+void loadNetworks()
+{
+    static const bool done = [] {
+        bench_assets::LoadStandardNetworks(Program::ProgramFolder() + QStringLiteral("/ai/"));
+        return true;
+    }();
+    (void)done;
+}
+QUORREL_MASK_BENCH(MaskAIDepthmap, "MP_calcPixelMaskAIDepthmap", loadNetworks(); p.p[0][0] = 0.5f; p.p[1][0] = 0.5f);
+QUORREL_MASK_BENCH(MaskAISky, "MP_calcPixelMaskAISky", loadNetworks(); p.p[0][0] = 0.5f);
 QUORREL_MASK_BENCH(MaskRemove, "MP_calcPixelMaskRemove", );
 
 // Colour layers in place: one layer, and ten, each selecting a sixth of the hues with soft edges.
