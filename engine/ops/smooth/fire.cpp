@@ -39,12 +39,10 @@ struct State : MP_BandState {
     unsigned short* tracedSourceOut = nullptr;  // where tracedBand writes tracedSource and tracedField
     unsigned short* tracedFieldOut = nullptr;
     int64_t* cells = nullptr;   // `stride` per traced pixel
-    int stride = 3;             // four (the fourth always 0) for the slab walk
+    int stride = 3;             // four for the slab walk, the fourth holding the pixel's pull (CellPull)
     Slabs* slabs = nullptr;     // the slab walk's queues while it runs
     glow::OwnedCells owned;     // the tracing regions' own windows of the cells
     float* flames = nullptr;    // the normalised accumulator, traced layout
-    float* pulls = nullptr;  // while tracing eight at a time, in the accumulator's place: what channels 0 and 2
-                             // of the traced field add to the velocities, two floats a pixel
     float decay = 0.0f, power = 0.0f, wind = 0.0f, k = 0.0f, quarterArea = 1.0f;
     float tint[3] = {0.0f, 0.0f, 0.0f};
     int cap = 0;
@@ -155,8 +153,8 @@ MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     Slabs::Turn task(*s.slabs, t.band_index);
     const SlabFrame frame = slabFrame(s.cells, s.height, s.width, task.firstRow(), task.endRow(), s.decay);
-    PairPull pull;
-    pull.pairs = s.pulls;
+    CellPull pull;
+    pull.cells = s.cells;
     auto start = [&s](int a, int b, Flame& f) {
         glow::Streak g;
         if (!begin(s, a, b, g))
@@ -179,9 +177,9 @@ MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
 #endif
 
 // Everything the tracing reads, for traced rows first_row..end_row - 1 (image columns) in one pass: the
-// transposed source, the transposed field (its pulls prescaled on the way when the run prescales), the
-// pulls as floats for the eight-lane walk (when it walks), and the rows' cells zeroed. The image is read in
-// tiles of 16 columns so the reads stay within a few cache lines a row.
+// transposed source, the transposed field (its pulls prescaled on the way when the run prescales), and the
+// rows' cells zeroed, for the eight-lane walk each with what the field adds to the velocities at its pixel.
+// The image is read in tiles of 16 columns so the reads stay within a few cache lines a row.
 void tracedBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -200,20 +198,18 @@ void tracedBand(TaskFuncParams t)
                 const unsigned short f0 = s.prescaled ? glow::cohesionPull(field[0], k) : field[0];
                 const unsigned short f2 = s.prescaled ? glow::cohesionPull(field[2], k) : field[2];
                 traced[0] = f0, traced[1] = field[1], traced[2] = f2;
-                if (!s.pulls)
+                if (!s.vector)
                     continue;
                 // What trace() adds to the velocities at this pixel.
-                if (s.prescaled) {
-                    s.pulls[2 * i] = (f0 - glow::kNeutral) / 32768.0f;
-                    s.pulls[2 * i + 1] = (f2 - glow::kNeutral) / 32768.0f;
-                } else {
-                    s.pulls[2 * i] = (f0 - glow::kNeutral) * k / 65535.0f;
-                    s.pulls[2 * i + 1] = (f2 - glow::kNeutral) * k / 65535.0f;
-                }
+                if (s.prescaled)
+                    CellPull::fill(s.cells + 4 * i, (f0 - glow::kNeutral) / 32768.0f, (f2 - glow::kNeutral) / 32768.0f);
+                else
+                    CellPull::fill(s.cells + 4 * i, (f0 - glow::kNeutral) * k / 65535.0f,
+                                   (f2 - glow::kNeutral) * k / 65535.0f);
             }
         }
-        const size_t rowCells = h * s.stride;
-        std::memset(s.cells + rowCells * x0, 0, rowCells * (x1 - x0) * sizeof(int64_t));
+        if (!s.vector)
+            std::memset(s.cells + 3 * h * x0, 0, 3 * h * (x1 - x0) * sizeof(int64_t));
     }
 }
 
@@ -241,8 +237,11 @@ void mergeLargestBand(TaskFuncParams t)
         for (int p = 1; p < n; ++p)
             for (size_t i = 0; i < rowCells; ++i)
                 row[i] += parts[p][i];
-        for (size_t i = 0; i < rowCells; ++i)
-            m = row[i] > m ? row[i] : m;
+        // The slab walk's fourth value a pixel is its pull, not a sum.
+        const int sums = std::min(s.stride, 3);
+        for (size_t i = 0; i < rowCells; i += s.stride)
+            for (int k = 0; k < sums; ++k)
+                m = row[i + k] > m ? row[i + k] : m;
     }
     s.largest[t.band_index] = m;
 }
@@ -362,7 +361,6 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.units32 = s.vector && units32Fit(s);
-    s.pulls = s.vector ? flames : nullptr;
     MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector) {

@@ -4,11 +4,13 @@
 // to its pixel at once, with plain additions, as no other task adds to the slab's cells meanwhile:
 // - Groups sets of eight lanes walk side by side, so the steps of one set fill the wait of another on the
 //   chain from position to pixel to pull to position;
-// - the pulls are read with plain loads of a pair of floats a pixel, quicker than a gather here.
+// - the pulls are read with plain loads of a pair of floats a pixel, quicker than a gather here, from the
+//   cell the step adds to (CellPull).
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/smooth/streaklanes.h"
@@ -26,6 +28,23 @@ struct Flame {
 
 #if MP_HAVE_VECTOR_KERNELS
 
+// The pulls of eight pixels added to va and vb: the two floats of pixel p at base + stride p (at 8-byte
+// alignment), the first for vb, the second for va, read with plain loads.
+template <size_t Stride>
+MP_TARGET_AVX2 inline void addPulls(const float* base, const uint32_t* pixel, __m256& va, __m256& vb)
+{
+    auto two = [&](int l) {
+        const void* a = base + Stride * pixel[l];
+        const void* b = base + Stride * pixel[l + 1];
+        return _mm_castpd_ps(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(static_cast<const __m128i*>(a))),
+                                          static_cast<const double*>(b)));
+    };
+    const __m128 p01 = two(0), p23 = two(2), p45 = two(4), p67 = two(6);
+    const __m256 first = _mm256_set_m128(p45, p01), second = _mm256_set_m128(p67, p23);
+    vb = _mm256_add_ps(vb, _mm256_shuffle_ps(first, second, 0x88));
+    va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
+}
+
 // A pull read from a table of two floats a pixel, the velocity terms the field (and the turbulence) add at
 // that pixel: vb gains the first, va the second, read with plain loads (a lane without a flame reads pixel 0).
 struct PairPull {
@@ -35,15 +54,25 @@ struct PairPull {
         // The pixels go through memory: eight scalar loads take less of the vector units than extractions.
         alignas(32) uint32_t pixel[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(pixel), _mm256_and_si256(at, live));
-        auto two = [&](int l) {
-            const double* a = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(pixel[l]));
-            const double* b = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(pixel[l + 1]));
-            return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(a), b));
-        };
-        const __m128 p01 = two(0), p23 = two(2), p45 = two(4), p67 = two(6);
-        const __m256 first = _mm256_set_m128(p45, p01), second = _mm256_set_m128(p67, p23);
-        vb = _mm256_add_ps(vb, _mm256_shuffle_ps(first, second, 0x88));
-        va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
+        addPulls<2>(pairs, pixel, va, vb);
+    }
+};
+
+// The slab walk's pull: the two floats of a pixel sit in the fourth value of its cell, which the walk's
+// additions of 0 leave as they are, so a step reads the pull from the cache line it adds to.
+struct CellPull {
+    const int64_t* cells = nullptr;
+    // The pulls at the eight pixels of `pixel`.
+    MP_TARGET_AVX2 void operator()(const uint32_t* pixel, __m256& va, __m256& vb) const
+    {
+        addPulls<8>(reinterpret_cast<const float*>(cells + 3), pixel, va, vb);
+    }
+    // Pixel `pixel`'s cell: no sums yet, and its pull (vb's term, then va's).
+    static void fill(int64_t* cell, float vbTerm, float vaTerm)
+    {
+        const float pair[2] = {vbTerm, vaTerm};
+        cell[0] = cell[1] = cell[2] = 0;
+        std::memcpy(cell + 3, pair, sizeof pair);
     }
 };
 
@@ -53,13 +82,11 @@ MP_TARGET_AVX2 inline __m256i pixelLanes(__m256 p0, __m256 p1, __m256i rowLength
     return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(p1), rowLength), _mm256_cvttps_epi32(p0));
 }
 
-// A set's step on from pixel `at`: the field's pull on the velocities, the weight's decay, the colour's
-// step towards the tint, the move and one step fewer left.
-template <class Pull>
-MP_TARGET_AVX2 inline void stepOn(const Pull& pull, __m256i at, __m256i live, __m256 decay, __m256& v0, __m256& v1,
-                                  __m256& w, __m256* c, const __m256* d, __m256& p0, __m256& p1, __m256i& left)
+// A set's step on once the field's pull has turned the velocities: the weight's decay, the colour's step
+// towards the tint, the move and one step fewer left.
+MP_TARGET_AVX2 inline void stepOn(__m256 decay, __m256 v0, __m256 v1, __m256& w, __m256* c, const __m256* d, __m256& p0,
+                                  __m256& p1, __m256i& left)
 {
-    pull(at, live, v0, v1);
     w = _mm256_mul_ps(w, decay);
     for (int k = 0; k < 3; ++k)
         c[k] = _mm256_add_ps(c[k], d[k]);
@@ -81,15 +108,15 @@ inline void addToOwn(int64_t* own, const int* offsets, const Unit (*units)[8])
 }
 
 // The cell of lane l: `per` values times its index past `cells`.
-template <int Per>
-inline int64_t* laneCell(int64_t* cells, const int* index, int l)
+template <int Per, class Index>
+inline int64_t* laneCell(int64_t* cells, const Index* index, int l)
 {
     return cells + Per * static_cast<size_t>(static_cast<uint32_t>(index[l]));
 }
 
 // Eight lanes' 32-bit units (three channels) added to the cells of their pixels `pixels`, four values a
 // pixel, each cell as one 256-bit addition whose fourth value is 0.
-MP_TARGET_AVX2 inline void addCellQuads(int64_t* cells, const int* pixels, __m256i u0, __m256i u1, __m256i u2)
+MP_TARGET_AVX2 inline void addCellQuads(int64_t* cells, const uint32_t* pixels, __m256i u0, __m256i u1, __m256i u2)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i low01 = _mm256_unpacklo_epi32(u0, u1), high01 = _mm256_unpackhi_epi32(u0, u1);
@@ -106,8 +133,8 @@ MP_TARGET_AVX2 inline void addCellQuads(int64_t* cells, const int* pixels, __m25
 
 // Eight lanes' 64-bit units (three channels, lanes 0..3 in low[k] and 4..7 in high[k]) added to the cells at
 // Per times their indices past `cells`, each cell as one 256-bit addition of four values whose fourth is 0.
-template <int Per>
-MP_TARGET_AVX2 inline void addQuads64(int64_t* cells, const int* index, const __m256i* low, const __m256i* high)
+template <int Per, class Index>
+MP_TARGET_AVX2 inline void addQuads64(int64_t* cells, const Index* index, const __m256i* low, const __m256i* high)
 {
     const __m256i zero = _mm256_setzero_si256();
     for (int half = 0; half < 2; ++half) {
@@ -260,7 +287,7 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
     constexpr int L = 8 * Groups;
     SlabLanes<Groups> lanes;
     alignas(32) float c[3][L], d[3][L];
-    alignas(32) int pixels[8];
+    alignas(32) uint32_t pixels[8];
 
     auto take = [&](int l) {
         Flame s;
@@ -295,6 +322,7 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
                 LaneSet& r = R[g];
                 const __m256i at = _mm256_blendv_epi8(idle, pixelLanes(r.p0, r.p1, rowLength), r.live);
                 _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), at);
+                pull(pixels, r.v0, r.v1);
                 if constexpr (Units32) {
                     __m256i U[3];
                     for (int k = 0; k < 3; ++k)
@@ -319,7 +347,7 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
                     }
                     addQuads64<4>(cells, pixels, low, high);
                 }
-                stepOn(pull, at, r.live, decay, r.v0, r.v1, r.w, C[g], D[g], r.p0, r.p1, r.left);
+                stepOn(decay, r.v0, r.v1, r.w, C[g], D[g], r.p0, r.p1, r.left);
             }
         }
         for (int g = 0; g < Groups; ++g) {
