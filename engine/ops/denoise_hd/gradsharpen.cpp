@@ -556,8 +556,9 @@ MP_TARGET_AVX2 inline __m256 mix(__m256 a, __m256 b, __m256 w)
 }
 
 // sharpenedPixels for the whole groups of eight of row y; returns the first pixel left to the caller.
-MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& ring, int y, const int32_t* gx,
-                                   const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16)
+MP_TARGET_AVX2 inline __attribute__((always_inline)) int groups(const MP_SharpenState& s, const PairRing& ring, int y,
+                                                                 const int32_t* gx, const int32_t* gy,
+                                                                 const int32_t* noise, float* r, unsigned short* out16)
 {
     const int width = s.width, height = s.height;
     const size_t w = static_cast<size_t>(width);
@@ -574,6 +575,13 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& rin
     const __m256 lr = _mm256_set1_ps(p->lumr), lg = _mm256_set1_ps(p->lumg), lb = _mm256_set1_ps(p->lumb);
     const __m256 unit = _mm256_set1_ps(MP_INV65535), oneF = _mm256_set1_ps(1.0f), zeroF = _mm256_setzero_ps();
     const __m256i lane = laneIndex();
+    // 1 / n and (1 / 65535) / (2 n + 2) for n = 0 .. 7 (entry 0 unused), each the quotient the lanes would divide.
+    alignas(32) float inverseTable[8], scaleTable[8];
+    for (int i = 0; i < 8; ++i) {
+        inverseTable[i] = 1.0f / static_cast<float>(MP_max(i, 1));
+        scaleTable[i] = MP_INV65535 / static_cast<float>(2 * i + 2);
+    }
+    const __m256 inverses = _mm256_load_ps(inverseTable), scales = _mm256_load_ps(scaleTable);
     const __m256 innerReach = _mm256_set1_ps(0.0030518044f / static_cast<float>((2 * h + 1) * (wy1 - wy0 + 1)) *
                                              static_cast<float>(s.radius) * s.strength);
     const __m256i oneI = _mm256_set1_epi32(1);
@@ -606,17 +614,18 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& rin
         __m256i n = _mm256_blendv_epi8(_mm256_set1_epi32(4096), _mm256_cvttps_epi32(q),
                                        _mm256_castps_si256(_mm256_cmp_ps(q, _mm256_set1_ps(4096.0f), _CMP_LT_OQ)));
         n = _mm256_blendv_epi8(oneI, n, _mm256_castps_si256(_mm256_cmp_ps(q, oneF, _CMP_GE_OQ)));
-        const __m256 inv = _mm256_div_ps(oneF, _mm256_cvtepi32_ps(n));
+        __m256i widest = _mm256_max_epi32(n, _mm256_permute2x128_si256(n, n, 0x01));
+        widest = _mm256_max_epi32(widest, _mm256_shuffle_epi32(widest, 0x4e));
+        widest = _mm256_max_epi32(widest, _mm256_shuffle_epi32(widest, 0xb1));
+        const int most = _mm_cvtsi128_si32(_mm256_castsi256_si128(widest));
+        // Up to 7 samples a line the quotients come from the tables of the same quotients.
+        const bool short8 = most < 8;
+        const __m256 inv = short8 ? _mm256_permutevar8x32_ps(inverses, n) : _mm256_div_ps(oneF, _mm256_cvtepi32_ps(n));
         __m256 p1x = _mm256_sub_ps(fx, u), p1y = _mm256_sub_ps(fy, v);
         __m256 p2x = _mm256_sub_ps(fx, v), p2y = _mm256_add_ps(fy, u);
         const __m256 s1x = _mm256_mul_ps(ex, inv), s1y = _mm256_mul_ps(ey, inv);
         const __m256 s2x = _mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(fx, v), _mm256_sub_ps(fx, v)), inv);
         const __m256 s2y = _mm256_mul_ps(_mm256_sub_ps(_mm256_sub_ps(fy, u), _mm256_add_ps(fy, u)), inv);
-        alignas(32) int counts[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(counts), n);
-        int most = counts[0];
-        for (int j = 1; j < 8; ++j)
-            most = MP_max(most, counts[j]);
         Sums sums{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
         const __m256i last = _mm256_add_epi32(n, oneI);  // lane takes sample i while i < n + 1
         for (int i = 0; i <= most; ++i) {
@@ -630,7 +639,9 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& rin
         sums.r = _mm256_add_epi32(sums.r, offsets);
         sums.g = _mm256_add_epi32(sums.g, offsets);
         sums.b = _mm256_add_epi32(sums.b, offsets);
-        const __m256 scale = _mm256_div_ps(unit, _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n, n), _mm256_set1_epi32(2))));
+        const __m256 scale = short8 ? _mm256_permutevar8x32_ps(scales, n)
+                                    : _mm256_div_ps(unit, _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n, n),
+                                                                                               _mm256_set1_epi32(2))));
         auto unsharp = [&](__m256i sum, __m256 c) MP_TARGET_AVX2 {
             return _mm256_sub_ps(c, _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), scale), c), S));
         };
@@ -693,6 +704,21 @@ MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& rin
         }
     }
     return x;
+}
+
+// The groups of eight compiled twice: for AVX2 and, where the processor has them, with the AVX-512 extensions'
+// 32 vector registers, which keep the group's sums and constants out of memory. The same instructions on the
+// same values either way.
+MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& ring, int y, const int32_t* gx,
+                                   const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16)
+{
+    return groups(s, ring, y, gx, gy, noise, r, out16);
+}
+
+MP_TARGET_AVX512 int sharpenedGroupsWide(const MP_SharpenState& s, const PairRing& ring, int y, const int32_t* gx,
+                                         const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16)
+{
+    return groups(s, ring, y, gx, gy, noise, r, out16);
 }
 
 // Pair row iy of rows a (iy) and b (iy + 1) into a slot, eight pixels at a time; returns the first pixel left
@@ -766,7 +792,8 @@ void sharpenedRow(const GradientState& s, GradientRows& rows, PairRing& ring, in
 #if MP_HAVE_VECTOR_KERNELS
     if (s.rings) {
         lanes::ringFor(s, ring, y);
-        from = lanes::sharpenedGroups(s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours, out16);
+        from = (MP_VectorLevelNow() >= MP_VECTOR_AVX512 ? lanes::sharpenedGroupsWide : lanes::sharpenedGroups)(
+            s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours, out16);
     }
 #endif
     sharpenedPixels(s, y, rows.gx(), rows.gy(), rows.noise(), colours, from, s.width);

@@ -14,6 +14,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/samplers.h"
 #include "engine/core/shapes.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/init.h"
 #include "engine/ops/frame/frame_test_util.h"
@@ -468,11 +469,11 @@ Image hardSquares(int w, int h)
 }
 
 // The gradient taken from running box sums, the noise sums taken a row at a time and the colours taken eight
-// pixels at a time equal the pixel-by-pixel computation bit for bit: windows of half-size 1 to 12, images
-// narrower and shorter than the window (and than the noise square and a group of eight), widths beside
-// multiples of eight, short lines whose samples reach the last column, the smoothing at its smallest with the
-// strength at its largest (lines of many samples that leave the image), steep slopes whose lines reach a dozen
-// to fifty rows up and down, the blending rows with shapes.
+// pixels at a time equal the pixel-by-pixel computation bit for bit, at every vector level: windows of
+// half-size 1 to 12, images narrower and shorter than the window (and than the noise square and a group of
+// eight), widths beside multiples of eight, short lines whose samples reach the last column, the smoothing at
+// its smallest with the strength at its largest (lines of many samples that leave the image), steep slopes
+// whose lines reach a dozen to fifty rows up and down, the blending rows with shapes.
 TEST(GradientSharpen, RunningSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
@@ -500,12 +501,16 @@ TEST(GradientSharpen, RunningSumsEqualThePlainForm)
         auto p = record(kGradient, {{0, c.radius}, {1, c.strength}, {2, c.smoothing}});
         if (c.shapes)
             std::copy(disc, disc + 8, p->p[7]);
-        const Image fast = optest::applied(kGradient.kernel, in, *p);
         MP_FrameSetShortcutsForTests(false);
         const Image plain = optest::applied(kGradient.kernel, in, *p);
         MP_FrameSetShortcutsForTests(true);
-        EXPECT_EQ(fast, plain);
-        EXPECT_NE(fast, in);
+        EXPECT_NE(plain, in);
+        // Every vector level the processor has: AVX-512 registers, AVX2, none.
+        for (MP_VectorLevel level : {MP_VECTOR_AVX512, MP_VECTOR_AVX2, MP_VECTOR_PLAIN}) {
+            MP_VectorSetLevelCap(level);
+            EXPECT_EQ(optest::applied(kGradient.kernel, in, *p), plain) << "level " << level;
+        }
+        MP_VectorSetLevelCap(MP_VECTOR_AVX512);
     }
 }
 
