@@ -40,6 +40,16 @@ void kirlian(MP_Params& p, float length)
     p.p[8][1] = 100.0f;
 }
 
+// Every slider of the Kirlian glow at its end at full-size scaling: the longest streaks, bent by the most
+// cohesion and turbulence, which walk slab by slab.
+void kirlianAtEnds(MP_Params& p)
+{
+    kirlian(p, 1.0f);
+    p.previewscalingfactor = 1.0f;
+    MP_calcKernelWidths(25, &p);
+    sliders(p, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+}
+
 void fire(MP_Params& p, float length)
 {
     header(p);
@@ -92,6 +102,9 @@ void runWithWorkers(benchmark::State& state, const char* kernel, const std::func
 
 GLOW_BENCH(Kirlian, "MP_calcPixelKirlian", kirlian(p, 0.5f));
 GLOW_BENCH(KirlianLongest, "MP_calcPixelKirlian", kirlian(p, 1.0f));
+// At 24 megapixels as well, with the processor time of every worker (the CPU column), which a loaded machine
+// disturbs less than the wall time.
+GLOW_BENCH(KirlianAtEnds, "MP_calcPixelKirlian", kirlianAtEnds(p))->Args({0, 8})->MeasureProcessCPUTime();
 GLOW_BENCH(Fire, "MP_calcPixelFire", fire(p, 0.5f));
 // The longest flames also at 24 megapixels, where the traced frame outgrows the caches.
 GLOW_BENCH(FireLongest, "MP_calcPixelFire", fire(p, 1.0f))->Args({0, 8});

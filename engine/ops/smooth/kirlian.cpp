@@ -30,7 +30,7 @@ namespace kirlian {
 
 constexpr int kStepCap = 5000;
 
-using Slabs = glow::SlabWalk<fire::Flame>;
+using Slabs = glow::SlabQueues<fire::Flame>;
 
 // Values a pixel in the slab walk's cells: its three sums, then its pull on the streaks.
 constexpr int kRecord = 4;
@@ -51,7 +51,7 @@ struct State : MP_BandState {
     int cap = 0;
     bool shapes = false;
     bool vector = false;  // streaks walked eight at a time
-    Slabs* slabs = nullptr;  // the slab walk's schedule, when bent streaks are walked in slabs
+    Slabs* slabs = nullptr;  // the slab walk's queues while bent streaks are walked in slabs
 
     bool straight() const { return straightStreaks(kappa, tau); }
 };
@@ -741,19 +741,13 @@ struct RecordPull {
 // six sets keep that many waits in flight (more cost more spilled registers than they hide).
 constexpr int kSlabGroups = 6;
 
-// The bent streaks of one slab's share of a wave (slabwalk.h), started in blocks of kBlockColumns columns.
+// The bent streaks of one turn on a slab (slabwalk.h), started in blocks of kBlockColumns columns.
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    glow::SlabTask<fire::Flame> task(*s.slabs, t.band_index);
-    fire::SlabFrame frame;
-    frame.cells = s.owned.cells;
-    frame.rowLength = s.width;
-    frame.extent0 = static_cast<float>(s.width);
-    frame.extent1 = static_cast<float>(s.height);
-    frame.first1 = static_cast<float>(task.firstRow());
-    frame.end1 = static_cast<float>(task.endRow());
-    frame.decay = s.decay;
+    Slabs::Turn task(*s.slabs, t.band_index);
+    const fire::SlabFrame frame =
+        fire::slabFrame(s.owned.cells, s.width, s.height, task.firstRow(), task.endRow(), s.decay);
     RecordPull pull;
     pull.records = s.owned.cells;
     auto start = [&s](int x, int y, fire::Flame& f) {
@@ -933,21 +927,24 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.shapes = params->geometry_needed != 0;
     s.vector = vector;
 #if MP_HAVE_VECTOR_KERNELS
-    Slabs slabs;
     if (slabbed) {
         s.owned.cells = cells;
         s.owned.channels = kRecord;
         s.owned.rowLength = width;
         s.owned.rows = height;
         MP_FrameRunRows(recordBand, MP_FrameTask(s), height, MP_FrameBandCount());
-        s.slabs = &slabs;
-        slabs.setUp(height, width, 1, 1);
-        slabs.blockWidth = kBlockColumns;
-        if (int code = glow::runSlabWaves(slabs, slabBand, MP_FrameTask(s)); code != MP_SUCCESS)
+        glow::SlabWalk<fire::Flame> plan;
+        plan.setUp(height, width, 1, 1);
+        plan.blockWidth = kBlockColumns;
+        Slabs queues(plan);
+        s.slabs = &queues;
+        const int code = queues.run(slabBand, MP_FrameTask(s));
+        s.slabs = nullptr;
+        if (code != MP_SUCCESS)
             return code;
     }
 #endif
-    if (!s.slabs) {
+    if (!slabbed) {
         // Most streaks end within a few hundred rows of their start. The regions take their slices without
         // waiting for each other between batches, two regions a worker.
         const int regions = glow::balancedRegions();
