@@ -7,7 +7,8 @@
 // With AVX2 the streaks are walked eight at a time with the plain walk's bits; the runs the lanes hand on
 // are queued and added a few hundred at a time. Bent streaks wander far, so they are walked slab by slab of
 // rows (slabwalk.h) and no run needs an atomic addition; each pixel's pull on them sits beside its cells, so
-// a step waits on one cache line, and six sets of lanes walk side by side to keep many such waits in flight.
+// a step waits on one cache line, fetched a few steps early, and four sets of lanes walk side by side to keep
+// many such waits in flight.
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -429,6 +430,9 @@ MP_TARGET_AVX2 void walkLanes(const glow::LaneFrame& f, const Pull& pull, Next&&
     queue.flush<3>(f.cells, queued);
 }
 
+// The steps ahead of a bent streak whose record the slab walk fetches.
+constexpr int kAhead = 4;
+
 // The arrays of eight lanes between walks: what LaneRegisters holds, and which lanes have a streak.
 struct LaneArrays {
     alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[3][8], d[3][8], sums[3][8];
@@ -475,6 +479,7 @@ MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Nex
     const __m256i width = _mm256_set1_epi32(f.rowLength);
     const __m256i firstRow = _mm256_set1_epi32(static_cast<int>(f.first1)), endRow = _mm256_set1_epi32(static_cast<int>(f.end1));
     const __m256 decay = _mm256_set1_ps(f.decay);
+    const uintptr_t records = reinterpret_cast<uintptr_t>(f.cells);
     // Every run the slab's task hands on lies in the slab, whose cells are its own window (a queue's lane
     // past its end adds 0 to the window's first cell, so that too must be the slab's).
     glow::CellTarget cells;
@@ -509,8 +514,18 @@ MP_TARGET_AVX2 void walkLaneSlab(const fire::SlabFrame& f, const Pull& pull, Nex
             }
             if (ended)
                 break;
-            for (int g = 0; g < Groups; ++g)
+            for (int g = 0; g < Groups; ++g) {
                 r[g].step(at[g], live[g], idle[g], pull, decay, queue, queued);
+                // The record kAhead steps on, were the velocity to stay, is fetched meanwhile: the pull
+                // changes a velocity by hundredths of a pixel a step, so the guess is mostly right.
+                const __m256 ahead = _mm256_set1_ps(static_cast<float>(kAhead));
+                const __m256i ax = _mm256_cvttps_epi32(_mm256_add_ps(r[g].P0, _mm256_mul_ps(r[g].V0, ahead)));
+                const __m256i ay = _mm256_cvttps_epi32(_mm256_add_ps(r[g].P1, _mm256_mul_ps(r[g].V1, ahead)));
+                alignas(32) uint32_t guess[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(guess), _mm256_add_epi32(_mm256_mullo_epi32(ay, width), ax));
+                for (int l = 0; l < 8; ++l)  // a prefetch never faults
+                    __builtin_prefetch(reinterpret_cast<const void*>(records + kRecord * sizeof(int64_t) * guess[l]));
+            }
             if (queued > kQueueFull)  // the queue is flushed outside the step loop
                 break;
         }
@@ -738,8 +753,8 @@ struct RecordPull {
 };
 
 // Sets of eight bent streaks walked side by side: a step mostly waits on its pixel's record in memory, and
-// six sets keep that many waits in flight (more cost more spilled registers than they hide).
-constexpr int kSlabGroups = 6;
+// with the records fetched kAhead steps early four sets keep enough of those waits in flight.
+constexpr int kSlabGroups = 4;
 
 // The bent streaks of one turn on a slab (slabwalk.h), started in blocks of kBlockColumns columns.
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
