@@ -1499,7 +1499,7 @@ void chromaUnit(const TaskFuncParams& t)
 
 // Columns of a unit's segment: kSegment interior columns, the first segment taking the left border along
 // and the last the rest and the right border.
-constexpr int kSegment = 256;
+constexpr int kSegment = 128;
 
 // A band of a pass: it claims the pass's units one at a time until none is left, so every worker keeps busy
 // while any unit is left and a band held up on its worker holds up only the units it has claimed.

@@ -11,8 +11,8 @@ using hdtest::Image;
 using hdtest::kernelNamed;
 
 // A pixel whose window and patches stay clear of the sides depends on its neighbourhood alone, wherever the
-// column segments fall: the image with its first columns cut off gives those pixels exactly, at widths of two
-// and three segments, for the paired and the block kernel, in one band and in several.
+// column segments fall: the image with its first columns cut off gives those pixels exactly, at widths of four
+// to six segments, for the paired and the block kernel, in one band and in several.
 TEST(HDFrameUnits, PixelsClearOfTheSidesDoNotDependOnWhereTheSegmentsFall)
 {
     struct Case {
