@@ -1155,6 +1155,79 @@ MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* valu
 }
 #endif
 
+#if MP_HAVE_VECTOR_KERNELS
+// borderPixels256 for a row whose patches are whole (K <= y < height - K), sixteen pixels at a time (AVX-512):
+// per lane its operations in its order (a candidate whose patch would leave the image adds weight 0), the
+// pixel's own patch held in registers across its candidates; a group short of sixteen goes under a lane mask.
+template <int K, int V>
+MP_TARGET_AVX512 void borderRow512(const float* guide, const float* const* values, int width, int height, int L,
+                                   int y, int xs, int xe, const PatchWeights& pw, float rate, float* Aw,
+                                   float* const* Ac)
+{
+    using Layout = TapClasses<K>;
+    constexpr int n = Layout::n;
+    constexpr auto& l = Layout::layout;
+    const ptrdiff_t W = width;
+    ptrdiff_t tap[n];
+    __m512 cw[Layout::count];
+    float sw = 0.0f;
+    for (int k = 0; k < n; ++k) {
+        const float w = pw.w[l.ky[k] + 2][l.kx[k] + 2];
+        tap[k] = l.ky[k] * W + l.kx[k];
+        cw[Layout::of(l.kx[k], l.ky[k])] = _mm512_set1_ps(w);
+        sw += w;
+    }
+    const __m512 norm = _mm512_set1_ps(65535.0f / sw);
+    const int ly0 = MP_max(0, y - K - L) - (y - K);
+    const int ly1 = MP_min(height - 1, y + K + L) - (y + K);
+    const float* table = MP_weightTable;
+    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const float* value[V];
+    for (int v = 0; v < V; ++v)
+        value[v] = values[v];
+    for (int x = xs; x < xe; x += 16) {
+        const __mmask16 inside = firstLanes(xe - x);
+        const float* own = guide + y * W + x;
+        __m512 patch[n];
+        for (int k = 0; k < n; ++k)
+            patch[k] = _mm512_maskz_loadu_ps(inside, own + tap[k]);
+        const __m512i xl = _mm512_add_epi32(_mm512_set1_epi32(x), lane);
+        const int last = MP_min(x + 15, xe - 1);
+        __m512 aw = _mm512_setzero_ps();
+        __m512 ac[V];
+        for (int v = 0; v < V; ++v)
+            ac[v] = _mm512_setzero_ps();
+        for (int j = ly0; j <= ly1; ++j) {
+            const int line = L - std::abs(j);
+            // Per pixel the candidate columns dx0 .. dx1 whose patches stay inside; [lo, hi] holds them all.
+            const __m512i dx0 = _mm512_max_epi32(_mm512_sub_epi32(_mm512_set1_epi32(K), xl), _mm512_set1_epi32(-line));
+            const __m512i dx1 =
+                _mm512_min_epi32(_mm512_sub_epi32(_mm512_set1_epi32(width - 1 - K), xl), _mm512_set1_epi32(line));
+            const int lo = MP_max(K - last, -line), hi = MP_min(width - 1 - K - x, line);
+            const ptrdiff_t row = (y + j) * W + x;
+            for (int dx = lo; dx <= hi; ++dx) {
+                const __m512i at = _mm512_set1_epi32(dx);
+                const __mmask16 valid = inside & _mm512_cmple_epi32_mask(dx0, at) & _mm512_cmple_epi32_mask(at, dx1);
+                const float* candidate = own + j * W + dx;
+                __m512 d = _mm512_setzero_ps();
+#pragma GCC unroll 13
+                for (int k = 0; k < n; ++k) {
+                    const __m512 e = _mm512_sub_ps(_mm512_maskz_loadu_ps(valid, candidate + tap[k]), patch[k]);
+                    d = _mm512_add_ps(d, _mm512_mul_ps(_mm512_mul_ps(cw[Layout::of(l.kx[k], l.ky[k])], e), e));
+                }
+                const __m512 w = _mm512_maskz_mov_ps(valid, weightLanes512(_mm512_mul_ps(norm, d), table, rate));
+                aw = _mm512_add_ps(aw, w);
+                for (int v = 0; v < V; ++v)
+                    ac[v] = _mm512_add_ps(ac[v], _mm512_mul_ps(w, _mm512_maskz_loadu_ps(valid, value[v] + row + dx)));
+            }
+        }
+        _mm512_mask_storeu_ps(Aw + x, inside, aw);
+        for (int v = 0; v < V; ++v)
+            _mm512_mask_storeu_ps(Ac[v] + x, inside, ac[v]);
+    }
+}
+#endif
+
 // The pixels of row y in the columns [c0, c1) outside the interior span [xa, xb) whose patches are whole
 // across (K <= x < width - K), by the vector kernel into Aw and Ac (indexed by x), where the run may use it
 // and the row's such columns hold a group of eight; true when it did. A part narrower than eight takes
@@ -1175,7 +1248,9 @@ inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const floa
             to = MP_min(from + 8, W - K);
             from = to - 8;
         }
-        if (y >= K && y < s.height - K)
+        if (y >= K && y < s.height - K && level == MP_VECTOR_AVX512)
+            borderRow512<K, V>(guide, values, W, s.height, s.search, y, from, to, pw, s.weightRate, Aw, Ac);
+        else if (y >= K && y < s.height - K)
             borderPixels256<K, V, true>(guide, values, W, s.height, s.search, y, from, to, pw, s.weightRate, Aw,
                                         Ac);
         else

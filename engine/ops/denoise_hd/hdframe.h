@@ -21,7 +21,8 @@
 // which is where a window wider than a small image spends all of its time. With AVX2 the interior rows go
 // in blocks of up to kHDBlockRows rows, eight pixels at a time: per offset the terms (w e) e of the block's
 // guide rows are formed once per tap weight and every pixel adds its taps' terms in the plain order; the
-// middle of a row near the top or bottom goes eight pixels at a time as well. Both give the plain bits.
+// middle of a row near the top or bottom goes eight pixels at a time as well (sixteen with AVX-512 where its
+// patches are whole). Both give the plain bits.
 // Interior blocks with windows up to kHDPairMaxSearch (luma) or kHDChromaPairMaxSearch (per channel) measure
 // each offset and its opposite once: the distance of q to q - s is the distance of q - s to q at offset s,
 // bit for bit; the block's sums still take every pixel's candidates in the window's order.
