@@ -228,10 +228,13 @@ private:
     static MP_VECTOR_CLONES void slide(uint32_t* __restrict sums, const unsigned short* __restrict enter,
                                        const unsigned short* __restrict leave, int n)
     {
-        if (enter)
+        if (enter && leave)
+            for (int x = 0; x < n; ++x)
+                sums[x] += static_cast<uint32_t>(enter[x]) - leave[x];
+        else if (enter)
             for (int x = 0; x < n; ++x)
                 sums[x] += enter[x];
-        if (leave)
+        else if (leave)
             for (int x = 0; x < n; ++x)
                 sums[x] -= leave[x];
     }
@@ -405,7 +408,7 @@ struct PairRing {
     int lo = 0, hi = -1;
     uint32_t* slot(int iy, int width) const
     {
-        return data + static_cast<size_t>(iy % kSlots) * 3u * static_cast<size_t>(width);
+        return data + static_cast<size_t>(static_cast<unsigned>(iy) % kSlots) * 3u * static_cast<size_t>(width);
     }
 };
 
@@ -618,6 +621,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) int groups(const MP_Sharpen
         widest = _mm256_max_epi32(widest, _mm256_shuffle_epi32(widest, 0x4e));
         widest = _mm256_max_epi32(widest, _mm256_shuffle_epi32(widest, 0xb1));
         const int most = _mm_cvtsi128_si32(_mm256_castsi256_si128(widest));
+
         // Up to 7 samples a line the quotients come from the tables of the same quotients.
         const bool short8 = most < 8;
         const __m256 inv = short8 ? _mm256_permutevar8x32_ps(inverses, n) : _mm256_div_ps(oneF, _mm256_cvtepi32_ps(n));
@@ -721,14 +725,27 @@ MP_TARGET_AVX512 int sharpenedGroupsWide(const MP_SharpenState& s, const PairRin
     return groups(s, ring, y, gx, gy, noise, r, out16);
 }
 
-// Pair row iy of rows a (iy) and b (iy + 1) into a slot, eight pixels at a time; returns the first pixel left
-// to the caller.
-MP_TARGET_AVX2 int pairRow(const unsigned short* a, const unsigned short* b, uint32_t* slot, int width)
+// Pair row iy into a slot, eight pixels at a time, from rows a (iy) and b (iy + 1), or, given the slot of pair
+// row iy - 1 (`above`, whose high halves hold row iy), from that and b alone. Returns the first pixel left to
+// the caller.
+MP_TARGET_AVX2 int pairRow(const unsigned short* a, const uint32_t* above, const unsigned short* b, uint32_t* slot,
+                           int width)
 {
     const __m256i flip = _mm256_set1_epi32(static_cast<int>(0x80008000u));
+    const __m128i flip16 = _mm_set1_epi16(static_cast<short>(0x8000));
     int x = 0;
     for (; x + 8 <= width; x += 8) {
-        const MP_RgbPixels8 va = MP_RgbLoad8(a + 3 * x), vb = MP_RgbLoad8(b + 3 * x);
+        const MP_RgbPixels8 vb = MP_RgbLoad8(b + 3 * x);
+        if (above) {
+            for (int ch = 0; ch < 3; ++ch) {
+                const size_t at = static_cast<size_t>(ch) * width + x;
+                const __m256i upper = _mm256_srli_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + at)), 16);
+                const __m256i lower = _mm256_slli_epi32(_mm256_cvtepu16_epi32(_mm_xor_si128(MP_RgbChannel16(vb, ch), flip16)), 16);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(slot + at), _mm256_or_si256(upper, lower));
+            }
+            continue;
+        }
+        const MP_RgbPixels8 va = MP_RgbLoad8(a + 3 * x);
         for (int ch = 0; ch < 3; ++ch) {
             const __m128i ca = MP_RgbChannel16(va, ch), cb = MP_RgbChannel16(vb, ch);
             const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi16(ca, cb), _mm_unpacklo_epi16(ca, cb));
@@ -740,7 +757,7 @@ MP_TARGET_AVX2 int pairRow(const unsigned short* a, const unsigned short* b, uin
 }
 
 // Brings the ring to the pair rows that row y's samples may use: one new pair row per row when the rows come
-// in order, all of them at a band's first row.
+// in order, all of them at a band's first row; each from the pair row before it where that is in the ring.
 void ringFor(const MP_SharpenState& s, PairRing& ring, int y)
 {
     const int width = s.width, lo = MP_max(0, y - PairRing::kAbove),
@@ -751,11 +768,13 @@ void ringFor(const MP_SharpenState& s, PairRing& ring, int y)
     const size_t w = static_cast<size_t>(width);
     for (int iy = from; iy <= hi; ++iy) {
         const unsigned short* a = s.source + w * 3u * static_cast<size_t>(iy);
+        const unsigned short* b = a + 3u * w;
+        const uint32_t* above = iy > from || (iy > lo && iy - 1 == ring.hi) ? ring.slot(iy - 1, width) : nullptr;
         uint32_t* slot = ring.slot(iy, width);
-        for (int x = pairRow(a, a + 3u * w, slot, width); x < width; ++x)
+        for (int x = pairRow(a, above, b, slot, width); x < width; ++x)
             for (int ch = 0; ch < 3; ++ch)
                 slot[static_cast<size_t>(ch) * w + x] =
-                    ((a[3 * x + ch] ^ 0x8000u) | (static_cast<uint32_t>(a[3 * (x + w) + ch] ^ 0x8000u) << 16));
+                    (a[3 * x + ch] ^ 0x8000u) | (static_cast<uint32_t>(b[3 * x + ch] ^ 0x8000u) << 16);
     }
     ring.lo = lo, ring.hi = hi;
 }
