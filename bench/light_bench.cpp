@@ -137,6 +137,8 @@ QUORREL_OP_BENCH(Plastics, "MP_calcPixelPlastics", foilRecord(p));
 QUORREL_OP_BENCH(PencilPaint, "MP_calcPixelPencilPaint", drawingRecord(p));
 QUORREL_OP_BENCH(ColorPencilPaint, "MP_calcPixelColorPencilPaint", drawingRecord(p));
 QUORREL_OP_BENCH(Warp, "MP_calcPixelWarp", warpRecord(p));
+// The longest paths a control can ask for: "Länge" at its end and the centre in a corner.
+QUORREL_OP_BENCH(WarpLongestFromTheCorner, "MP_calcPixelWarp", warpRecord(p); p.p[0][0] = 1.0f; p.p[2][0] = p.p[2][1] = 1.0f);
 QUORREL_OP_BENCH(StructureTone, "MP_calcPixelStructureTone", toneRecord(p));
 QUORREL_OP_BENCH(StructureGradientTone, "MP_calcPixelStructureGradientTone", toneRecord(p));
 QUORREL_OP_BENCH(Stars, "MP_calcPixelStars", starsRecord(p));
