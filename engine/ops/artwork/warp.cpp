@@ -171,17 +171,11 @@ MP_TARGET_AVX2 void groupPaths(const State& s, int x, int y, int* counts, float*
     _mm256_storeu_ps(steps, _mm256_div_ps(_mm256_set1_ps(share), _mm256_cvtepi32_ps(count)));
 }
 
-// The 64-bit reads at four sample offsets (16-bit units) as the lanes of one register. Plain loads of
-// offsets moved out of the register keep pace with the float steps where a gather of four does not.
+// The 64-bit reads at four sample offsets (16-bit units, below 2^31) as the lanes of one register: one
+// gather, which on the processors at hand takes fewer shuffles than four plain loads moved into place.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i samplePairs(const unsigned short* image, __m128i at)
 {
-    const auto pair = [image](unsigned long long two) {
-        const __m128d first = _mm_castsi128_pd(_mm_loadu_si64(image + static_cast<uint32_t>(two)));
-        return _mm_castpd_si128(_mm_loadh_pd(first, reinterpret_cast<const double*>(image + (two >> 32))));
-    };
-    const auto low = static_cast<unsigned long long>(_mm_cvtsi128_si64(at));
-    const auto high = static_cast<unsigned long long>(_mm_extract_epi64(at, 1));
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(pair(low)), pair(high), 1);
+    return _mm256_i32gather_epi64(reinterpret_cast<const long long*>(image), at, 2);
 }
 
 // groupSums reading each sample as one 64-bit value: its red, green and blue and the next pixel's red, which
