@@ -725,12 +725,41 @@ struct AddWeights512 {
     }
 };
 
+// AddWeights512 for two offsets that follow each other in the window's order: the first one's weights kept
+// (row pitch kPairPitch) at `first`, its candidates' values at `from`, the second's one column on. Each sum
+// takes the first weight, then the second, as one offset after the other would, and goes through memory once.
+template <int V>
+struct AddWeightPairs512 {
+    float* aw;
+    float* const* ac;
+    ptrdiff_t stride;
+    const float* const* value;
+    ptrdiff_t from, W;
+    const float* first;
+    MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
+    {
+        const __m512 w0 = _mm512_maskz_loadu_ps(m, first + j * kPairPitch + i);
+        float* a = aw + j * stride + i;
+        _mm512_mask_storeu_ps(a, m, _mm512_add_ps(_mm512_add_ps(_mm512_maskz_loadu_ps(m, a), w0), w));
+        const ptrdiff_t at = from + j * W + i;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) {
+            float* c = ac[v] + j * stride + i;
+            const __m512 t0 = _mm512_mul_ps(w0, _mm512_maskz_loadu_ps(m, value[v] + at));
+            const __m512 t1 = _mm512_mul_ps(w, _mm512_maskz_loadu_ps(m, value[v] + at + 1));
+            _mm512_mask_storeu_ps(c, m, _mm512_add_ps(_mm512_add_ps(_mm512_maskz_loadu_ps(m, c), t0), t1));
+        }
+    }
+};
+
 // interiorBlock256 for the class distances (radius 2) sixteen pixels at a time (AVX-512), each offset's
-// weights added to the sums as they are formed: the same operations per pixel in the same order, so the same
-// bits. Column tiles of kTile512 pixels (a rest below sixteen joins the tile before) keep a tile's sums in the
-// first-level cache across the window's offsets.
+// weights added to the sums as they are formed, a window row's offsets two at a time: the same operations per
+// pixel in the same order, so the same bits. Column tiles of kTile512 pixels (a rest below sixteen joins the
+// tile before) keep a tile's sums in the first-level cache across the window's offsets. `scratch` holds the
+// distance rings, then the weights of the first offset of a two.
 constexpr int kTile512 = 64;
-static_assert(kTile512 + 15 + 4 <= kPairPitch && 12 * kPairPitch <= kHDBlockTermFloats);
+constexpr int kRingFloats512 = 12 * kPairPitch;
+static_assert(kTile512 + 15 + 4 <= kPairPitch && kRingFloats512 + kHDBlockRows * kPairPitch <= kHDBlockTermFloats);
 template <int V>
 MP_TARGET_AVX512 void interiorBlock512(const float* guide, const float* const* values, int width, int y0, int rows,
                                        int L, int xa, int xb, const TapClasses<2>& classes, float rate,
@@ -752,10 +781,19 @@ MP_TARGET_AVX512 void interiorBlock512(const float* guide, const float* const* v
             ac[v] = Ac[v] + x0;
         for (int oy = -L; oy <= L; ++oy) {
             const int reach = L - std::abs(oy);
-            for (int ox = -reach; ox <= reach; ++ox) {
+            const int cols = x1 - x0, px = xa + x0;
+            float* const first = scratch + kRingFloats512;
+            int ox = -reach;
+            for (; ox < reach; ox += 2) {
                 const ptrdiff_t shift = oy * W + ox;
-                const AddWeights512<V> add{Aw + x0, ac, stride, values, (y0 + oy) * W + xa + x0 + ox, W};
-                classWeightRows512(guide, W, xa + x0, y0, rows, x1 - x0, shift, cw, table, rate, scratch, add);
+                classWeightRows512(guide, W, px, y0, rows, cols, shift, cw, table, rate, scratch,
+                                   StoreWeights512{first, kPairPitch});
+                const AddWeightPairs512<V> add{Aw + x0, ac, stride, values, (y0 + oy) * W + px + ox, W, first};
+                classWeightRows512(guide, W, px, y0, rows, cols, shift + 1, cw, table, rate, scratch, add);
+            }
+            if (ox == reach) {
+                const AddWeights512<V> add{Aw + x0, ac, stride, values, (y0 + oy) * W + px + ox, W};
+                classWeightRows512(guide, W, px, y0, rows, cols, oy * W + ox, cw, table, rate, scratch, add);
             }
         }
     }
