@@ -101,7 +101,8 @@ void runWithWorkers(benchmark::State& state, const char* kernel, const std::func
     BENCHMARK(BM_##name)->Args({1, 8})->Args({1, 1})->UseRealTime()->Unit(benchmark::kMillisecond)
 
 GLOW_BENCH(Kirlian, "MP_calcPixelKirlian", kirlian(p, 0.5f));
-GLOW_BENCH(KirlianLongest, "MP_calcPixelKirlian", kirlian(p, 1.0f));
+// The longest straight streaks also at 24 megapixels.
+GLOW_BENCH(KirlianLongest, "MP_calcPixelKirlian", kirlian(p, 1.0f))->Args({0, 8});
 // At 24 megapixels as well, with the processor time of every worker (the CPU column), which a loaded machine
 // disturbs less than the wall time.
 GLOW_BENCH(KirlianAtEnds, "MP_calcPixelKirlian", kirlianAtEnds(p))->Args({0, 8})->MeasureProcessCPUTime();
