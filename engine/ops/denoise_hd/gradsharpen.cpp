@@ -480,7 +480,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
         if (_mm256_movemask_ps(_mm256_castsi256_ps(run)) == 0xff && firstX >= 0 && firstX + 8 < width &&
             firstY >= ring.lo && firstY <= ring.hi) {
             const __m256i wx = weight(px, ix), wy = weight(py, iy);
-            if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(active, wy))) == 0) {
+            // A run in row 1 or below lies at y >= 1, where no row weight wy is negative.
+            if (firstY > 0 || _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(active, wy))) == 0) {
                 const __m256i unit = _mm256_set1_epi32(16384);
                 const __m256i wyPair = _mm256_or_si256(_mm256_sub_epi32(unit, wy), _mm256_slli_epi32(wy, 16));
                 const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(unit, wx), _mm256_slli_epi32(wx, 16));
@@ -590,13 +591,24 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) int groups(const MP_Sharpen
     const __m256i oneI = _mm256_set1_epi32(1);
     const unsigned short* in = s.source + w * 3u * static_cast<size_t>(y);
     const unsigned short* lum = s.luminancePlane + w * static_cast<size_t>(y);
+    const uint32_t* own = y >= ring.lo && y <= ring.hi ? ring.slot(y, width) : nullptr;
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         const __m256i xi = _mm256_add_epi32(_mm256_set1_epi32(x), lane);
         const __m256 fx = _mm256_cvtepi32_ps(xi);
         // Source colour c.
         __m256i ir, ig, ib;
-        channels8(in + 3 * x, ir, ig, ib);
+        if (own) {
+            // The low halves of the row's own pairs in the ring.
+            const uint32_t* p = own + x;
+            const __m256i keep = _mm256_set1_epi32(0xffff), flip = _mm256_set1_epi32(0x8000);
+            auto sample = [&](size_t at) MP_TARGET_AVX2 {
+                return _mm256_xor_si256(_mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at)), keep), flip);
+            };
+            ir = sample(0), ig = sample(w), ib = sample(2 * w);
+        } else {
+            channels8(in + 3 * x, ir, ig, ib);
+        }
         const __m256 cr = _mm256_mul_ps(_mm256_cvtepi32_ps(ir), unit);
         const __m256 cg = _mm256_mul_ps(_mm256_cvtepi32_ps(ig), unit);
         const __m256 cb = _mm256_mul_ps(_mm256_cvtepi32_ps(ib), unit);
