@@ -10,7 +10,7 @@
 // the counts are the plain loop's; the colours are then summed pixel by pixel in the plain order. Once no
 // more than a third of such a set is still going, its orbits move on to lanes of their own, each with its
 // own schedule, and a lane whose orbit ends takes the next one: near the set's edge a few long orbits no
-// longer hold 23 idle lanes with them.
+// longer hold 23 idle lanes with them. With AVX-512 those lanes run sixteen to a register.
 //
 // A sample inside the set adds nothing to its pixel, whether its orbit is caught cycling or runs to the
 // limit. Deep in the main cardioid every orbit settles slowly and runs a hundred steps or more before the
@@ -489,16 +489,18 @@ MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
     }
 }
 
-// Orbits on lanes of their own run in two sets of eight: the state of more does not fit the registers.
+// Orbits on lanes of their own run in two sets of eight with AVX2 (the state of more does not fit its
+// registers) and in two sets of sixteen with AVX-512.
 constexpr int kOwnGroups = 2;
 constexpr int kOwnLanes = 8 * kOwnGroups;
+constexpr int kWideLanes = 32;
 
 // The lanes' iteration state between rounds of refilling, lane by lane as in Orbit, and whether the lane
 // still runs.
-struct alignas(32) LaneState {
-    float re[kOwnLanes], im[kOwnLanes], zx[kOwnLanes], zy[kOwnLanes], refX[kOwnLanes], refY[kOwnLanes];
-    int n[kOwnLanes], left[kOwnLanes], window[kOwnLanes], active[kOwnLanes], slot[kOwnLanes];
-    float trapX[2][kOwnLanes], trapY[2][kOwnLanes], trapR2[2][kOwnLanes];
+struct alignas(64) LaneState {
+    float re[kWideLanes], im[kWideLanes], zx[kWideLanes], zy[kWideLanes], refX[kWideLanes], refY[kWideLanes];
+    int n[kWideLanes], left[kWideLanes], window[kWideLanes], active[kWideLanes], slot[kWideLanes];
+    float trapX[2][kWideLanes], trapY[2][kWideLanes], trapR2[2][kWideLanes];
 };
 
 // Lane l takes the next waiting orbit, or is left idle when none is left. An orbit that lies in its trap
@@ -535,6 +537,33 @@ void takeSample(Samples& q, Waiting& w, LaneState& s, int l)
     }
 }
 
+// Fills lanes 0 .. lanes - 1; false when no orbit is left for any.
+bool startLanes(Samples& q, Waiting& w, LaneState& s, int lanes)
+{
+    w.count = w.taken = 0;
+    bool started = false;
+    for (int l = 0; l < lanes; ++l) {
+        takeSample(q, w, s, l);
+        started = started || s.active[l];
+    }
+    return started;
+}
+
+// The counts of the lanes that have left, and the next orbits for them; false when no lane runs any more.
+bool refillLanes(Samples& q, Waiting& w, LaneState& s, int lanes)
+{
+    bool any = false;
+    for (int l = 0; l < lanes; ++l) {
+        if (!s.active[l]) {
+            if (s.slot[l] >= 0)
+                q.counts[s.slot[l]] = s.n[l];
+            takeSample(q, w, s, l);
+        }
+        any = any || s.active[l];
+    }
+    return any;
+}
+
 // escapeCount for every sample of q, kOwnLanes at a time: each lane follows the plain loop's single-precision
 // steps and its cycle check on its own schedule, and leaves with the plain loop's count, or with a count at
 // or above the limit when the plain loop's is (the limit is looked at every kBlock steps, and a lane whose
@@ -547,13 +576,7 @@ MP_TARGET_AVX2 void countsVector(Samples& q)
     LaneState s;
     static thread_local Waiting waiting;
     Waiting& w = waiting;
-    w.count = w.taken = 0;
-    bool started = false;
-    for (int l = 0; l < kOwnLanes; ++l) {
-        takeSample(q, w, s, l);
-        started = started || s.active[l];
-    }
-    if (!started)
+    if (!startLanes(q, w, s, kOwnLanes))
         return;
     const __m256 four = _mm256_set1_ps(4.0f), tiny = _mm256_set1_ps(1e-8f);
     const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
@@ -624,16 +647,87 @@ MP_TARGET_AVX2 void countsVector(Samples& q)
             _mm256_store_si256(reinterpret_cast<__m256i*>(s.window + o), window[g]);
             _mm256_store_si256(reinterpret_cast<__m256i*>(s.active + o), active[g]);
         }
-        bool any = false;
-        for (int l = 0; l < kOwnLanes; ++l) {
-            if (!s.active[l]) {
-                if (s.slot[l] >= 0)
-                    q.counts[s.slot[l]] = s.n[l];
-                takeSample(q, w, s, l);
-            }
-            any = any || s.active[l];
+        if (!refillLanes(q, w, s, kOwnLanes))
+            return;
+    }
+}
+
+// countsVector with sixteen lanes to a register, in two sets: the masks live in mask registers and the whole
+// state in vector registers.
+MP_TARGET_AVX512 void countsWide(Samples& q)
+{
+    constexpr int G = kWideLanes / 16;
+    LaneState s;
+    static thread_local Waiting waiting;
+    Waiting& w = waiting;
+    if (!startLanes(q, w, s, kWideLanes))
+        return;
+    const __m512 four = _mm512_set1_ps(4.0f), tiny = _mm512_set1_ps(1e-8f);
+    const __m512i inside = _mm512_set1_epi32(q.b.maxIterations + 1);
+    const __m512i lastBelow = _mm512_set1_epi32(q.b.maxIterations - 1);
+    const __m512i zero = _mm512_setzero_si512(), one = _mm512_set1_epi32(1);
+    for (;;) {
+        __m512 re[G], im[G], zx[G], zy[G], refX[G], refY[G];
+        __m512i n[G], left[G], window[G];
+        __mmask16 active[G];
+        for (int g = 0; g < G; ++g) {
+            const int o = 16 * g;
+            re[g] = _mm512_load_ps(s.re + o), im[g] = _mm512_load_ps(s.im + o);
+            zx[g] = _mm512_load_ps(s.zx + o), zy[g] = _mm512_load_ps(s.zy + o);
+            refX[g] = _mm512_load_ps(s.refX + o), refY[g] = _mm512_load_ps(s.refY + o);
+            n[g] = _mm512_load_si512(s.n + o), left[g] = _mm512_load_si512(s.left + o);
+            window[g] = _mm512_load_si512(s.window + o);
+            active[g] = _mm512_cmpneq_epi32_mask(_mm512_load_si512(s.active + o), zero);
         }
-        if (!any)
+        int running;
+        for (;;) {
+            for (int k = 0; k < kBlock; ++k)
+                for (int g = 0; g < G; ++g) {
+                    const __m512 zx2 = _mm512_mul_ps(zx[g], zx[g]), zy2 = _mm512_mul_ps(zy[g], zy[g]);
+                    active[g] = _mm512_mask_cmp_ps_mask(active[g], _mm512_add_ps(zx2, zy2), four, _CMP_LT_OQ);
+                    zy[g] = _mm512_add_ps(_mm512_mul_ps(_mm512_add_ps(zx[g], zx[g]), zy[g]), im[g]);
+                    zx[g] = _mm512_add_ps(_mm512_sub_ps(zx2, zy2), re[g]);
+                    const __m512 apart = _mm512_max_ps(_mm512_abs_ps(_mm512_sub_ps(zx[g], refX[g])),
+                                                       _mm512_abs_ps(_mm512_sub_ps(zy[g], refY[g])));
+                    const __mmask16 cycled = _mm512_mask_cmp_ps_mask(active[g], apart, tiny, _CMP_LT_OQ);
+                    n[g] = _mm512_mask_mov_epi32(n[g], cycled, inside);
+                    active[g] = _kandn_mask16(cycled, active[g]);
+                    left[g] = _mm512_mask_sub_epi32(left[g], active[g], left[g], one);
+                    const __mmask16 renew = _mm512_mask_cmpeq_epi32_mask(active[g], left[g], zero);
+                    refX[g] = _mm512_mask_mov_ps(refX[g], renew, zx[g]);
+                    refY[g] = _mm512_mask_mov_ps(refY[g], renew, zy[g]);
+                    window[g] = _mm512_mask_add_epi32(window[g], renew, window[g], one);
+                    left[g] = _mm512_mask_mov_epi32(left[g], renew, window[g]);
+                    n[g] = _mm512_mask_add_epi32(n[g], active[g], n[g], one);
+                }
+            running = 0;
+            for (int g = 0; g < G; ++g) {
+                const int o = 16 * g;
+                __mmask16 held = 0;
+                for (int d = 0; d < 2; ++d) {
+                    const __m512 dx = _mm512_sub_ps(zx[g], _mm512_load_ps(s.trapX[d] + o));
+                    const __m512 dy = _mm512_sub_ps(zy[g], _mm512_load_ps(s.trapY[d] + o));
+                    const __m512 d2 = _mm512_add_ps(_mm512_mul_ps(dx, dx), _mm512_mul_ps(dy, dy));
+                    held |= _mm512_mask_cmp_ps_mask(active[g], d2, _mm512_load_ps(s.trapR2[d] + o), _CMP_LT_OQ);
+                }
+                n[g] = _mm512_mask_mov_epi32(n[g], held, inside);
+                active[g] = _kandn_mask16(held, active[g]);
+                active[g] = _kandn_mask16(_mm512_cmpgt_epi32_mask(n[g], lastBelow), active[g]);
+                running += __builtin_popcount(static_cast<unsigned>(active[g]));
+            }
+            if (running == 0 || ((q.next < q.total || w.taken < w.count) && running <= kWideLanes - kWideLanes / 3))
+                break;
+        }
+        for (int g = 0; g < G; ++g) {
+            const int o = 16 * g;
+            _mm512_store_ps(s.zx + o, zx[g]), _mm512_store_ps(s.zy + o, zy[g]);
+            _mm512_store_ps(s.refX + o, refX[g]), _mm512_store_ps(s.refY + o, refY[g]);
+            _mm512_store_si512(s.n + o, n[g]);
+            _mm512_store_si512(s.left + o, left[g]);
+            _mm512_store_si512(s.window + o, window[g]);
+            _mm512_store_si512(s.active + o, _mm512_maskz_mov_epi32(active[g], _mm512_set1_epi32(-1)));
+        }
+        if (!refillLanes(q, w, s, kWideLanes))
             return;
     }
 }
@@ -662,7 +756,9 @@ void effects(const Band& b, int x0, int y, int count, const bool* wanted, float 
     int counts[kSpanSamples];
     Samples q{b, x0, y, pixels, listed, (listed + kLanes - 1) / kLanes * per * kLanes, 0, counts};
 #if MP_HAVE_VECTOR_KERNELS
-    if (MP_VectorLevelNow() != MP_VECTOR_PLAIN)
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX512)
+        countsWide(q);
+    else if (MP_VectorLevelNow() != MP_VECTOR_PLAIN)
         countsVector(q);
     else
 #endif

@@ -15,6 +15,7 @@
 #include "engine/core/tables.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/init.h"
+#include "engine/ops/op_test_util.h"
 
 namespace {
 
@@ -165,15 +166,20 @@ TEST_F(Mandelbrot, MatchesTheDefinitionSampleForSample)
         {600, 0.0f, 0.0241f, 0.0f, 0.5f, 0.5f},     {29, 0.12f, 1.0f, 0.3f, 0.3182f, 0.5f},
         {29, 0.0f, 1.0f, 0.25f, 0.394f, 0.54f},      {240, 0.12f, 1.0f, 0.0f, 0.5f, 0.5f},
     };
-    for (const auto& c : cases) {
-        auto params = detailedParams();
-        params->p[5][0] = c.alias;
-        params->p[0][0] = c.iterations;
-        params->p[1][0] = c.zoom;
-        params->p[6][0] = c.x;
-        params->p[6][1] = c.y;
-        EXPECT_EQ(run(seededImage(c.w, h), c.w, h, *params), reference(c.w, h, *params))
-            << c.w << " " << c.alias << " " << c.iterations << " " << c.zoom << " " << c.x << "," << c.y;
+    // Every vector level the machine has: the widest, then AVX2 and the plain loop.
+    for (const MP_VectorLevel level : {MP_VECTOR_AVX512, MP_VECTOR_AVX2, MP_VECTOR_PLAIN}) {
+        const optest::ScopedVectorCap cap(level);
+        for (const auto& c : cases) {
+            auto params = detailedParams();
+            params->p[5][0] = c.alias;
+            params->p[0][0] = c.iterations;
+            params->p[1][0] = c.zoom;
+            params->p[6][0] = c.x;
+            params->p[6][1] = c.y;
+            EXPECT_EQ(run(seededImage(c.w, h), c.w, h, *params), reference(c.w, h, *params))
+                << level << ": " << c.w << " " << c.alias << " " << c.iterations << " " << c.zoom << " " << c.x << ","
+                << c.y;
+        }
     }
 }
 
