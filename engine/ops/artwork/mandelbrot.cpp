@@ -549,6 +549,12 @@ bool startLanes(Samples& q, Waiting& w, LaneState& s, int lanes)
     return started;
 }
 
+// Whether the lanes stop for a refill: when none runs, or when a third of them wait and orbits are left.
+inline bool refillDue(const Samples& q, const Waiting& w, int running, int lanes)
+{
+    return running == 0 || ((q.next < q.total || w.taken < w.count) && running <= lanes - lanes / 3);
+}
+
 // The counts of the lanes that have left, and the next orbits for them; false when no lane runs any more.
 bool refillLanes(Samples& q, Waiting& w, LaneState& s, int lanes)
 {
@@ -635,7 +641,7 @@ MP_TARGET_AVX2 void countsVector(Samples& q)
                 active[g] = _mm256_andnot_si256(_mm256_cmpgt_epi32(n[g], lastBelow), active[g]);
                 running += __builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(active[g])));
             }
-            if (running == 0 || ((q.next < q.total || w.taken < w.count) && running <= kOwnLanes - kOwnLanes / 3))
+            if (refillDue(q, w, running, kOwnLanes))
                 break;
         }
         for (int g = 0; g < G; ++g) {
@@ -715,7 +721,7 @@ MP_TARGET_AVX512 void countsWide(Samples& q)
                 active[g] = _kandn_mask16(_mm512_cmpgt_epi32_mask(n[g], lastBelow), active[g]);
                 running += __builtin_popcount(static_cast<unsigned>(active[g]));
             }
-            if (running == 0 || ((q.next < q.total || w.taken < w.count) && running <= kWideLanes - kWideLanes / 3))
+            if (refillDue(q, w, running, kWideLanes))
                 break;
         }
         for (int g = 0; g < G; ++g) {
