@@ -1,13 +1,11 @@
 #pragma once
-// The slab walk of the scatter tracers that walk a transposed frame (fire, smoke). The traced rows are cut
-// into slabs, and in each wave every slab with work has one task that alone adds into the slab's cells, so
-// no step needs an atomic addition. A slab's task walks the streaks that entered the slab in the wave
-// before, then starts streaks of its own rows until it has handed on `cap` of them in the wave; a streak
-// that steps into another slab is handed on to it as it stands (its position, velocity, weight, colour and
-// steps left), and the walk there goes on with the same bits. The cells hold integers, so neither the cut
-// nor the order changes a bit of the sums. Starts go in blocks of traced columns across a slab's rows:
-// streaks from near starts take near paths, so a block's streaks share their cells in cache however the
-// wind bends them.
+// The slab walk of the scatter tracers that walk a transposed frame (fire, smoke, the Kirlian glow's bent
+// streaks). The traced rows are cut into slabs whose cells only the worker holding the slab adds to, so no
+// step needs an atomic addition; a streak that steps into another slab is handed on to it as it stands (its
+// position, velocity, weight, colour and steps left), and the walk there goes on with the same bits. The
+// cells hold integers, so neither the cut nor the order changes a bit of the sums. Starts go in blocks of
+// traced columns across a slab's rows: streaks from near starts take near paths, so a block's streaks share
+// their cells in cache however the wind bends them.
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
@@ -24,17 +22,14 @@
 
 namespace glow {
 
+// The cut of the frame into slabs and where streaks start.
 template <class Item>
 struct SlabWalk {
     int count = 1, rows = 1;       // slabs, traced rows a slab
     int frameRows = 0, rowLength = 0;
     int rowStep = 1, columnStep = 1;  // streaks start on every rowStep-th row and columnStep-th column
     int blockWidth = 256;          // traced columns of a block of starts
-    size_t cap = 0;                // streaks a slab hands on in one wave before it starts no more
-    int wave = 0;
-    std::vector<std::vector<Item>> moved[2];  // per wave parity, [from * count + to]
-    std::vector<int> block, row, column;      // per slab: where its next start is
-    std::vector<TaskFuncParams> tasks;
+    size_t cap = 0;                // streaks a turn hands on before it starts no more
 
     // A few slabs a worker, each at least 16 traced rows (one slab with one worker), and an eighth of the
     // pixels, at most two million, in streaks on their way from one slab to another at once.
@@ -48,21 +43,9 @@ struct SlabWalk {
         count = std::max(1, (frameRows + rows - 1) / rows);
         const size_t budget = std::clamp<size_t>(MP_FramePixels(frameRows, rowLength) / 8, 64, size_t{1} << 21);
         cap = std::max<size_t>(16, budget / static_cast<size_t>(count));
-        for (auto& lists : moved)
-            lists.assign(static_cast<size_t>(count) * count, {});
-        block.assign(static_cast<size_t>(count), 0);
-        column.assign(static_cast<size_t>(count), 0);
-        row.clear();
-        for (int i = 0; i < count; ++i)
-            row.push_back(firstStartRow(i));
     }
     int first(int slab) const { return std::min(frameRows, slab * rows); }
     int firstStartRow(int slab) const { return (first(slab) + rowStep - 1) / rowStep * rowStep; }
-    std::vector<Item>& list(int parity, int from, int to)
-    {
-        return moved[parity][static_cast<size_t>(from) * count + to];
-    }
-    bool startsLeft(int slab) const { return block[slab] < rowLength; }
 };
 
 // The next start of slab `slab` whose streak takes a step, from where block, row and column say (they are
@@ -83,100 +66,16 @@ bool nextStart(const SlabWalk<Item>& j, int slab, int& block, int& b, int& a, in
     return false;
 }
 
-// One slab's share of a wave, as its task sees it: next() hands out the streaks that arrived, then new
-// starts; leave() hands a streak on to the slab of its row.
-template <class Item>
-class SlabTask {
-public:
-    SlabTask(SlabWalk<Item>& walk, int slab) : j_(walk), me_(slab), in_((walk.wave + 1) & 1), out_(walk.wave & 1)
-    {
-        for (int to = 0; to < j_.count; ++to)
-            j_.list(out_, me_, to).clear();
-    }
-    int firstRow() const { return j_.first(me_); }
-    int endRow() const { return j_.first(me_ + 1); }
-
-    // start(a, b, item) starts the streak of traced column a, row b, false when it takes no step.
-    template <class Start>
-    bool next(Item& item, Start&& start)
-    {
-        for (; from_ < j_.count; ++from_, taken_ = 0) {
-            const std::vector<Item>& arrived = j_.list(in_, from_, me_);
-            if (taken_ < arrived.size()) {
-                item = arrived[taken_++];
-                return true;
-            }
-        }
-        if (handed_ >= j_.cap)
-            return false;
-        return nextStart(j_, me_, j_.block[me_], j_.row[me_], j_.column[me_], j_.rowLength, item, start);
-    }
-    // The streak now at traced row p1 (inside the frame, outside this slab).
-    void leave(const Item& item, float p1)
-    {
-        const int to = std::clamp(static_cast<int>(p1) / j_.rows, 0, j_.count - 1);
-        j_.list(out_, me_, to).push_back(item);
-        ++handed_;
-    }
-
-private:
-    SlabWalk<Item>& j_;
-    const int me_, in_, out_;
-    int from_ = 0;
-    size_t taken_ = 0, handed_ = 0;
-};
-
-// Waves of the slab walk until no streak is left to walk or start, with `worker` run once per slab with
-// work (band_index the slab, first_row..end_row its traced rows) and a progress report after each wave (the
-// share of starts passed). Returns MP_SUCCESS or MP_CANCELLED.
-template <class Item>
-int runSlabWaves(SlabWalk<Item>& j, MP_TaskFunc worker, const TaskFuncParams& tmpl)
-{
-    const int total = std::max(j.frameRows, 1);
-    for (j.wave = 0;; ++j.wave) {
-        if (MP_UI_GetCancelCalculation() != 0)
-            return MP_CANCELLED;
-        const int out = j.wave & 1, in = out ^ 1;
-        j.tasks.clear();
-        int64_t passed = 0;
-        for (int me = 0; me < j.count; ++me) {
-            bool work = j.startsLeft(me);
-            for (int from = 0; from < j.count && !work; ++from)
-                work = !j.list(in, from, me).empty();
-            passed += static_cast<int64_t>(j.first(me + 1) - j.first(me)) * std::min(j.block[me], j.rowLength) /
-                      std::max(j.rowLength, 1);
-            if (!work) {
-                // What it handed on two waves ago was walked in the last one.
-                for (int to = 0; to < j.count; ++to)
-                    j.list(out, me, to).clear();
-                continue;
-            }
-            TaskFuncParams t = tmpl;
-            t.band_index = me;
-            t.band_count = j.count;
-            t.first_row = j.first(me);
-            t.end_row = j.first(me + 1);
-            j.tasks.push_back(t);
-        }
-        if (j.wave > 0)
-            MP_ReportProgress(static_cast<float>(passed) / static_cast<float>(total));
-        if (j.tasks.empty())
-            return MP_SUCCESS;
-        MP_MT_RunPrepared(worker, j.tasks.data(), static_cast<int>(j.tasks.size()));
-    }
-}
-
-// The slab walk without waves. Every slab keeps a queue of the streaks handed on to it, and the workers take
+// The walk's schedule. Every slab keeps a queue of the streaks handed on to it, and the workers take
 // turns on the slabs, each on a slab no other worker holds: a turn walks the streaks queued when it began,
 // then starts streaks of one block of the slab's starts (fewer once it has handed on `cap`), and hands what
 // left the slab to the queues of the slabs it entered when it ends. A worker takes the free slab with the
-// most queued streaks, else one with starts left, and waits only while every slab with work is held, so no
-// worker waits for the slowest of a wave. The cells hold integers, so neither the order of the turns nor
-// the cut changes a bit of the sums.
+// most queued streaks, else the one least far on with its starts, and waits only while every slab with work
+// is held.
 template <class Item>
 class SlabQueues {
 public:
-    // The slabs and starts of `plan` (SlabWalk::setUp and blockWidth); its wave lists go unused.
+    // The slabs and starts of `plan` (SlabWalk::setUp and blockWidth).
     explicit SlabQueues(const SlabWalk<Item>& plan) : plan_(plan), slabs_(static_cast<size_t>(plan.count))
     {
         for (int i = 0; i < plan.count; ++i) {
