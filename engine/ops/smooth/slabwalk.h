@@ -149,6 +149,7 @@ private:
         std::vector<Item> taken;              // what the present turn walks
         std::vector<std::vector<Item>> out;   // what the present turn hands on, per slab
         int block = 0, row = 0, column = 0;   // the next start
+        int passed = 0;                       // the block where the last turn ended
         bool held = false;
     };
 
@@ -223,11 +224,13 @@ private:
             out.clear();
         }
         s.held = false;
+        s.passed = s.block;
         changed_.notify_all();
+        // The slabs other workers hold count as far as their last turns went: their cursors are theirs.
         int64_t passed = 0;
         for (int i = 0; i < plan_.count; ++i)
             passed += static_cast<int64_t>(plan_.first(i + 1) - plan_.first(i)) *
-                      std::min(slabs_[i].block, plan_.rowLength) / std::max(plan_.rowLength, 1);
+                      std::min(slabs_[i].passed, plan_.rowLength) / std::max(plan_.rowLength, 1);
         return static_cast<float>(passed) / static_cast<float>(std::max(plan_.frameRows, 1));
     }
 
