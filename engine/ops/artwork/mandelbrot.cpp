@@ -10,7 +10,8 @@
 // the counts are the plain loop's; the colours are then summed pixel by pixel in the plain order. Once no
 // more than a third of such a set is still going, its orbits move on to lanes of their own, each with its
 // own schedule, and a lane whose orbit ends takes the next one: near the set's edge a few long orbits no
-// longer hold 23 idle lanes with them. With AVX-512 those lanes run sixteen to a register.
+// longer hold 23 idle lanes with them. With AVX-512 two sets start together and all lanes run sixteen to a
+// register.
 //
 // A sample inside the set adds nothing to its pixel, whether its orbit is caught cycling or runs to the
 // limit. Deep in the main cardioid every orbit settles slowly and runs a hundred steps or more before the
@@ -382,20 +383,28 @@ MP_TARGET_AVX2 __attribute__((noinline)) void catchTrapped(const __m256* zx, con
 // The next kLanes samples of q side by side on the plain loop's schedule, as escapeCount runs them: a lane
 // that escapes or is caught cycling writes its count, and so does one that reaches the limit or lies in its
 // trap (as inside). The lanes still going when a third of them are left join the waiting orbits.
-MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
+// The plain loop's cycle-check schedule after one more step: true when the reference is renewed, after 1,
+// 2, 3, ... steps.
+inline bool renewed(int& step, int& cycleLength)
 {
-    constexpr int G = kGroups;
-    const int a = q.b.alias, per = a * a, m = q.b.maxIterations;
-    alignas(32) float re[kLanes], im[kLanes];
-    alignas(32) float trapX[2][kLanes], trapY[2][kLanes], trapR2[2][kLanes];
-    alignas(32) int slot[kLanes], result[kLanes], going[kLanes];
-    // Set q.next / kLanes: sub-sample k of up to kLanes listed pixels, as sampleRe and sampleIm place it.
+    if (++step < cycleLength)
+        return false;
+    step = 0;
+    ++cycleLength;
+    return true;
+}
+
+// The samples of set q.next / kLanes into re, im and slot (kLanes lanes, those past the set's pixels with re 0):
+// sub-sample k of up to kLanes listed pixels, as sampleRe and sampleIm place it. Returns the set's lanes.
+MP_TARGET_AVX2 int takeSet(Samples& q, float* re, float* im, int* slot)
+{
+    const int a = q.b.alias, per = a * a;
     const int set = q.next / kLanes, first = set / per * kLanes, k = set % per;
     const int lanes = std::min(kLanes, q.listed - first);
     q.next += kLanes;
     const float im0 = sampleIm(q.b, q.y, k / a);
     const float shift = static_cast<float>(k % a) * (1.0f / static_cast<float>(a));
-    for (int g = 0; g < G; ++g) {
+    for (int g = 0; g < kGroups; ++g) {
         const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes - 8 * g), lane);
         const __m256i pixel = _mm256_maskload_epi32(q.pixels + first + 8 * g, live);
@@ -408,6 +417,34 @@ MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
         _mm256_store_si256(reinterpret_cast<__m256i*>(slot + 8 * g),
                            _mm256_add_epi32(_mm256_mullo_epi32(pixel, _mm256_set1_epi32(per)), _mm256_set1_epi32(k)));
     }
+    return lanes;
+}
+
+// The end of the first steps of a lane that stopped at the top of step n (n steps done), on the shared
+// schedule `left` and `window`: its count when it has left or reached the limit, else its orbit, handed on
+// with its trap when one was made.
+inline void handOn(Samples& q, Waiting& w, bool going, int result, int n, int left, int window, float re, float im,
+                   const float* held, int slot, const Trap* trap)
+{
+    if (!going || n >= q.b.maxIterations) {
+        q.counts[slot] = result;
+        return;
+    }
+    Orbit& o = w.orbits[w.count++];
+    o = Orbit{re, im, held[0], held[1], held[2], held[3], n, left, window, slot, trap != nullptr, {}};
+    if (trap)
+        o.trap = *trap;
+}
+
+MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
+{
+    constexpr int G = kGroups;
+    const int m = q.b.maxIterations;
+    alignas(32) float re[kLanes], im[kLanes];
+    alignas(32) float trapX[2][kLanes], trapY[2][kLanes], trapR2[2][kLanes];
+    alignas(32) int slot[kLanes], result[kLanes], going[kLanes];
+    const int lanes = takeSet(q, re, im, slot);
+    const float im0 = im[0];
     const __m256 four = _mm256_set1_ps(4.0f), tiny = _mm256_set1_ps(1e-8f);
     const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
     const __m256 inside = _mm256_castsi256_ps(_mm256_set1_epi32(m + 1));
@@ -460,12 +497,9 @@ MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
             out[g] = _mm256_blendv_ps(out[g], inside, cycled);
             active[g] = _mm256_andnot_ps(cycled, active[g]);
         }
-        if (++step == cycleLength) {
-            step = 0;
-            ++cycleLength;
+        if (renewed(step, cycleLength))
             for (int g = 0; g < G; ++g)
                 refX[g] = zx[g], refY[g] = zy[g];
-        }
     }
     alignas(32) float held[4][kLanes];
     for (int g = 0; g < G; ++g) {
@@ -475,17 +509,110 @@ MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
         _mm256_store_ps(held[2] + 8 * g, refX[g]), _mm256_store_ps(held[3] + 8 * g, refY[g]);
     }
     for (int l = 0; l < lanes; ++l) {
-        if (!going[l] || n >= m) {
-            q.counts[slot[l]] = result[l];
-            continue;
+        const float lane[4] = {held[0][l], held[1][l], held[2][l], held[3][l]};
+        const Trap t{{trapX[0][l], trapX[1][l]}, {trapY[0][l], trapY[1][l]}, {trapR2[0][l], trapR2[1][l]}};
+        handOn(q, w, going[l] != 0, result[l], n, cycleLength - step, cycleLength, re[l], im[l], lane, slot[l],
+               traps ? &t : nullptr);
+    }
+}
+
+// startSet for two sets at once, sixteen lanes to a register: both start at step 0, so they share the
+// schedule, and they hand their orbits on together once no more than a third of their lanes are going.
+MP_TARGET_AVX512 void startSets(Samples& q, Waiting& w)
+{
+    constexpr int L = 2 * kLanes, G = L / 16;
+    const int m = q.b.maxIterations;
+    alignas(64) float re[L], im[L], trapX[2][L], trapY[2][L], trapR2[2][L], held[4][L];
+    alignas(64) int slot[L], result[L], going[L];
+    int lanes[2] = {takeSet(q, re, im, slot), 0};
+    if (q.next < q.total)
+        lanes[1] = takeSet(q, re + kLanes, im + kLanes, slot + kLanes);
+    alignas(64) int live[L];
+    for (int l = 0; l < L; ++l)
+        live[l] = l % kLanes < lanes[l / kLanes] ? -1 : 0;
+    const __m512 four = _mm512_set1_ps(4.0f), tiny = _mm512_set1_ps(1e-8f);
+    const __m512i inside = _mm512_set1_epi32(m + 1);
+    __m512 zx[G], zy[G], zx2[G], zy2[G], refX[G], refY[G], vre[G], vim[G];
+    __m512i out[G];
+    __mmask16 active[G];
+    for (int g = 0; g < G; ++g) {
+        zx[g] = zy[g] = _mm512_setzero_ps();
+        refX[g] = refY[g] = _mm512_set1_ps(1.0f);
+        vre[g] = _mm512_load_ps(re + 16 * g), vim[g] = _mm512_load_ps(im + 16 * g);
+        out[g] = _mm512_set1_epi32(m);  // the lanes still going at the limit
+        active[g] = _mm512_cmpneq_epi32_mask(_mm512_load_si512(live + 16 * g), _mm512_setzero_si512());
+    }
+    bool traps = false;
+    int cycleLength = 1, step = 0, n = 0;
+    for (; n < m; ++n) {
+        const __m512i count = _mm512_set1_epi32(n);
+        int running = 0;
+        for (int g = 0; g < G; ++g) {
+            zx2[g] = _mm512_mul_ps(zx[g], zx[g]);
+            zy2[g] = _mm512_mul_ps(zy[g], zy[g]);
+            const __mmask16 escaped = _mm512_mask_cmp_ps_mask(active[g], _mm512_add_ps(zx2[g], zy2[g]), four, _CMP_NLT_UQ);
+            out[g] = _mm512_mask_mov_epi32(out[g], escaped, count);
+            active[g] = _kandn_mask16(escaped, active[g]);
+            running |= active[g];
         }
-        // Stopped at the top of step n, before its escape test: n steps done.
-        Orbit& o = w.orbits[w.count++];
-        o = Orbit{re[l], im[l], held[0][l], held[1][l], held[2][l], held[3][l], n, cycleLength - step, cycleLength,
-                  slot[l], traps, {}};
-        if (traps)
-            for (int d = 0; d < 2; ++d)
-                o.trap.x[d] = trapX[d][l], o.trap.y[d] = trapY[d][l], o.trap.r2[d] = trapR2[d][l];
+        if (running == 0)
+            break;
+        if (n % kBlock == 0) {
+            running = 0;
+            for (int g = 0; g < G; ++g)
+                running += __builtin_popcount(static_cast<unsigned>(active[g]));
+            if (n >= kTrapAfter && m - n >= kTrapBudget) {
+                if (!traps) {
+                    for (int g = 0; g < G; ++g)
+                        _mm512_store_si512(going + 16 * g, _mm512_maskz_mov_epi32(active[g], _mm512_set1_epi32(-1)));
+                    for (int l = 0; l < L; ++l) {
+                        const Trap t = going[l] ? trapOf(re[l], im[l]) : kNoTrap;
+                        for (int d = 0; d < 2; ++d)
+                            trapX[d][l] = t.x[d], trapY[d][l] = t.y[d], trapR2[d][l] = t.r2[d];
+                    }
+                    traps = true;
+                }
+                for (int g = 0; g < G; ++g) {
+                    __mmask16 caught = 0;
+                    for (int d = 0; d < 2; ++d) {
+                        const __m512 dx = _mm512_sub_ps(zx[g], _mm512_load_ps(trapX[d] + 16 * g));
+                        const __m512 dy = _mm512_sub_ps(zy[g], _mm512_load_ps(trapY[d] + 16 * g));
+                        const __m512 d2 = _mm512_add_ps(_mm512_mul_ps(dx, dx), _mm512_mul_ps(dy, dy));
+                        caught |= _mm512_mask_cmp_ps_mask(active[g], d2, _mm512_load_ps(trapR2[d] + 16 * g), _CMP_LT_OQ);
+                    }
+                    out[g] = _mm512_mask_mov_epi32(out[g], caught, inside);
+                    active[g] = _kandn_mask16(caught, active[g]);
+                }
+            }
+            if (n > 0 && 3 * running <= L)
+                break;
+        }
+        for (int g = 0; g < G; ++g) {
+            zy[g] = _mm512_add_ps(_mm512_mul_ps(_mm512_add_ps(zx[g], zx[g]), zy[g]), vim[g]);
+            zx[g] = _mm512_add_ps(_mm512_sub_ps(zx2[g], zy2[g]), vre[g]);
+            const __m512 apart = _mm512_max_ps(_mm512_abs_ps(_mm512_sub_ps(zx[g], refX[g])),
+                                               _mm512_abs_ps(_mm512_sub_ps(zy[g], refY[g])));
+            const __mmask16 cycled = _mm512_mask_cmp_ps_mask(active[g], apart, tiny, _CMP_LT_OQ);
+            out[g] = _mm512_mask_mov_epi32(out[g], cycled, inside);
+            active[g] = _kandn_mask16(cycled, active[g]);
+        }
+        if (renewed(step, cycleLength))
+            for (int g = 0; g < G; ++g)
+                refX[g] = zx[g], refY[g] = zy[g];
+    }
+    for (int g = 0; g < G; ++g) {
+        _mm512_store_si512(result + 16 * g, out[g]);
+        _mm512_store_si512(going + 16 * g, _mm512_maskz_mov_epi32(active[g], _mm512_set1_epi32(-1)));
+        _mm512_store_ps(held[0] + 16 * g, zx[g]), _mm512_store_ps(held[1] + 16 * g, zy[g]);
+        _mm512_store_ps(held[2] + 16 * g, refX[g]), _mm512_store_ps(held[3] + 16 * g, refY[g]);
+    }
+    for (int l = 0; l < L; ++l) {
+        if (!live[l])
+            continue;
+        const float lane[4] = {held[0][l], held[1][l], held[2][l], held[3][l]};
+        const Trap t{{trapX[0][l], trapX[1][l]}, {trapY[0][l], trapY[1][l]}, {trapR2[0][l], trapR2[1][l]}};
+        handOn(q, w, going[l] != 0, result[l], n, cycleLength - step, cycleLength, re[l], im[l], lane, slot[l],
+               traps ? &t : nullptr);
     }
 }
 
@@ -512,8 +639,9 @@ void takeSample(Samples& q, Waiting& w, LaneState& s, int l)
     for (;;) {
         if (w.taken == w.count) {
             w.taken = w.count = 0;
-            for (int i = 0; i < kStartSets && q.next < q.total; ++i)
-                startSet(q, w);
+            const bool wide = MP_VectorLevelNow() >= MP_VECTOR_AVX512;
+            for (int i = 0; i < kStartSets && q.next < q.total; i += wide ? 2 : 1)
+                wide ? startSets(q, w) : startSet(q, w);
             if (w.count == 0)
                 return;
         }
