@@ -45,19 +45,6 @@ MP_TARGET_AVX2 inline void addPulls(const float* base, const uint32_t* pixel, __
     va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
 }
 
-// A pull read from a table of two floats a pixel, the velocity terms the field (and the turbulence) add at
-// that pixel: vb gains the first, va the second, read with plain loads (a lane without a flame reads pixel 0).
-struct PairPull {
-    const float* pairs = nullptr;
-    MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& va, __m256& vb) const
-    {
-        // The pixels go through memory: eight scalar loads take less of the vector units than extractions.
-        alignas(32) uint32_t pixel[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(pixel), _mm256_and_si256(at, live));
-        addPulls<2>(pairs, pixel, va, vb);
-    }
-};
-
 // The slab walk's pull: the two floats of a pixel sit in the fourth value of its cell, which the walk's
 // additions of 0 leave as they are, so a step reads the pull from the cache line it adds to.
 struct CellPull {
