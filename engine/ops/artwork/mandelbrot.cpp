@@ -642,8 +642,12 @@ void takeSample(Samples& q, Waiting& w, LaneState& s, int l)
             const bool wide = MP_VectorLevelNow() >= MP_VECTOR_AVX512;
             for (int i = 0; i < kStartSets && q.next < q.total; i += wide ? 2 : 1)
                 wide ? startSets(q, w) : startSet(q, w);
-            if (w.count == 0)
+            // Sets whose orbits all ended side by side hand nothing on: start more while samples are left.
+            if (w.count == 0) {
+                if (q.next < q.total)
+                    continue;
                 return;
+            }
         }
         const Orbit& o = w.orbits[w.taken++];
         const Trap t = o.trapped ? o.trap

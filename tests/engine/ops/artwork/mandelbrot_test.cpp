@@ -165,6 +165,9 @@ TEST_F(Mandelbrot, MatchesTheDefinitionSampleForSample)
         {29, 0.12f, 1.0f, 0.3f, 0.7727f, 0.5f},      {29, 0.0f, 0.3f, 0.2f, 0.6834f, 0.7694f},
         {600, 0.0f, 0.0241f, 0.0f, 0.5f, 0.5f},     {29, 0.12f, 1.0f, 0.3f, 0.3182f, 0.5f},
         {29, 0.0f, 1.0f, 0.25f, 0.394f, 0.54f},      {240, 0.12f, 1.0f, 0.0f, 0.5f, 0.5f},
+        // Far outside the set with 10 x 10 samples: every orbit of a span's many sets escapes within its
+        // first steps, so none waits for a lane of its own.
+        {240, 1.0f, 0.05f, 0.3f, 0.0f, 0.5f},
     };
     // Every vector level the machine has: the widest, then AVX2 and the plain loop.
     for (const MP_VectorLevel level : {MP_VECTOR_AVX512, MP_VECTOR_AVX2, MP_VECTOR_PLAIN}) {
