@@ -903,8 +903,10 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     unsigned short* lum = work + pixels * 3u;
     unsigned short* dir = lum + pixels;
 
+    // Rows cost unevenly (the sample lines grow with the gradient), so each worker takes two bands of a pass
+    // as they come free, and a pass covers 128 rows a worker: a preview runs as one pass, one wait.
     const int threads = MP_UI_GetThreadCount();
-    const int bands = MP_bandsperworker * threads;
+    const int bands = 2 * MP_bandsperworker * threads;
     static thread_local MP_FrameBlock rowBlock;
     auto* rows = static_cast<char*>(rowBlock.get(bandBytes(width) * static_cast<uint64_t>(bands)));
     if (!rows)
@@ -932,7 +934,7 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     if (MP_MT_BoxBlurUShort(g.smoothing, 3, width, height, lum, dir, 2, 2) != MP_SUCCESS)
         std::memcpy(dir, lum, pixels * 2u);
 
-    const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 64));
+    const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 128));
     MP_BandPlan plan;
     plan.total = height;
     plan.bands = bands;
