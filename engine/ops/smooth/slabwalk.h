@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/codes.h"
@@ -76,13 +77,24 @@ template <class Item>
 class SlabQueues {
 public:
     // The slabs and starts of `plan` (SlabWalk::setUp and blockWidth).
-    explicit SlabQueues(const SlabWalk<Item>& plan) : plan_(plan), slabs_(static_cast<size_t>(plan.count))
+    explicit SlabQueues(const SlabWalk<Item>& plan) : plan_(plan), slabs_(takeSlabs())
     {
+        slabs_.resize(static_cast<size_t>(plan.count));
         for (int i = 0; i < plan.count; ++i) {
-            slabs_[i].row = plan.firstStartRow(i);
-            slabs_[i].out.resize(static_cast<size_t>(plan.count));
+            Slab& s = slabs_[i];
+            s.queued.clear();
+            s.taken.clear();
+            s.out.resize(static_cast<size_t>(plan.count));
+            for (std::vector<Item>& out : s.out)
+                out.clear();
+            s.block = s.column = s.passed = 0;
+            s.row = plan.firstStartRow(i);
+            s.held = false;
         }
     }
+    ~SlabQueues() { giveBack(std::move(slabs_)); }
+    SlabQueues(const SlabQueues&) = delete;
+    SlabQueues& operator=(const SlabQueues&) = delete;
     const SlabWalk<Item>& plan() const { return plan_; }
 
     // One turn on slab `slab`, as its worker sees it: next() hands out the streaks queued for the slab, then
@@ -232,6 +244,45 @@ private:
             passed += static_cast<int64_t>(plan_.first(i + 1) - plan_.first(i)) *
                       std::min(slabs_[i].passed, plan_.rowLength) / std::max(plan_.rowLength, 1);
         return static_cast<float>(passed) / static_cast<float>(std::max(plan_.frameRows, 1));
+    }
+
+    // The queues keep their room from walk to walk: a walk hands on about as many streaks as the one before,
+    // so it finds its queues grown instead of growing fresh ones page by page. A walk running beside
+    // another takes a set of its own; sets that grew past kKeptBytes are let go.
+    static constexpr size_t kKeptBytes = size_t(256) << 20;
+    static std::mutex& spareMutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::vector<Slab>>& spare()
+    {
+        static std::vector<std::vector<Slab>> sets;
+        return sets;
+    }
+    static std::vector<Slab> takeSlabs()
+    {
+        std::lock_guard<std::mutex> lock(spareMutex());
+        std::vector<std::vector<Slab>>& sets = spare();
+        if (sets.empty())
+            return {};
+        std::vector<Slab> slabs = std::move(sets.back());
+        sets.pop_back();
+        return slabs;
+    }
+    static void giveBack(std::vector<Slab>&& slabs)
+    {
+        size_t items = 0;
+        for (const Slab& s : slabs) {
+            items += s.queued.capacity() + s.taken.capacity();
+            for (const std::vector<Item>& out : s.out)
+                items += out.capacity();
+        }
+        if (items * sizeof(Item) > kKeptBytes)
+            return;
+        std::lock_guard<std::mutex> lock(spareMutex());
+        if (spare().size() < 2)
+            spare().push_back(std::move(slabs));
     }
 
     const SlabWalk<Item>& plan_;
