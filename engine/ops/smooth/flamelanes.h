@@ -82,18 +82,6 @@ MP_TARGET_AVX2 inline void stepOn(__m256 decay, __m256 v0, __m256 v1, __m256& w,
     left = _mm256_sub_epi32(left, _mm256_set1_epi32(1));
 }
 
-// Eight lanes' units added to their cells of the region's own window, three a cell from `offsets`.
-template <class Unit>
-inline void addToOwn(int64_t* own, const int* offsets, const Unit (*units)[8])
-{
-    for (int l = 0; l < 8; ++l) {
-        int64_t* cell = own + offsets[l];
-        cell[0] += units[0][l];
-        cell[1] += units[1][l];
-        cell[2] += units[2][l];
-    }
-}
-
 // The cell of lane l: `per` values times its index past `cells`.
 template <int Per, class Index>
 inline int64_t* laneCell(int64_t* cells, const Index* index, int l)

@@ -318,18 +318,20 @@ TEST_F(BrushStrokes, VectorRowsEqualThePlainRows)
         }
 }
 
+// A case of the tables below: a named record for one of the two drivers on a picture of its own size.
+struct SizedCase {
+    const char* name;
+    const char* kernel;
+    std::unique_ptr<MP_Params> params;
+    int width, height;
+};
+
 // A stamp's colour is summed in parts by the bands it reaches, and the bands paint their own rows: 1, 3 and
 // 8 workers give the same bits, on small pictures and on one with tiny watercolour stamps at every pixel.
 TEST_F(BrushStrokes, WorkerCountsPaintTheSameBits)
 {
     fillTips([](int x, int y) { return (x * 29 + y * 97 + x * y * 5) % 256; });
-    struct Case {
-        const char* name;
-        const char* kernel;
-        std::unique_ptr<MP_Params> params;
-        int width, height;
-    };
-    Case cases[] = {
+    SizedCase cases[] = {
         {"brush", kBrush, brush(0.6f, 0.5f, 0.0f), 90, 70},
         {"brush relief", kBrush, brush(0.8f, 0.2f, 0.5f), 61, 83},
         {"watercolour", kWatercolour, watercolour(0.748f), 90, 70},
@@ -337,7 +339,7 @@ TEST_F(BrushStrokes, WorkerCountsPaintTheSameBits)
     };
     cases[3].params->p[1][0] = 0.0f;                 // two layers
     cases[3].params->previewscalingfactor = 0.07f;  // strokes of 2 pixels half-size, one on every pixel
-    for (const Case& c : cases) {
+    for (const SizedCase& c : cases) {
         SCOPED_TRACE(c.name);
         const optest::Image in = optest::randomImage(c.width, c.height, 300);
         EXPECT_NE(optest::applied(c.kernel, in, *c.params), in);
@@ -351,13 +353,7 @@ TEST_F(BrushStrokes, WorkerCountsPaintTheSameBits)
 TEST_F(BrushStrokes, RunSumsEqualThePixelByPixelStrokes)
 {
     fillTips([](int x, int y) { return (x * 37 + y * 113 + x * y * 3) % 256; });
-    struct Case {
-        const char* name;
-        const char* kernel;
-        std::unique_ptr<MP_Params> params;
-        int width, height;
-    };
-    Case cases[] = {
+    SizedCase cases[] = {
         {"brush", kBrush, brush(0.6f, 0.5f, 0.0f), 53, 41},
         {"brush wide stamps", kBrush, brush(1.0f, 0.9f, 0.0f), 37, 29},
         {"watercolour", kWatercolour, watercolour(0.748f), 71, 57},
@@ -369,7 +365,7 @@ TEST_F(BrushStrokes, RunSumsEqualThePixelByPixelStrokes)
     cases[3].params->p[5][0] = 1.0f;
     cases[4].params->p[1][0] = 0.0f;  // two layers
     cases[4].params->previewscalingfactor = 0.1f;
-    for (const Case& c : cases) {
+    for (const SizedCase& c : cases) {
         SCOPED_TRACE(c.name);
         const optest::Image in = optest::randomImage(c.width, c.height, 500 + c.width);
         const optest::Image plain = plainStrokes(c.kernel, in, *c.params);
