@@ -594,10 +594,11 @@ MP_TARGET_AVX512 inline __mmask16 firstLanes(int n)
     return n >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << n) - 1u);
 }
 
-// weightLanes for sixteen distances.
+// weightLanes for sixteen distances. A distance is a sum of squares with positive weights, never below zero,
+// so holding it to 65535 is enough (a NaN still gives the last index).
 MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, float rate)
 {
-    const __m512 held = _mm512_max_ps(_mm512_min_ps(d, _mm512_set1_ps(65535.0f)), _mm512_setzero_ps());
+    const __m512 held = _mm512_min_ps(d, _mm512_set1_ps(65535.0f));
     return _mm512_i32gather_ps(_mm512_cvttps_epi32(held), weightsOf(table, rate), 4);
 }
 
@@ -619,12 +620,12 @@ MP_TARGET_AVX512 inline __m512 classDistance512(__mmask16 m, int i, const float*
 
 // Weights of the offset `shift` for the pixels of rows [py, py + rows) and columns [px, px + cols), by
 // classDistance, handed to take(j, i, m, w): row j, the group's first column i, its lanes m and their weights.
-// The rows of E of the guide rows py - 2 .. py + rows + 1 are formed one after the other into a ring of seven
-// rows in `scratch` (pitch kPairPitch >= cols + 4), each row's H one step later into a ring of five, and the
-// pixel rows are measured and weighed in pairs one step after their last rows of E and H: the squared
-// differences stay in the first-level cache, the distances never go through memory, no load reads across the
-// stores of the step before it (which would wait for them to reach the cache), and the two rows' weights are
-// gathered side by side.
+// The rows of E of the guide rows py - 2 .. py + rows + 1 are formed one after the other into `scratch` (row r at
+// r kPairPitch, pitch >= cols + 4), each row's H one step later into the rows after them, and the pixel rows are
+// measured and weighed in pairs one step after their last rows of E and H: the squared differences stay in the
+// first-level cache, the distances never go through memory, no load reads across the stores of the step before
+// it (which would wait for them to reach the cache), and the two rows' weights are gathered side by side. Every
+// row has a place of its own, so a pixel row's rows of E and H lie at fixed distances from its first.
 template <class Take>
 MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
     const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, ptrdiff_t shift, const __m512* cw,
@@ -632,12 +633,12 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
 {
     constexpr ptrdiff_t P = kPairPitch;
     const int span = cols + 4;
-    const auto rowE = [scratch](int r) { return scratch + (r % 7) * P; };
-    const auto rowH = [scratch](int r) { return scratch + (7 + r % 5) * P; };
+    float* const rowsE = scratch;
+    float* const rowsH = scratch + (rows + 4) * P;
     for (int r = 0; r < rows + 5; ++r) {
         if (r < rows + 4) {
             const float* g = guide + (py - 2 + r) * W + px - 2;
-            float* const e = rowE(r);
+            float* const e = rowsE + r * P;
             for (int c = 0; c < span; c += 16) {
                 const __mmask16 m = firstLanes(span - c);
                 const __m512 d = _mm512_sub_ps(_mm512_maskz_loadu_ps(m, g + c + shift), _mm512_maskz_loadu_ps(m, g + c));
@@ -646,8 +647,8 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
         }
         if (r < 1)
             continue;
-        const float* const e = rowE(r - 1);
-        float* const h = rowH(r - 1);
+        const float* const e = rowsE + (r - 1) * P;
+        float* const h = rowsH + (r - 1) * P;
         for (int i = 0; i < cols; i += 16) {
             const __mmask16 m = firstLanes(cols - i);
             _mm512_mask_storeu_ps(h + i, m,
@@ -660,23 +661,17 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
             continue;
         const bool two = j % 2 == 1;
         const int j0 = two ? j - 1 : j;
-        const float* e0[5];
-        const float* e1[5];
-        for (int k = 0; k < 5; ++k) {
-            e0[k] = rowE(j0 + k) + 2;
-            e1[k] = rowE(j + k) + 2;
-        }
-        const float* h0[3];
-        const float* h1[3];
-        for (int k = 0; k < 3; ++k) {
-            h0[k] = rowH(j0 + 1 + k);
-            h1[k] = rowH(j + 1 + k);
-        }
+        const float* const e0 = rowsE + j0 * P + 2;
+        const float* const h0 = rowsH + (j0 + 1) * P;
+        const float* const e0s[5] = {e0, e0 + P, e0 + 2 * P, e0 + 3 * P, e0 + 4 * P};
+        const float* const h0s[3] = {h0, h0 + P, h0 + 2 * P};
+        const float* const e1s[5] = {e0 + P, e0 + 2 * P, e0 + 3 * P, e0 + 4 * P, e0 + 5 * P};
+        const float* const h1s[3] = {h0 + P, h0 + 2 * P, h0 + 3 * P};
         for (int i = 0; i < cols; i += 16) {
             const __mmask16 m = firstLanes(cols - i);
-            __m512 d0 = classDistance512(m, i, e0, h0, cw);
+            __m512 d0 = classDistance512(m, i, e0s, h0s, cw);
             if (two) {
-                __m512 d1 = classDistance512(m, i, e1, h1, cw);
+                __m512 d1 = classDistance512(m, i, e1s, h1s, cw);
                 take(j0, i, m, weightLanes512(d0, table, rate));
                 take(j, i, m, weightLanes512(d1, table, rate));
             } else {
@@ -758,7 +753,7 @@ struct AddWeightPairs512 {
 // tile before) keep a tile's sums in the first-level cache across the window's offsets. `scratch` holds the
 // distance rings, then the weights of the first offset of a two.
 constexpr int kTile512 = 64;
-constexpr int kRingFloats512 = 12 * kPairPitch;
+constexpr int kRingFloats512 = 2 * (kHDBlockRows + 4) * kPairPitch;
 static_assert(kTile512 + 15 + 4 <= kPairPitch && kRingFloats512 + kHDBlockRows * kPairPitch <= kHDBlockTermFloats);
 template <int V>
 MP_TARGET_AVX512 void interiorBlock512(const float* guide, const float* const* values, int width, int y0, int rows,
@@ -850,6 +845,8 @@ MP_TARGET_AVX512 inline void pairSums512(int i, int tw, const float* own, const 
 constexpr int kPairTile512 = 64;
 constexpr int kPairBoxPitch512 = kPairTile512 + 8 + kHDPairMaxSearch;
 static_assert(kPairBoxPitch512 <= kPairBoxPitch);
+// The rows of E and H of a block's tallest region (its rows and the window's rows above them) fit the scratch.
+static_assert(2 * (kPairChunkRows + kHDPairMaxSearch + 4) <= (kPairChunkRows + 4) * TapClasses<2>::count);
 template <int V>
 MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* values, int width, int y0, int rows,
                                        int L, int xa, int xb, const TapClasses<2>& classes, float rate, float* pair,

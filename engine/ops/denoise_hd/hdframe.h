@@ -94,7 +94,7 @@ struct MP_HDState : MP_BandState {
 
 constexpr int kHDWorkRows = 8;
 constexpr int kHDBlockRows = 16;
-constexpr size_t kHDBlockTermFloats = 4096;
+constexpr size_t kHDBlockTermFloats = 5376;
 // Largest window radius whose offsets the vector kernel measures in opposite pairs (its work area grows
 // with the square of the radius), and the per-channel filter's: its sums are light, so with larger windows
 // its kept weights cost more cache than the pairs save.
