@@ -4,10 +4,18 @@
 // with N min-max passes whose strength falls linearly from v to v / N: each pass scales a pixel's channels
 // by one factor that pulls its luminance towards the mean of its 3 x 3 neighbourhood, fully where that is
 // flat and less the larger its spread. The result is blended over the source at the end.
+//
+// Where the processor has AVX-512 the variance run keeps no image-sized work memory: each band carries a
+// ring of the 2 r + 1 source rows its footprints reach (luminance and split colour, 16-bit), filled a row
+// at a time as the band moves down, and writes its rows straight to the destination. The sums are the
+// smoothing's walk lane by lane (same products, same order), so the result is the same bit for bit; other
+// processors run the smoothing's own driver.
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <memory>
+#include <new>
+#include <thread>
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
@@ -17,15 +25,315 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/denoise/finish.h"
+#include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
+#include "engine/ops/frame/window.h"
 #include "engine/ops/smooth/drivers.h"
+
+namespace variance {
+
+constexpr int kChannels = 4;  // a ring row: luminance, red, green, blue
+constexpr int kGroup = 32;    // pixels a kernel call sums: two vectors of sixteen
+
+struct State : MP_BandState {
+    const MP_Window* window = nullptr;
+    const double* pairs = nullptr;  // T[d] = 1 / (d / 65535 + 0.05) and Pw[d] = (d / 65535)^e as float pairs
+    const float* curve = nullptr;   // the masking curve C by luminance
+    bool panorama = false;
+    int pad = 0;           // columns of a ring row left of column 0: the widest footprint row
+    size_t stride = 0;     // elements of one channel row of the ring
+    int slots = 0;         // ring rows: 2 r + 1
+    size_t ringSize = 0;   // elements of one ring, its sums rows after them
+    size_t sumStride = 0;  // floats of one sums row (the width rounded up to kGroup)
+    unsigned short* rings = nullptr;
+    std::atomic<bool>* taken = nullptr;  // one flag a ring
+    int ringCount = 0;
+};
+
+// The ring row of image row k, channel c (0 luminance, 1..3 red, green, blue), at its column 0.
+inline unsigned short* ringRow(const State& s, unsigned short* ring, int k, int c)
+{
+    return ring + (static_cast<size_t>(k % s.slots) * kChannels + static_cast<size_t>(c)) * s.stride +
+           static_cast<size_t>(s.pad);
+}
+
+// Image row k into its ring row: the luminance as the luminance band gives it, the channels split. The
+// columns beside the image hold the wrapped columns in panorama mode (the walk wraps), else zeros, which
+// the kernel masks.
+void fillRow(const State& s, unsigned short* ring, int k)
+{
+    const int w = s.width;
+    const unsigned short* in = s.source + 3 * static_cast<size_t>(w) * static_cast<size_t>(k);
+    unsigned short* rows[kChannels];
+    for (int c = 0; c < kChannels; ++c)
+        rows[c] = ringRow(s, ring, k, c);
+    MP_BandState one;
+    one.width = w;
+    one.source = in;
+    one.luminancePlane = rows[0];
+    TaskFuncParams t{};
+    t.end_row = 1;
+    t.params = s.params;
+    t.shared = &one;
+    MP_calcLuminanceBand(t);
+    for (int x = 0; x < w; ++x) {
+        rows[1][x] = in[3 * x];
+        rows[2][x] = in[3 * x + 1];
+        rows[3][x] = in[3 * x + 2];
+    }
+    const int end = static_cast<int>(s.stride) - s.pad;
+    for (unsigned short* row : rows) {
+        for (int j = -s.pad; j < 0; ++j)
+            row[j] = s.panorama ? row[MP_WindowWrap(j, w)] : 0;
+        for (int j = w; j < end; ++j)
+            row[j] = s.panorama ? row[MP_WindowWrap(j, w)] : 0;
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Sixteen 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i load(const unsigned short* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+// The sums of the 32 pixels from column x of row y into sums[0..4] + x (weight, red, green, blue, power
+// term): per lane the walk of the footprint rows inside the image, each from -reach to reach, a sample
+// weighing w = W(dx, dy) * T[d], d = |L - centre|, and adding w, w R, w G, w B and w Pw[d] in that order.
+// With `Edges` a sample whose column lies outside the image weighs +0, which leaves every sum as it is.
+template <bool Edges>
+MP_TARGET_AVX512 void groupSums(const State& s, unsigned short* ring, int x, int y, float* const* sums)
+{
+    const MP_Window& window = *s.window;
+    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    const __m512i odds = _mm512_add_epi32(evens, _mm512_set1_epi32(1));
+    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i width = _mm512_set1_epi32(s.width);
+    const unsigned short* centreRow = ringRow(s, ring, y, 0);
+    __m512i c[2], column[2];
+    __m512 w[2], r[2], g[2], b[2], e[2];
+    for (int k = 0; k < 2; ++k) {
+        c[k] = load(centreRow + x + 16 * k);
+        column[k] = _mm512_add_epi32(lane, _mm512_set1_epi32(x + 16 * k));
+        w[k] = r[k] = g[k] = b[k] = e[k] = _mm512_setzero_ps();
+    }
+    const int dyLast = MP_min(window.radius(), s.height - 1 - y);
+    for (int dy = MP_max(-window.radius(), -y); dy <= dyLast; ++dy) {
+        const unsigned short* L = ringRow(s, ring, y + dy, 0) + x;
+        const unsigned short* R = ringRow(s, ring, y + dy, 1) + x;
+        const unsigned short* G = ringRow(s, ring, y + dy, 2) + x;
+        const unsigned short* B = ringRow(s, ring, y + dy, 3) + x;
+        const int l = window.reach(dy);
+        const float* K = window.weightRow(dy);
+        for (int dx = -l; dx <= l; ++dx) {
+            const __m512 spatial = _mm512_set1_ps(K[dx]);
+            for (int k = 0; k < 2; ++k) {
+                const int at = 16 * k + dx;
+                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(load(L + at), c[k]));
+                // Lane i's pair is at float 2 i of the two gathers' 32 floats: T there, Pw after it.
+                const __m512 low = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_castsi512_si256(d), s.pairs, 8));
+                const __m512 high = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_extracti64x4_epi64(d, 1), s.pairs, 8));
+                const __m512 range = _mm512_permutex2var_ps(low, evens, high);
+                const __m512 power = _mm512_permutex2var_ps(low, odds, high);
+                __m512 weight = _mm512_mul_ps(spatial, range);
+                if constexpr (Edges) {
+                    const __m512i at16 = _mm512_add_epi32(column[k], _mm512_set1_epi32(dx));
+                    const __mmask16 inside = _mm512_cmpge_epi32_mask(at16, _mm512_setzero_si512()) &
+                                             _mm512_cmplt_epi32_mask(at16, width);
+                    weight = _mm512_maskz_mov_ps(inside, weight);
+                }
+                w[k] = _mm512_add_ps(w[k], weight);
+                r[k] = _mm512_add_ps(r[k], _mm512_mul_ps(weight, _mm512_cvtepi32_ps(load(R + at))));
+                g[k] = _mm512_add_ps(g[k], _mm512_mul_ps(weight, _mm512_cvtepi32_ps(load(G + at))));
+                b[k] = _mm512_add_ps(b[k], _mm512_mul_ps(weight, _mm512_cvtepi32_ps(load(B + at))));
+                e[k] = _mm512_add_ps(e[k], _mm512_mul_ps(weight, power));
+            }
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int at = x + 16 * k;
+        _mm512_storeu_ps(sums[0] + at, w[k]);
+        _mm512_storeu_ps(sums[1] + at, r[k]);
+        _mm512_storeu_ps(sums[2] + at, g[k]);
+        _mm512_storeu_ps(sums[3] + at, b[k]);
+        _mm512_storeu_ps(sums[4] + at, e[k]);
+    }
+}
+#endif
+
+// The sums of row y, a group at a time; a group whose footprints all lie inside the image (or wrap, in
+// panorama mode) needs no masks.
+void rowSums(const State& s, unsigned short* ring, int y, float* const* sums)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    const int halo = s.window->widest();
+    for (int x = 0; x < s.width; x += kGroup) {
+        if (s.panorama || (x >= halo && x + kGroup - 1 + halo < s.width))
+            groupSums<false>(s, ring, x, y, sums);
+        else
+            groupSums<true>(s, ring, x, y, sums);
+    }
+#else
+    (void)s, (void)ring, (void)y, (void)sums;
+#endif
+}
+
+// A ring no other band holds, held until release().
+unsigned short* claimRing(const State& s, int& index)
+{
+    for (;;) {
+        for (int i = 0; i < s.ringCount; ++i) {
+            bool free = false;
+            if (!s.taken[i].load(std::memory_order_relaxed) &&
+                s.taken[i].compare_exchange_strong(free, true, std::memory_order_acquire)) {
+                index = i;
+                return s.rings + s.ringSize * static_cast<size_t>(i);
+            }
+        }
+        std::this_thread::yield();
+    }
+}
+
+// The colour of one pixel from its sums: the plain worker's 16-bit mix c (1 - v + v s) + v (1 - s) sum / W,
+// s = sum Pw / W, v = C[centre], truncated; a pixel whose walk found no weight keeps its source.
+inline void mixPixel(const float* sums, float weight, float power, const unsigned short* c, unsigned short* o,
+                     float v)
+{
+    if (!(weight > 0.0f)) {
+        o[0] = c[0], o[1] = c[1], o[2] = c[2];
+        return;
+    }
+    const float inv = 1.0f / weight;
+    const float sh = power * inv;
+    const float keep = 1.0f - v + v * sh, take = v * (1.0f - sh) * inv;
+    for (int k = 0; k < 3; ++k)
+        o[k] = MP_FrameClamp16(c[k] * keep + take * sums[k]);
+}
+
+void band(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    int index = 0;
+    unsigned short* ring = claimRing(s, index);
+    auto* row = reinterpret_cast<float*>(ring + static_cast<size_t>(s.slots) * kChannels * s.stride);
+    float* const sums[5] = {row, row + s.sumStride, row + 2 * s.sumStride, row + 3 * s.sumStride, row + 4 * s.sumStride};
+    const int r = s.window->radius();
+    int next = MP_max(0, t.first_row - r);  // the next image row the ring takes
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        for (const int last = MP_min(s.height - 1, y + r); next <= last; ++next)
+            fillRow(s, ring, next);
+        rowSums(s, ring, y, sums);
+        const unsigned short* centres = ringRow(s, ring, y, 0);
+        if (!s.blend) {
+            const unsigned short* in = s.source + 3 * w * y;
+            unsigned short* out = s.destination + 3 * w * y;
+            for (size_t x = 0; x < w; ++x) {
+                const float colour[3] = {sums[1][x], sums[2][x], sums[3][x]};
+                mixPixel(colour, sums[0][x], sums[4][x], in + 3 * x, out + 3 * x, s.curve[centres[x]]);
+            }
+            continue;
+        }
+        TaskFuncParams strip = t;
+        strip.first_row = y;
+        strip.end_row = y + 1;
+        MP_FrameBlendRows(s, strip, [&](const unsigned short*, const float* c, float* o, int x, int) {
+            const float weight = sums[0][x];
+            if (!(weight > 0.0f)) {
+                o[0] = c[0], o[1] = c[1], o[2] = c[2];
+                return;
+            }
+            const float inv = 1.0f / weight;
+            const float v = s.curve[centres[x]];
+            const float sh = sums[4][x] * inv;
+            for (int k = 0; k < 3; ++k)
+                o[k] = v * ((sums[1 + k][x] * inv / 65535.0f) * (1.0f - sh) + sh * c[k]) + (1.0f - v) * c[k];
+        });
+    }
+    s.taken[index].store(false, std::memory_order_release);
+}
+
+// For the slice's indices d: T[d] and Pw[d] side by side, and the masking curve of control 2.
+void tablesBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    auto* pairs = reinterpret_cast<float*>(const_cast<double*>(s.pairs));
+    for (int d = t.first_row; d < t.end_row; ++d) {
+        const float q = static_cast<float>(d) * (1.0f / 65535.0f);
+        pairs[2 * d] = 1.0f / (q + 0.05f);
+        pairs[2 * d + 1] = MP_pow(q, s.powerExponent);
+    }
+    MP_FrameCurveSlice(t.first_row, t.end_row, const_cast<float*>(s.curve), t.params, 2);
+}
+
+// Rings a run keeps: one for every band that can run at once, and one more for a caller that runs bands
+// itself.
+int ringsOfRun() { return MP_UI_GetThreadCount() + 1; }
+
+int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
+        MP_KernelBlocks blocks)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    static thread_local MP_Window window;
+    static thread_local MP_FrameBlock tables;
+    static thread_local MP_FrameBlock ringBlock;
+    static thread_local MP_FrameBlock copyBlock;
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const int radius = MP_max(1, MP_toInt(params->p[0][0] * 50.0f * params->previewscalingfactor *
+                                              params->unit_kernel_multiplier,
+                                          0, MP_MAX_KERNEL_HEIGHT));
+    const float r = static_cast<float>(radius);
+    if (!MP_FootprintPrepare(window, params, radius, 65535.0f / (r * 2.0f * r)))
+        return MP_OUTOFMEMORY;
+    s.window = &window;
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.pad = window.widest();
+    s.stride = static_cast<size_t>(s.pad) + static_cast<size_t>(width) + static_cast<size_t>(window.widest()) + kGroup;
+    s.slots = 2 * radius + 1;
+    s.sumStride = (static_cast<size_t>(width) + kGroup - 1) / kGroup * kGroup;
+    // A ring's rows, then its five sums rows (two 16-bit elements a float).
+    s.ringSize = static_cast<size_t>(s.slots) * kChannels * s.stride + 5 * s.sumStride * 2;
+    s.ringCount = ringsOfRun();
+    const uint64_t ringBytes = static_cast<uint64_t>(s.ringSize) * 2 * static_cast<uint64_t>(s.ringCount);
+    auto* table = static_cast<float*>(tables.get(3 * MP_TABLE_SIZE * sizeof(float)));
+    auto* rings = static_cast<unsigned char*>(ringBlock.get(ringBytes + 64 * static_cast<uint64_t>(s.ringCount)));
+    // In place, the bands read a copy of the source: a band's ring reaches rows the next band writes.
+    const unsigned short* input = source;
+    if (source == destination) {
+        auto* copy = static_cast<unsigned short*>(copyBlock.get(pixels * 6));
+        if (copy)
+            std::copy(source, source + pixels * 3, copy);
+        input = copy;
+    }
+    if (!table || !rings || !input)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, input, destination, params);
+    s.pairs = reinterpret_cast<const double*>(table);
+    s.curve = table + 2 * MP_TABLE_SIZE;
+    s.powerExponent = MP_clamp(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f;
+    s.rings = reinterpret_cast<unsigned short*>(rings);
+    s.taken = reinterpret_cast<std::atomic<bool>*>(rings + ringBytes);
+    for (int i = 0; i < s.ringCount; ++i)
+        new (s.taken + i) std::atomic<bool>(false);
+    MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
+    return MP_FrameRunPasses(band, MP_FrameTask(s), height, 1);
+}
+
+}  // namespace variance
 
 int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                                 MP_Params* params)
 {
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX512)
+        return variance::run(width, height, source, destination, params, MP_GetKernelBlocks(__func__));
     return MP_calcBilateralVariance(width, height, source, destination, params, MP_GetKernelBlocks(__func__));
 }
 

@@ -88,26 +88,36 @@ TEST(DeNoiseVariance, SharpnessSetsHowMuchOfTheMeanIsTaken)
 }
 
 // The vector row sums give the plain walk's result through the whole operator: footprints wider than the
-// picture (every group masked), groups inside and at both edges, wrapped columns.
+// picture (every group masked), groups inside and at both edges, wrapped columns, the blended worker, and
+// each run after a larger one (the bands' rows are kept from run to run).
 TEST(DeNoiseVariance, VectorKernelGivesThePlainResult)
 {
     struct Case {
         int width, height;
         float radius, sharpness;
         bool panorama;
+        bool blended;
     };
     const Case cases[] = {
-        {9, 7, 0.3f, 0.5f, false},
-        {37, 23, 0.1f, 0.25f, false},
-        {70, 41, 0.2f, 1.0f, false},
-        {45, 19, 0.1f, 0.75f, true},
+        {9, 7, 0.3f, 0.5f, false, false},
+        {37, 23, 0.1f, 0.25f, false, false},
+        {70, 41, 0.2f, 1.0f, false, false},
+        {45, 19, 0.1f, 0.75f, true, false},
+        {161, 27, 0.2f, 0.5f, false, false},
+        {161, 27, 0.2f, 0.5f, true, false},
+        {130, 25, 0.12f, 0.6f, false, true},
+        {33, 40, 0.9f, 0.3f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius << " panorama "
-                                        << c.panorama);
+                                        << c.panorama << " blended " << c.blended);
         optest::ScopedPanorama mode(c.panorama ? 1 : 0);
         const Image in = optest::randomImage(c.width, c.height, 60 + c.width);
         const auto p = varianceRecord(c.radius, c.sharpness);
+        if (c.blended) {
+            optest::setLayer(*p, 3, 1.0f, 70.0f);
+            driverchecks::addShape(*p, 4);
+        }
         Image plain;
         {
             optest::ScopedVectorCap cap(MP_VECTOR_PLAIN);
