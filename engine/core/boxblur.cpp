@@ -46,6 +46,17 @@ public:
         return block_;
     }
 
+    // Grows the block to at least bytes and faults in the pages of a new one, so the first blur that
+    // takes it writes to mapped memory. A block already that large is kept as it is.
+    bool ready(size_t bytes)
+    {
+        if (bytes <= capacity_ && block_)
+            return true;
+        void* block = get(bytes);
+        platform::faultInPages(block, bytes);
+        return block != nullptr;
+    }
+
 private:
     void* block_ = nullptr;
     size_t capacity_ = 0;
@@ -1332,6 +1343,29 @@ int totalRadius(int radius) { return std::min(radius, kMaxTotalRadius); }
 }  // namespace boxblur
 
 using namespace boxblur;
+
+int MP_BoxBlurReadyBuffers(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BOXBLUR_NOSIZE;
+    const size_t bands = static_cast<size_t>(std::max(1, MP_UI_GetThreadCount() * MP_bandsperworker));
+    const size_t w = static_cast<size_t>(width);
+    // Three channels of the widest formats: 4-byte float samples in the padded lines, 4-byte sums, 2-byte
+    // samples in the rings (only the integer formats chain).
+    const size_t row = w * 3;
+    const size_t maxRadius = static_cast<size_t>(std::min(width - 1, kMaxRadius));
+    const size_t lineBytes = (w + 2 * maxRadius) * 3 * sizeof(float) * bands;
+    const size_t sumBytes = row * kMaxChain * sizeof(uint32_t) * bands;
+    // A chain's windows fit its band (2 (r1 + ... + rc) + 2 <= band rows), so its rings, padded lines and
+    // output rows hold at most the band's rows, four rows a pass and the pads' 2 r samples; and never more
+    // than the cache share.
+    const size_t bandRows = static_cast<size_t>(height) / bands;
+    const size_t ringSamples = (bandRows + 4 * kMaxChain) * row + bandRows * 3;
+    const size_t ringBytes = std::min(kBandChainBytes, ringSamples * sizeof(unsigned short)) * bands;
+    Scratch& s = scratch();
+    const bool ready = s.lines.ready(lineBytes) && s.accumulators.ready(sumBytes) && s.ring.ready(ringBytes);
+    return ready ? MP_SUCCESS : MP_OUTOFMEMORY;
+}
 
 void MP_BoxBlurFreeBuffers()
 {

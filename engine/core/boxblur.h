@@ -38,6 +38,13 @@
 
 #define MP_BOXBLUR_NOSIZE -99
 
+// Readies the calling thread's blur work memory for the banded blurs of width × height pictures at the
+// current thread and band counts: the padded lines, sums and rings grow to the most such a blur takes and
+// are faulted in, so the first blur at that size maps no fresh pages. The work image is not included
+// (the Buf members take it from the caller; the others take a block the allocator keeps). Returns 0,
+// MP_BOXBLUR_NOSIZE for a size that is not positive, MP_OUTOFMEMORY when a block cannot be had.
+int MP_BoxBlurReadyBuffers(int width, int height);
+
 // Frees the calling thread's blur work memory (the next blur allocates it again); for the engine's
 // buffer clean-up between series and at exit.
 void MP_BoxBlurFreeBuffers();

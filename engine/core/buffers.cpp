@@ -4,6 +4,7 @@
 #include <atomic>
 #include <climits>
 
+#include "engine/core/boxblur.h"
 #include "engine/core/codes.h"
 #include "engine/core/runtables.h"
 #include "engine/core/settings/video.h"
@@ -170,6 +171,8 @@ int MP_ReserveWorkMemory(int width, int height, int images)
     if (bytes == 0)
         return MP_OUTOFMEMORY;
     MP_ReadyRunTables();
+    if (MP_BoxBlurReadyBuffers(width, height) != 0)
+        return MP_OUTOFMEMORY;
     const uint64_t huge = platform::kHugePageBytes;
     if (bytes < huge)
         return MP_SUCCESS;  // small blocks come from the C library's heap, which keeps them itself

@@ -34,10 +34,11 @@ void MP_TrimBuffer(uint64_t keepBytes);
 // the allocator keeps freed blocks of one image for the next request (platform::setKeptLargeBytes), and
 // `images` such blocks (at most kMaxReservedImages) are touched now, so the scratch, the drivers' work
 // blocks and the blurs' images of the following runs take pages already faulted in; the calling thread's
-// value tables are faulted in as well (MP_ReadyRunTables). The kept amount only grows (a smaller size
-// keeps the larger reserve) and, like the scratch, stays within a quarter of the memory available. Call
-// it once per picture size, before its first operators; an image below 2 MiB needs no blocks (MP_SUCCESS,
-// only the tables readied). Returns MP_SUCCESS, MP_NORESOLUTION for a size that is not positive,
+// value tables and the rings, lines and sums of its banded blurs are faulted in as well
+// (MP_ReadyRunTables, MP_BoxBlurReadyBuffers). The kept amount only grows (a smaller size keeps the larger
+// reserve) and, like the scratch, stays within a quarter of the memory available. Call it once per
+// picture size, before its first operators, on the thread that runs them; an image below 2 MiB needs no
+// blocks (MP_SUCCESS, only the tables and blur memory readied). Returns MP_SUCCESS, MP_NORESOLUTION for a size that is not positive,
 // MP_OUTOFMEMORY when no block could be had (whatever was touched stays kept).
 constexpr int kMaxReservedImages = 16;
 constexpr uint64_t kReservedScratchImages = 2;

@@ -13,6 +13,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -732,4 +733,48 @@ TEST(BoxBlur, ChainedBandsVectorRowsEqualThePlainRows)
             EXPECT_EQ(vector, blurred());
         }
     }
+}
+
+// A picture size readied beforehand: the banded blurs at that size, one group of chained passes, several
+// groups and passes too wide to chain, take none of the allocator's kept blocks (one of every size from
+// 2 to 32 MiB waits there), so they ask for no new work memory; after the memory is freed the first one
+// does.
+TEST(BoxBlur, BlursAtAReadiedSizeTakeNoNewWorkMemory)
+{
+    ThreadCountGuard threads;
+    MP_UI_SetThreadCountForTests(4);
+    const int w = 1200, h = 900;
+    const size_t n = static_cast<size_t>(w) * h * 3;
+    const U16 rgb = randomImage<unsigned short>(n, 0, 65535, 1200);
+    U16 out(n), work(n);
+    U16 plane(n / 3), planeWork(n / 3);
+    auto keepOneOfEachSize = [] {
+        platform::setKeptLargeBytes(0);
+        platform::setKeptLargeBytes(uint64_t(64) << 20);
+        void* blocks[5];
+        for (int i = 0; i < 5; ++i)
+            blocks[i] = platform::allocLarge(uint64_t(2) << (20 + i));
+        for (void* block : blocks)
+            platform::freeLarge(block);
+        return platform::keptLargeBytes();
+    };
+    EXPECT_EQ(MP_BoxBlurReadyBuffers(0, h), MP_BOXBLUR_NOSIZE);
+    ASSERT_EQ(MP_BoxBlurReadyBuffers(w, h), 0);
+    const uint64_t kept = keepOneOfEachSize();
+    ASSERT_EQ(kept, uint64_t(62) << 20);
+    const struct {
+        int radius, passes;
+    } cases[] = {{100, 4}, {300, 8}, {600, 4}, {2000, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " passes " << c.passes);
+        ASSERT_EQ(MP_MT_BoxBlurRGB48Buf(c.radius, c.passes, w, h, rgb.data(), out.data(), 6, 6, work.data()), 0);
+        ASSERT_EQ(MP_MT_BoxBlurUShortBuf(c.radius, c.passes, w, h, plane.data(), plane.data(), 2, 2, planeWork.data()),
+                  0);
+        EXPECT_EQ(platform::keptLargeBytes(), kept);
+    }
+    MP_BoxBlurFreeBuffers();
+    ASSERT_EQ(MP_MT_BoxBlurRGB48Buf(100, 4, w, h, rgb.data(), out.data(), 6, 6, work.data()), 0);
+    EXPECT_LT(platform::keptLargeBytes(), kept);
+    MP_BoxBlurFreeBuffers();
+    platform::setKeptLargeBytes(0);
 }
