@@ -559,10 +559,12 @@ MP_TARGET_AVX2 inline __m256 mix(__m256 a, __m256 b, __m256 w)
     return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), w), a), _mm256_mul_ps(w, b));
 }
 
-// sharpenedPixels for the whole groups of eight of row y; returns the first pixel left to the caller.
+// sharpenedPixels for the whole groups of eight of row y from pixel `from` on; returns the first pixel left to
+// the caller.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) int groups(const MP_SharpenState& s, const PairRing& ring, int y,
                                                                  const int32_t* gx, const int32_t* gy,
-                                                                 const int32_t* noise, float* r, unsigned short* out16)
+                                                                 const int32_t* noise, float* r, unsigned short* out16,
+                                                                 int from)
 {
     const int width = s.width, height = s.height;
     const size_t w = static_cast<size_t>(width);
@@ -592,7 +594,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) int groups(const MP_Sharpen
     const unsigned short* in = s.source + w * 3u * static_cast<size_t>(y);
     const unsigned short* lum = s.luminancePlane + w * static_cast<size_t>(y);
     const uint32_t* own = y >= ring.lo && y <= ring.hi ? ring.slot(y, width) : nullptr;
-    int x = 0;
+    int x = from;
     for (; x + 8 <= width; x += 8) {
         const __m256i xi = _mm256_add_epi32(_mm256_set1_epi32(x), lane);
         const __m256 fx = _mm256_cvtepi32_ps(xi);
@@ -726,15 +728,298 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) int groups(const MP_Sharpen
 // 32 vector registers, which keep the group's sums and constants out of memory. The same instructions on the
 // same values either way.
 MP_TARGET_AVX2 int sharpenedGroups(const MP_SharpenState& s, const PairRing& ring, int y, const int32_t* gx,
-                                   const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16)
+                                   const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16, int from)
 {
-    return groups(s, ring, y, gx, gy, noise, r, out16);
+    return groups(s, ring, y, gx, gy, noise, r, out16, from);
 }
 
 MP_TARGET_AVX512 int sharpenedGroupsWide(const MP_SharpenState& s, const PairRing& ring, int y, const int32_t* gx,
-                                         const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16)
+                                         const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16,
+                                         int from)
 {
-    return groups(s, ring, y, gx, gy, noise, r, out16);
+    return groups(s, ring, y, gx, gy, noise, r, out16, from);
+}
+
+// The groups in sixteen lanes of 512-bit vectors, where the processor has the AVX-512 extensions: per lane
+// the operations of groups in the same order, with masks in place of the lane-wide comparisons, so every
+// lane gives the scalar bits. A row's last pixels that fill no group of sixteen go to the groups of eight.
+struct Sums16 {
+    __m512i r, g, b;
+    __m512i offsets;  // samples per lane whose sums lack 32768
+};
+
+MP_TARGET_AVX512 inline __m512i laneIndex16()
+{
+    return _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+}
+
+// The sixteen 16-bit samples of two channel vectors of eight as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i widened16(__m128i low, __m128i high)
+{
+    return _mm512_cvtepu16_epi32(_mm256_set_m128i(high, low));
+}
+
+// addSample in sixteen lanes.
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void addSample16(__m512 px, __m512 py, __mmask16 active,
+                                                                       int width, int height,
+                                                                       const unsigned short* image,
+                                                                       const PairRing& ring, Sums16& sums)
+{
+    const __m512 scale = _mm512_set1_ps(16384.0f);
+    const __m512i zero = _mm512_setzero_si512(), one = _mm512_set1_epi32(1), unit = _mm512_set1_epi32(16384);
+    auto weight = [&](__m512 v, __m512i i) MP_TARGET_AVX512 {
+        return _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_sub_ps(v, _mm512_cvtepi32_ps(i)), scale));
+    };
+    {
+        const __m512i ix = _mm512_cvttps_epi32(px), iy = _mm512_cvttps_epi32(py);
+        const int firstX = _mm_cvtsi128_si32(_mm512_castsi512_si128(ix));
+        const int firstY = _mm_cvtsi128_si32(_mm512_castsi512_si128(iy));
+        const __mmask16 run = _mm512_cmpeq_epi32_mask(ix, _mm512_add_epi32(_mm512_set1_epi32(firstX), laneIndex16())) &
+                              _mm512_cmpeq_epi32_mask(iy, _mm512_set1_epi32(firstY));
+        if (run == 0xffff && firstX >= 0 && firstX + 16 < width && firstY >= ring.lo && firstY <= ring.hi) {
+            const __m512i wx = weight(px, ix), wy = weight(py, iy);
+            if (firstY > 0 || _mm512_mask_cmplt_epi32_mask(active, wy, zero) == 0) {
+                const __m512i wyPair = _mm512_or_si512(_mm512_sub_epi32(unit, wy), _mm512_slli_epi32(wy, 16));
+                const __m512i wxPair = _mm512_or_si512(_mm512_sub_epi32(unit, wx), _mm512_slli_epi32(wx, 16));
+                const uint32_t* p = ring.slot(firstY, width) + firstX;
+                for (int ch = 0; ch < 3; ++ch, p += width) {
+                    // The left column's blend in the low halves; the right one's, (m >> 14) & 0xffff, is the
+                    // high half of m << 2.
+                    const __m512i left = _mm512_srai_epi32(_mm512_madd_epi16(_mm512_loadu_si512(p), wyPair), 14);
+                    const __m512i right = _mm512_slli_epi32(_mm512_madd_epi16(_mm512_loadu_si512(p + 1), wyPair), 2);
+                    const __m512i pair = _mm512_mask_blend_epi16(0xaaaaaaaau, left, right);
+                    const __m512i v = _mm512_maskz_srai_epi32(active, _mm512_madd_epi16(pair, wxPair), 14);
+                    __m512i& sum = ch == 0 ? sums.r : (ch == 1 ? sums.g : sums.b);
+                    sum = _mm512_add_epi32(sum, v);
+                }
+                sums.offsets = _mm512_mask_add_epi32(sums.offsets, active, sums.offsets, one);
+                return;
+            }
+        }
+    }
+    __m512 x = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(px, px, _CMP_UNORD_Q), px, _mm512_setzero_ps());
+    __m512 y = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(py, py, _CMP_UNORD_Q), py, _mm512_setzero_ps());
+    x = _mm512_min_ps(_mm512_max_ps(x, _mm512_set1_ps(-16777216.0f)), _mm512_set1_ps(16777216.0f));
+    y = _mm512_min_ps(_mm512_max_ps(y, _mm512_set1_ps(-16777216.0f)), _mm512_set1_ps(16777216.0f));
+    const __m512i ix = _mm512_cvttps_epi32(x), iy = _mm512_cvttps_epi32(y);
+    const __m512i wx = weight(x, ix), wy = weight(y, iy);
+    if (_mm512_mask_cmplt_epi32_mask(active, wy, zero) != 0) {
+        alignas(64) float fx[16], fy[16];
+        alignas(64) int r[16], g[16], b[16];
+        _mm512_store_ps(fx, px);
+        _mm512_store_ps(fy, py);
+        _mm512_store_si512(r, sums.r);
+        _mm512_store_si512(g, sums.g);
+        _mm512_store_si512(b, sums.b);
+        for (int j = 0; j < 16; ++j)
+            if (active >> j & 1)
+                MP_tex2D16intBilinearAdd(fx[j], fy[j], width, height, image, &r[j], &g[j], &b[j]);
+        sums.r = _mm512_load_si512(r);
+        sums.g = _mm512_load_si512(g);
+        sums.b = _mm512_load_si512(b);
+        return;
+    }
+    // The gathers of addSample.
+    const __m512i x0 = _mm512_min_epi32(_mm512_max_epi32(ix, zero), _mm512_set1_epi32(width - 1));
+    const __m512i y0 = _mm512_min_epi32(_mm512_max_epi32(iy, zero), _mm512_set1_epi32(height - 1));
+    const __m512i stepX = _mm512_maskz_mov_epi32(_mm512_cmpgt_epi32_mask(_mm512_set1_epi32(width - 1), x0),
+                                                 _mm512_set1_epi32(3));
+    const __m512i stepY = _mm512_maskz_mov_epi32(_mm512_cmpgt_epi32_mask(_mm512_set1_epi32(height - 1), y0),
+                                                 _mm512_set1_epi32(3 * width));
+    const __m512i o00 = _mm512_add_epi32(_mm512_mullo_epi32(y0, _mm512_set1_epi32(3 * width)),
+                                         _mm512_add_epi32(x0, _mm512_add_epi32(x0, x0)));
+    const __m512i o10 = _mm512_add_epi32(o00, stepX), o01 = _mm512_add_epi32(o00, stepY);
+    const __m512i o11 = _mm512_add_epi32(o01, stepX);
+    const int* base = reinterpret_cast<const int*>(image);
+    const __m512i low = _mm512_set1_epi32(0xffff);
+    const __m512i a00 = _mm512_i32gather_epi32(o00, base, 2), b00 = _mm512_i32gather_epi32(_mm512_add_epi32(o00, one), base, 2);
+    const __m512i a10 = _mm512_i32gather_epi32(o10, base, 2), b10 = _mm512_i32gather_epi32(_mm512_add_epi32(o10, one), base, 2);
+    const __m512i a01 = _mm512_i32gather_epi32(o01, base, 2), b01 = _mm512_i32gather_epi32(_mm512_add_epi32(o01, one), base, 2);
+    const __m512i a11 = _mm512_i32gather_epi32(o11, base, 2), b11 = _mm512_i32gather_epi32(_mm512_add_epi32(o11, one), base, 2);
+    auto blend = [&](__m512i p00, __m512i p10, __m512i p01, __m512i p11) MP_TARGET_AVX512 {
+        const __m512i wy0 = _mm512_sub_epi32(unit, wy);
+        const __m512i left =
+            _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wy, p01), _mm512_mullo_epi32(wy0, p00)), 14);
+        const __m512i right =
+            _mm512_srai_epi32(_mm512_add_epi32(_mm512_mullo_epi32(wy, p11), _mm512_mullo_epi32(wy0, p10)), 14);
+        return _mm512_maskz_add_epi32(
+            active, left, _mm512_srai_epi32(_mm512_mullo_epi32(wx, _mm512_sub_epi32(right, left)), 14));
+    };
+    sums.r = _mm512_add_epi32(sums.r, blend(_mm512_and_si512(a00, low), _mm512_and_si512(a10, low),
+                                            _mm512_and_si512(a01, low), _mm512_and_si512(a11, low)));
+    sums.g = _mm512_add_epi32(sums.g, blend(_mm512_srli_epi32(a00, 16), _mm512_srli_epi32(a10, 16),
+                                            _mm512_srli_epi32(a01, 16), _mm512_srli_epi32(a11, 16)));
+    sums.b = _mm512_add_epi32(sums.b, blend(_mm512_srli_epi32(b00, 16), _mm512_srli_epi32(b10, 16),
+                                            _mm512_srli_epi32(b01, 16), _mm512_srli_epi32(b11, 16)));
+}
+
+MP_TARGET_AVX512 inline __m512 luma16(__m512 lr, __m512 lg, __m512 lb, __m512 r, __m512 g, __m512 b)
+{
+    return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(lr, r), _mm512_mul_ps(lg, g)), _mm512_mul_ps(lb, b));
+}
+
+MP_TARGET_AVX512 inline __m512 mix16(__m512 a, __m512 b, __m512 w)
+{
+    return _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(_mm512_set1_ps(1.0f), w), a), _mm512_mul_ps(w, b));
+}
+
+// groups for the whole groups of sixteen of row y; returns the first pixel left to the caller.
+MP_TARGET_AVX512 int sharpenedGroups16(const MP_SharpenState& s, const PairRing& ring, int y, const int32_t* gx,
+                                       const int32_t* gy, const int32_t* noise, float* r, unsigned short* out16)
+{
+    const int width = s.width, height = s.height;
+    const size_t w = static_cast<size_t>(width);
+    const MP_Params* p = s.params;
+    const int h = MP_max(1, s.radius / 2);
+    const int wy0 = MP_max(-h, -y), wy1 = MP_min(h, height - 1 - y);
+    const __m512i windowRows = _mm512_set1_epi32(wy1 - wy0 + 1);
+    const int ny = MP_min(height - 1, y + 2) - MP_max(0, y - 2) + 1;
+    const __m512 fy = _mm512_set1_ps(static_cast<float>(y));
+    const __m512 reach = _mm512_set1_ps(0.0030518044f), radius = _mm512_set1_ps(static_cast<float>(s.radius));
+    const __m512 S = _mm512_set1_ps(s.strength), N = _mm512_set1_ps(s.noiseDamping);
+    const __m512 A = _mm512_set1_ps(s.artefactLimit), keepA = _mm512_set1_ps(1.0f - s.artefactLimit);
+    const __m512 C = _mm512_set1_ps(s.colourCorrection), keepC = _mm512_set1_ps(1.0f - s.colourCorrection);
+    const __m512 lr = _mm512_set1_ps(p->lumr), lg = _mm512_set1_ps(p->lumg), lb = _mm512_set1_ps(p->lumb);
+    const __m512 unit = _mm512_set1_ps(MP_INV65535), oneF = _mm512_set1_ps(1.0f), zeroF = _mm512_setzero_ps();
+    const __m512i lane = laneIndex16(), oneI = _mm512_set1_epi32(1);
+    // 1 / n and (1 / 65535) / (2 n + 2) for n = 0 .. 15 (entry 0 unused), each the quotient the lanes would divide.
+    alignas(64) float inverseTable[16], scaleTable[16];
+    for (int i = 0; i < 16; ++i) {
+        inverseTable[i] = 1.0f / static_cast<float>(MP_max(i, 1));
+        scaleTable[i] = MP_INV65535 / static_cast<float>(2 * i + 2);
+    }
+    const __m512 inverses = _mm512_load_ps(inverseTable), scales = _mm512_load_ps(scaleTable);
+    const __m512 innerReach = _mm512_set1_ps(0.0030518044f / static_cast<float>((2 * h + 1) * (wy1 - wy0 + 1)) *
+                                             static_cast<float>(s.radius) * s.strength);
+    const unsigned short* in = s.source + w * 3u * static_cast<size_t>(y);
+    const unsigned short* lum = s.luminancePlane + w * static_cast<size_t>(y);
+    const uint32_t* own = y >= ring.lo && y <= ring.hi ? ring.slot(y, width) : nullptr;
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m512i xi = _mm512_add_epi32(_mm512_set1_epi32(x), lane);
+        const __m512 fx = _mm512_cvtepi32_ps(xi);
+        // Source colour c.
+        __m512i ir, ig, ib;
+        if (own) {
+            const uint32_t* q = own + x;
+            const __m512i keep = _mm512_set1_epi32(0xffff), flip = _mm512_set1_epi32(0x8000);
+            auto sample = [&](size_t at) MP_TARGET_AVX512 {
+                return _mm512_xor_si512(_mm512_and_si512(_mm512_loadu_si512(q + at), keep), flip);
+            };
+            ir = sample(0), ig = sample(w), ib = sample(2 * w);
+        } else {
+            const MP_RgbPixels8 a = MP_RgbLoad8(in + 3 * x), b = MP_RgbLoad8(in + 3 * x + 24);
+            ir = widened16(MP_RgbChannel16(a, 0), MP_RgbChannel16(b, 0));
+            ig = widened16(MP_RgbChannel16(a, 1), MP_RgbChannel16(b, 1));
+            ib = widened16(MP_RgbChannel16(a, 2), MP_RgbChannel16(b, 2));
+        }
+        const __m512 cr = _mm512_mul_ps(_mm512_cvtepi32_ps(ir), unit);
+        const __m512 cg = _mm512_mul_ps(_mm512_cvtepi32_ps(ig), unit);
+        const __m512 cb = _mm512_mul_ps(_mm512_cvtepi32_ps(ib), unit);
+
+        // Reach and sample lines.
+        const __m512i wx0 = _mm512_max_epi32(_mm512_set1_epi32(-h), _mm512_sub_epi32(_mm512_setzero_si512(), xi));
+        const __m512i wx1 = _mm512_min_epi32(_mm512_set1_epi32(h), _mm512_sub_epi32(_mm512_set1_epi32(width - 1), xi));
+        const __m512i nw = _mm512_mullo_epi32(_mm512_add_epi32(_mm512_sub_epi32(wx1, wx0), oneI), windowRows);
+        const __m512 k = x >= h && x + 15 <= width - 1 - h
+                             ? innerReach
+                             : _mm512_mul_ps(_mm512_mul_ps(_mm512_div_ps(reach, _mm512_cvtepi32_ps(nw)), radius), S);
+        const __m512 u = _mm512_mul_ps(k, _mm512_cvtepi32_ps(_mm512_loadu_si512(gx + x)));
+        const __m512 v = _mm512_mul_ps(k, _mm512_cvtepi32_ps(_mm512_loadu_si512(gy + x)));
+        const __m512 ex = _mm512_sub_ps(_mm512_add_ps(fx, u), _mm512_sub_ps(fx, u));
+        const __m512 ey = _mm512_sub_ps(_mm512_add_ps(fy, v), _mm512_sub_ps(fy, v));
+        const __m512 q = _mm512_sqrt_ps(_mm512_sqrt_ps(_mm512_add_ps(_mm512_mul_ps(ex, ex), _mm512_mul_ps(ey, ey))));
+        __m512i n = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(q, _mm512_set1_ps(4096.0f), _CMP_LT_OQ),
+                                            _mm512_set1_epi32(4096), _mm512_cvttps_epi32(q));
+        n = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(q, oneF, _CMP_GE_OQ), oneI, n);
+        const int most = _mm512_reduce_max_epi32(n);
+
+        const bool short16 = most < 16;
+        const __m512 inv = short16 ? _mm512_permutexvar_ps(n, inverses) : _mm512_div_ps(oneF, _mm512_cvtepi32_ps(n));
+        __m512 p1x = _mm512_sub_ps(fx, u), p1y = _mm512_sub_ps(fy, v);
+        __m512 p2x = _mm512_sub_ps(fx, v), p2y = _mm512_add_ps(fy, u);
+        const __m512 s1x = _mm512_mul_ps(ex, inv), s1y = _mm512_mul_ps(ey, inv);
+        const __m512 s2x = _mm512_mul_ps(_mm512_sub_ps(_mm512_add_ps(fx, v), _mm512_sub_ps(fx, v)), inv);
+        const __m512 s2y = _mm512_mul_ps(_mm512_sub_ps(_mm512_sub_ps(fy, u), _mm512_add_ps(fy, u)), inv);
+        Sums16 sums{_mm512_setzero_si512(), _mm512_setzero_si512(), _mm512_setzero_si512(), _mm512_setzero_si512()};
+        for (int i = 0; i <= most; ++i) {
+            const __mmask16 active = _mm512_cmpge_epi32_mask(n, _mm512_set1_epi32(i));  // i < n + 1
+            addSample16(p1x, p1y, active, width, height, s.source, ring, sums);
+            addSample16(p2x, p2y, active, width, height, s.source, ring, sums);
+            p1x = _mm512_add_ps(p1x, s1x), p1y = _mm512_add_ps(p1y, s1y);
+            p2x = _mm512_add_ps(p2x, s2x), p2y = _mm512_add_ps(p2y, s2y);
+        }
+        const __m512i offsets = _mm512_slli_epi32(sums.offsets, 15);
+        sums.r = _mm512_add_epi32(sums.r, offsets);
+        sums.g = _mm512_add_epi32(sums.g, offsets);
+        sums.b = _mm512_add_epi32(sums.b, offsets);
+        const __m512 scale =
+            short16 ? _mm512_permutexvar_ps(n, scales)
+                    : _mm512_div_ps(unit, _mm512_cvtepi32_ps(_mm512_add_epi32(_mm512_add_epi32(n, n), _mm512_set1_epi32(2))));
+        auto unsharp = [&](__m512i sum, __m512 c) MP_TARGET_AVX512 {
+            return _mm512_sub_ps(c, _mm512_mul_ps(_mm512_sub_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(sum), scale), c), S));
+        };
+        const __m512 s0r = unsharp(sums.r, cr), s0g = unsharp(sums.g, cg), s0b = unsharp(sums.b, cb);
+
+        // Noise damping.
+        const __m512i xa = _mm512_max_epi32(_mm512_sub_epi32(xi, _mm512_set1_epi32(2)), _mm512_setzero_si512());
+        const __m512i xb = _mm512_min_epi32(_mm512_add_epi32(xi, _mm512_set1_epi32(2)), _mm512_set1_epi32(width - 1));
+        const __m512i cnt = _mm512_mullo_epi32(_mm512_add_epi32(_mm512_sub_epi32(xb, xa), oneI), _mm512_set1_epi32(ny));
+        const __m512 d = _mm512_cvtepi32_ps(_mm512_loadu_si512(noise + x));
+        const __m512 nz = _mm512_sqrt_ps(_mm512_mul_ps(_mm512_div_ps(d, _mm512_cvtepi32_ps(cnt)), unit));
+        const __m512 w1 = _mm512_add_ps(_mm512_mul_ps(_mm512_sub_ps(nz, oneF), N), oneF);
+        const __m512 s1r = mix16(cr, s0r, w1), s1g = mix16(cg, s0g, w1), s1b = mix16(cb, s0b, w1);
+
+        // Artefact limiter.
+        const __m512 l = _mm512_mul_ps(
+            _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum + x)))), unit);
+        const __m512 e = _mm512_abs_ps(_mm512_sub_ps(luma16(lr, lg, lb, s1r, s1g, s1b), l));
+        const __m512 f = _mm512_sub_ps(oneF, e);
+        const __m512 w2 = _mm512_add_ps(_mm512_mul_ps(_mm512_mul_ps(_mm512_mul_ps(f, f), f), A), keepA);
+        const __m512 s2r = mix16(cr, s1r, w2), s2g = mix16(cg, s1g, w2), s2b = mix16(cb, s1b, w2);
+
+        // Colour correction.
+        const __m512 len2 = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(cr, cr), _mm512_mul_ps(cg, cg)), _mm512_mul_ps(cb, cb));
+        const __mmask16 lit = _mm512_cmp_ps_mask(len2, zeroF, _CMP_GT_OQ);
+        const __m512 fl = _mm512_div_ps(oneF, _mm512_sqrt_ps(len2));
+        const __m512 diag = _mm512_set1_ps(0.57734996f);
+        const __m512 orr = _mm512_mask_blend_ps(lit, diag, _mm512_mul_ps(cr, fl));
+        const __m512 og = _mm512_mask_blend_ps(lit, diag, _mm512_mul_ps(cg, fl));
+        const __m512 ob = _mm512_mask_blend_ps(lit, diag, _mm512_mul_ps(cb, fl));
+        __m512 yo = luma16(lr, lg, lb, orr, og, ob);
+        yo = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(yo, zeroF, _CMP_GT_OQ), _mm512_set1_ps(0.001f), yo);
+        const __m512 t = _mm512_mul_ps(_mm512_div_ps(luma16(lr, lg, lb, s2r, s2g, s2b), yo), C);
+        auto corrected = [&](__m512 s2, __m512 oc) MP_TARGET_AVX512 {
+            const __m512 v3 = _mm512_add_ps(_mm512_mul_ps(keepC, s2), _mm512_mul_ps(t, oc));
+            // MP_clamp(v3, 0, 1): not a number and anything below 0 give 0.
+            return _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(v3, zeroF, _CMP_GE_OQ), _mm512_min_ps(v3, oneF));
+        };
+        const __m512 vr = corrected(s2r, orr), vg = corrected(s2g, og), vb = corrected(s2b, ob);
+        if (out16) {
+            // MP_FrameTo16 of values already in 0..1: the truncated product.
+            const __m512 full = _mm512_set1_ps(65535.0f);
+            auto to16 = [&](__m512 c) MP_TARGET_AVX512 {
+                return _mm512_cvtepi32_epi16(_mm512_cvttps_epi32(_mm512_mul_ps(c, full)));
+            };
+            const __m256i r16 = to16(vr), g16 = to16(vg), b16 = to16(vb);
+            MP_RgbStore8(out16 + 3 * x, _mm256_castsi256_si128(r16), _mm256_castsi256_si128(g16),
+                         _mm256_castsi256_si128(b16));
+            MP_RgbStore8(out16 + 3 * x + 24, _mm256_extracti128_si256(r16, 1), _mm256_extracti128_si256(g16, 1),
+                         _mm256_extracti128_si256(b16, 1));
+            continue;
+        }
+        alignas(64) float outR[16], outG[16], outB[16];
+        _mm512_store_ps(outR, vr);
+        _mm512_store_ps(outG, vg);
+        _mm512_store_ps(outB, vb);
+        float* out = r + 3 * x;
+        for (int j = 0; j < 16; ++j) {
+            out[3 * j] = outR[j];
+            out[3 * j + 1] = outG[j];
+            out[3 * j + 2] = outB[j];
+        }
+    }
+    return x;
 }
 
 // Pair row iy into a slot, eight pixels at a time, from rows a (iy) and b (iy + 1), or, given the slot of pair
@@ -823,8 +1108,12 @@ void sharpenedRow(const GradientState& s, GradientRows& rows, PairRing& ring, in
 #if MP_HAVE_VECTOR_KERNELS
     if (s.rings) {
         lanes::ringFor(s, ring, y);
-        from = (MP_VectorLevelNow() >= MP_VECTOR_AVX512 ? lanes::sharpenedGroupsWide : lanes::sharpenedGroups)(
-            s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours, out16);
+        if (MP_VectorLevelNow() >= MP_VECTOR_AVX512) {
+            from = lanes::sharpenedGroups16(s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours, out16);
+            from = lanes::sharpenedGroupsWide(s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours, out16, from);
+        } else {
+            from = lanes::sharpenedGroups(s, ring, y, rows.gx(), rows.gy(), rows.noise(), colours, out16, 0);
+        }
     }
 #endif
     sharpenedPixels(s, y, rows.gx(), rows.gy(), rows.noise(), colours, from, s.width);
