@@ -85,19 +85,25 @@ MP_VECTOR_CLONES void addAbsDifferences(const unsigned short* __restrict centre,
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// The noise sums of row y for the pixels from 2 on whose squares lie inside the row, sixteen at a time: each
-// difference |a - b| = max(a, b) - min(a, b) in 16 bits, the 25 of a pixel added in 32-bit lanes. Returns the
-// first pixel left to the caller.
-MP_TARGET_AVX2 int noiseGroups(const MP_SharpenState& s, int y, int* d)
+// The rows of the clipped 5 x 5 squares of row y into rows; returns their count.
+int noiseRows(const MP_SharpenState& s, int y, const unsigned short** rows)
 {
-    const int width = s.width;
-    const size_t w = static_cast<size_t>(width);
-    const unsigned short* centre = s.luminancePlane + w * static_cast<size_t>(y);
-    const unsigned short* rows[5];
     int count = 0;
     for (int yy = MP_max(0, y - 2); yy <= MP_min(s.height - 1, y + 2); ++yy)
-        rows[count++] = s.luminancePlane + w * static_cast<size_t>(yy);
-    int x = 2;
+        rows[count++] = s.luminancePlane + static_cast<size_t>(s.width) * static_cast<size_t>(yy);
+    return count;
+}
+
+// The noise sums of row y for the pixels from `from` (at least 2) on whose squares lie inside the row, sixteen
+// at a time: each difference |a - b| = max(a, b) - min(a, b) in 16 bits, the 25 of a pixel added in 32-bit
+// lanes. Returns the first pixel left to the caller.
+MP_TARGET_AVX2 int noiseGroups(const MP_SharpenState& s, int y, int* d, int from)
+{
+    const int width = s.width;
+    const unsigned short* centre = s.luminancePlane + static_cast<size_t>(width) * static_cast<size_t>(y);
+    const unsigned short* rows[5];
+    const int count = noiseRows(s, y, rows);
+    int x = from;
     for (; x + 18 <= width; x += 16) {
         const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(centre + x));
         __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
@@ -113,18 +119,42 @@ MP_TARGET_AVX2 int noiseGroups(const MP_SharpenState& s, int y, int* d)
     }
     return x;
 }
+
+// noiseGroups from pixel 2 on, thirty-two pixels at a time in 512-bit vectors.
+MP_TARGET_AVX512 int noiseGroups32(const MP_SharpenState& s, int y, int* d)
+{
+    const int width = s.width;
+    const unsigned short* centre = s.luminancePlane + static_cast<size_t>(width) * static_cast<size_t>(y);
+    const unsigned short* rows[5];
+    const int count = noiseRows(s, y, rows);
+    int x = 2;
+    for (; x + 34 <= width; x += 32) {
+        const __m512i c = _mm512_loadu_si512(centre + x);
+        __m512i low = _mm512_setzero_si512(), high = _mm512_setzero_si512();
+        for (int k = 0; k < count; ++k)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const __m512i o = _mm512_loadu_si512(rows[k] + x + dx);
+                const __m512i diff = _mm512_sub_epi16(_mm512_max_epu16(c, o), _mm512_min_epu16(c, o));
+                low = _mm512_add_epi32(low, _mm512_cvtepu16_epi32(_mm512_castsi512_si256(diff)));
+                high = _mm512_add_epi32(high, _mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(diff, 1)));
+            }
+        _mm512_storeu_si512(d + x, low);
+        _mm512_storeu_si512(d + x + 16, high);
+    }
+    return x;
+}
 #endif
 
 // noisePlain for every pixel of row y into d: the 25 shifted rows of the clipped square, each added along the
 // whole row (exact integers, so the order of the additions does not matter); with the vector kernels the
-// row's inner pixels sixteen at a time and the few at its ends one by one.
+// row's inner pixels thirty-two or sixteen at a time and the few at its ends one by one.
 void noiseRow(const MP_SharpenState& s, int y, int* d)
 {
     const int width = s.width;
     const size_t w = static_cast<size_t>(width);
 #if MP_HAVE_VECTOR_KERNELS
     if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
-        const int to = noiseGroups(s, y, d);
+        const int to = noiseGroups(s, y, d, MP_VectorLevelNow() >= MP_VECTOR_AVX512 ? noiseGroups32(s, y, d) : 2);
         if (to > 2) {
             for (int x = 0; x < width; x = x + 1 == 2 ? to : x + 1)
                 d[x] = noisePlain(s, x, y);
