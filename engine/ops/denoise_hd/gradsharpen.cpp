@@ -1109,12 +1109,217 @@ void ringFor(const MP_SharpenState& s, PairRing& ring, int y)
 }  // namespace lanes
 #endif
 
+// The direction plane: the luminance smoothed as MP_MT_BoxBlurUShort(smoothing, 3, ...) smooths it (pass
+// radii of at most ceil(smoothing / 3), each at most width - 1; every pass a horizontal and then a vertical
+// box with clamped edges, each half scaling a window sum s to (q (s >> 8)) >> 8 with q = 65536 / (2r + 1)),
+// the same integers from another walk. A row's horizontal sums are differences of the prefix sums of the
+// row extended by r copies of each end pixel; a band's vertical sums slide down from column sums it starts
+// over the window of its first row. A band runs a pass's vertical half and the next pass's horizontal half
+// on each row while the row is in the cache, and the first horizontal half right after the row's
+// luminance: the six halves of three passes take four launches, none of them walking columns.
+namespace smooth {
+
+struct Job {
+    int radii[3] = {0, 0, 0};
+    int count = 0;
+    unsigned short* planes[2] = {nullptr, nullptr};  // the horizontal halves, pass p into planes[p % 2]
+    int pass = 0;           // the pass whose vertical half the launch runs
+    unsigned short* direction = nullptr;
+    char* lines = nullptr;  // lineBytes per band
+    uint64_t lineBytes = 0;
+};
+
+// The pass radii of the engine's plane blur for `smoothing` over three passes at this width.
+int passRadii(int smoothing, int width, int* radii)
+{
+    const int total = MP_min(smoothing, 32767 * 64), step = (total + 2) / 3, cap = MP_min(width - 1, 32767);
+    int count = 0;
+    for (int p = 0, rest = total; p < 3; ++p) {
+        const int r = MP_min(rest, step);
+        rest = MP_max(rest - step, 0);
+        if (r > 0)
+            radii[count++] = MP_min(r, cap);
+    }
+    return count;
+}
+
+// Band memory: the prefix sums of an extended row (width + 2r + 1 values and a vector's overrun), the
+// column sums and one row of the vertical half.
+uint64_t lineBytes(int width, int radius)
+{
+    const uint64_t w = static_cast<uint64_t>(width);
+    return ((w + 2u * static_cast<uint64_t>(radius) + 33u) * 4u + w * 4u + w * 2u + 63u) / 64u * 64u;
+}
+
+inline uint32_t reciprocal(int r) { return static_cast<uint32_t>(65536 / (2 * r + 1)); }
+inline unsigned short scaled(uint32_t s, uint32_t q) { return static_cast<unsigned short>((q * (s >> 8)) >> 8); }
+
+// out[x] = scaled(P[x + 2r + 1] - P[x]) for x < n.
+MP_VECTOR_CLONES void windowSums(const uint32_t* __restrict P, unsigned short* __restrict out, int n, int r, uint32_t q)
+{
+    const uint32_t* __restrict high = P + 2 * r + 1;
+    for (int x = 0; x < n; ++x)
+        out[x] = scaled(high[x] - P[x], q);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The prefix sums of the extended row in sixteen lanes: the end pixels' runs as k * value, the row itself
+// scanned in four shifted additions per vector with the total so far carried on.
+MP_TARGET_AVX512 void prefix512(const unsigned short* in, uint32_t* P, int n, int r)
+{
+    const __m512i lane = lanes::laneIndex16(), zero = _mm512_setzero_si512();
+    const __m512i first = _mm512_set1_epi32(in[0]), last = _mm512_set1_epi32(in[n - 1]);
+    for (int k = 0; k <= r; k += 16)  // P[k] = k in[0] for k <= r
+        _mm512_storeu_si512(P + k, _mm512_mullo_epi32(_mm512_add_epi32(_mm512_set1_epi32(k), lane), first));
+    __m512i carry = _mm512_set1_epi32(static_cast<int>(static_cast<uint32_t>(r) * in[0]));
+    for (int i = 0; i < n; i += 16) {  // P[r + 1 + i] = r in[0] + in[0] + ... + in[i]
+        const __mmask16 m = n - i >= 16 ? 0xffff : static_cast<__mmask16>((1u << (n - i)) - 1u);
+        __m512i v = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(m, in + i));
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 15));
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 14));
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 12));
+        v = _mm512_add_epi32(v, _mm512_alignr_epi32(v, zero, 8));
+        v = _mm512_add_epi32(v, carry);
+        _mm512_storeu_si512(P + r + 1 + i, v);
+        carry = _mm512_permutexvar_epi32(_mm512_set1_epi32(15), v);
+    }
+    const __m512i end = _mm512_set1_epi32(static_cast<int>(P[r + n]));
+    for (int j = 0; j < r; j += 16)  // P[r + n + 1 + j] = P[r + n] + (j + 1) in[n - 1]
+        _mm512_storeu_si512(P + r + n + 1 + j,
+                            _mm512_add_epi32(end, _mm512_mullo_epi32(_mm512_add_epi32(_mm512_set1_epi32(j + 1), lane), last)));
+}
+#endif
+
+// The horizontal half of one row: out[x] = scaled(sum of in[clamp(x + k)] for k in [-r, r]).
+void horizontalRow(const unsigned short* in, unsigned short* out, int n, int r, uint32_t* P)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX512) {
+        prefix512(in, P, n, r);
+        windowSums(P, out, n, r, reciprocal(r));
+        return;
+    }
+#endif
+    uint32_t s = 0;
+    int k = 0;
+    P[k++] = 0;
+    for (int i = 0; i < r; ++i)
+        P[k++] = s += in[0];
+    for (int i = 0; i < n; ++i)
+        P[k++] = s += in[i];
+    for (int i = 0; i < r; ++i)
+        P[k++] = s += in[n - 1];
+    windowSums(P, out, n, r, reciprocal(r));
+}
+
+MP_VECTOR_CLONES void addRow(uint32_t* __restrict acc, const unsigned short* __restrict row, uint32_t times, int n)
+{
+    for (int x = 0; x < n; ++x)
+        acc[x] += times * row[x];
+}
+
+// out = scaled(acc), then acc += enter - leave.
+MP_VECTOR_CLONES void verticalStep(const unsigned short* __restrict enter, const unsigned short* __restrict leave,
+                                   unsigned short* __restrict out, uint32_t* __restrict acc, int n, uint32_t q)
+{
+    for (int x = 0; x < n; ++x) {
+        out[x] = scaled(acc[x], q);
+        acc[x] += static_cast<uint32_t>(enter[x] - leave[x]);
+    }
+}
+
+// The band's memory.
+struct Lines {
+    uint32_t* prefix;
+    uint32_t* acc;
+    unsigned short* row;
+    Lines(const Job& j, int band, int width)
+    {
+        char* m = j.lines + j.lineBytes * static_cast<uint64_t>(band);
+        row = reinterpret_cast<unsigned short*>(m);
+        acc = reinterpret_cast<uint32_t*>(m + (static_cast<uint64_t>(width) * 2u + 63u) / 64u * 64u);
+        prefix = acc + width;
+    }
+};
+
+// The vertical half of pass j.pass over rows [first, end) of its horizontal half: row y into out(y), then
+// done(y, that row).
+template <class Out, class Done>
+void verticalRows(const Job& j, const Lines& l, int width, int height, int first, int end, Out out, Done done)
+{
+    const int r = j.radii[j.pass];
+    const uint32_t q = reciprocal(r);
+    const size_t w = static_cast<size_t>(width);
+    const unsigned short* plane = j.planes[j.pass % 2];
+    auto row = [&](int y) { return plane + w * static_cast<size_t>(y); };
+    // The window of row `first`: rows first - r .. first + r, those beyond the borders the border rows.
+    std::memset(l.acc, 0, sizeof(uint32_t) * w);
+    if (r > first)
+        addRow(l.acc, row(0), static_cast<uint32_t>(r - first), width);
+    for (int y = MP_max(first - r, 0); y <= MP_min(first + r, height - 1); ++y)
+        addRow(l.acc, row(y), 1u, width);
+    if (first + r > height - 1)
+        addRow(l.acc, row(height - 1), static_cast<uint32_t>(first + r - (height - 1)), width);
+    for (int y = first; y < end; ++y) {
+        unsigned short* o = out(y);
+        verticalStep(row(MP_min(y + r + 1, height - 1)), row(MP_max(y - r, 0)), o, l.acc, width, q);
+        done(y, o);
+    }
+}
+
+}  // namespace smooth
+
 // The workers write the destination, or on one image the work block. Each band keeps its rows' gradients and
 // its current row's colours in its own part of the state's row memory.
 struct GradientState : MP_SharpenState {
     char* rows = nullptr;  // bandBytes(width) per band
     bool rings = false;    // the vector kernels, with a ring of pair rows per band
+    const smooth::Job* smoothing = nullptr;
 };
+
+namespace smooth {
+
+// The luminance of the band's rows and the first pass's horizontal half of them.
+void luminanceBand(TaskFuncParams t)
+{
+    MP_calcLuminanceBand(t);
+    const GradientState& s = MP_FrameState<GradientState>(t);
+    const Job& j = *s.smoothing;
+    const Lines l(j, t.band_index, s.width);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        horizontalRow(s.luminancePlane + w * static_cast<size_t>(y), j.planes[0] + w * static_cast<size_t>(y), s.width,
+                      j.radii[0], l.prefix);
+}
+
+// Pass j.pass's vertical half of the band's rows, each row followed by the next pass's horizontal half.
+void passBand(TaskFuncParams t)
+{
+    const GradientState& s = MP_FrameState<GradientState>(t);
+    const Job& j = *s.smoothing;
+    const Lines l(j, t.band_index, s.width);
+    const size_t w = static_cast<size_t>(s.width);
+    unsigned short* next = j.planes[(j.pass + 1) % 2];
+    verticalRows(
+        j, l, s.width, s.height, t.first_row, t.end_row, [&](int) { return l.row; },
+        [&](int y, const unsigned short* row) {
+            horizontalRow(row, next + w * static_cast<size_t>(y), s.width, j.radii[j.pass + 1], l.prefix);
+        });
+}
+
+// The last pass's vertical half of the band's rows into the direction plane.
+void directionBand(TaskFuncParams t)
+{
+    const GradientState& s = MP_FrameState<GradientState>(t);
+    const Job& j = *s.smoothing;
+    const Lines l(j, t.band_index, s.width);
+    const size_t w = static_cast<size_t>(s.width);
+    verticalRows(
+        j, l, s.width, s.height, t.first_row, t.end_row,
+        [&](int y) { return j.direction + w * static_cast<size_t>(y); }, [](int, const unsigned short*) {});
+}
+
+}  // namespace smooth
 
 uint64_t colourBytes(int width) { return (static_cast<uint64_t>(width) * 3u + 1u) / 2u * 8u; }
 uint64_t ringBytes(int width)
@@ -1246,12 +1451,32 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     s.luminancePlane = lum;
     s.direction = dir;
 
-    MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
-    // The direction plane is the smoothed luminance, blurred straight out of the luminance plane. A blur that
-    // cannot get its work memory writes nothing: the direction plane is then an unsmoothed copy, and the
-    // sharpening goes on.
-    if (MP_MT_BoxBlurUShort(g.smoothing, 3, width, height, lum, dir, 2, 2) != MP_SUCCESS)
-        std::memcpy(dir, lum, pixels * 2u);
+    // The direction plane is the smoothed luminance. Its passes take their horizontal halves in the part of
+    // the work block that holds the sharpened image, which is written only after them; without their band
+    // memory, or in the pixel-by-pixel form, the engine's plane blur smooths the luminance plane. A blur
+    // that cannot get its work memory writes nothing: the direction plane is then an unsmoothed copy, and
+    // the sharpening goes on.
+    smooth::Job job;
+    if (MP_FrameShortcuts()) {
+        job.count = smooth::passRadii(g.smoothing, width, job.radii);
+        job.planes[0] = work;
+        job.planes[1] = work + pixels;
+        job.direction = dir;
+        job.lineBytes = smooth::lineBytes(width, MP_max(job.radii[0], MP_max(job.radii[1], job.radii[2])));
+        static thread_local MP_FrameBlock lineBlock;
+        job.lines = static_cast<char*>(lineBlock.get(job.lineBytes * static_cast<uint64_t>(threads)));
+    }
+    if (job.lines && job.count > 0) {
+        s.smoothing = &job;
+        MP_MT_RunBands(smooth::luminanceBand, MP_FrameTask(s), height, threads);
+        for (job.pass = 0; job.pass + 1 < job.count; ++job.pass)
+            MP_MT_RunBands(smooth::passBand, MP_FrameTask(s), height, threads);
+        MP_MT_RunBands(smooth::directionBand, MP_FrameTask(s), height, threads);
+    } else {
+        MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
+        if (MP_MT_BoxBlurUShort(g.smoothing, 3, width, height, lum, dir, 2, 2) != MP_SUCCESS)
+            std::memcpy(dir, lum, pixels * 2u);
+    }
 
     const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 128));
     MP_BandPlan plan;

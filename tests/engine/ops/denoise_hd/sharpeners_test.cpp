@@ -468,12 +468,14 @@ Image hardSquares(int w, int h)
     return img;
 }
 
-// The gradient taken from running box sums, the noise sums taken a row at a time and the colours taken eight
-// pixels at a time equal the pixel-by-pixel computation bit for bit, at every vector level: windows of
+// The direction plane smoothed band by band, the gradient taken from running box sums, the noise sums taken
+// a row at a time and the colours taken eight or sixteen pixels at a time equal the pixel-by-pixel
+// computation (and the engine's plane blur) bit for bit, at every vector level: windows of
 // half-size 1 to 12, images narrower and shorter than the window (and than the noise square and a group of
 // eight), widths beside multiples of eight, short lines whose samples reach the last column, the smoothing at
 // its smallest with the strength at its largest (lines of many samples that leave the image), steep slopes
-// whose lines reach a dozen to fifty rows up and down, the blending rows with shapes.
+// whose lines reach a dozen to fifty rows up and down, the blending rows with shapes, and pictures whose
+// smoothing windows reach far beyond the rows of a band and the row's ends.
 TEST(GradientSharpen, RunningSumsEqualThePlainForm)
 {
     const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
@@ -490,7 +492,8 @@ TEST(GradientSharpen, RunningSumsEqualThePlainForm)
                  {67, 45, 1.0f, 1.0f, 0.0f, false, Noise},   {64, 40, 0.3f, 1.0f, 0.0f, false, Squares},
                  {57, 50, 1.0f, 1.0f, 0.0f, false, Squares}, {13, 20, 1.0f, 1.0f, 0.0f, false, Squares},
                  {48, 35, 1.0f, 1.0f, 0.0f, true, Squares},  {48, 140, 1.0f, 0.1f, 0.5f, false, Steep},
-                 {48, 140, 1.0f, 0.25f, 0.5f, false, Steep}, {44, 140, 1.0f, 1.0f, 0.5f, false, Steep}};
+                 {48, 140, 1.0f, 0.25f, 0.5f, false, Steep}, {44, 140, 1.0f, 1.0f, 0.5f, false, Steep},
+                 {300, 120, 0.5f, 0.5f, 1.0f, false, Noise}, {131, 97, 0.5f, 0.5f, 0.3f, false, Slope}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " radius " << c.radius << " strength "
                                         << c.strength << " smoothing " << c.smoothing << " picture " << c.picture);
