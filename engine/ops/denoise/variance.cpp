@@ -36,7 +36,8 @@
 
 namespace variance {
 
-constexpr int kChannels = 4;  // a ring row: luminance, red, green, blue
+// A ring row: the luminance row (16-bit), then the red, green and blue rows as floats, `stride` columns each.
+constexpr size_t kRowBytes = 2 + 3 * 4;
 constexpr int kGroup = 32;    // pixels a kernel call sums: two vectors of sixteen
 
 struct State : MP_BandState {
@@ -47,51 +48,59 @@ struct State : MP_BandState {
     int pad = 0;           // columns of a ring row left of column 0: the widest footprint row
     size_t stride = 0;     // elements of one channel row of the ring
     int slots = 0;         // ring rows: 2 r + 1
-    size_t ringSize = 0;   // elements of one ring, its sums rows after them
+    size_t ringSize = 0;   // bytes of one ring, its sums rows after them
     size_t sumStride = 0;  // floats of one sums row (the width rounded up to kGroup)
-    unsigned short* rings = nullptr;
+    unsigned char* rings = nullptr;
     std::atomic<bool>* taken = nullptr;  // one flag a ring
     int ringCount = 0;
 };
 
-// The ring row of image row k, channel c (0 luminance, 1..3 red, green, blue), at its column 0.
-inline unsigned short* ringRow(const State& s, unsigned short* ring, int k, int c)
+// The luminance and the colour channel c (0 red, 1 green, 2 blue) of image row k in the ring, at column 0.
+inline unsigned short* lumRow(const State& s, unsigned char* ring, int k)
 {
-    return ring + (static_cast<size_t>(k % s.slots) * kChannels + static_cast<size_t>(c)) * s.stride +
-           static_cast<size_t>(s.pad);
+    return reinterpret_cast<unsigned short*>(ring + static_cast<size_t>(k % s.slots) * kRowBytes * s.stride) + s.pad;
+}
+inline float* colourRow(const State& s, unsigned char* ring, int k, int c)
+{
+    unsigned char* row = ring + static_cast<size_t>(k % s.slots) * kRowBytes * s.stride;
+    return reinterpret_cast<float*>(row + 2 * s.stride) + static_cast<size_t>(c) * s.stride + s.pad;
 }
 
-// Image row k into its ring row: the luminance as the luminance band gives it, the channels split. The
-// columns beside the image hold the wrapped columns in panorama mode (the walk wraps), else zeros, which
-// the kernel masks.
-void fillRow(const State& s, unsigned short* ring, int k)
+// The columns of a ring row beside the image: the wrapped columns in panorama mode (the walk wraps), else
+// zeros, which the kernel masks.
+template <class T>
+void padRow(const State& s, T* row)
+{
+    const int w = s.width, end = static_cast<int>(s.stride) - s.pad;
+    for (int j = -s.pad; j < 0; ++j)
+        row[j] = s.panorama ? row[MP_WindowWrap(j, w)] : T(0);
+    for (int j = w; j < end; ++j)
+        row[j] = s.panorama ? row[MP_WindowWrap(j, w)] : T(0);
+}
+
+// Image row k into its ring row: the luminance as the luminance band gives it, the channels split.
+void fillRow(const State& s, unsigned char* ring, int k)
 {
     const int w = s.width;
     const unsigned short* in = s.source + 3 * static_cast<size_t>(w) * static_cast<size_t>(k);
-    unsigned short* rows[kChannels];
-    for (int c = 0; c < kChannels; ++c)
-        rows[c] = ringRow(s, ring, k, c);
     MP_BandState one;
     one.width = w;
     one.source = in;
-    one.luminancePlane = rows[0];
+    one.luminancePlane = lumRow(s, ring, k);
     TaskFuncParams t{};
     t.end_row = 1;
     t.params = s.params;
     t.shared = &one;
     MP_calcLuminanceBand(t);
+    padRow(s, one.luminancePlane);
+    float* rows[3] = {colourRow(s, ring, k, 0), colourRow(s, ring, k, 1), colourRow(s, ring, k, 2)};
     for (int x = 0; x < w; ++x) {
-        rows[1][x] = in[3 * x];
-        rows[2][x] = in[3 * x + 1];
-        rows[3][x] = in[3 * x + 2];
+        rows[0][x] = in[3 * x];
+        rows[1][x] = in[3 * x + 1];
+        rows[2][x] = in[3 * x + 2];
     }
-    const int end = static_cast<int>(s.stride) - s.pad;
-    for (unsigned short* row : rows) {
-        for (int j = -s.pad; j < 0; ++j)
-            row[j] = s.panorama ? row[MP_WindowWrap(j, w)] : 0;
-        for (int j = w; j < end; ++j)
-            row[j] = s.panorama ? row[MP_WindowWrap(j, w)] : 0;
-    }
+    for (float* row : rows)
+        padRow(s, row);
 }
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -106,14 +115,14 @@ MP_TARGET_AVX512 inline __m512i load(const unsigned short* p)
 // weighing w = W(dx, dy) * T[d], d = |L - centre|, and adding w, w R, w G, w B and w Pw[d] in that order.
 // With `Edges` a sample whose column lies outside the image weighs +0, which leaves every sum as it is.
 template <bool Edges>
-MP_TARGET_AVX512 void groupSums(const State& s, unsigned short* ring, int x, int y, float* const* sums)
+MP_TARGET_AVX512 void groupSums(const State& s, unsigned char* ring, int x, int y, float* const* sums)
 {
     const MP_Window& window = *s.window;
     const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
     const __m512i odds = _mm512_add_epi32(evens, _mm512_set1_epi32(1));
     const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m512i width = _mm512_set1_epi32(s.width);
-    const unsigned short* centreRow = ringRow(s, ring, y, 0);
+    const unsigned short* centreRow = lumRow(s, ring, y);
     __m512i c[2], column[2];
     __m512 w[2], r[2], g[2], b[2], e[2];
     for (int k = 0; k < 2; ++k) {
@@ -123,10 +132,10 @@ MP_TARGET_AVX512 void groupSums(const State& s, unsigned short* ring, int x, int
     }
     const int dyLast = MP_min(window.radius(), s.height - 1 - y);
     for (int dy = MP_max(-window.radius(), -y); dy <= dyLast; ++dy) {
-        const unsigned short* L = ringRow(s, ring, y + dy, 0) + x;
-        const unsigned short* R = ringRow(s, ring, y + dy, 1) + x;
-        const unsigned short* G = ringRow(s, ring, y + dy, 2) + x;
-        const unsigned short* B = ringRow(s, ring, y + dy, 3) + x;
+        const unsigned short* L = lumRow(s, ring, y + dy) + x;
+        const float* R = colourRow(s, ring, y + dy, 0) + x;
+        const float* G = colourRow(s, ring, y + dy, 1) + x;
+        const float* B = colourRow(s, ring, y + dy, 2) + x;
         const int l = window.reach(dy);
         const float* K = window.weightRow(dy);
         for (int dx = -l; dx <= l; ++dx) {
@@ -147,9 +156,9 @@ MP_TARGET_AVX512 void groupSums(const State& s, unsigned short* ring, int x, int
                     weight = _mm512_maskz_mov_ps(inside, weight);
                 }
                 w[k] = _mm512_add_ps(w[k], weight);
-                r[k] = _mm512_add_ps(r[k], _mm512_mul_ps(weight, _mm512_cvtepi32_ps(load(R + at))));
-                g[k] = _mm512_add_ps(g[k], _mm512_mul_ps(weight, _mm512_cvtepi32_ps(load(G + at))));
-                b[k] = _mm512_add_ps(b[k], _mm512_mul_ps(weight, _mm512_cvtepi32_ps(load(B + at))));
+                r[k] = _mm512_add_ps(r[k], _mm512_mul_ps(weight, _mm512_loadu_ps(R + at)));
+                g[k] = _mm512_add_ps(g[k], _mm512_mul_ps(weight, _mm512_loadu_ps(G + at)));
+                b[k] = _mm512_add_ps(b[k], _mm512_mul_ps(weight, _mm512_loadu_ps(B + at)));
                 e[k] = _mm512_add_ps(e[k], _mm512_mul_ps(weight, power));
             }
         }
@@ -167,7 +176,7 @@ MP_TARGET_AVX512 void groupSums(const State& s, unsigned short* ring, int x, int
 
 // The sums of row y, a group at a time; a group whose footprints all lie inside the image (or wrap, in
 // panorama mode) needs no masks.
-void rowSums(const State& s, unsigned short* ring, int y, float* const* sums)
+void rowSums(const State& s, unsigned char* ring, int y, float* const* sums)
 {
 #if MP_HAVE_VECTOR_KERNELS
     const int halo = s.window->widest();
@@ -183,7 +192,7 @@ void rowSums(const State& s, unsigned short* ring, int y, float* const* sums)
 }
 
 // A ring no other band holds, held until release().
-unsigned short* claimRing(const State& s, int& index)
+unsigned char* claimRing(const State& s, int& index)
 {
     for (;;) {
         for (int i = 0; i < s.ringCount; ++i) {
@@ -219,8 +228,8 @@ void band(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
     int index = 0;
-    unsigned short* ring = claimRing(s, index);
-    auto* row = reinterpret_cast<float*>(ring + static_cast<size_t>(s.slots) * kChannels * s.stride);
+    unsigned char* ring = claimRing(s, index);
+    auto* row = reinterpret_cast<float*>(ring + static_cast<size_t>(s.slots) * kRowBytes * s.stride);
     float* const sums[5] = {row, row + s.sumStride, row + 2 * s.sumStride, row + 3 * s.sumStride, row + 4 * s.sumStride};
     const int r = s.window->radius();
     int next = MP_max(0, t.first_row - r);  // the next image row the ring takes
@@ -228,7 +237,7 @@ void band(TaskFuncParams t)
         for (const int last = MP_min(s.height - 1, y + r); next <= last; ++next)
             fillRow(s, ring, next);
         rowSums(s, ring, y, sums);
-        const unsigned short* centres = ringRow(s, ring, y, 0);
+        const unsigned short* centres = lumRow(s, ring, y);
         if (!s.blend) {
             const unsigned short* in = s.source + 3 * w * y;
             unsigned short* out = s.destination + 3 * w * y;
@@ -296,13 +305,15 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     s.window = &window;
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     s.pad = window.widest();
-    s.stride = static_cast<size_t>(s.pad) + static_cast<size_t>(width) + static_cast<size_t>(window.widest()) + kGroup;
+    // Rows of whole 64-byte lines, so every float row is aligned as its type needs.
+    s.stride = (static_cast<size_t>(s.pad) + static_cast<size_t>(width) + static_cast<size_t>(window.widest()) + kGroup + 31) /
+               32 * 32;
     s.slots = 2 * radius + 1;
     s.sumStride = (static_cast<size_t>(width) + kGroup - 1) / kGroup * kGroup;
-    // A ring's rows, then its five sums rows (two 16-bit elements a float).
-    s.ringSize = static_cast<size_t>(s.slots) * kChannels * s.stride + 5 * s.sumStride * 2;
+    // A ring's rows, then its five sums rows.
+    s.ringSize = static_cast<size_t>(s.slots) * kRowBytes * s.stride + 5 * s.sumStride * sizeof(float);
     s.ringCount = ringsOfRun();
-    const uint64_t ringBytes = static_cast<uint64_t>(s.ringSize) * 2 * static_cast<uint64_t>(s.ringCount);
+    const uint64_t ringBytes = static_cast<uint64_t>(s.ringSize) * static_cast<uint64_t>(s.ringCount);
     auto* table = static_cast<float*>(tables.get(3 * MP_TABLE_SIZE * sizeof(float)));
     auto* rings = static_cast<unsigned char*>(ringBlock.get(ringBytes + 64 * static_cast<uint64_t>(s.ringCount)));
     // In place, the bands read a copy of the source: a band's ring reaches rows the next band writes.
@@ -319,12 +330,12 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     s.pairs = reinterpret_cast<const double*>(table);
     s.curve = table + 2 * MP_TABLE_SIZE;
     s.powerExponent = MP_clamp(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f;
-    s.rings = reinterpret_cast<unsigned short*>(rings);
+    s.rings = rings;
     s.taken = reinterpret_cast<std::atomic<bool>*>(rings + ringBytes);
     for (int i = 0; i < s.ringCount; ++i)
         new (s.taken + i) std::atomic<bool>(false);
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
-    return MP_FrameRunPasses(band, MP_FrameTask(s), height, 1);
+    return MP_FrameRunPasses(band, MP_FrameTask(s), height, 1, 4);
 }
 
 }  // namespace variance
