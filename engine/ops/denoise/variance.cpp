@@ -124,18 +124,18 @@ MP_TARGET_AVX512 void groupSums(const State& s, unsigned char* ring, int x, int 
     const __m512i width = _mm512_set1_epi32(s.width);
     const unsigned short* centreRow = lumRow(s, ring, y);
     __m512i c[2], column[2];
-    __m512 w[2], r[2], g[2], b[2], e[2];
+    __m512 sum[5][2];  // weight, red, green, blue and power term of each vector
     for (int k = 0; k < 2; ++k) {
         c[k] = load(centreRow + x + 16 * k);
         column[k] = _mm512_add_epi32(lane, _mm512_set1_epi32(x + 16 * k));
-        w[k] = r[k] = g[k] = b[k] = e[k] = _mm512_setzero_ps();
+        for (auto& term : sum)
+            term[k] = _mm512_setzero_ps();
     }
     const int dyLast = MP_min(window.radius(), s.height - 1 - y);
     for (int dy = MP_max(-window.radius(), -y); dy <= dyLast; ++dy) {
         const unsigned short* L = lumRow(s, ring, y + dy) + x;
-        const float* R = colourRow(s, ring, y + dy, 0) + x;
-        const float* G = colourRow(s, ring, y + dy, 1) + x;
-        const float* B = colourRow(s, ring, y + dy, 2) + x;
+        const float* colour[3] = {colourRow(s, ring, y + dy, 0) + x, colourRow(s, ring, y + dy, 1) + x,
+                                  colourRow(s, ring, y + dy, 2) + x};
         const int l = window.reach(dy);
         const float* K = window.weightRow(dy);
         for (int dx = -l; dx <= l; ++dx) {
@@ -155,22 +155,16 @@ MP_TARGET_AVX512 void groupSums(const State& s, unsigned char* ring, int x, int 
                                              _mm512_cmplt_epi32_mask(at16, width);
                     weight = _mm512_maskz_mov_ps(inside, weight);
                 }
-                w[k] = _mm512_add_ps(w[k], weight);
-                r[k] = _mm512_add_ps(r[k], _mm512_mul_ps(weight, _mm512_loadu_ps(R + at)));
-                g[k] = _mm512_add_ps(g[k], _mm512_mul_ps(weight, _mm512_loadu_ps(G + at)));
-                b[k] = _mm512_add_ps(b[k], _mm512_mul_ps(weight, _mm512_loadu_ps(B + at)));
-                e[k] = _mm512_add_ps(e[k], _mm512_mul_ps(weight, power));
+                sum[0][k] = _mm512_add_ps(sum[0][k], weight);
+                for (int j = 0; j < 3; ++j)
+                    sum[1 + j][k] = _mm512_add_ps(sum[1 + j][k], _mm512_mul_ps(weight, _mm512_loadu_ps(colour[j] + at)));
+                sum[4][k] = _mm512_add_ps(sum[4][k], _mm512_mul_ps(weight, power));
             }
         }
     }
-    for (int k = 0; k < 2; ++k) {
-        const int at = x + 16 * k;
-        _mm512_storeu_ps(sums[0] + at, w[k]);
-        _mm512_storeu_ps(sums[1] + at, r[k]);
-        _mm512_storeu_ps(sums[2] + at, g[k]);
-        _mm512_storeu_ps(sums[3] + at, b[k]);
-        _mm512_storeu_ps(sums[4] + at, e[k]);
-    }
+    for (int j = 0; j < 5; ++j)
+        for (int k = 0; k < 2; ++k)
+            _mm512_storeu_ps(sums[j] + x + 16 * k, sum[j][k]);
 }
 #endif
 
