@@ -594,6 +594,20 @@ MP_TARGET_AVX512 inline __mmask16 firstLanes(int n)
     return n >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << n) - 1u);
 }
 
+// Loads and stores of the lanes m: a whole group of sixteen goes without its mask, which costs a masked
+// access's extra work in the kernels' inner loops; only a group's short rest is masked.
+MP_TARGET_AVX512 inline __m512 loadLanes(__mmask16 m, const float* p)
+{
+    return m == 0xFFFF ? _mm512_loadu_ps(p) : _mm512_maskz_loadu_ps(m, p);
+}
+MP_TARGET_AVX512 inline void storeLanes(float* p, __mmask16 m, __m512 v)
+{
+    if (m == 0xFFFF)
+        _mm512_storeu_ps(p, v);
+    else
+        _mm512_mask_storeu_ps(p, m, v);
+}
+
 // weightLanes for sixteen distances. A distance is a sum of squares with positive weights, never below zero,
 // so holding it to 65535 is enough (a NaN still gives the last index).
 MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, float rate)
@@ -607,13 +621,12 @@ MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, floa
 MP_TARGET_AVX512 inline __m512 classDistance512(__mmask16 m, int i, const float* const* e, const float* const* h,
                                                 const __m512* cw)
 {
-    const __m512 c0 = _mm512_maskz_loadu_ps(m, e[2] + i);
-    const __m512 c1 = _mm512_add_ps(_mm512_maskz_loadu_ps(m, h[1] + i),
-                                    _mm512_add_ps(_mm512_maskz_loadu_ps(m, e[1] + i), _mm512_maskz_loadu_ps(m, e[3] + i)));
-    const __m512 c2 = _mm512_add_ps(_mm512_maskz_loadu_ps(m, h[0] + i), _mm512_maskz_loadu_ps(m, h[2] + i));
+    const __m512 c0 = loadLanes(m, e[2] + i);
+    const __m512 c1 = _mm512_add_ps(loadLanes(m, h[1] + i), _mm512_add_ps(loadLanes(m, e[1] + i), loadLanes(m, e[3] + i)));
+    const __m512 c2 = _mm512_add_ps(loadLanes(m, h[0] + i), loadLanes(m, h[2] + i));
     const __m512 c3 =
-        _mm512_add_ps(_mm512_add_ps(_mm512_maskz_loadu_ps(m, e[2] + i - 2), _mm512_maskz_loadu_ps(m, e[2] + i + 2)),
-                      _mm512_add_ps(_mm512_maskz_loadu_ps(m, e[0] + i), _mm512_maskz_loadu_ps(m, e[4] + i)));
+        _mm512_add_ps(_mm512_add_ps(loadLanes(m, e[2] + i - 2), loadLanes(m, e[2] + i + 2)),
+                      _mm512_add_ps(loadLanes(m, e[0] + i), loadLanes(m, e[4] + i)));
     return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(cw[0], c0), _mm512_mul_ps(cw[1], c1)),
                          _mm512_add_ps(_mm512_mul_ps(cw[2], c2), _mm512_mul_ps(cw[3], c3)));
 }
@@ -641,8 +654,8 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
             float* const e = rowsE + r * P;
             for (int c = 0; c < span; c += 16) {
                 const __mmask16 m = firstLanes(span - c);
-                const __m512 d = _mm512_sub_ps(_mm512_maskz_loadu_ps(m, g + c + shift), _mm512_maskz_loadu_ps(m, g + c));
-                _mm512_mask_storeu_ps(e + c, m, _mm512_mul_ps(d, d));
+                const __m512 d = _mm512_sub_ps(loadLanes(m, g + c + shift), loadLanes(m, g + c));
+                storeLanes(e + c, m, _mm512_mul_ps(d, d));
             }
         }
         if (r < 1)
@@ -651,8 +664,7 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
         float* const h = rowsH + (r - 1) * P;
         for (int i = 0; i < cols; i += 16) {
             const __mmask16 m = firstLanes(cols - i);
-            _mm512_mask_storeu_ps(h + i, m,
-                                  _mm512_add_ps(_mm512_maskz_loadu_ps(m, e + i + 1), _mm512_maskz_loadu_ps(m, e + i + 3)));
+            storeLanes(h + i, m, _mm512_add_ps(loadLanes(m, e + i + 1), loadLanes(m, e + i + 3)));
         }
         // Pixel row j = r - 5 is ready: E of its guide rows j - 2 .. j + 2 and H of j - 1 .. j + 1. Odd rows go
         // with the row before them, a last even row alone.
@@ -687,7 +699,7 @@ struct StoreWeights512 {
     ptrdiff_t pitch;
     MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
     {
-        _mm512_mask_storeu_ps(out + j * pitch + i, m, w);
+        storeLanes(out + j * pitch + i, m, w);
     }
 };
 MP_TARGET_AVX512 void pairClassWeights512(const float* guide, ptrdiff_t W, int px, int py, int rows, int cols,
@@ -709,13 +721,13 @@ struct AddWeights512 {
     MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
     {
         float* a = aw + j * stride + i;
-        _mm512_mask_storeu_ps(a, m, _mm512_add_ps(_mm512_maskz_loadu_ps(m, a), w));
+        storeLanes(a, m, _mm512_add_ps(loadLanes(m, a), w));
         const ptrdiff_t at = from + j * W + i;
 #pragma GCC unroll 4
         for (int v = 0; v < V; ++v) {
             float* c = ac[v] + j * stride + i;
-            const __m512 term = _mm512_mul_ps(w, _mm512_maskz_loadu_ps(m, value[v] + at));
-            _mm512_mask_storeu_ps(c, m, _mm512_add_ps(_mm512_maskz_loadu_ps(m, c), term));
+            const __m512 term = _mm512_mul_ps(w, loadLanes(m, value[v] + at));
+            storeLanes(c, m, _mm512_add_ps(loadLanes(m, c), term));
         }
     }
 };
@@ -733,16 +745,16 @@ struct AddWeightPairs512 {
     const float* first;
     MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
     {
-        const __m512 w0 = _mm512_maskz_loadu_ps(m, first + j * kPairPitch + i);
+        const __m512 w0 = loadLanes(m, first + j * kPairPitch + i);
         float* a = aw + j * stride + i;
-        _mm512_mask_storeu_ps(a, m, _mm512_add_ps(_mm512_add_ps(_mm512_maskz_loadu_ps(m, a), w0), w));
+        storeLanes(a, m, _mm512_add_ps(_mm512_add_ps(loadLanes(m, a), w0), w));
         const ptrdiff_t at = from + j * W + i;
 #pragma GCC unroll 4
         for (int v = 0; v < V; ++v) {
             float* c = ac[v] + j * stride + i;
-            const __m512 t0 = _mm512_mul_ps(w0, _mm512_maskz_loadu_ps(m, value[v] + at));
-            const __m512 t1 = _mm512_mul_ps(w, _mm512_maskz_loadu_ps(m, value[v] + at + 1));
-            _mm512_mask_storeu_ps(c, m, _mm512_add_ps(_mm512_add_ps(_mm512_maskz_loadu_ps(m, c), t0), t1));
+            const __m512 t0 = _mm512_mul_ps(w0, loadLanes(m, value[v] + at));
+            const __m512 t1 = _mm512_mul_ps(w, loadLanes(m, value[v] + at + 1));
+            storeLanes(c, m, _mm512_add_ps(_mm512_add_ps(loadLanes(m, c), t0), t1));
         }
     }
 };
