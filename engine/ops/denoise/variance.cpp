@@ -55,14 +55,15 @@ struct State : MP_BandState {
     int ringCount = 0;
 };
 
-// The luminance and the colour channel c (0 red, 1 green, 2 blue) of image row k in the ring, at column 0.
-inline unsigned short* lumRow(const State& s, unsigned char* ring, int k)
+// The luminance and the colour channel c (0 red, 1 green, 2 blue) of ring row `slot` (image row k is in
+// slot k % slots), at column 0.
+inline unsigned short* lumRow(const State& s, unsigned char* ring, int slot)
 {
-    return reinterpret_cast<unsigned short*>(ring + static_cast<size_t>(k % s.slots) * kRowBytes * s.stride) + s.pad;
+    return reinterpret_cast<unsigned short*>(ring + static_cast<size_t>(slot) * kRowBytes * s.stride) + s.pad;
 }
-inline float* colourRow(const State& s, unsigned char* ring, int k, int c)
+inline float* colourRow(const State& s, unsigned char* ring, int slot, int c)
 {
-    unsigned char* row = ring + static_cast<size_t>(k % s.slots) * kRowBytes * s.stride;
+    unsigned char* row = ring + static_cast<size_t>(slot) * kRowBytes * s.stride;
     return reinterpret_cast<float*>(row + 2 * s.stride) + static_cast<size_t>(c) * s.stride + s.pad;
 }
 
@@ -86,14 +87,15 @@ void fillRow(const State& s, unsigned char* ring, int k)
     MP_BandState one;
     one.width = w;
     one.source = in;
-    one.luminancePlane = lumRow(s, ring, k);
+    const int slot = k % s.slots;
+    one.luminancePlane = lumRow(s, ring, slot);
     TaskFuncParams t{};
     t.end_row = 1;
     t.params = s.params;
     t.shared = &one;
     MP_calcLuminanceBand(t);
     padRow(s, one.luminancePlane);
-    float* rows[3] = {colourRow(s, ring, k, 0), colourRow(s, ring, k, 1), colourRow(s, ring, k, 2)};
+    float* rows[3] = {colourRow(s, ring, slot, 0), colourRow(s, ring, slot, 1), colourRow(s, ring, slot, 2)};
     for (int x = 0; x < w; ++x) {
         rows[0][x] = in[3 * x];
         rows[1][x] = in[3 * x + 1];
@@ -110,6 +112,66 @@ MP_TARGET_AVX512 inline __m512i load(const unsigned short* p)
     return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
 }
 
+// Sixteen adjacent pixels of a group: their centres and columns, and their sums so far.
+struct Vector {
+    __m512i centre, column;
+    __m512 w, r, g, b, e;
+};
+
+// The vector of the sixteen pixels from column `at`, no sample added yet.
+MP_TARGET_AVX512 inline Vector startOf(const unsigned short* centres, int at)
+{
+    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512 zero = _mm512_setzero_ps();
+    return Vector{load(centres + at), _mm512_add_epi32(lane, _mm512_set1_epi32(at)), zero, zero, zero, zero, zero};
+}
+
+// The sums of v into sums[0..4] + at.
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void storeSums(const Vector& v, float* const* sums, int at)
+{
+    _mm512_storeu_ps(sums[0] + at, v.w);
+    _mm512_storeu_ps(sums[1] + at, v.r);
+    _mm512_storeu_ps(sums[2] + at, v.g);
+    _mm512_storeu_ps(sums[3] + at, v.b);
+    _mm512_storeu_ps(sums[4] + at, v.e);
+}
+
+// The footprint row a kernel call reads: luminance and colour from its column x.
+struct Row {
+    const unsigned short* L;
+    const float* R;
+    const float* G;
+    const float* B;
+};
+
+// One sample of the sixteen pixels of v, at offset `at` of the row (dx columns beside them).
+template <bool Edges>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void addSample(Vector& v, const Row& row, int at, int dx,
+                                                                      __m512 spatial, const double* pairs,
+                                                                      __m512i width)
+{
+    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    const __m512i odds = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+    const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(load(row.L + at), v.centre));
+    // Lane i's pair is at float 2 i of the two gathers' 32 floats: T there, Pw after it.
+    const __m512 low = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_castsi512_si256(d), pairs, 8));
+    const __m512 high = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_extracti64x4_epi64(d, 1), pairs, 8));
+    const __m512 range = _mm512_permutex2var_ps(low, evens, high);
+    const __m512 power = _mm512_permutex2var_ps(low, odds, high);
+    __m512 weight = _mm512_mul_ps(spatial, range);
+    if constexpr (Edges) {
+        const __m512i column = _mm512_add_epi32(v.column, _mm512_set1_epi32(dx));
+        const __mmask16 inside =
+            _mm512_cmpge_epi32_mask(column, _mm512_setzero_si512()) & _mm512_cmplt_epi32_mask(column, width);
+        weight = _mm512_maskz_mov_ps(inside, weight);
+    }
+    v.w = _mm512_add_ps(v.w, weight);
+    v.r = _mm512_add_ps(v.r, _mm512_mul_ps(weight, _mm512_loadu_ps(row.R + at)));
+    v.g = _mm512_add_ps(v.g, _mm512_mul_ps(weight, _mm512_loadu_ps(row.G + at)));
+    v.b = _mm512_add_ps(v.b, _mm512_mul_ps(weight, _mm512_loadu_ps(row.B + at)));
+    v.e = _mm512_add_ps(v.e, _mm512_mul_ps(weight, power));
+}
+
 // The sums of the 32 pixels from column x of row y into sums[0..4] + x (weight, red, green, blue, power
 // term): per lane the walk of the footprint rows inside the image, each from -reach to reach, a sample
 // weighing w = W(dx, dy) * T[d], d = |L - centre|, and adding w, w R, w G, w B and w Pw[d] in that order.
@@ -118,53 +180,24 @@ template <bool Edges>
 MP_TARGET_AVX512 void groupSums(const State& s, unsigned char* ring, int x, int y, float* const* sums)
 {
     const MP_Window& window = *s.window;
-    const __m512i evens = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-    const __m512i odds = _mm512_add_epi32(evens, _mm512_set1_epi32(1));
-    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m512i width = _mm512_set1_epi32(s.width);
-    const unsigned short* centreRow = lumRow(s, ring, y);
-    __m512i c[2], column[2];
-    __m512 sum[5][2];  // weight, red, green, blue and power term of each vector
-    for (int k = 0; k < 2; ++k) {
-        c[k] = load(centreRow + x + 16 * k);
-        column[k] = _mm512_add_epi32(lane, _mm512_set1_epi32(x + 16 * k));
-        for (auto& term : sum)
-            term[k] = _mm512_setzero_ps();
-    }
+    const unsigned short* centres = lumRow(s, ring, y % s.slots);
+    Vector first = startOf(centres, x), second = startOf(centres, x + 16);
+    const int dyFirst = MP_max(-window.radius(), -y);
     const int dyLast = MP_min(window.radius(), s.height - 1 - y);
-    for (int dy = MP_max(-window.radius(), -y); dy <= dyLast; ++dy) {
-        const unsigned short* L = lumRow(s, ring, y + dy) + x;
-        const float* colour[3] = {colourRow(s, ring, y + dy, 0) + x, colourRow(s, ring, y + dy, 1) + x,
-                                  colourRow(s, ring, y + dy, 2) + x};
+    for (int dy = dyFirst, slot = (y + dyFirst) % s.slots; dy <= dyLast; ++dy, slot = slot + 1 == s.slots ? 0 : slot + 1) {
+        const Row row{lumRow(s, ring, slot) + x, colourRow(s, ring, slot, 0) + x, colourRow(s, ring, slot, 1) + x,
+                      colourRow(s, ring, slot, 2) + x};
         const int l = window.reach(dy);
         const float* K = window.weightRow(dy);
         for (int dx = -l; dx <= l; ++dx) {
             const __m512 spatial = _mm512_set1_ps(K[dx]);
-            for (int k = 0; k < 2; ++k) {
-                const int at = 16 * k + dx;
-                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(load(L + at), c[k]));
-                // Lane i's pair is at float 2 i of the two gathers' 32 floats: T there, Pw after it.
-                const __m512 low = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_castsi512_si256(d), s.pairs, 8));
-                const __m512 high = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_extracti64x4_epi64(d, 1), s.pairs, 8));
-                const __m512 range = _mm512_permutex2var_ps(low, evens, high);
-                const __m512 power = _mm512_permutex2var_ps(low, odds, high);
-                __m512 weight = _mm512_mul_ps(spatial, range);
-                if constexpr (Edges) {
-                    const __m512i at16 = _mm512_add_epi32(column[k], _mm512_set1_epi32(dx));
-                    const __mmask16 inside = _mm512_cmpge_epi32_mask(at16, _mm512_setzero_si512()) &
-                                             _mm512_cmplt_epi32_mask(at16, width);
-                    weight = _mm512_maskz_mov_ps(inside, weight);
-                }
-                sum[0][k] = _mm512_add_ps(sum[0][k], weight);
-                for (int j = 0; j < 3; ++j)
-                    sum[1 + j][k] = _mm512_add_ps(sum[1 + j][k], _mm512_mul_ps(weight, _mm512_loadu_ps(colour[j] + at)));
-                sum[4][k] = _mm512_add_ps(sum[4][k], _mm512_mul_ps(weight, power));
-            }
+            addSample<Edges>(first, row, dx, dx, spatial, s.pairs, width);
+            addSample<Edges>(second, row, 16 + dx, dx, spatial, s.pairs, width);
         }
     }
-    for (int j = 0; j < 5; ++j)
-        for (int k = 0; k < 2; ++k)
-            _mm512_storeu_ps(sums[j] + x + 16 * k, sum[j][k]);
+    storeSums(first, sums, x);
+    storeSums(second, sums, x + 16);
 }
 #endif
 
@@ -231,7 +264,7 @@ void band(TaskFuncParams t)
         for (const int last = MP_min(s.height - 1, y + r); next <= last; ++next)
             fillRow(s, ring, next);
         rowSums(s, ring, y, sums);
-        const unsigned short* centres = lumRow(s, ring, y);
+        const unsigned short* centres = lumRow(s, ring, y % s.slots);
         if (!s.blend) {
             const unsigned short* in = s.source + 3 * w * y;
             unsigned short* out = s.destination + 3 * w * y;
