@@ -130,6 +130,7 @@ struct DoubleRun {
 };
 
 std::atomic<bool> doubleRuns{false};
+std::atomic<bool> slabWalk{true};
 
 // The streak from pixel (x, y). Straight streaks (no turbulence and no pull) keep their first direction, so
 // their loop reads neither the turbulence nor the field along the way.
@@ -871,6 +872,7 @@ void fullBand(TaskFuncParams t)
 }  // namespace kirlian
 
 void MP_KirlianSetDoubleRuns(bool on) { kirlian::doubleRuns.store(on, std::memory_order_relaxed); }
+void MP_KirlianSetSlabWalk(bool on) { kirlian::slabWalk.store(on, std::memory_order_relaxed); }
 
 int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBpp, int destinationBpp, MP_Params* params)
@@ -890,11 +892,14 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
                         !doubleRuns.load(std::memory_order_relaxed);
     // Bent streaks wander far: walked eight at a time, they go slab by slab of rows, so no step needs an
     // atomic addition, with each pixel's pull kept beside its cells (without that memory they take the
-    // regions' walk).
-    bool slabbed = MP_HAVE_VECTOR_KERNELS && vector && !straightStreaks(kappa, tau);
+    // regions' walk). Their records take the block of the field's running sums, asked for first at the
+    // records' larger size: the sums are done with before the records are written, and a fresh block's first
+    // touch costs more than the walk's set-up.
+    bool slabbed = MP_HAVE_VECTOR_KERNELS && vector && !straightStreaks(kappa, tau) &&
+                   slabWalk.load(std::memory_order_relaxed);
     int64_t* cells = nullptr;
     if (field && slabbed)
-        cells = static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 8 * kRecord));
+        cells = static_cast<int64_t*>(glow::workBlock(glow::Block::Sums, pixels * 8 * kRecord));
     slabbed = cells != nullptr;
     if (field && !cells)
         cells = static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 24));

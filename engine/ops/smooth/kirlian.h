@@ -3,3 +3,6 @@
 // additions on a pixel in double for as long as it stays there, the arithmetic the float runs of the usual
 // walk stand in for (within a small bound).
 void MP_KirlianSetDoubleRuns(bool on);
+// Test switch: with it off, bent streaks walked eight at a time take the regions' walk, as they do when the
+// slab walk's records cannot be had.
+void MP_KirlianSetSlabWalk(bool on);

@@ -204,9 +204,20 @@ TEST_F(Kirlian, VectorStreaksEqualThePlainStreaks)
     }
 }
 
+// Sends bent streaks to the regions' walk for the life of the object.
+class ScopedRegionsWalk {
+public:
+    ScopedRegionsWalk() { MP_KirlianSetSlabWalk(false); }
+    ~ScopedRegionsWalk() { MP_KirlianSetSlabWalk(true); }
+    ScopedRegionsWalk(const ScopedRegionsWalk&) = delete;
+    ScopedRegionsWalk& operator=(const ScopedRegionsWalk&) = delete;
+};
+
 // Bent streaks handed from slab to slab of rows, up and down and several at a time, keep the plain walk's
 // bits: pictures tall enough for several slabs and wider than a block of starts, long streaks pulled hard by
-// the field and the wobble both ways, with eight workers and with one.
+// the field and the wobble both ways, with eight workers and with one. The regions' walk, which bent streaks
+// take when the slab walk's records cannot be had, reads the field and the wobble where they lie and gives
+// the same bits.
 TEST_F(Kirlian, StreaksCrossingSlabsEqualThePlainStreaks)
 {
     struct Case {
@@ -216,6 +227,7 @@ TEST_F(Kirlian, StreaksCrossingSlabsEqualThePlainStreaks)
     };
     const Case cases[] = {
         {70, 150, 1.0f, 1.0f, 1.0f, 8}, {45, 133, 0.0f, 0.0f, 0.5f, 8}, {70, 150, 1.0f, 1.0f, 1.0f, 1},
+        {67, 41, 0.8f, 0.9f, 0.0f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " basis " + std::to_string(c.basis) +
@@ -225,6 +237,10 @@ TEST_F(Kirlian, StreaksCrossingSlabsEqualThePlainStreaks)
         p->p[1][0] = 1.0f, p->p[2][0] = 1.0f, p->p[4][0] = c.basis, p->p[5][0] = c.cohesion, p->p[6][0] = c.unrest;
         const Image in = optest::randomImage(c.width, c.height, 41 + c.width);
         const Image vector = optest::applied(kKirlian, in, *p);
+        {
+            ScopedRegionsWalk regions;
+            ASSERT_EQ(vector, optest::applied(kKirlian, in, *p)) << "regions' walk";
+        }
         optest::ScopedVectorCap plain;
         ASSERT_EQ(vector, optest::applied(kKirlian, in, *p));
     }
