@@ -1056,11 +1056,11 @@ MP_TARGET_AVX512 int sharpenedGroups16(const MP_SharpenState& s, const PairRing&
 // row iy - 1 (`above`, whose high halves hold row iy), from that and b alone. Returns the first pixel left to
 // the caller.
 MP_TARGET_AVX2 int pairRow(const unsigned short* a, const uint32_t* above, const unsigned short* b, uint32_t* slot,
-                           int width)
+                           int width, int from)
 {
     const __m256i flip = _mm256_set1_epi32(static_cast<int>(0x80008000u));
     const __m128i flip16 = _mm_set1_epi16(static_cast<short>(0x8000));
-    int x = 0;
+    int x = from;
     for (; x + 8 <= width; x += 8) {
         const MP_RgbPixels8 vb = MP_RgbLoad8(b + 3 * x);
         if (above) {
@@ -1083,6 +1083,32 @@ MP_TARGET_AVX2 int pairRow(const unsigned short* a, const uint32_t* above, const
     return x;
 }
 
+// pairRow sixteen pixels at a time in 512-bit vectors: one permutation of a row's 48 samples takes out a
+// channel, whose sixteen samples widen to the sixteen pairs. Returns the first pixel left to the caller.
+MP_TARGET_AVX512 int pairRow16(const unsigned short* a, const uint32_t* above, const unsigned short* b, uint32_t* slot,
+                               int width)
+{
+    const __m512i flip = _mm512_set1_epi32(0x8000);
+    // Sample 3j of the 48 in word j < 16.
+    const __m512i step = _mm512_set_epi16(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 45, 42, 39, 36, 33, 30, 27,
+                                          24, 21, 18, 15, 12, 9, 6, 3, 0);
+    // Channel ch of the sixteen pixels from p on, as 32-bit lanes less 32768 in their low halves.
+    auto channel = [&](const unsigned short* p, int ch) MP_TARGET_AVX512 {
+        const __m512i low = _mm512_loadu_si512(p);
+        const __m512i high = _mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)));
+        const __m512i picked = _mm512_permutex2var_epi16(low, _mm512_add_epi16(step, _mm512_set1_epi16(static_cast<short>(ch))), high);
+        return _mm512_xor_si512(_mm512_cvtepu16_epi32(_mm512_castsi512_si256(picked)), flip);
+    };
+    int x = 0;
+    for (; x + 16 <= width; x += 16)
+        for (int ch = 0; ch < 3; ++ch) {
+            const size_t at = static_cast<size_t>(ch) * width + x;
+            const __m512i upper = above ? _mm512_srli_epi32(_mm512_loadu_si512(above + at), 16) : channel(a + 3 * x, ch);
+            _mm512_storeu_si512(slot + at, _mm512_or_si512(upper, _mm512_slli_epi32(channel(b + 3 * x, ch), 16)));
+        }
+    return x;
+}
+
 // Brings the ring to the pair rows that row y's samples may use: one new pair row per row when the rows come
 // in order, all of them at a band's first row; each from the pair row before it where that is in the ring.
 void ringFor(const MP_SharpenState& s, PairRing& ring, int y)
@@ -1098,7 +1124,8 @@ void ringFor(const MP_SharpenState& s, PairRing& ring, int y)
         const unsigned short* b = a + 3u * w;
         const uint32_t* above = iy > from || (iy > lo && iy - 1 == ring.hi) ? ring.slot(iy - 1, width) : nullptr;
         uint32_t* slot = ring.slot(iy, width);
-        for (int x = pairRow(a, above, b, slot, width); x < width; ++x)
+        const int vectors = MP_VectorLevelNow() >= MP_VECTOR_AVX512 ? pairRow16(a, above, b, slot, width) : 0;
+        for (int x = pairRow(a, above, b, slot, width, vectors); x < width; ++x)
             for (int ch = 0; ch < 3; ++ch)
                 slot[static_cast<size_t>(ch) * w + x] =
                     (a[3 * x + ch] ^ 0x8000u) | (static_cast<uint32_t>(b[3 * x + ch] ^ 0x8000u) << 16);
