@@ -1245,6 +1245,16 @@ MP_VECTOR_CLONES void addRow(uint32_t* __restrict acc, const unsigned short* __r
         acc[x] += times * row[x];
 }
 
+// acc += the four rows from `row` on, `stride` samples apart.
+MP_VECTOR_CLONES void addFourRows(uint32_t* __restrict acc, const unsigned short* __restrict row, size_t stride, int n)
+{
+    const unsigned short* __restrict r1 = row + stride;
+    const unsigned short* __restrict r2 = r1 + stride;
+    const unsigned short* __restrict r3 = r2 + stride;
+    for (int x = 0; x < n; ++x)
+        acc[x] += static_cast<uint32_t>(row[x] + r1[x]) + static_cast<uint32_t>(r2[x] + r3[x]);
+}
+
 // out = scaled(acc), then acc += enter - leave.
 MP_VECTOR_CLONES void verticalStep(const unsigned short* __restrict enter, const unsigned short* __restrict leave,
                                    unsigned short* __restrict out, uint32_t* __restrict acc, int n, uint32_t q)
@@ -1283,11 +1293,15 @@ void verticalRows(const Job& j, const Lines& l, int width, int height, int first
     std::memset(l.acc, 0, sizeof(uint32_t) * w);
     if (r > first)
         addRow(l.acc, row(0), static_cast<uint32_t>(r - first), width);
-    for (int y = MP_max(first - r, 0); y <= MP_min(first + r, height - 1); ++y)
+    const int top = MP_max(first - r, 0), bottom = MP_min(first + r, height - 1);
+    int y = top;
+    for (; y + 3 <= bottom; y += 4)
+        addFourRows(l.acc, row(y), w, width);
+    for (; y <= bottom; ++y)
         addRow(l.acc, row(y), 1u, width);
     if (first + r > height - 1)
         addRow(l.acc, row(height - 1), static_cast<uint32_t>(first + r - (height - 1)), width);
-    for (int y = first; y < end; ++y) {
+    for (y = first; y < end; ++y) {
         unsigned short* o = out(y);
         verticalStep(row(MP_min(y + r + 1, height - 1)), row(MP_max(y - r, 0)), o, l.acc, width, q);
         done(y, o);
