@@ -234,21 +234,41 @@ unsigned char* claimRing(const State& s, int& index)
     }
 }
 
-// The colour of one pixel from its sums: the plain worker's 16-bit mix c (1 - v + v s) + v (1 - s) sum / W,
-// s = sum Pw / W, v = C[centre], truncated; a pixel whose walk found no weight keeps its source.
-inline void mixPixel(const float* sums, float weight, float power, const unsigned short* c, unsigned short* o,
-                     float v)
+#if MP_HAVE_VECTOR_KERNELS
+// The plain worker's 16-bit colour of every pixel of row y from its sums, sixteen pixels at a time:
+// trunc(c (1 - v + v s) + v (1 - s) sum / W), s = sum Pw / W, v = C[centre], held to 0..65535 (a NaN falls to
+// 0, as the comparisons of the plain clamp give it); a pixel whose walk found no weight keeps its source.
+// The centres and the source colour come from the ring (the colour as its exact floats).
+MP_TARGET_AVX512 void mixRow(const State& s, unsigned char* ring, int y, float* const* sums, unsigned short* out)
 {
-    if (!(weight > 0.0f)) {
-        o[0] = c[0], o[1] = c[1], o[2] = c[2];
-        return;
+    const int slot = y % s.slots;
+    const unsigned short* centres = lumRow(s, ring, slot);
+    const float* colour[3] = {colourRow(s, ring, slot, 0), colourRow(s, ring, slot, 1), colourRow(s, ring, slot, 2)};
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f), top = _mm512_set1_ps(65535.0f);
+    alignas(64) int mixed[3][16];
+    for (int x = 0; x < s.width; x += 16) {
+        const __m512 weight = _mm512_loadu_ps(sums[0] + x);
+        const __m512 v = _mm512_i32gather_ps(load(centres + x), s.curve, 4);
+        const __m512 inv = _mm512_div_ps(one, weight);
+        const __m512 sh = _mm512_mul_ps(_mm512_loadu_ps(sums[4] + x), inv);
+        const __m512 keep = _mm512_add_ps(_mm512_sub_ps(one, v), _mm512_mul_ps(v, sh));
+        const __m512 take = _mm512_mul_ps(_mm512_mul_ps(v, _mm512_sub_ps(one, sh)), inv);
+        const __mmask16 weighed = _mm512_cmp_ps_mask(weight, zero, _CMP_GT_OQ);
+        for (int k = 0; k < 3; ++k) {
+            const __m512 c = _mm512_loadu_ps(colour[k] + x);
+            __m512 m = _mm512_add_ps(_mm512_mul_ps(c, keep), _mm512_mul_ps(take, _mm512_loadu_ps(sums[1 + k] + x)));
+            m = _mm512_min_ps(_mm512_max_ps(_mm512_mask_mov_ps(c, weighed, m), zero), top);
+            _mm512_store_si512(mixed[k], _mm512_cvttps_epi32(m));
+        }
+        unsigned short* o = out + 3 * static_cast<size_t>(x);
+        for (int i = 0, n = MP_min(16, s.width - x); i < n; ++i) {
+            o[3 * i] = static_cast<unsigned short>(mixed[0][i]);
+            o[3 * i + 1] = static_cast<unsigned short>(mixed[1][i]);
+            o[3 * i + 2] = static_cast<unsigned short>(mixed[2][i]);
+        }
     }
-    const float inv = 1.0f / weight;
-    const float sh = power * inv;
-    const float keep = 1.0f - v + v * sh, take = v * (1.0f - sh) * inv;
-    for (int k = 0; k < 3; ++k)
-        o[k] = MP_FrameClamp16(c[k] * keep + take * sums[k]);
 }
+#endif
 
 void band(TaskFuncParams t)
 {
@@ -264,16 +284,13 @@ void band(TaskFuncParams t)
         for (const int last = MP_min(s.height - 1, y + r); next <= last; ++next)
             fillRow(s, ring, next);
         rowSums(s, ring, y, sums);
-        const unsigned short* centres = lumRow(s, ring, y % s.slots);
         if (!s.blend) {
-            const unsigned short* in = s.source + 3 * w * y;
-            unsigned short* out = s.destination + 3 * w * y;
-            for (size_t x = 0; x < w; ++x) {
-                const float colour[3] = {sums[1][x], sums[2][x], sums[3][x]};
-                mixPixel(colour, sums[0][x], sums[4][x], in + 3 * x, out + 3 * x, s.curve[centres[x]]);
-            }
+#if MP_HAVE_VECTOR_KERNELS
+            mixRow(s, ring, y, sums, s.destination + 3 * w * y);
+#endif
             continue;
         }
+        const unsigned short* centres = lumRow(s, ring, y % s.slots);
         TaskFuncParams strip = t;
         strip.first_row = y;
         strip.end_row = y + 1;
