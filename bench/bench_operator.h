@@ -102,21 +102,39 @@ inline void checkRan(benchmark::State& state, int result, const std::vector<uint
 // reads its destination as a second picture (a stack's current image, the source being the picture as it
 // was before the stack ran) is given `current` there before every run, untimed, and its output is checked
 // against that picture, the one it changes.
+//
+// The figure is a repeated run's (first runs are BM_FirstRun's and runOperatorFirst's). The library's
+// first batch of a case is a single run, from which it sizes the next batch, and that run is the case's
+// first in the process: it grows the engine's work buffers on fresh pages. On a virtual machine that
+// hands freed memory back to its host, a fresh page is filled in again by the host when first written,
+// at anything from a tenth of a millisecond to several milliseconds a megabyte, so that run took from
+// three to thirty times a repeated one; and a batch that outlasts the minimum time is the one reported,
+// alone. So the first batch starts after an untimed run.
 inline void runOn(benchmark::State& state, const Image16& img, const char* kernel,
                   const std::function<void(MP_Params&)>& set, const std::vector<uint16_t>* current = nullptr)
 {
     std::vector<uint16_t> src = img.pixels;
     std::vector<uint16_t> dst(img.pixels.size());
     auto params = std::make_unique<MP_Params>();
-    int result = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    const auto prepare = [&] {
         refill(*params, set);
         if (current)
             std::copy(current->begin(), current->end(), dst.begin());
+    };
+    const auto run = [&] {
+        return MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f,
+                                1.0f);
+    };
+    int result = 0;
+    if (state.max_iterations == 1) {
+        prepare();
+        result = run();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
         state.ResumeTiming();
-        result = MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1,
-                                  0.0f, 1.0f);
+        result = run();
         benchmark::ClobberMemory();
     }
     checkRan(state, result, current ? *current : src, dst);

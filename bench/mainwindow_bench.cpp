@@ -86,9 +86,13 @@ struct RenderWindow {
     }
 };
 
+// Both renders are timed after one untimed render: a window's first render grows the work buffers on
+// fresh pages, which on a virtual machine can cost many times the render (see runOn in bench_operator.h),
+// and a first batch of that one render that outlasts the minimum time is reported alone.
 void BM_MainWindowRender10(benchmark::State& state)
 {
     RenderWindow window;
+    window.render();
     for (auto _ : state) benchmark::DoNotOptimize(window.render());
     bench::setMegapixels(state, window.series->m_iPreviewWidth, window.series->m_iPreviewHeight);
 }
@@ -98,6 +102,7 @@ BENCHMARK(BM_MainWindowRender10)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_MainWindowRender10Cold(benchmark::State& state)
 {
     RenderWindow window;
+    window.render();
     for (auto _ : state) {
         DropRenderSteps();
         benchmark::DoNotOptimize(window.render());
