@@ -5,11 +5,12 @@
 // by one factor that pulls its luminance towards the mean of its 3 x 3 neighbourhood, fully where that is
 // flat and less the larger its spread. The result is blended over the source at the end.
 //
-// Where the processor has AVX-512 the variance run keeps no image-sized work memory: each band carries a
-// ring of the 2 r + 1 source rows its footprints reach (luminance and split colour, 16-bit), filled a row
-// at a time as the band moves down, and writes its rows straight to the destination. The sums are the
-// smoothing's walk lane by lane (same products, same order), so the result is the same bit for bit; other
-// processors run the smoothing's own driver.
+// Where the processor has AVX-512 the variance run keeps no image-sized work memory (but a copy of the
+// source when it runs in place): each band carries a ring of the 2 r + 1 source rows its footprints reach
+// (the 16-bit luminance and the colour split into float rows), filled a row at a time as the band moves
+// down, and writes its rows straight to the destination. The sums are the smoothing's walk lane by lane
+// (same products, same order), so the result is the same bit for bit; other processors run the
+// smoothing's own driver.
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -323,6 +324,10 @@ void tablesBand(TaskFuncParams t)
     MP_FrameCurveSlice(t.first_row, t.end_row, const_cast<float*>(s.curve), t.params, 2);
 }
 
+// Bands a worker takes in each pass: a pass waits for its slowest band, and finer bands let the workers done
+// first take the rest; each band fills its ring from r rows above its first, a few rows' cost.
+constexpr int kBandsPerWorker = 4;
+
 // Rings a run keeps: one for every band that can run at once, and one more for a caller that runs bands
 // itself.
 int ringsOfRun() { return MP_UI_GetThreadCount() + 1; }
@@ -379,7 +384,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     for (int i = 0; i < s.ringCount; ++i)
         new (s.taken + i) std::atomic<bool>(false);
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
-    return MP_FrameRunPasses(band, MP_FrameTask(s), height, 1, 4);
+    return MP_FrameRunPasses(band, MP_FrameTask(s), height, 1, kBandsPerWorker);
 }
 
 }  // namespace variance
