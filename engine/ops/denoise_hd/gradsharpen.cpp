@@ -3,8 +3,9 @@
 // with that gradient, the radius and the strength. Three corrections follow: damping where the local
 // luminance is flat (noise), damping where the luminance changes much (artefacts), and the source's colour
 // direction at the sharpened luminance. Source and destination may be one image: the workers then write a
-// work image, copied over it at the end. A band takes a row's gradients and noise sums from running sums and
-// its colours eight pixels at a time; the pixel-by-pixel forms stay beside them for the comparison.
+// work image, copied over it at the end. The smoothed luminance comes from row bands of box sums, a band
+// takes a row's gradients and noise sums from running sums and its colours eight or sixteen pixels at a time;
+// the engine's plane blur and the pixel-by-pixel forms stay beside them for the comparison.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
