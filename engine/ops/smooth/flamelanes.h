@@ -3,7 +3,11 @@
 // frame (slabwalk.h). A flame moves on to another pixel at nearly every step, so every step adds its units
 // to its pixel at once, with plain additions, as no other task adds to the slab's cells meanwhile:
 // - Groups sets of eight lanes walk side by side, so the steps of one set fill the wait of another on the
-//   chain from position to pixel to pull to position;
+//   chain from position to pixel to pull to position; a set one of whose flames leaves the slab or ends
+//   hands it on and takes the next flame before its next step while the other sets walk on, so a strong
+//   wind that carries flames across slabs every few dozen steps does not stop all the lanes each time;
+// - a lane's cell is addressed by the index of its first value, so a scalar index reaches the cell and its
+//   pull without a shift;
 // - the pulls are read with plain loads of a pair of floats a pixel, quicker than a gather here, from the
 //   cell the step adds to (CellPull).
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
@@ -34,8 +38,8 @@ template <size_t Stride>
 MP_TARGET_AVX2 inline void addPulls(const float* base, const uint32_t* pixel, __m256& va, __m256& vb)
 {
     auto two = [&](int l) {
-        const void* a = base + Stride * pixel[l];
-        const void* b = base + Stride * pixel[l + 1];
+        const void* a = base + Stride * static_cast<size_t>(pixel[l]);
+        const void* b = base + Stride * static_cast<size_t>(pixel[l + 1]);
         return _mm_castpd_ps(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(static_cast<const __m128i*>(a))),
                                           static_cast<const double*>(b)));
     };
@@ -49,10 +53,10 @@ MP_TARGET_AVX2 inline void addPulls(const float* base, const uint32_t* pixel, __
 // additions of 0 leave as they are, so a step reads the pull from the cache line it adds to.
 struct CellPull {
     const int64_t* cells = nullptr;
-    // The pulls at the eight pixels of `pixel`.
-    MP_TARGET_AVX2 void operator()(const uint32_t* pixel, __m256& va, __m256& vb) const
+    // The pulls at the eight cells whose first values are `value` values past `cells`.
+    MP_TARGET_AVX2 void operator()(const uint32_t* value, __m256& va, __m256& vb) const
     {
-        addPulls<8>(reinterpret_cast<const float*>(cells + 3), pixel, va, vb);
+        addPulls<2>(reinterpret_cast<const float*>(cells + 3), value, va, vb);
     }
     // Pixel `pixel`'s cell: no sums yet, and its pull (vb's term, then va's).
     static void fill(int64_t* cell, float vbTerm, float vaTerm)
@@ -67,6 +71,13 @@ struct CellPull {
 MP_TARGET_AVX2 inline __m256i pixelLanes(__m256 p0, __m256 p1, __m256i rowLength)
 {
     return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(p1), rowLength), _mm256_cvttps_epi32(p0));
+}
+
+// Where the cell of each lane's position starts, four values a pixel: its pixel times four, so a scalar
+// index reaches the cell and its pull without a shift (below 2^32 wherever the lanes fit).
+MP_TARGET_AVX2 inline __m256i cellLanes(__m256 p0, __m256 p1, __m256i rowLength)
+{
+    return _mm256_slli_epi32(pixelLanes(p0, p1, rowLength), 2);
 }
 
 // A set's step on once the field's pull has turned the velocities: the weight's decay, the colour's step
@@ -89,9 +100,9 @@ inline int64_t* laneCell(int64_t* cells, const Index* index, int l)
     return cells + Per * static_cast<size_t>(static_cast<uint32_t>(index[l]));
 }
 
-// Eight lanes' 32-bit units (three channels) added to the cells of their pixels `pixels`, four values a
-// pixel, each cell as one 256-bit addition whose fourth value is 0.
-MP_TARGET_AVX2 inline void addCellQuads(int64_t* cells, const uint32_t* pixels, __m256i u0, __m256i u1, __m256i u2)
+// Eight lanes' 32-bit units (three channels) added to the cells that start `at` values past `cells`, four
+// values a pixel, each cell as one 256-bit addition whose fourth value is 0.
+MP_TARGET_AVX2 inline void addCellQuads(int64_t* cells, const uint32_t* at, __m256i u0, __m256i u1, __m256i u2)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i low01 = _mm256_unpacklo_epi32(u0, u1), high01 = _mm256_unpackhi_epi32(u0, u1);
@@ -100,7 +111,7 @@ MP_TARGET_AVX2 inline void addCellQuads(int64_t* cells, const uint32_t* pixels, 
     const __m256i quads[4] = {_mm256_unpacklo_epi64(low01, low2), _mm256_unpackhi_epi64(low01, low2),
                               _mm256_unpacklo_epi64(high01, high2), _mm256_unpackhi_epi64(high01, high2)};
     for (int l = 0; l < 8; ++l) {
-        __m256i* cell = reinterpret_cast<__m256i*>(laneCell<4>(cells, pixels, l));
+        __m256i* cell = reinterpret_cast<__m256i*>(laneCell<1>(cells, at, l));
         const __m128i units = l < 4 ? _mm256_castsi256_si128(quads[l]) : _mm256_extracti128_si256(quads[l - 4], 1);
         _mm256_storeu_si256(cell, _mm256_add_epi64(_mm256_loadu_si256(cell), _mm256_cvtepi32_epi64(units)));
     }
@@ -235,20 +246,38 @@ struct SlabLanes {
     MP_TARGET_AVX2 void stopped(const LaneSet* sets, const SlabFrame& f, Leave&& leave, Refill&& refill)
     {
         for (int g = 0; g < Groups; ++g)
-            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(sets[g].going, sets[g].live)));
-                 e; e &= e - 1) {
-                const int l = 8 * g + __builtin_ctz(e);
-                if (left[l] > 0 && p0[l] >= 0.0f && p0[l] < f.extent0 && p1[l] >= 0.0f && p1[l] < f.extent1) {
-                    Item item;
-                    item.p0 = p0[l], item.p1 = p1[l], item.v0 = v0[l], item.v1 = v1[l], item.w = w[l];
-                    item.left = left[l];
-                    leave(l, item);
-                }
-                --live;
-                refill(l);
+            stoppedIn<Item>(g, sets[g], f, leave, refill);
+    }
+    // The same for set g alone (stored).
+    template <class Item, class Leave, class Refill>
+    MP_TARGET_AVX2 void stoppedIn(int g, const LaneSet& set, const SlabFrame& f, Leave&& leave, Refill&& refill)
+    {
+        for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(set.going, set.live))); e;
+             e &= e - 1) {
+            const int l = 8 * g + __builtin_ctz(e);
+            if (left[l] > 0 && p0[l] >= 0.0f && p0[l] < f.extent0 && p1[l] >= 0.0f && p1[l] < f.extent1) {
+                Item item;
+                item.p0 = p0[l], item.p1 = p1[l], item.v0 = v0[l], item.v1 = v1[l], item.w = w[l];
+                item.left = left[l];
+                leave(l, item);
             }
+            --live;
+            refill(l);
+        }
     }
 };
+
+// Set g of `lanes` into registers: its lane set, colours `c` and their steps `d`.
+template <int Groups>
+MP_TARGET_AVX2 inline void loadFlameSet(const SlabLanes<Groups>& lanes, const float (*c)[8 * Groups],
+                                        const float (*d)[8 * Groups], int g, LaneSet& r, __m256* C, __m256* D)
+{
+    r = lanes.load(g);
+    for (int k = 0; k < 3; ++k) {
+        C[k] = _mm256_load_ps(c[k] + 8 * g);
+        D[k] = _mm256_load_ps(d[k] + 8 * g);
+    }
+}
 
 // The walk of one slab: a step adds its colour times weight scaled by 2^36 and rounded to the nearest integer
 // (ties to even), as trace() in fire.cpp does, to its pixel's cell. With Units32 every step's units are below
@@ -262,7 +291,7 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
     constexpr int L = 8 * Groups;
     SlabLanes<Groups> lanes;
     alignas(32) float c[3][L], d[3][L];
-    alignas(32) uint32_t pixels[8];
+    alignas(32) uint32_t cellAt[8];  // where each lane's cell starts (cellLanes)
 
     auto take = [&](int l) {
         Flame s;
@@ -277,69 +306,65 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& n
 
     const __m256 decay = _mm256_set1_ps(f.decay);
     const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
-    // A lane without a flame adds 0 to the slab's first cell, which is the slab's own.
-    const __m256i idle = _mm256_set1_epi32(static_cast<int>(f.first1) * f.rowLength);
+    // A lane without a flame adds 0 to the slab's first cell, which is the slab's own. Its weight and colour
+    // are 0 (a Flame as it is made), so its units are 0 without masking.
+    const __m256i idle = _mm256_set1_epi32(
+        static_cast<int>(4u * static_cast<uint32_t>(f.first1) * static_cast<uint32_t>(f.rowLength)));
     const __m256d rounder = _mm256_set1_pd(0x1.8p52);
     const __m256i rounderBits = _mm256_castpd_si256(rounder);
     int64_t* const cells = f.cells;
+    const __m256 extent0 = _mm256_set1_ps(f.extent0);
+    const __m256 first1 = _mm256_set1_ps(f.first1), end1 = _mm256_set1_ps(f.end1);
+    LaneSet R[Groups];
+    __m256 C[Groups][3], D[Groups][3];
+    auto load = [&](int g) { loadFlameSet(lanes, c, d, g, R[g], C[g], D[g]); };
+    auto hand = [&](int l, Flame& s) {
+        for (int k = 0; k < 3; ++k) {
+            s.c[k] = c[k][l];
+            s.d[k] = d[k][l];
+        }
+        leave(s);
+    };
+    for (int g = 0; g < Groups; ++g)
+        load(g);
+    // A set whose lanes do not all step on inside the slab hands on and refills the lanes that stopped
+    // before its next step, while the other sets walk on.
     while (lanes.live > 0) {
-        LaneSet R[Groups];
-        __m256 C[Groups][3], D[Groups][3];
         for (int g = 0; g < Groups; ++g) {
-            R[g] = lanes.load(g);
-            for (int k = 0; k < 3; ++k) {
-                C[g][k] = _mm256_load_ps(c[k] + 8 * g);
-                D[g][k] = _mm256_load_ps(d[k] + 8 * g);
+            LaneSet& r = R[g];
+            r.going = slabLanes(r.p0, r.p1, extent0, first1, end1, r.left);
+            if (!_mm256_testc_si256(r.going, r.live)) {
+                lanes.store(g, r);
+                for (int k = 0; k < 3; ++k)
+                    _mm256_store_ps(c[k] + 8 * g, C[g][k]);
+                lanes.template stoppedIn<Flame>(g, r, f, hand, take);
+                load(g);
+                if (_mm256_testz_si256(r.live, r.live))
+                    continue;
             }
-        }
-        while (SlabLanes<Groups>::allGoing(R, f)) {
-            for (int g = 0; g < Groups; ++g) {
-                LaneSet& r = R[g];
-                const __m256i at = _mm256_blendv_epi8(idle, pixelLanes(r.p0, r.p1, rowLength), r.live);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), at);
-                pull(pixels, r.v0, r.v1);
-                if constexpr (Units32) {
-                    __m256i U[3];
-                    for (int k = 0; k < 3; ++k)
-                        U[k] = _mm256_and_si256(_mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], r.w)), r.live);
-                    addCellQuads(cells, pixels, U[0], U[1], U[2]);
-                } else {
-                    __m256i low[3], high[3];
-                    const __m256i liveLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(r.live));
-                    const __m256i liveHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(r.live, 1));
-                    for (int k = 0; k < 3; ++k) {
-                        const __m256 x = _mm256_mul_ps(C[g][k], r.w);
-                        low[k] = _mm256_and_si256(
-                            _mm256_sub_epi64(
-                                _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
-                                rounderBits),
-                            liveLow);
-                        high[k] = _mm256_and_si256(
-                            _mm256_sub_epi64(
-                                _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)),
-                                rounderBits),
-                            liveHigh);
-                    }
-                    addQuads64<4>(cells, pixels, low, high);
-                }
-                stepOn(decay, r.v0, r.v1, r.w, C[g], D[g], r.p0, r.p1, r.left);
-            }
-        }
-        for (int g = 0; g < Groups; ++g) {
-            lanes.store(g, R[g]);
-            for (int k = 0; k < 3; ++k)
-                _mm256_store_ps(c[k] + 8 * g, C[g][k]);
-        }
-        lanes.template stopped<Flame>(
-            R, f,
-            [&](int l, Flame& s) {
+            const __m256i at = _mm256_blendv_epi8(idle, cellLanes(r.p0, r.p1, rowLength), r.live);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt), at);
+            pull(cellAt, r.v0, r.v1);
+            if constexpr (Units32) {
+                __m256i U[3];
+                for (int k = 0; k < 3; ++k)
+                    U[k] = _mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], r.w));
+                addCellQuads(cells, cellAt, U[0], U[1], U[2]);
+            } else {
+                __m256i low[3], high[3];
                 for (int k = 0; k < 3; ++k) {
-                    s.c[k] = c[k][l];
-                    s.d[k] = d[k][l];
+                    const __m256 x = _mm256_mul_ps(C[g][k], r.w);
+                    low[k] = _mm256_sub_epi64(
+                        _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
+                        rounderBits);
+                    high[k] = _mm256_sub_epi64(
+                        _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)),
+                        rounderBits);
                 }
-                leave(s);
-            },
-            take);
+                addQuads64<1>(cells, cellAt, low, high);
+            }
+            stepOn(decay, r.v0, r.v1, r.w, C[g], D[g], r.p0, r.p1, r.left);
+        }
     }
 }
 
