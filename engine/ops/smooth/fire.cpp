@@ -36,11 +36,12 @@ struct State : MP_BandState {
     const unsigned short* tracedSource = nullptr;  // h wide, w high
     const unsigned short* tracedField = nullptr;
     const unsigned short* field = nullptr;  // the field in the image's layout, before any prescale
-    unsigned short* tracedSourceOut = nullptr;  // where tracedBand writes tracedSource and tracedField
+    unsigned short* tracedSourceOut = nullptr;  // where layTraced writes tracedSource and tracedField
     unsigned short* tracedFieldOut = nullptr;
     int64_t* cells = nullptr;   // `stride` per traced pixel
     int stride = 3;             // four for the slab walk, the fourth holding the pixel's pull (CellPull)
     Slabs* slabs = nullptr;     // the slab walk's queues while it runs
+    unsigned char* laid = nullptr;  // per slab: its traced rows written (layTraced) by its first turn
     glow::OwnedCells owned;     // the tracing regions' own windows of the cells
     float* flames = nullptr;    // the normalised accumulator, traced layout
     float decay = 0.0f, power = 0.0f, wind = 0.0f, k = 0.0f, quarterArea = 1.0f;
@@ -143,50 +144,16 @@ void traceRows(const State& s, const TaskFuncParams& t)
 // at most the power).
 bool units32Fit(const State& s) { return s.power < 0.03f; }
 
-#if MP_HAVE_VECTOR_KERNELS
-// Sets of eight flames walked side by side.
-constexpr int kFlameGroups = 3;
-
-// The flames of one turn on a slab (slabwalk.h).
-MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
+// Everything the tracing reads, for traced rows first..end - 1 (image columns) in one pass: the transposed
+// source, the transposed field (its pulls prescaled on the way when the run prescales), and the rows' cells
+// zeroed, for the eight-lane walk each with what the field adds to the velocities at its pixel. The image is
+// read in tiles of 16 columns so the reads stay within a few cache lines a row.
+void layTraced(const State& s, int first, int end)
 {
-    const State& s = MP_FrameState<State>(t);
-    Slabs::Turn task(*s.slabs, t.band_index);
-    const SlabFrame frame = slabFrame(s.cells, s.height, s.width, task.firstRow(), task.endRow(), s.decay);
-    CellPull pull;
-    pull.cells = s.cells;
-    auto start = [&s](int a, int b, Flame& f) {
-        glow::Streak g;
-        if (!begin(s, a, b, g))
-            return false;
-        f.p0 = g.p0, f.p1 = g.p1, f.v0 = g.v0, f.v1 = g.v1, f.w = g.weight * kUnitScale;
-        for (int k = 0; k < 3; ++k) {
-            f.c[k] = g.c[k];
-            f.d[k] = g.delta[k];
-        }
-        f.left = g.steps;
-        return true;
-    };
-    auto next = [&](Flame& f) { return task.next(f, start); };
-    auto leave = [&](const Flame& f) { task.leave(f, f.p1); };
-    if (s.units32)
-        walkSlabSteps<kFlameGroups, true>(frame, pull, next, leave);
-    else
-        walkSlabSteps<kFlameGroups, false>(frame, pull, next, leave);
-}
-#endif
-
-// Everything the tracing reads, for traced rows first_row..end_row - 1 (image columns) in one pass: the
-// transposed source, the transposed field (its pulls prescaled on the way when the run prescales), and the
-// rows' cells zeroed, for the eight-lane walk each with what the field adds to the velocities at its pixel.
-// The image is read in tiles of 16 columns so the reads stay within a few cache lines a row.
-void tracedBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width), h = static_cast<size_t>(s.height);
     const float k = s.k;
-    for (int x0 = t.first_row; x0 < t.end_row; x0 += 16) {
-        const int x1 = std::min(x0 + 16, t.end_row);
+    for (int x0 = first; x0 < end; x0 += 16) {
+        const int x1 = std::min(x0 + 16, end);
         for (size_t y = 0; y < h; ++y) {
             const unsigned short* in = s.source + (y * w + x0) * 3;
             const unsigned short* field = s.field + (y * w + x0) * 3;
@@ -212,6 +179,51 @@ void tracedBand(TaskFuncParams t)
             std::memset(s.cells + 3 * h * x0, 0, 3 * h * (x1 - x0) * sizeof(int64_t));
     }
 }
+
+// layTraced in bands, for the plain walk.
+void tracedBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    layTraced(s, t.first_row, t.end_row);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Sets of eight flames walked side by side.
+constexpr int kFlameGroups = 3;
+
+// The flames of one turn on a slab (slabwalk.h).
+MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    // A slab's first turn lays its traced rows, while other workers walk theirs.
+    if (!s.laid[t.band_index]) {
+        layTraced(s, t.first_row, t.end_row);
+        s.laid[t.band_index] = 1;
+    }
+    Slabs::Turn task(*s.slabs, t.band_index);
+    const SlabFrame frame = slabFrame(s.cells, s.height, s.width, task.firstRow(), task.endRow(), s.decay);
+    CellPull pull;
+    pull.cells = s.cells;
+    auto start = [&s](int a, int b, Flame& f) {
+        glow::Streak g;
+        if (!begin(s, a, b, g))
+            return false;
+        f.p0 = g.p0, f.p1 = g.p1, f.v0 = g.v0, f.v1 = g.v1, f.w = g.weight * kUnitScale;
+        for (int k = 0; k < 3; ++k) {
+            f.c[k] = g.c[k];
+            f.d[k] = g.delta[k];
+        }
+        f.left = g.steps;
+        return true;
+    };
+    auto next = [&](Flame& f) { return task.next(f, start); };
+    auto leave = [&](const Flame& f) { task.leave(f, f.p1); };
+    if (s.units32)
+        walkSlabSteps<kFlameGroups, true>(frame, pull, next, leave);
+    else
+        walkSlabSteps<kFlameGroups, false>(frame, pull, next, leave);
+}
+#endif
 
 // The plain walk's flames of the band's traced rows.
 void streakBand(TaskFuncParams t)
@@ -361,9 +373,13 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.units32 = s.vector && units32Fit(s);
-    MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
+    if (!s.vector)
+        MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector) {
+        // At most a slab a traced row.
+        std::vector<unsigned char> laid(static_cast<size_t>(width), 0);
+        s.laid = laid.data();
         if (int code = glow::walkSlabs<Flame>(s, slabBand, width, height, 1, 1); code != MP_SUCCESS)
             return code;
     }
