@@ -26,23 +26,15 @@ bool IsValidBitmapRecord(const SDecoderRecord& record)
     return true;
 }
 
-namespace {
-
-// The record describes exactly the layout FreeImage gave this bitmap.
-bool HasRecordLayout(FIBITMAP* bitmap, const SDecoderRecord& record)
-{
-    return FreeImage_GetBPP(bitmap) == record.bpp && FreeImage_GetLine(bitmap) == record.lineBytes &&
-           (record.paletteEntries == 0 || (FreeImage_GetPalette(bitmap) != nullptr &&
-                                           FreeImage_GetColorsUsed(bitmap) == record.paletteEntries));
-}
-
-// A new bitmap for the record, null unless FreeImage's layout is the record's.
-FIBITMAP* NewBitmap(const SDecoderRecord& record)
+FIBITMAP* AllocateForRecord(const SDecoderRecord& record)
 {
     FIBITMAP* bitmap = FreeImage_AllocateT(FREE_IMAGE_TYPE(record.imageType), int(record.width), int(record.height),
                                            int(record.bpp), record.redMask, record.greenMask, record.blueMask);
     if (bitmap == nullptr) return nullptr;
-    if (!HasRecordLayout(bitmap, record)) {
+    // The record must describe exactly the layout FreeImage gives this type and size.
+    if (FreeImage_GetBPP(bitmap) != record.bpp || FreeImage_GetLine(bitmap) != record.lineBytes ||
+        (record.paletteEntries > 0 && (FreeImage_GetPalette(bitmap) == nullptr ||
+                                       FreeImage_GetColorsUsed(bitmap) != record.paletteEntries))) {
         FreeImage_Unload(bitmap);
         return nullptr;
     }
@@ -53,31 +45,6 @@ FIBITMAP* NewBitmap(const SDecoderRecord& record)
     const uintptr_t end = begin + uintptr_t(FreeImage_GetPitch(bitmap)) * record.height;
     const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
     if (end > first + kHugePage) ::madvise(reinterpret_cast<void*>(first), (end - first) & ~(kHugePage - 1), MADV_HUGEPAGE);
-    return bitmap;
-}
-
-}  // namespace
-
-bool BitmapFitsRecord(FIBITMAP* bitmap, const SDecoderRecord& record)
-{
-    return bitmap != nullptr && FreeImage_HasPixels(bitmap) &&
-           FreeImage_GetImageType(bitmap) == FREE_IMAGE_TYPE(record.imageType) &&
-           FreeImage_GetWidth(bitmap) == record.width && FreeImage_GetHeight(bitmap) == record.height &&
-           FreeImage_GetRedMask(bitmap) == record.redMask && FreeImage_GetGreenMask(bitmap) == record.greenMask &&
-           FreeImage_GetBlueMask(bitmap) == record.blueMask &&
-           (FreeImage_GetPalette(bitmap) != nullptr ? FreeImage_GetColorsUsed(bitmap) : 0u) == record.paletteEntries &&
-           HasRecordLayout(bitmap, record);
-}
-
-FIBITMAP* AllocateForRecord(const SDecoderRecord& record, FIBITMAP* prepared)
-{
-    FIBITMAP* bitmap = prepared;
-    if (bitmap != nullptr && !BitmapFitsRecord(bitmap, record)) {
-        FreeImage_Unload(bitmap);
-        bitmap = nullptr;
-    }
-    if (bitmap == nullptr) bitmap = NewBitmap(record);
-    if (bitmap == nullptr) return nullptr;
     FreeImage_SetDotsPerMeterX(bitmap, record.dotsPerMeterX);
     FreeImage_SetDotsPerMeterY(bitmap, record.dotsPerMeterY);
     return bitmap;

@@ -12,12 +12,9 @@
 // The record describes a bitmap the program takes: a known type, an accepted size, a depth FreeImage
 // has for it and a palette exactly where FreeImage has one.
 bool IsValidBitmapRecord(const decoder_protocol::SDecoderRecord& record);
-// The bitmap has pixels and exactly the type, size, depth, masks and palette size the record describes.
-bool BitmapFitsRecord(FIBITMAP* bitmap, const decoder_protocol::SDecoderRecord& record);
 // The bitmap the record describes, allocated but not filled; null when FreeImage's own layout differs
-// from the record or there is no memory. prepared, when given, is a bitmap allocated ahead for the same
-// picture: it is the result when it fits the record and freed otherwise (it is never the caller's again).
-FIBITMAP* AllocateForRecord(const decoder_protocol::SDecoderRecord& record, FIBITMAP* prepared = nullptr);
+// from the record or there is no memory.
+FIBITMAP* AllocateForRecord(const decoder_protocol::SDecoderRecord& record);
 // Sets the EXIF orientation (1..8) of the bitmap, creating the tag.
 void SetExifOrientation(FIBITMAP* bitmap, uint16_t orientation);
 
@@ -32,17 +29,11 @@ enum class EPixelHandOver {
 // the bitmap. take (EPixelHandOver(BYTE* bits, unsigned pitch)) first offers the program's bitmap for the
 // pixels to be copied in straight; when it answers kSend they are read through read (bool(void* data,
 // size_t bytes), exactly that many bytes). Null when the record or the data do not hold together.
-// prepared, when given, is a bitmap allocated ahead for the picture (see AllocateForRecord); it is taken
-// over in every case.
 template <typename Read, typename Take>
-FIBITMAP* ReadDecodedBitmap(const decoder_protocol::SDecoderRecord& record, Read&& read, Take&& take,
-                            FIBITMAP* prepared = nullptr)
+FIBITMAP* ReadDecodedBitmap(const decoder_protocol::SDecoderRecord& record, Read&& read, Take&& take)
 {
-    if (!IsValidBitmapRecord(record)) {
-        if (prepared != nullptr) FreeImage_Unload(prepared);
-        return nullptr;
-    }
-    FIBITMAP* bitmap = AllocateForRecord(record, prepared);
+    if (!IsValidBitmapRecord(record)) return nullptr;
+    FIBITMAP* bitmap = AllocateForRecord(record);
     if (bitmap == nullptr) return nullptr;
     bool ok = true;
     if (record.paletteEntries > 0) ok = read(FreeImage_GetPalette(bitmap), size_t(record.paletteEntries) * sizeof(RGBQUAD));

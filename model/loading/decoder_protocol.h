@@ -1,13 +1,13 @@
 #pragma once
 // What the image decoder process (tools/image_decoder) and the program say to each other. Plain C++ and
-// FreeImage only: both sides include it.
+// FreeImage types only: both sides include it.
 //
 // The program starts "ImageDecoder <mode> <address space bytes> <processor seconds> <path>" with its
 // standard input and output on two pipes and nothing else open. The decoder answers with records on its
 // output, each an SDecoderRecord followed by the bytes it announces:
 //   1. kRecordFormat: the format found (status kOk) or why there is none. In check mode this is all.
-//   2. kRecordSize: the size, pixel layout (type, depth, line bytes, masks) and EXIF orientation from the
-//      file's header (0 x 0 when the format cannot read it alone). In size mode this is all; otherwise the decoder then waits for one byte on its input: kGo decodes the pixels, anything else (or the end
+//   2. kRecordSize: the size and EXIF orientation from the file's header (0 x 0 when the format cannot
+//      read it alone). In size mode this is all; otherwise the decoder then waits for one byte on its input: kGo decodes the pixels, anything else (or the end
 //      of the input) ends it. Between the two the program reserves the pixel memory.
 //   3. kRecordBitmap: the decoded bitmap's description, then messageBytes of text (the decoders'
 //      messages) and paletteEntries RGBQUADs; or a failure status with its message text. The decoder
@@ -17,8 +17,6 @@
 //      of lineBytes each (where the system does not let the program read the decoder's memory).
 // Every record is followed by its messageBytes of text.
 // Both sides run on the same machine: the fields are in its byte order.
-#include <FreeImage.h>
-
 #include <cstdint>
 
 namespace decoder_protocol {
@@ -68,20 +66,5 @@ struct SDecoderRecord {
     uint32_t pitch = 0;          // FreeImage_GetPitch: bytes from one line to the next in the decoder
     uint64_t pixelAddress = 0;   // where the decoder's bitmap keeps its lines, 0 when it offers none
 };
-
-// Fills the layout fields of a record (type, depth, size, line bytes, colour masks, palette entries) as
-// FreeImage gives them for bitmap, a header-only one included.
-inline void DescribeLayout(SDecoderRecord& record, FIBITMAP* bitmap)
-{
-    record.imageType = FreeImage_GetImageType(bitmap);
-    record.bpp = FreeImage_GetBPP(bitmap);
-    record.width = FreeImage_GetWidth(bitmap);
-    record.height = FreeImage_GetHeight(bitmap);
-    record.lineBytes = FreeImage_GetLine(bitmap);
-    record.redMask = FreeImage_GetRedMask(bitmap);
-    record.greenMask = FreeImage_GetGreenMask(bitmap);
-    record.blueMask = FreeImage_GetBlueMask(bitmap);
-    record.paletteEntries = FreeImage_GetPalette(bitmap) != nullptr ? FreeImage_GetColorsUsed(bitmap) : 0;
-}
 
 }  // namespace decoder_protocol

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <memory>
 #include <vector>
 
 #include "model/loading/image_files.h"
@@ -348,24 +347,6 @@ EDecodeOutcome broken(CDecoderProcess& process)
 
 uint64_t pixelBytes(const SDecoderRecord& record) { return uint64_t(record.lineBytes) * record.height; }
 
-struct SUnloadBitmap {
-    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-};
-using BitmapPointer = std::unique_ptr<FIBITMAP, SUnloadBitmap>;
-
-// The program's bitmap for the picture the size record describes, allocated before the decoder has
-// decoded it; null where the header's layout is no promise: a camera RAW is developed to a size of its
-// own, a JPEG with a quarter turn in its orientation is turned on loading.
-BitmapPointer bitmapAhead(const SDecoderRecord& size)
-{
-    if (size.width == 0 || size.format == FIF_RAW || (size.format == FIF_JPEG && size.orientation >= 5)) return nullptr;
-    SDecoderRecord ahead = size;
-    ahead.record = kRecordBitmap;
-    ahead.status = kOk;
-    ahead.paletteEntries = size.imageType == FIT_BITMAP && size.bpp <= 8 ? 1u << size.bpp : 0u;
-    return BitmapPointer(IsValidBitmapRecord(ahead) ? AllocateForRecord(ahead) : nullptr);
-}
-
 // A picture larger than the whole budget is too large for this machine; one that does not fit beside
 // the pictures already loaded meets a lack of memory.
 EDecodeOutcome refusedReservation(const CPixelBudget& budget, uint64_t bytes)
@@ -441,10 +422,6 @@ SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* bud
         running = true;
     }
     process.SendGo(true);
-    // FreeImage clears a new bitmap, so allocating it touches every fresh page, the larger part of taking
-    // a large picture: done now, while the decoder decodes, instead of after. One that turns out not to
-    // fit the decoded picture is freed.
-    image_decoder::BitmapPointer ahead = image_decoder::bitmapAhead(record);
     const auto release = [&](uint64_t keep) {
         if (running) budget->Release(reserved - keep, true);
         running = false;
@@ -486,8 +463,7 @@ SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* bud
     }
     FIBITMAP* bitmap = ReadDecodedBitmap(
         record, [&process](void* data, size_t bytes) { return process.Read(data, bytes); },
-        [&process, &record](BYTE* bits, unsigned pitch) { return process.TakePixels(record, bits, pitch); },
-        ahead.release());
+        [&process, &record](BYTE* bits, unsigned pitch) { return process.TakePixels(record, bits, pitch); });
     const EDecodeOutcome ending = process.Finish();
     if (bitmap == nullptr || ending != EDecodeOutcome::kOk) {
         if (bitmap != nullptr) FreeImage_Unload(bitmap);

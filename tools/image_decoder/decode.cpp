@@ -128,7 +128,15 @@ bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientati
     SDecoderRecord record;
     record.record = kRecordBitmap;
     record.format = format;
-    DescribeLayout(record, bitmap);
+    record.imageType = FreeImage_GetImageType(bitmap);
+    record.bpp = FreeImage_GetBPP(bitmap);
+    record.width = FreeImage_GetWidth(bitmap);
+    record.height = FreeImage_GetHeight(bitmap);
+    record.lineBytes = FreeImage_GetLine(bitmap);
+    record.redMask = FreeImage_GetRedMask(bitmap);
+    record.greenMask = FreeImage_GetGreenMask(bitmap);
+    record.blueMask = FreeImage_GetBlueMask(bitmap);
+    record.paletteEntries = FreeImage_GetPalette(bitmap) != nullptr ? FreeImage_GetColorsUsed(bitmap) : 0;
     record.dotsPerMeterX = FreeImage_GetDotsPerMeterX(bitmap);
     record.dotsPerMeterY = FreeImage_GetDotsPerMeterY(bitmap);
     record.orientation = orientation;
@@ -404,7 +412,11 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
     if ((mode == kModeLoad || mode == kModeSize || (mode == kModeBrowse && !rawPreview)) && FreeImage_FIFSupportsNoPixels(format)) {
         if (FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
             size.orientation = orientationOf(header, format, path);
-            DescribeLayout(size, header);
+            size.imageType = FreeImage_GetImageType(header);
+            size.bpp = FreeImage_GetBPP(header);
+            size.width = FreeImage_GetWidth(header);
+            size.height = FreeImage_GetHeight(header);
+            size.lineBytes = FreeImage_GetLine(header);
             FreeImage_Unload(header);
             if (!acceptedSize(size.width, size.height)) {
                 size.status = kTooLarge;
