@@ -18,6 +18,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
@@ -905,6 +906,14 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
         cells = static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 24));
     if (!cells)
         return glow::failure(MP_OUTOFMEMORY);
+    // The pre-pass hands its result to the softened image in one copy on one thread, which would fault a grown
+    // block's pages in one by one: they are faulted in on every worker first.
+    static thread_local const void* touched = nullptr;
+    static thread_local uint64_t touchedBytes = 0;
+    if (softened != touched || pixels * 6 > touchedBytes) {
+        MP_MT_TouchPages(softened, pixels * 6);
+        touched = softened, touchedBytes = pixels * 6;
+    }
 
     // The softened image: edge-preserving smoothing of radius 0.1 with "Glättung" as its sharpness, over a
     // footprint of 50 pixels at full size.
