@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
 #include "model/loading/image_writer.h"
@@ -274,9 +275,28 @@ void BM_BracketSliderReMergePreview(benchmark::State& state)
     bench::setMegapixels(state, series.m_iPreviewWidth, series.m_iPreviewHeight);
 }
 
-// The load stage of a bracket alone: three 16-bit TIFFs of 24 or 96 megapixels (the argument) decoded
-// by the load threads and prepared as the series' exposures (pictures, previews, maps), without the
-// alignment and the merge. The 96-megapixel case should take about four times the 24-megapixel one.
+// One load of a bracket as the main window's load stage does it: the files decoded by the load threads,
+// then each prepared as the series' exposure (picture, preview, maps); false unless all three joined.
+bool loadBracketStage(const QStringList& paths)
+{
+    CExposureSeries series;
+    CImageLoader loader;
+    for (const QString& path : paths) loader.Add(path, true);
+    loader.LoadAll();
+    for (size_t k = 0; k < loader.m_Results.size(); ++k) {
+        SExp request{paths[int(k)], loader.m_Results[k], loader.m_PreviewLuminances[k]};
+        loader.m_Results[k] = nullptr;
+        series.AddImage(request);
+        if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);
+    }
+    return series.Count() == 3;
+}
+
+// The load stage of a bracket alone: three 16-bit TIFFs of 24 or 96 megapixels (the argument), without
+// the alignment and the merge. The 96-megapixel case should take about four times the 24-megapixel one.
+// The first load after writing the files runs untimed (FirstMs): it meets the memory the writing left,
+// which on a virtual machine that hands freed memory back to its host is fresh to the host, where a
+// load after a load takes much of its memory from the one before; the timed loads all follow a load.
 void BM_LoadBracketTiff16(benchmark::State& state)
 {
     const int scale = state.range(0) == 96 ? 2 : 1;
@@ -287,19 +307,11 @@ void BM_LoadBracketTiff16(benchmark::State& state)
         return;
     }
     BracketSettings settings(false, false);
-    for (auto _ : state) {
-        CExposureSeries series;
-        CImageLoader loader;
-        for (const QString& path : paths) loader.Add(path, true);
-        loader.LoadAll();
-        for (size_t k = 0; k < loader.m_Results.size(); ++k) {
-            SExp request{paths[int(k)], loader.m_Results[k], loader.m_PreviewLuminances[k]};
-            loader.m_Results[k] = nullptr;
-            series.AddImage(request);
-            if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);
-        }
-        if (series.Count() != 3) state.SkipWithError("the bracket did not load");
-    }
+    const double first = MP_GetTimeStamp();
+    bool loaded = loadBracketStage(paths);
+    state.counters["FirstMs"] = MP_GetElapsedTime(first);
+    for (auto _ : state) loaded = loadBracketStage(paths) && loaded;
+    if (!loaded) state.SkipWithError("the bracket did not load");
     bench::setMegapixels(state, 3 * width, height);
 }
 
