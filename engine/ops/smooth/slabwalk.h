@@ -248,9 +248,8 @@ private:
 
     // The queues keep their room from walk to walk: a walk hands on about as many streaks as the one before,
     // so it finds its queues grown instead of growing fresh ones page by page. A walk running beside
-    // another takes a set of its own; sets that grew past kKeptBytes are let go. Flames blown across a
-    // 24-megapixel frame by the strongest wind fill several hundred megabytes of queues.
-    static constexpr size_t kKeptBytes = size_t(1) << 30;
+    // another takes a set of its own; sets that grew past kKeptBytes are let go.
+    static constexpr size_t kKeptBytes = size_t(256) << 20;
     static std::mutex& spareMutex()
     {
         static std::mutex m;
