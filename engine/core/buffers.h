@@ -38,8 +38,8 @@ void MP_TrimBuffer(uint64_t keepBytes);
 // (MP_ReadyRunTables, MP_BoxBlurReadyBuffers). The kept amount only grows (a smaller size keeps the larger
 // reserve) and, like the scratch, stays within a quarter of the memory available. Call it once per
 // picture size, before its first operators, on the thread that runs them; an image below 2 MiB needs no
-// blocks (MP_SUCCESS, only the tables and blur memory readied). Returns MP_SUCCESS, MP_NORESOLUTION for a size that is not positive,
-// MP_OUTOFMEMORY when no block could be had (whatever was touched stays kept).
+// blocks (MP_SUCCESS, only the tables and blur memory readied). Returns MP_SUCCESS, MP_NORESOLUTION for a
+// size that is not positive, MP_OUTOFMEMORY when no block could be had (whatever was touched stays kept).
 constexpr int kMaxReservedImages = 16;
 constexpr uint64_t kReservedScratchImages = 2;
 int MP_ReserveWorkMemory(int width, int height, int images);

@@ -329,8 +329,9 @@ void tablesBand(TaskFuncParams t)
 constexpr int kBandsPerWorker = 4;
 
 // Rings a run keeps: one for every band that can run at once, and one more for a caller that runs bands
-// itself.
-int ringsOfRun() { return MP_UI_GetThreadCount() + 1; }
+// itself. The band crew has a worker for every processor the process may run on, whatever the thread
+// setting, so a setting below that count would leave workers waiting for a ring.
+int ringsOfRun() { return MP_max(MP_UI_GetThreadCount(), MP_UI_GetProcessorCount()) + 1; }
 
 int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
         MP_KernelBlocks blocks)
