@@ -112,10 +112,13 @@ void start(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* params)
     group.add(pooled(worker, *params));
 }
 
-// Persistent band workers for MP_MT_Run: one thread fewer than the processors the process may run on that stay alive between launches,
-// so a launch costs a wake-up rather than a task object and a queue entry per band. The launching thread
-// works on the bands too. Bands are claimed through one 64-bit ticket (launch number, band count, next
-// band), so a worker late from one launch can never claim a band of the next: its claim names the launch.
+// Persistent band workers for MP_MT_Run: one thread fewer than the processors the process may run on
+// that stay alive between launches, so a launch costs a wake-up rather than a task object and a queue
+// entry per band. The launching thread works on the bands too; of the helpers, only as many as the worker
+// setting leaves beside it take part in a launch, so a lower setting caps how many bands run at once even
+// where a pass has more bands than workers. Bands are claimed through one 64-bit ticket (launch number,
+// band count, next band), so a worker late from one launch can never claim a band of the next: its claim
+// names the launch.
 // One launch at a time; a launch that finds the crew busy (another thread's, or one started from inside
 // a band) goes through the thread pool as before.
 class Crew {
@@ -141,12 +144,13 @@ public:
         worker_ = worker;
         bands_ = bands;
         tables_ = MP_runTables;
+        joining_.store(MP_threadcount - 1, std::memory_order_relaxed);
         finished_.store(0, std::memory_order_relaxed);
         const uint64_t launch = (ticket_.load(std::memory_order_relaxed) >> 32) + 1;
         ticket_.store(launch << 32 | static_cast<uint64_t>(count) << 16, std::memory_order_release);
         wake_.fetch_add(1, std::memory_order_release);
         wake_.notify_all();
-        work();
+        work(-1);
         for (int spin = 0;; ++spin) {
             const int done = finished_.load(std::memory_order_acquire);
             if (done == count)
@@ -166,7 +170,7 @@ private:
     explicit Crew(int helpers) : helpers_(helpers)
     {
         for (int i = 0; i < helpers_; ++i)
-            std::thread([this] { loop(); }).detach();
+            std::thread([this, i] { loop(i); }).detach();
     }
 
     static void pause()
@@ -178,14 +182,15 @@ private:
 #endif
     }
 
-    // Claims and runs bands of the current launch until none is left.
-    void work()
+    // Claims and runs bands of the current launch until none is left. The launching thread passes -1; a
+    // helper stops claiming once a launch it has no part in is current.
+    void work(int index)
     {
         uint64_t t = ticket_.load(std::memory_order_acquire);
         for (;;) {
             const int count = static_cast<int>((t >> 16) & 0xffff);
             const int next = static_cast<int>(t & 0xffff);
-            if (next >= count)
+            if (next >= count || index >= joining_.load(std::memory_order_relaxed))
                 return;
             if (!ticket_.compare_exchange_weak(t, t + 1, std::memory_order_acq_rel, std::memory_order_acquire))
                 continue;
@@ -201,7 +206,7 @@ private:
         }
     }
 
-    void loop()
+    void loop(int index)
     {
         uint32_t seen = wake_.load(std::memory_order_acquire);
         for (;;) {
@@ -212,7 +217,7 @@ private:
                     wake_.wait(seen, std::memory_order_acquire);
             }
             seen = wake_.load(std::memory_order_acquire);
-            work();
+            work(index);
         }
     }
 
@@ -221,6 +226,7 @@ private:
     MP_TaskFunc worker_ = nullptr;
     const TaskFuncParams* bands_ = nullptr;
     MP_RunTables* tables_ = nullptr;  // the launching thread's value tables
+    std::atomic<int> joining_{0};     // helpers 0 .. joining_ - 1 take part in the current launch
     alignas(64) std::atomic<uint64_t> ticket_{0};  // launch << 32 | count << 16 | next band
     alignas(64) std::atomic<int> finished_{0};
     alignas(64) std::atomic<uint32_t> wake_{0};

@@ -209,6 +209,40 @@ TEST(TaskPool, BandParallelResultDoesNotDependOnThreadCount)
     EXPECT_EQ(results[0], results[2]);
 }
 
+struct Overlap {
+    std::atomic<int> running{0};
+    std::atomic<int> peak{0};
+};
+
+void overlapBand(TaskFuncParams t)
+{
+    auto* o = static_cast<Overlap*>(t.shared);
+    const int now = o->running.fetch_add(1) + 1;
+    for (int seen = o->peak.load(); now > seen && !o->peak.compare_exchange_weak(seen, now);) {
+    }
+    QThread::msleep(2);
+    o->running.fetch_sub(1);
+}
+
+// A pass with more bands than the worker setting runs no more of them at once than the setting allows,
+// though the band crew keeps a helper for every processor.
+TEST(TaskPool, BandsRunningAtOnceStayWithinTheWorkerSetting)
+{
+    ThreadCountGuard guard;
+    for (int threads : {1, 2, 3}) {
+        if (threads > MP_UI_GetProcessorCount())
+            continue;
+        SCOPED_TRACE(threads);
+        MP_UI_SetThreadCountForTests(threads);
+        Overlap o;
+        TaskFuncParams tmpl{};
+        tmpl.shared = &o;
+        EXPECT_EQ(MP_MT_RunBands(overlapBand, tmpl, 48, 48), 48);
+        EXPECT_GE(o.peak.load(), 1);
+        EXPECT_LE(o.peak.load(), threads);
+    }
+}
+
 }  // namespace
 
 namespace {
