@@ -119,14 +119,29 @@ inline float classDistance(const float* p, ptrdiff_t W, ptrdiff_t shift, const f
     return (w[0] * c0 + w[1] * c1) + (w[2] * c2 + w[3] * c3);
 }
 
-// Interior row segment [xa, xb) of row y, whose windows and patches lie inside the image: offset by
-// offset over the window in row order, the distances of the whole segment, then their weights and the
-// weighted sums of the V value planes. Accumulators are indexed x - xa. With class weights `sums` (radius 2
-// only) the distances are classDistance's, else the taps' products added in the patch's row order.
+// The candidate rows a window may reach, first .. last: those whose patches lie inside the image. A block
+// whose windows reach past them (rows near the top or bottom, with patches whole) takes each offset only for
+// its rows whose candidates stay within them, [begin, end) of the block, so each pixel keeps its candidates
+// in the window's order, as the border loop takes them.
+struct RowRange {
+    int first = 0, last = 0;
+    bool holds(int y0, int rows, int L) const { return y0 - L >= first && y0 + rows - 1 + L <= last; }
+    void rowsOf(int y0, int rows, int oy, int& begin, int& end) const
+    {
+        begin = MP_max(0, first - y0 - oy);
+        end = MP_min(rows, last - y0 - oy + 1);
+    }
+};
+
+// Interior row segment [xa, xb) of row y, whose patches lie inside the image and whose window is cut only to
+// the candidate rows `rows`: offset by offset over the window in row order, the distances of the whole
+// segment, then their weights and the weighted sums of the V value planes. Accumulators are indexed x - xa.
+// With class weights `sums` (radius 2 only) the distances are classDistance's, else the taps' products added
+// in the patch's row order.
 template <int K, int V>
-void interiorRow(const float* guide, const float* const* values, int width, int y, int L, int xa, int xb,
-                 const Taps<K>& taps, const float* sums, float rate, float* __restrict D, float* __restrict Aw,
-                 float* const* Ac)
+void interiorRow(const float* guide, const float* const* values, int width, int y, int L, RowRange rows, int xa,
+                 int xb, const Taps<K>& taps, const float* sums, float rate, float* __restrict D,
+                 float* __restrict Aw, float* const* Ac)
 {
     constexpr int n = Taps<K>::n;
     const int count = xb - xa;
@@ -139,7 +154,7 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
     const float* own[n];
     for (int k = 0; k < n; ++k)
         own[k] = guide + (y + taps.ky[k]) * W + xa + taps.kx[k];
-    for (int oy = -L; oy <= L; ++oy) {
+    for (int oy = MP_max(-L, rows.first - y); oy <= MP_min(L, rows.last - y); ++oy) {
         const int r = L - std::abs(oy);
         for (int ox = -r; ox <= r; ++ox) {
             const ptrdiff_t shift = oy * W + ox;
@@ -347,8 +362,9 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void termDistances256(const
 // sums as they are.
 template <int K, int V>
 MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* values, int width, int y0, int rows,
-                                     int L, int xa, int xb, const TapClasses<K>& classes, float rate,
-                                     float* __restrict terms, float* Aw, float* const* Ac, ptrdiff_t stride)
+                                     int L, RowRange range, int xa, int xb, const TapClasses<K>& classes,
+                                     float rate, float* __restrict terms, float* Aw, float* const* Ac,
+                                     ptrdiff_t stride)
 {
     constexpr int C = TapClasses<K>::count;
     const int count = xb - xa;
@@ -376,25 +392,31 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
         const int tw = x1 - x0;
         for (int oy = -L; oy <= L; ++oy) {
             const int reach = L - std::abs(oy);
+            // The block's rows [j0, j1) whose candidates at this offset row stay within the range, from py.
+            int j0, j1;
+            range.rowsOf(y0, rows, oy, j0, j1);
+            if (j0 >= j1)
+                continue;
+            const int py = y0 + j0, n = j1 - j0;
             for (int ox = -reach; ox <= reach; ++ox) {
                 const ptrdiff_t shift = oy * W + ox;
                 if (K == 2 && classes.sums) {
-                    classDistances256(guide, W, xa + x0, y0, rows, tw, shift, cw, terms, kTermPitch, weights,
+                    classDistances256(guide, W, xa + x0, py, n, tw, shift, cw, terms, kTermPitch, weights,
                                       kWeightPitch);
                 } else {
                     // Distances, then their weights, then the sums: each pass a run of short independent chains
                     // that the processor overlaps, where one chain through all three would wait at every step.
-                    termDistances256<K, kTermPitch, kWeightPitch>(guide, W, xa + x0, y0, rows, tw, shift, cw, term,
+                    termDistances256<K, kTermPitch, kWeightPitch>(guide, W, xa + x0, py, n, tw, shift, cw, term,
                                                                   terms, weights);
                 }
-                for (int j = 0; j < rows; ++j)
+                for (int j = 0; j < n; ++j)
                     for (int i0 = 0; i0 < tw; i0 += 8) {
                         float* at = weights + j * kWeightPitch + i0;
                         _mm256_store_ps(at, weightLanes(_mm256_load_ps(at), table, rate));
                     }
-                for (int j = 0; j < rows; ++j) {
-                    float* aw = Aw + j * stride + x0;
-                    const ptrdiff_t at = (y0 + j + oy) * W + xa + x0 + ox;
+                for (int j = 0; j < n; ++j) {
+                    float* aw = Aw + (j0 + j) * stride + x0;
+                    const ptrdiff_t at = (py + j + oy) * W + xa + x0 + ox;
                     for (int i0 = 0; i0 < tw; i0 += 8) {
                         const int i = MP_min(i0, tw - 8);
                         __m256 w = _mm256_loadu_ps(weights + j * kWeightPitch + i);
@@ -403,7 +425,7 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
                                                      _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(i0 - i - 1))));
                         _mm256_storeu_ps(aw + i, _mm256_add_ps(_mm256_loadu_ps(aw + i), w));
                         for (int v = 0; v < V; ++v) {
-                            float* ac = sum[v] + j * stride + x0 + i;
+                            float* ac = sum[v] + (j0 + j) * stride + x0 + i;
                             _mm256_storeu_ps(ac, _mm256_add_ps(_mm256_loadu_ps(ac),
                                                                _mm256_mul_ps(w, _mm256_loadu_ps(value[v] + at + i))));
                         }
@@ -769,8 +791,9 @@ constexpr int kRingFloats512 = 2 * (kHDBlockRows + 4) * kPairPitch;
 static_assert(kTile512 + 15 + 4 <= kPairPitch && kRingFloats512 + kHDBlockRows * kPairPitch <= kHDBlockTermFloats);
 template <int V>
 MP_TARGET_AVX512 void interiorBlock512(const float* guide, const float* const* values, int width, int y0, int rows,
-                                       int L, int xa, int xb, const TapClasses<2>& classes, float rate,
-                                       float* __restrict scratch, float* Aw, float* const* Ac, ptrdiff_t stride)
+                                       int L, RowRange range, int xa, int xb, const TapClasses<2>& classes,
+                                       float rate, float* __restrict scratch, float* Aw, float* const* Ac,
+                                       ptrdiff_t stride)
 {
     const int count = xb - xa;
     const ptrdiff_t W = width;
@@ -783,24 +806,31 @@ MP_TARGET_AVX512 void interiorBlock512(const float* guide, const float* const* v
         x1 = MP_min(x0 + kTile512, count);
         if (count - x1 < 16)
             x1 = count;
-        float* ac[V];
-        for (int v = 0; v < V; ++v)
-            ac[v] = Ac[v] + x0;
         for (int oy = -L; oy <= L; ++oy) {
             const int reach = L - std::abs(oy);
+            // The block's rows [j0, j1) whose candidates at this offset row stay within the range, from py.
+            int j0, j1;
+            range.rowsOf(y0, rows, oy, j0, j1);
+            if (j0 >= j1)
+                continue;
+            const int py = y0 + j0, n = j1 - j0;
+            float* const aw = Aw + j0 * stride + x0;
+            float* ac[V];
+            for (int v = 0; v < V; ++v)
+                ac[v] = Ac[v] + j0 * stride + x0;
             const int cols = x1 - x0, px = xa + x0;
             float* const first = scratch + kRingFloats512;
             int ox = -reach;
             for (; ox < reach; ox += 2) {
                 const ptrdiff_t shift = oy * W + ox;
-                classWeightRows512(guide, W, px, y0, rows, cols, shift, cw, table, rate, scratch,
+                classWeightRows512(guide, W, px, py, n, cols, shift, cw, table, rate, scratch,
                                    StoreWeights512{first, kPairPitch});
-                const AddWeightPairs512<V> add{Aw + x0, ac, stride, values, (y0 + oy) * W + px + ox, W, first};
-                classWeightRows512(guide, W, px, y0, rows, cols, shift + 1, cw, table, rate, scratch, add);
+                const AddWeightPairs512<V> add{aw, ac, stride, values, (py + oy) * W + px + ox, W, first};
+                classWeightRows512(guide, W, px, py, n, cols, shift + 1, cw, table, rate, scratch, add);
             }
             if (ox == reach) {
-                const AddWeights512<V> add{Aw + x0, ac, stride, values, (y0 + oy) * W + px + ox, W};
-                classWeightRows512(guide, W, px, y0, rows, cols, oy * W + ox, cw, table, rate, scratch, add);
+                const AddWeights512<V> add{aw, ac, stride, values, (py + oy) * W + px + ox, W};
+                classWeightRows512(guide, W, px, py, n, cols, oy * W + ox, cw, table, rate, scratch, add);
             }
         }
     }
@@ -940,17 +970,21 @@ inline float* pairArea(const MP_HDState& s, float* work)
 // the block kernel for the rest; else the plain loop row by row.
 template <int K, int V>
 inline void interiorRows(MP_VectorLevel level, const float* guide, const float* const* values, int width, int y0,
-                         int rows, int L, int xa, int xb, const Taps<K>& taps, const TapClasses<K>& classes,
-                         float rate, float* terms, float* pair, float* __restrict D, float* Aw, float* const* Ac,
-                         ptrdiff_t stride)
+                         int rows, int L, RowRange range, int xa, int xb, const Taps<K>& taps,
+                         const TapClasses<K>& classes, float rate, float* terms, float* pair, float* __restrict D,
+                         float* Aw, float* const* Ac, ptrdiff_t stride)
 {
 #if MP_HAVE_VECTOR_KERNELS
+    // The paired kernels take whole windows only.
+    if (!range.holds(y0, rows, L))
+        pair = nullptr;
     if constexpr (K == 2) {
         if (level == MP_VECTOR_AVX512 && classes.shared && classes.sums && xb - xa >= 8) {
             if (pair && L <= kHDPairMaxSearch)
                 interiorPairs512<V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, pair, Aw, Ac, stride);
             else
-                interiorBlock512<V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, terms, Aw, Ac, stride);
+                interiorBlock512<V>(guide, values, width, y0, rows, L, range, xa, xb, classes, rate, terms, Aw, Ac,
+                                    stride);
             return;
         }
     }
@@ -959,7 +993,8 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
         return;
     }
     if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8) {
-        interiorBlock256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, rate, terms, Aw, Ac, stride);
+        interiorBlock256<K, V>(guide, values, width, y0, rows, L, range, xa, xb, classes, rate, terms, Aw, Ac,
+                               stride);
         return;
     }
 #endif
@@ -970,8 +1005,8 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
         float* ac[V];
         for (int v = 0; v < V; ++v)
             ac[v] = Ac[v] + j * stride;
-        interiorRow<K, V>(guide, values, width, y0 + j, L, xa, xb, taps, classes.sums ? classes.w : nullptr, rate, D,
-                          Aw + j * stride, ac);
+        interiorRow<K, V>(guide, values, width, y0 + j, L, range, xa, xb, taps, classes.sums ? classes.w : nullptr,
+                          rate, D, Aw + j * stride, ac);
     }
 }
 
@@ -1338,12 +1373,23 @@ inline void store(unsigned short* out, const float* r)
     out[2] = MP_FrameTo16(r[2]);
 }
 
+// Whether the run's interior kernels also take the rows near the top and bottom whose patches are whole, their
+// windows cut to the rows that the candidates' patches allow: the large windows with distances by tap class,
+// whose border loop would measure every tap of a candidate where the interior shares them between pixels.
+inline bool cutWindows(const MP_HDState& s) { return s.classSums && s.patch == 2; }
+
+// The rows candidates may come from: those whose patches lie inside the image.
+inline RowRange candidateRows(const MP_HDState& s) { return {s.patch, s.height - 1 - s.patch}; }
+
+// The end of the rows that the interior kernels take.
+inline int interiorEnd(const MP_HDState& s) { return s.height - s.patch - (cutWindows(s) ? 0 : s.search); }
+
 // Interior segment of row y for a band: [xa, xb), empty when the row or the image is too close to a border.
 inline void interiorSpan(const MP_HDState& s, int y, int& xa, int& xb)
 {
-    const int reach = s.search + s.patch;
+    const int reach = s.search + s.patch, rows = cutWindows(s) ? s.patch : reach;
     xa = xb = s.width;
-    if (y - reach >= 0 && y + reach < s.height && s.width - reach > reach) {
+    if (y - rows >= 0 && y + rows < s.height && s.width - reach > reach) {
         xa = reach;
         xb = s.width - reach;
     }
@@ -1476,7 +1522,8 @@ void lumaUnit(const TaskFuncParams& t)
     const float* C[3] = {Y + s.planeSize, Y + 2 * s.planeSize, Y + 3 * s.planeSize};
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
     // Interior rows come in blocks of up to kHDBlockRows rows; Aw and Ac point at row y's accumulators.
-    const int interiorEnd = H - L - K;
+    const int rowsEnd = interiorEnd(s);
+    const RowRange range = candidateRows(s);
     int blockY = 0, blockEnd = 0;
     const float* Aw = block;
     const float* Ac[3] = {blockAc[0], blockAc[1], blockAc[2]};
@@ -1489,9 +1536,9 @@ void lumaUnit(const TaskFuncParams& t)
                 return;
             if (y >= blockEnd) {
                 blockY = y;
-                blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
-                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, xa, xb, taps, classes, s.weightRate, terms,
-                                   pairArea(s, work), D, block, blockAc, stride);
+                blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), rowsEnd);
+                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, range, xa, xb, taps, classes, s.weightRate,
+                                   terms, pairArea(s, work), D, block, blockAc, stride);
             }
             const ptrdiff_t row = (y - blockY) * stride;
             Aw = block + row;
@@ -1565,7 +1612,8 @@ void chromaUnit(const TaskFuncParams& t)
     const float* P[3] = {s.planes, s.planes + s.planeSize, s.planes + 2 * s.planeSize};
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
     // Interior rows come in blocks of up to kHDBlockRows rows; F points at row y's means.
-    const int interiorEnd = H - L - K;
+    const int rowsEnd = interiorEnd(s);
+    const RowRange range = candidateRows(s);
     int blockY = 0, blockEnd = 0;
     const float* F[3] = {blockF[0], blockF[1], blockF[2]};
     filterRows<Blend>(
@@ -1584,9 +1632,9 @@ void chromaUnit(const TaskFuncParams& t)
                 return;
             if (y >= blockEnd) {
                 blockY = y;
-                blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
+                blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), rowsEnd);
                 for (int k = 0; k < 3; ++k) {
-                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes,
+                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, range, xa, xb, taps, classes,
                                        s.weightRate, terms, pairArea(s, work), D, Aw, &Ac, stride);
                     for (int j = 0; j < blockEnd - y; ++j)
                         for (int i = 0; i < xb - xa; ++i)

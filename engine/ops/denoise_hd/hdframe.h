@@ -26,6 +26,9 @@
 // Interior blocks with windows up to kHDPairMaxSearch (luma) or kHDChromaPairMaxSearch (per channel) measure
 // each offset and its opposite once: the distance of q to q - s is the distance of q - s to q at offset s,
 // bit for bit; the block's sums still take every pixel's candidates in the window's order.
+// The large windows' interior kernels also take the rows near the top and bottom whose patches are whole: per
+// offset only the block's rows whose candidates' patches stay inside the image, so every pixel still adds its
+// candidates in the window's order, as the per-pixel loop would, with the interior's distances.
 // The large windows (UHD and U2HD scales) work each weight out from the table's index instead of taking the
 // exp entry, once per index into a table of their own that the plain loop and the vector lanes read alike:
 // within 1e-5 of the entry, so a result may differ from the exp table's by one unit. Their interiors also

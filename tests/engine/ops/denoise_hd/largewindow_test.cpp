@@ -130,13 +130,14 @@ TEST(HDLargeWindows, BlocksPastThePairedWindowsEqualThePlainRows)
 
 // Distances by the taps' classes against the tap-by-tap order: both families and both vector kernels (paired
 // windows and the wider ones), the plain loop on narrow interiors, ramps and random images, weak and strong
-// noise widths. The interiors' distances round differently, so results move, by one unit at most.
+// noise widths, and the rows near the top and bottom whose windows the interior kernels cut (the widest window
+// over most of its rows). The interiors' distances round differently, so results move, by one unit at most.
 TEST(HDLargeWindows, ClassDistancesStayWithinOneOfTheTapOrder)
 {
     struct Case {
         const char* name;
         float strength;
-        float quality;  // UHD 0: search radius 11, 0.5: 15; U2HD 0.05: 3, 0.35: 19
+        float quality;  // UHD 0: search radius 11, 0.5: 15; U2HD 0.05: 3, 0.35: 19, 1: 50
         int height;
         bool ramp;
         std::vector<int> widths;
@@ -150,6 +151,7 @@ TEST(HDLargeWindows, ClassDistancesStayWithinOneOfTheTapOrder)
         {"MP_calcPixelDeNoiseUHD", 1.0f, 0.0f, 34, true, wide},
         {"MP_calcPixelDeNoiseU2HD", 1.0f, 0.05f, 20, false, odd},
         {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.35f, 48, false, {50, 81}},
+        {"MP_calcPixelDeNoiseU2HD", 1.0f, 1.0f, 112, false, {123}},
         {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f, 30, false, odd},
         {"MP_calcPixelUHDLumSharpen", 0.5f, 0.5f, 40, false, wide},
     };
