@@ -277,18 +277,23 @@ void BM_BracketSliderReMergePreview(benchmark::State& state)
 
 // One load of a bracket as the main window's load stage does it: the files decoded by the load threads,
 // then each prepared as the series' exposure (picture, preview, maps); false unless all three joined.
-bool loadBracketStage(const QStringList& paths)
+// decodeMs and prepareMs receive the times of the two parts.
+bool loadBracketStage(const QStringList& paths, double* decodeMs = nullptr, double* prepareMs = nullptr)
 {
+    const double start = MP_GetTimeStamp();
     CExposureSeries series;
     CImageLoader loader;
     for (const QString& path : paths) loader.Add(path, true);
     loader.LoadAll();
+    const double decoded = MP_GetTimeStamp();
     for (size_t k = 0; k < loader.m_Results.size(); ++k) {
         SExp request{paths[int(k)], loader.m_Results[k], loader.m_PreviewLuminances[k]};
         loader.m_Results[k] = nullptr;
         series.AddImage(request);
         if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);
     }
+    if (decodeMs != nullptr) *decodeMs = MP_GetElapsedTime(start) - MP_GetElapsedTime(decoded);
+    if (prepareMs != nullptr) *prepareMs = MP_GetElapsedTime(decoded);
     return series.Count() == 3;
 }
 
@@ -310,8 +315,16 @@ void BM_LoadBracketTiff16(benchmark::State& state)
     const double first = MP_GetTimeStamp();
     bool loaded = loadBracketStage(paths);
     state.counters["FirstMs"] = MP_GetElapsedTime(first);
-    for (auto _ : state) loaded = loadBracketStage(paths) && loaded;
+    // The slowest round's two parts: the decodes (with the hand-over of their pixels) and the exposures.
+    double decodeMs = 0.0, prepareMs = 0.0, slowest = 0.0;
+    for (auto _ : state) {
+        double decode = 0.0, prepare = 0.0;
+        loaded = loadBracketStage(paths, &decode, &prepare) && loaded;
+        if (decode + prepare > slowest) slowest = decode + prepare, decodeMs = decode, prepareMs = prepare;
+    }
     if (!loaded) state.SkipWithError("the bracket did not load");
+    state.counters["DecodeMs"] = decodeMs;
+    state.counters["PrepareMs"] = prepareMs;
     bench::setMegapixels(state, 3 * width, height);
 }
 
