@@ -51,6 +51,7 @@ struct State : MP_BandState {
     bool shapes = false;
     bool vector = false;   // flames walked eight at a time, slab by slab
     bool units32 = false;  // ... with every step's units below 2^31 (units32Fit)
+    bool wide = false;     // ... in the AVX-512 build of the walk
     bool runs = false;     // the plain walk rounding runs of steps on one pixel (MP_FireSetRunRoundingForTests)
     // Finishing: the flame weight f; with an aura, the blurred flames (traced layout) and their weight.
     float weight = 1.0f;
@@ -202,8 +203,6 @@ MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
     }
     Slabs::Turn task(*s.slabs, t.band_index);
     const SlabFrame frame = slabFrame(s.cells, s.height, s.width, task.firstRow(), task.endRow(), s.decay);
-    CellPull pull;
-    pull.cells = s.cells;
     auto start = [&s](int a, int b, Flame& f) {
         glow::Streak g;
         if (!begin(s, a, b, g))
@@ -218,10 +217,14 @@ MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
     };
     auto next = [&](Flame& f) { return task.next(f, start); };
     auto leave = [&](const Flame& f) { task.leave(f, f.p1); };
-    if (s.units32)
-        walkSlabSteps<kFlameGroups, true>(frame, pull, next, leave);
+    if (s.wide && s.units32)
+        walkSlabStepsWide<kFlameGroups, true>(frame, next, leave);
+    else if (s.wide)
+        walkSlabStepsWide<kFlameGroups, false>(frame, next, leave);
+    else if (s.units32)
+        walkSlabSteps<kFlameGroups, true>(frame, next, leave);
     else
-        walkSlabSteps<kFlameGroups, false>(frame, pull, next, leave);
+        walkSlabSteps<kFlameGroups, false>(frame, next, leave);
 }
 #endif
 
@@ -373,6 +376,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.units32 = s.vector && units32Fit(s);
+    s.wide = s.vector && MP_VectorLevelNow() == MP_VECTOR_AVX512;
     if (!s.vector)
         MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
 #if MP_HAVE_VECTOR_KERNELS

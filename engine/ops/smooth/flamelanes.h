@@ -8,8 +8,11 @@
 //   wind that carries flames across slabs every few dozen steps does not stop all the lanes each time;
 // - a lane's cell is addressed by the index of its first value, so a scalar index reaches the cell and its
 //   pull without a shift;
-// - the pulls are read with plain loads of a pair of floats a pixel, quicker than a gather here, from the
-//   cell the step adds to (CellPull).
+// - a step's pulls come from the loads of its additions: each cell holds its pixel's pull (CellPull), so a
+//   lane reads one cache line a step, once;
+// - the sets' steps are unrolled into one loop body, and the walk is built for AVX2 and again for
+//   processors with AVX-512, whose instructions (three-way logic, lane rotations) the compiler takes for the
+//   same operations.
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
 #include <climits>
 #include <cstddef>
@@ -32,32 +35,9 @@ struct Flame {
 
 #if MP_HAVE_VECTOR_KERNELS
 
-// The pulls of eight pixels added to va and vb: the two floats of pixel p at base + stride p (at 8-byte
-// alignment), the first for vb, the second for va, read with plain loads.
-template <size_t Stride>
-MP_TARGET_AVX2 inline void addPulls(const float* base, const uint32_t* pixel, __m256& va, __m256& vb)
-{
-    auto two = [&](int l) {
-        const void* a = base + Stride * static_cast<size_t>(pixel[l]);
-        const void* b = base + Stride * static_cast<size_t>(pixel[l + 1]);
-        return _mm_castpd_ps(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(static_cast<const __m128i*>(a))),
-                                          static_cast<const double*>(b)));
-    };
-    const __m128 p01 = two(0), p23 = two(2), p45 = two(4), p67 = two(6);
-    const __m256 first = _mm256_set_m128(p45, p01), second = _mm256_set_m128(p67, p23);
-    vb = _mm256_add_ps(vb, _mm256_shuffle_ps(first, second, 0x88));
-    va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
-}
-
 // The slab walk's pull: the two floats of a pixel sit in the fourth value of its cell, which the walk's
-// additions of 0 leave as they are, so a step reads the pull from the cache line it adds to.
+// additions of 0 leave as they are, so a step reads the pull from the load of its addition.
 struct CellPull {
-    const int64_t* cells = nullptr;
-    // The pulls at the eight cells whose first values are `value` values past `cells`.
-    MP_TARGET_AVX2 void operator()(const uint32_t* value, __m256& va, __m256& vb) const
-    {
-        addPulls<2>(reinterpret_cast<const float*>(cells + 3), value, va, vb);
-    }
     // Pixel `pixel`'s cell: no sums yet, and its pull (vb's term, then va's).
     static void fill(int64_t* cell, float vbTerm, float vaTerm)
     {
@@ -86,6 +66,7 @@ MP_TARGET_AVX2 inline void stepOn(__m256 decay, __m256 v0, __m256 v1, __m256& w,
                                   __m256& p1, __m256i& left)
 {
     w = _mm256_mul_ps(w, decay);
+#pragma GCC unroll 3
     for (int k = 0; k < 3; ++k)
         c[k] = _mm256_add_ps(c[k], d[k]);
     p0 = _mm256_add_ps(p0, v0);
@@ -98,23 +79,6 @@ template <int Per, class Index>
 inline int64_t* laneCell(int64_t* cells, const Index* index, int l)
 {
     return cells + Per * static_cast<size_t>(static_cast<uint32_t>(index[l]));
-}
-
-// Eight lanes' 32-bit units (three channels) added to the cells that start `at` values past `cells`, four
-// values a pixel, each cell as one 256-bit addition whose fourth value is 0.
-MP_TARGET_AVX2 inline void addCellQuads(int64_t* cells, const uint32_t* at, __m256i u0, __m256i u1, __m256i u2)
-{
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i low01 = _mm256_unpacklo_epi32(u0, u1), high01 = _mm256_unpackhi_epi32(u0, u1);
-    const __m256i low2 = _mm256_unpacklo_epi32(u2, zero), high2 = _mm256_unpackhi_epi32(u2, zero);
-    // Lane l's four values in the 128-bit half l / 4 of quads[l % 4].
-    const __m256i quads[4] = {_mm256_unpacklo_epi64(low01, low2), _mm256_unpackhi_epi64(low01, low2),
-                              _mm256_unpacklo_epi64(high01, high2), _mm256_unpackhi_epi64(high01, high2)};
-    for (int l = 0; l < 8; ++l) {
-        __m256i* cell = reinterpret_cast<__m256i*>(laneCell<1>(cells, at, l));
-        const __m128i units = l < 4 ? _mm256_castsi256_si128(quads[l]) : _mm256_extracti128_si256(quads[l - 4], 1);
-        _mm256_storeu_si256(cell, _mm256_add_epi64(_mm256_loadu_si256(cell), _mm256_cvtepi32_epi64(units)));
-    }
 }
 
 // Eight lanes' 64-bit units (three channels, lanes 0..3 in low[k] and 4..7 in high[k]) added to the cells at
@@ -143,6 +107,75 @@ MP_TARGET_AVX2 inline void addQuads64(int64_t* cells, const Index* index, const 
 MP_TARGET_AVX2 inline void addCellQuads64(int64_t* own, const int* offsets, const __m256i* low, const __m256i* high)
 {
     addQuads64<1>(own, offsets, low, high);
+}
+
+// Lanes l and l + 1's cells, whose first values are at[l] and at[l + 1] values past `cells`, each loaded,
+// added to (ul, um: four 64-bit values, the fourth 0) and stored in turn, so two lanes on one cell add up;
+// returns their fourth values, the pulls, in the high half (lane l first).
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i addCellPair(int64_t* cells, const uint32_t* at, int l,
+                                                                        __m256i ul, __m256i um)
+{
+    __m256i* first = reinterpret_cast<__m256i*>(cells + at[l]);
+    const __m256i a = _mm256_loadu_si256(first);
+    _mm256_storeu_si256(first, _mm256_add_epi64(a, ul));
+    __m256i* second = reinterpret_cast<__m256i*>(cells + at[l + 1]);
+    const __m256i b = _mm256_loadu_si256(second);
+    _mm256_storeu_si256(second, _mm256_add_epi64(b, um));
+    return _mm256_unpackhi_epi64(a, b);
+}
+
+// The pulls of lanes 0..7 in the high halves of addCellPair's four results added to va and vb: each pull's
+// first float to vb, its second to va.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void addPairPulls(__m256i h01, __m256i h23, __m256i h45,
+                                                                      __m256i h67, __m256& va, __m256& vb)
+{
+    const __m256 first = _mm256_castsi256_ps(_mm256_permute2x128_si256(h01, h45, 0x31));
+    const __m256 second = _mm256_castsi256_ps(_mm256_permute2x128_si256(h23, h67, 0x31));
+    vb = _mm256_add_ps(vb, _mm256_shuffle_ps(first, second, 0x88));
+    va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
+}
+
+// The four 32-bit values of half `half` of q as 64-bit values.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i widenHalf(__m256i q, int half)
+{
+    return _mm256_cvtepi32_epi64(half == 0 ? _mm256_castsi256_si128(q) : _mm256_extracti128_si256(q, 1));
+}
+
+// Eight lanes' 32-bit units (three channels) added to the cells that start `at` values past `cells`, four
+// values a pixel, each cell as one 256-bit addition whose fourth value is 0; the pulls of those cells
+// (CellPull) added to va and vb, read from the loads of the additions.
+MP_TARGET_AVX2 inline void addCellQuadsPull(int64_t* cells, const uint32_t* at, __m256i u0, __m256i u1, __m256i u2,
+                                            __m256& va, __m256& vb)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low01 = _mm256_unpacklo_epi32(u0, u1), high01 = _mm256_unpackhi_epi32(u0, u1);
+    const __m256i low2 = _mm256_unpacklo_epi32(u2, zero), high2 = _mm256_unpackhi_epi32(u2, zero);
+    // Lane l's four values in the 128-bit half l / 4 of quads[l % 4].
+    const __m256i quads[4] = {_mm256_unpacklo_epi64(low01, low2), _mm256_unpackhi_epi64(low01, low2),
+                              _mm256_unpacklo_epi64(high01, high2), _mm256_unpackhi_epi64(high01, high2)};
+    const __m256i h01 = addCellPair(cells, at, 0, widenHalf(quads[0], 0), widenHalf(quads[1], 0));
+    const __m256i h23 = addCellPair(cells, at, 2, widenHalf(quads[2], 0), widenHalf(quads[3], 0));
+    const __m256i h45 = addCellPair(cells, at, 4, widenHalf(quads[0], 1), widenHalf(quads[1], 1));
+    const __m256i h67 = addCellPair(cells, at, 6, widenHalf(quads[2], 1), widenHalf(quads[3], 1));
+    addPairPulls(h01, h23, h45, h67, va, vb);
+}
+
+// addQuads64<1>, and the pulls of the cells it adds to added to va and vb, read from the loads of the additions.
+MP_TARGET_AVX2 inline void addQuads64Pull(int64_t* cells, const uint32_t* at, const __m256i* low, const __m256i* high,
+                                          __m256& va, __m256& vb)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i h[4];
+    for (int half = 0; half < 2; ++half) {
+        const __m256i* u = half == 0 ? low : high;
+        const __m256i even01 = _mm256_unpacklo_epi64(u[0], u[1]), odd01 = _mm256_unpackhi_epi64(u[0], u[1]);
+        const __m256i even2 = _mm256_unpacklo_epi64(u[2], zero), odd2 = _mm256_unpackhi_epi64(u[2], zero);
+        h[2 * half] = addCellPair(cells, at, 4 * half, _mm256_permute2x128_si256(even01, even2, 0x20),
+                                  _mm256_permute2x128_si256(odd01, odd2, 0x20));
+        h[2 * half + 1] = addCellPair(cells, at, 4 * half + 2, _mm256_permute2x128_si256(even01, even2, 0x31),
+                                      _mm256_permute2x128_si256(odd01, odd2, 0x31));
+    }
+    addPairPulls(h[0], h[1], h[2], h[3], va, vb);
 }
 
 constexpr float kUnitScale = 68719476736.0f;  // 2^36, the cells' unit of colour times weight
@@ -252,8 +285,13 @@ struct SlabLanes {
     template <class Item, class Leave, class Refill>
     MP_TARGET_AVX2 void stoppedIn(int g, const LaneSet& set, const SlabFrame& f, Leave&& leave, Refill&& refill)
     {
-        for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(set.going, set.live))); e;
-             e &= e - 1) {
+        stoppedIn<Item>(g, _mm256_andnot_si256(set.going, set.live), f, leave, refill);
+    }
+    // The same for the lanes of set g in `stopped`.
+    template <class Item, class Leave, class Refill>
+    MP_TARGET_AVX2 void stoppedIn(int g, __m256i stopped, const SlabFrame& f, Leave&& leave, Refill&& refill)
+    {
+        for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(stopped)); e; e &= e - 1) {
             const int l = 8 * g + __builtin_ctz(e);
             if (left[l] > 0 && p0[l] >= 0.0f && p0[l] < f.extent0 && p1[l] >= 0.0f && p1[l] < f.extent1) {
                 Item item;
@@ -269,14 +307,81 @@ struct SlabLanes {
 
 // Set g of `lanes` into registers: its lane set, colours `c` and their steps `d`.
 template <int Groups>
-MP_TARGET_AVX2 inline void loadFlameSet(const SlabLanes<Groups>& lanes, const float (*c)[8 * Groups],
-                                        const float (*d)[8 * Groups], int g, LaneSet& r, __m256* C, __m256* D)
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void loadFlameSet(const SlabLanes<Groups>& lanes,
+                                                                      const float (*c)[8 * Groups],
+                                                                      const float (*d)[8 * Groups], int g,
+                                                                      LaneSet& r, __m256* C, __m256* D)
 {
     r = lanes.load(g);
+#pragma GCC unroll 3
     for (int k = 0; k < 3; ++k) {
         C[k] = _mm256_load_ps(c[k] + 8 * g);
         D[k] = _mm256_load_ps(d[k] + 8 * g);
     }
+}
+
+// What every set's step reads: the slab, its first cell and the constants of the step.
+struct FlameStepFrame {
+    __m256 decay, extent0, first1, end1;
+    __m256i rowLength, idle;
+    int64_t* cells;
+};
+
+// The registers of one set of eight flames: its lane set, colours and their steps.
+struct FlameSet {
+    LaneSet r;
+    __m256 C[3], D[3];
+};
+
+// One step of set G (handing on and refilling first the lanes that do not step on inside the slab), then
+// the same for the sets after it, all in one body.
+template <int G, int Groups, bool Units32, class Hand, class Take>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void stepSets(FlameSet* sets, SlabLanes<Groups>& lanes,
+                                                                  float (*c)[8 * Groups], float (*d)[8 * Groups],
+                                                                  const SlabFrame& f, const FlameStepFrame& k,
+                                                                  Hand& hand, Take& take)
+{
+    FlameSet& set = sets[G];
+    LaneSet& r = set.r;
+    r.going = slabLanes(r.p0, r.p1, k.extent0, k.first1, k.end1, r.left);
+    if (!_mm256_testc_si256(r.going, r.live)) {
+        lanes.store(G, r);
+#pragma GCC unroll 3
+        for (int j = 0; j < 3; ++j)
+            _mm256_store_ps(c[j] + 8 * G, set.C[j]);
+        lanes.template stoppedIn<Flame>(G, _mm256_andnot_si256(r.going, r.live), f, hand, take);
+        loadFlameSet(lanes, c, d, G, r, set.C, set.D);
+    }
+    if (!_mm256_testz_si256(r.live, r.live)) {
+        alignas(32) uint32_t cellAt[8];  // where each lane's cell starts (cellLanes)
+        const __m256i at = _mm256_blendv_epi8(k.idle, cellLanes(r.p0, r.p1, k.rowLength), r.live);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt), at);
+        if constexpr (Units32) {
+            __m256i U[3];
+#pragma GCC unroll 3
+            for (int j = 0; j < 3; ++j)
+                U[j] = _mm256_cvtps_epi32(_mm256_mul_ps(set.C[j], r.w));
+            addCellQuadsPull(k.cells, cellAt, U[0], U[1], U[2], r.v0, r.v1);
+        } else {
+            const __m256d rounder = _mm256_set1_pd(0x1.8p52);
+            const __m256i rounderBits = _mm256_castpd_si256(rounder);
+            __m256i low[3], high[3];
+#pragma GCC unroll 3
+            for (int j = 0; j < 3; ++j) {
+                const __m256 x = _mm256_mul_ps(set.C[j], r.w);
+                low[j] = _mm256_sub_epi64(
+                    _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
+                    rounderBits);
+                high[j] = _mm256_sub_epi64(
+                    _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)),
+                    rounderBits);
+            }
+            addQuads64Pull(k.cells, cellAt, low, high, r.v0, r.v1);
+        }
+        stepOn(k.decay, r.v0, r.v1, r.w, set.C, set.D, r.p0, r.p1, r.left);
+    }
+    if constexpr (G + 1 < Groups)
+        stepSets<G + 1, Groups, Units32>(sets, lanes, c, d, f, k, hand, take);
 }
 
 // The walk of one slab: a step adds its colour times weight scaled by 2^36 and rounded to the nearest integer
@@ -284,88 +389,63 @@ MP_TARGET_AVX2 inline void loadFlameSet(const SlabLanes<Groups>& lanes, const fl
 // 2^31 and come from one 32-bit conversion; else they are converted through doubles (exact below 2^51). A
 // flame that steps out of the slab while still inside the frame with steps left goes to leave(const Flame&)
 // as it stands, to be walked on by the slab it entered; the walk there continues with the same bits.
-// next(Flame&) hands out the flames to walk.
-template <int Groups, bool Units32, class Pull, class Next, class Leave>
-MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, const Pull& pull, Next&& next, Leave&& leave)
+// next(Flame&) hands out the flames to walk. Written once for both instruction sets: walkSlabSteps is the
+// AVX2 build, walkSlabStepsWide the AVX-512 one.
+template <int Groups, bool Units32, class Next, class Leave>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void walkSlabStepsIn(const SlabFrame& f, Next& next,
+                                                                         Leave& leave)
 {
     constexpr int L = 8 * Groups;
     SlabLanes<Groups> lanes;
     alignas(32) float c[3][L], d[3][L];
-    alignas(32) uint32_t cellAt[8];  // where each lane's cell starts (cellLanes)
 
     auto take = [&](int l) {
         Flame s;
         lanes.take(l, s, next(s));
-        for (int k = 0; k < 3; ++k) {
-            c[k][l] = s.c[k];
-            d[k][l] = s.d[k];
+        for (int j = 0; j < 3; ++j) {
+            c[j][l] = s.c[j];
+            d[j][l] = s.d[j];
         }
     };
     for (int l = 0; l < L; ++l)
         take(l);
 
-    const __m256 decay = _mm256_set1_ps(f.decay);
-    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
+    FlameStepFrame k;
+    k.decay = _mm256_set1_ps(f.decay);
+    k.rowLength = _mm256_set1_epi32(f.rowLength);
     // A lane without a flame adds 0 to the slab's first cell, which is the slab's own. Its weight and colour
     // are 0 (a Flame as it is made), so its units are 0 without masking.
-    const __m256i idle = _mm256_set1_epi32(
+    k.idle = _mm256_set1_epi32(
         static_cast<int>(4u * static_cast<uint32_t>(f.first1) * static_cast<uint32_t>(f.rowLength)));
-    const __m256d rounder = _mm256_set1_pd(0x1.8p52);
-    const __m256i rounderBits = _mm256_castpd_si256(rounder);
-    int64_t* const cells = f.cells;
-    const __m256 extent0 = _mm256_set1_ps(f.extent0);
-    const __m256 first1 = _mm256_set1_ps(f.first1), end1 = _mm256_set1_ps(f.end1);
-    LaneSet R[Groups];
-    __m256 C[Groups][3], D[Groups][3];
-    auto load = [&](int g) { loadFlameSet(lanes, c, d, g, R[g], C[g], D[g]); };
+    k.cells = f.cells;
+    k.extent0 = _mm256_set1_ps(f.extent0);
+    k.first1 = _mm256_set1_ps(f.first1), k.end1 = _mm256_set1_ps(f.end1);
     auto hand = [&](int l, Flame& s) {
-        for (int k = 0; k < 3; ++k) {
-            s.c[k] = c[k][l];
-            s.d[k] = d[k][l];
+        for (int j = 0; j < 3; ++j) {
+            s.c[j] = c[j][l];
+            s.d[j] = d[j][l];
         }
         leave(s);
     };
+    FlameSet sets[Groups];
     for (int g = 0; g < Groups; ++g)
-        load(g);
+        loadFlameSet(lanes, c, d, g, sets[g].r, sets[g].C, sets[g].D);
     // A set whose lanes do not all step on inside the slab hands on and refills the lanes that stopped
     // before its next step, while the other sets walk on.
-    while (lanes.live > 0) {
-        for (int g = 0; g < Groups; ++g) {
-            LaneSet& r = R[g];
-            r.going = slabLanes(r.p0, r.p1, extent0, first1, end1, r.left);
-            if (!_mm256_testc_si256(r.going, r.live)) {
-                lanes.store(g, r);
-                for (int k = 0; k < 3; ++k)
-                    _mm256_store_ps(c[k] + 8 * g, C[g][k]);
-                lanes.template stoppedIn<Flame>(g, r, f, hand, take);
-                load(g);
-                if (_mm256_testz_si256(r.live, r.live))
-                    continue;
-            }
-            const __m256i at = _mm256_blendv_epi8(idle, cellLanes(r.p0, r.p1, rowLength), r.live);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt), at);
-            pull(cellAt, r.v0, r.v1);
-            if constexpr (Units32) {
-                __m256i U[3];
-                for (int k = 0; k < 3; ++k)
-                    U[k] = _mm256_cvtps_epi32(_mm256_mul_ps(C[g][k], r.w));
-                addCellQuads(cells, cellAt, U[0], U[1], U[2]);
-            } else {
-                __m256i low[3], high[3];
-                for (int k = 0; k < 3; ++k) {
-                    const __m256 x = _mm256_mul_ps(C[g][k], r.w);
-                    low[k] = _mm256_sub_epi64(
-                        _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
-                        rounderBits);
-                    high[k] = _mm256_sub_epi64(
-                        _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)),
-                        rounderBits);
-                }
-                addQuads64<1>(cells, cellAt, low, high);
-            }
-            stepOn(decay, r.v0, r.v1, r.w, C[g], D[g], r.p0, r.p1, r.left);
-        }
-    }
+    while (lanes.live > 0)
+        stepSets<0, Groups, Units32>(sets, lanes, c, d, f, k, hand, take);
+}
+
+template <int Groups, bool Units32, class Next, class Leave>
+MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, Next&& next, Leave&& leave)
+{
+    walkSlabStepsIn<Groups, Units32>(f, next, leave);
+}
+
+template <int Groups, bool Units32, class Next, class Leave>
+MP_TARGET_AVX512 void walkSlabStepsWide(const SlabFrame& f, Next&& next, Leave&& leave)
+{
+    walkSlabStepsIn<Groups, Units32>(f, next, leave);
 }
 
 #endif

@@ -169,9 +169,9 @@ TEST_F(FireAndSmoke, KeepTheDriverProperties)
     }
 }
 
-// The flames walked eight at a time give the plain walk's bits: every width up to 67 on random images (every
-// pixel starts a flame), flames long and short, bent by wind and cohesion, cut by a shape, and an image
-// too tall for the prescaled field.
+// The flames walked eight at a time, in the AVX-512 and the AVX2 builds of the walk, give the plain walk's
+// bits: every width up to 67 on random images (every pixel starts a flame), flames long and short, bent by
+// wind and cohesion, cut by a shape, and an image too tall for the prescaled field.
 TEST_F(FireAndSmoke, VectorFlamesEqualThePlainFlames)
 {
     struct Case {
@@ -194,6 +194,10 @@ TEST_F(FireAndSmoke, VectorFlamesEqualThePlainFlames)
             SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
             const Image in = optest::randomImage(w, 3 + (5 * w) % 29, 300 + w);
             const Image vector = optest::applied(kFire, in, *p);
+            {
+                optest::ScopedVectorCap avx2(MP_VECTOR_AVX2);
+                ASSERT_EQ(vector, optest::applied(kFire, in, *p)) << "AVX2 build";
+            }
             optest::ScopedVectorCap plain;
             ASSERT_EQ(vector, optest::applied(kFire, in, *p));
         }
@@ -236,10 +240,11 @@ TEST_F(FireAndSmoke, StreaksCrossingSlabsEqualThePlainStreaks)
     }
 }
 
-// The flames walked eight at a time in 32-bit units give the plain walk's bits, and so do the flames they
-// leave to the plain walk: every width up to 67 on random images, dark ones whose flames start at colours of
-// 0 and 1 / 65535 and fade towards a trace of blue, a tint without blue (flames fading to 0), hot flames on
-// a small preview (too strong for the units), and flames that never fade on a large one.
+// The flames walked eight at a time in 32-bit units give the plain walk's bits in both builds of the walk,
+// and so do the flames they leave to the plain walk: every width up to 67 on random images, dark ones whose
+// flames start at colours of 0 and 1 / 65535 and fade towards a trace of blue, a tint without blue (flames
+// fading to 0), hot flames on a small preview (too strong for the units), and flames that never fade on a
+// large one.
 TEST_F(FireAndSmoke, UnitFlamesEqualThePlainFlames)
 {
     struct Case {
@@ -264,6 +269,10 @@ TEST_F(FireAndSmoke, UnitFlamesEqualThePlainFlames)
             for (uint16_t& v : in.pixels)
                 v = static_cast<uint16_t>(v >> c.darkening);
             const Image vector = optest::applied(kFire, in, *p);
+            {
+                optest::ScopedVectorCap avx2(MP_VECTOR_AVX2);
+                ASSERT_EQ(vector, optest::applied(kFire, in, *p)) << "AVX2 build";
+            }
             optest::ScopedVectorCap plain;
             ASSERT_EQ(vector, optest::applied(kFire, in, *p));
         }
