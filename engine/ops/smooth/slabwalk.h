@@ -7,10 +7,12 @@
 // traced columns across a slab's rows: streaks from near starts take near paths, so a block's streaks share
 // their cells in cache however the wind bends them.
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/frame/opframe.h"
+#include "platform/memory.h"
 
 namespace glow {
 
@@ -73,26 +76,53 @@ bool nextStart(const SlabWalk<Item>& j, int slab, int& block, int& b, int& a, in
 // left the slab to the queues of the slabs it entered when it ends. A worker takes the free slab with the
 // most queued streaks, else the one least far on with its starts, and waits only while every slab with work
 // is held.
+//
+// Streaks wait in chunks of a few hundred, linked into lists: a turn's end links its lists onto the queues
+// (no streak is copied under the lock), a chunk the turn has walked takes the streaks it hands on next, and
+// the chunks come from 2 MiB blocks that the walk keeps until it ends and then, up to kKeptBytes, for the
+// next walk. A strong wind hands on some hundreds of millions of streaks at 24 megapixels; in chunks they
+// stay within the memory of the streaks on their way at once, where lists that grew, were copied and were
+// freed again faulted in some hundred thousand fresh pages a walk.
 template <class Item>
 class SlabQueues {
+    struct Chunk {
+        static constexpr int kItems = 340;  // about 16 KiB of flames
+        Chunk* next = nullptr;
+        int count = 0;
+        Item items[kItems];
+    };
+    struct List {
+        Chunk* head = nullptr;
+        Chunk* tail = nullptr;
+        size_t count = 0;
+        // `other` linked on at the end; it is left empty.
+        void append(List& other)
+        {
+            if (!other.head)
+                return;
+            (tail ? tail->next : head) = other.head;
+            tail = other.tail;
+            count += other.count;
+            other = List();
+        }
+    };
+
 public:
     // The slabs and starts of `plan` (SlabWalk::setUp and blockWidth).
-    explicit SlabQueues(const SlabWalk<Item>& plan) : plan_(plan), slabs_(takeSlabs())
+    explicit SlabQueues(const SlabWalk<Item>& plan) : plan_(plan), slabs_(static_cast<size_t>(plan.count))
     {
-        slabs_.resize(static_cast<size_t>(plan.count));
         for (int i = 0; i < plan.count; ++i) {
             Slab& s = slabs_[i];
-            s.queued.clear();
-            s.taken.clear();
             s.out.resize(static_cast<size_t>(plan.count));
-            for (std::vector<Item>& out : s.out)
-                out.clear();
-            s.block = s.column = s.passed = 0;
             s.row = plan.firstStartRow(i);
-            s.held = false;
         }
+        takeKeptBlocks(kept_);
     }
-    ~SlabQueues() { giveBack(std::move(slabs_)); }
+    ~SlabQueues()
+    {
+        giveBack(blocks_);
+        giveBack(kept_);
+    }
     SlabQueues(const SlabQueues&) = delete;
     SlabQueues& operator=(const SlabQueues&) = delete;
     const SlabWalk<Item>& plan() const { return plan_; }
@@ -103,7 +133,16 @@ public:
     public:
         Turn(SlabQueues& q, int slab) : q_(q), me_(slab), s_(q.slabs_[slab]), block_(s_.block), row_(s_.row),
                                         column_(s_.column), blockLimit_(s_.block + q.plan_.blockWidth) {}
-        ~Turn() { s_.block = block_, s_.row = row_, s_.column = column_; }
+        ~Turn()
+        {
+            s_.block = block_, s_.row = row_, s_.column = column_;
+            // Chunks left unwalked (none once next() has said no) are spares as well.
+            while (Chunk* c = s_.taken.head) {
+                s_.taken.head = c->next;
+                keep(c);
+            }
+            s_.taken = List();
+        }
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
         int firstRow() const { return q_.plan_.first(me_); }
@@ -112,33 +151,56 @@ public:
         template <class Start>
         bool next(Item& item, Start&& start)
         {
-            if (taken_ < s_.taken.size()) {
-                item = s_.taken[taken_++];
-                return true;
+            while (Chunk* c = s_.taken.head) {
+                if (taken_ < c->count) {
+                    item = c->items[taken_++];
+                    return true;
+                }
+                s_.taken.head = c->next;
+                taken_ = 0;
+                keep(c);
             }
-            return handed_ < q_.plan_.cap &&
+            return handed_ < q_.plan_.cap && !q_.failed_.load(std::memory_order_relaxed) &&
                    nextStart(q_.plan_, me_, block_, row_, column_, blockLimit_, item, start);
         }
         // The streak now at traced row p1 (inside the frame, outside this slab).
         void leave(const Item& item, float p1)
         {
             const int to = std::clamp(static_cast<int>(p1) / q_.plan_.rows, 0, q_.plan_.count - 1);
-            s_.out[to].push_back(item);
+            List& out = s_.out[to];
+            if (!out.tail || out.tail->count == Chunk::kItems) {
+                // Without memory for another chunk the walk ends short, its result refused (run()).
+                if (!s_.free && !q_.takeChunks(s_.free))
+                    return;
+                Chunk* c = s_.free;
+                s_.free = c->next;
+                c->next = nullptr, c->count = 0;
+                (out.tail ? out.tail->next : out.head) = c;
+                out.tail = c;
+            }
+            out.tail->items[out.tail->count++] = item;
+            ++out.count;
             ++handed_;
         }
 
     private:
+        void keep(Chunk* c)
+        {
+            c->next = s_.free;
+            s_.free = c;
+        }
         SlabQueues& q_;
         const int me_;
         typename SlabQueues::Slab& s_;
         int block_, row_, column_;
         const int blockLimit_;
-        size_t taken_ = 0, handed_ = 0;
+        int taken_ = 0;
+        size_t handed_ = 0;
     };
 
     // Turns of `worker` (band_index the slab, first_row..end_row its traced rows) on every slab until no
     // streak is left to walk or start, on the pool's workers, with progress reports (the share of starts
-    // passed) from the driving thread. Returns MP_SUCCESS or MP_CANCELLED.
+    // passed) from the driving thread. Returns MP_SUCCESS, MP_CANCELLED or MP_OUTOFMEMORY.
     int run(MP_TaskFunc worker, const TaskFuncParams& tmpl)
     {
         worker_ = worker;
@@ -152,14 +214,17 @@ public:
             bands[i].band_count = tasks;
         }
         MP_MT_RunPrepared(turnsBand, bands.data(), tasks);
+        if (failed_.load(std::memory_order_relaxed))
+            return MP_OUTOFMEMORY;
         return cancelled_ || MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
     }
 
 private:
     struct alignas(64) Slab {
-        std::vector<Item> queued;             // handed on to the slab, waiting for its next turn
-        std::vector<Item> taken;              // what the present turn walks
-        std::vector<std::vector<Item>> out;   // what the present turn hands on, per slab
+        List queued;             // handed on to the slab, waiting for its next turn
+        List taken;              // what the present turn walks
+        std::vector<List> out;   // what the present turn hands on, per slab
+        Chunk* free = nullptr;   // the present turn's empty chunks
         int block = 0, row = 0, column = 0;   // the next start
         int passed = 0;                       // the block where the last turn ended
         bool held = false;
@@ -188,7 +253,7 @@ private:
     {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            if (cancelled_ || MP_UI_GetCancelCalculation() != 0) {
+            if (cancelled_ || MP_UI_GetCancelCalculation() != 0 || failed_.load(std::memory_order_relaxed)) {
                 cancelled_ = true;
                 changed_.notify_all();
                 return -1;
@@ -202,19 +267,19 @@ private:
                 idle = idle && !s.held;
                 if (s.held)
                     continue;
-                const bool better = most > 0 ? s.queued.size() > most
-                                             : !s.queued.empty() || (s.block < plan_.rowLength &&
-                                                                     (best < 0 || s.block < slabs_[best].block));
+                const bool better = most > 0 ? s.queued.count > most
+                                             : s.queued.count > 0 || (s.block < plan_.rowLength &&
+                                                                      (best < 0 || s.block < slabs_[best].block));
                 if (better) {
                     best = i;
-                    most = s.queued.size();
+                    most = s.queued.count;
                 }
             }
             if (best >= 0) {
                 Slab& s = slabs_[best];
                 s.held = true;
-                s.taken.clear();
-                s.taken.swap(s.queued);
+                s.taken = s.queued;
+                s.queued = List();
                 return best;
             }
             if (idle) {
@@ -225,15 +290,18 @@ private:
         }
     }
 
-    // Ends the turn on `slab`: what it handed on joins the queues. Returns the share of starts passed.
+    // Ends the turn on `slab`: what it handed on joins the queues, its empty chunks the spares. Returns the
+    // share of starts passed.
     float release(int slab)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         Slab& s = slabs_[slab];
-        for (int to = 0; to < plan_.count; ++to) {
-            std::vector<Item>& out = s.out[to];
-            slabs_[to].queued.insert(slabs_[to].queued.end(), out.begin(), out.end());
-            out.clear();
+        for (int to = 0; to < plan_.count; ++to)
+            slabs_[to].queued.append(s.out[to]);
+        while (Chunk* c = s.free) {
+            s.free = c->next;
+            c->next = spares_;
+            spares_ = c;
         }
         s.held = false;
         s.passed = s.block;
@@ -246,58 +314,95 @@ private:
         return static_cast<float>(passed) / static_cast<float>(std::max(plan_.frameRows, 1));
     }
 
-    // The queues keep their room from walk to walk: a walk hands on about as many streaks as the one before,
-    // so it finds its queues grown instead of growing fresh ones page by page. A walk running beside
-    // another takes a set of its own; sets that grew past kKeptBytes are let go.
+    // A few spare chunks into the list `into`, from a fresh block when none is spare; false when no block
+    // is to be had.
+    bool takeChunks(Chunk*& into)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!spares_) {
+            void* block = nullptr;
+            if (!kept_.empty()) {
+                block = kept_.back();
+                kept_.pop_back();
+            } else {
+                block = platform::allocLarge(kBlockBytes);
+            }
+            if (!block) {
+                failed_.store(true, std::memory_order_relaxed);
+                return false;
+            }
+            blocks_.push_back(block);
+            carve(block);
+        }
+        for (int i = 0; i < 16 && spares_; ++i) {
+            Chunk* c = spares_;
+            spares_ = c->next;
+            c->next = into;
+            into = c;
+        }
+        return true;
+    }
+    // The chunks of `block` made spares.
+    void carve(void* block)
+    {
+        auto* chunks = static_cast<Chunk*>(block);
+        for (size_t i = 0; i < kBlockBytes / sizeof(Chunk); ++i) {
+            Chunk* c = new (chunks + i) Chunk;
+            c->next = spares_;
+            spares_ = c;
+        }
+    }
+
+    // The blocks of a walk are kept for the next, up to kKeptBytes: a walk hands on about as many streaks
+    // as the one before, so it finds its chunks touched instead of faulting in fresh ones. A walk running
+    // beside another takes blocks of its own.
+    static constexpr size_t kBlockBytes = platform::kHugePageBytes;
     static constexpr size_t kKeptBytes = size_t(256) << 20;
-    static std::mutex& spareMutex()
+    static std::mutex& keptMutex()
     {
         static std::mutex m;
         return m;
     }
-    static std::vector<std::vector<Slab>>& spare()
+    static std::vector<void*>& kept()
     {
-        static std::vector<std::vector<Slab>> sets;
-        return sets;
+        static std::vector<void*> blocks;
+        return blocks;
     }
-    static std::vector<Slab> takeSlabs()
+    static void takeKeptBlocks(std::vector<void*>& blocks)
     {
-        std::lock_guard<std::mutex> lock(spareMutex());
-        std::vector<std::vector<Slab>>& sets = spare();
-        if (sets.empty())
-            return {};
-        std::vector<Slab> slabs = std::move(sets.back());
-        sets.pop_back();
-        return slabs;
+        std::lock_guard<std::mutex> lock(keptMutex());
+        blocks.swap(kept());
     }
-    static void giveBack(std::vector<Slab>&& slabs)
+    static void giveBack(std::vector<void*>& blocks)
     {
-        size_t items = 0;
-        for (const Slab& s : slabs) {
-            items += s.queued.capacity() + s.taken.capacity();
-            for (const std::vector<Item>& out : s.out)
-                items += out.capacity();
+        std::lock_guard<std::mutex> lock(keptMutex());
+        std::vector<void*>& k = kept();
+        for (void* block : blocks) {
+            if ((k.size() + 1) * kBlockBytes <= kKeptBytes)
+                k.push_back(block);
+            else
+                platform::freeLarge(block);
         }
-        if (items * sizeof(Item) > kKeptBytes)
-            return;
-        std::lock_guard<std::mutex> lock(spareMutex());
-        if (spare().size() < 2)
-            spare().push_back(std::move(slabs));
+        blocks.clear();
     }
 
     const SlabWalk<Item>& plan_;
     std::vector<Slab> slabs_;
+    std::vector<void*> blocks_;  // the walk's 2 MiB blocks of chunks
+    std::vector<void*> kept_;    // blocks an earlier walk left, not yet cut into chunks
+    Chunk* spares_ = nullptr;    // chunks no turn holds
     MP_TaskFunc worker_ = nullptr;
     TaskFuncParams tmpl_{};
     std::thread::id driver_;
     std::mutex mutex_;
     std::condition_variable changed_;
     bool cancelled_ = false;
+    std::atomic<bool> failed_{false};  // a chunk could not be had
 };
 
 // The slab walk of `worker` over `rows` traced rows of rowLength pixels, streaks starting on every
 // everyRow-th row and everyColumn-th column; state.slabs names the queues while it runs, and the worker
-// reads the state through its frame task. Returns MP_SUCCESS or MP_CANCELLED.
+// reads the state through its frame task. Returns MP_SUCCESS, MP_CANCELLED or MP_OUTOFMEMORY.
 template <class Item, class State>
 int walkSlabs(State& state, MP_TaskFunc worker, int rows, int rowLength, int everyRow, int everyColumn)
 {
