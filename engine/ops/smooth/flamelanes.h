@@ -12,7 +12,9 @@
 //   lane reads one cache line a step, once;
 // - the sets' steps are unrolled into one loop body, and the walk is built for AVX2 and again for
 //   processors with AVX-512, whose instructions (three-way logic, lane rotations) the compiler takes for the
-//   same operations.
+//   same operations;
+// - the sets stay in registers while they step: a set one of whose lanes stops skips its step, and all the
+//   sets go back to memory together to hand on and refill, so that no set is held across those calls.
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
 #include <climits>
 #include <cstddef>
@@ -320,6 +322,24 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void loadFlameSet(const Sla
     }
 }
 
+// The registers of one set of eight flames: its lane set, colours and their steps.
+struct FlameSet {
+    LaneSet r;
+    __m256 C[3], D[3];
+};
+
+// Sets G.. of `lanes` into the registers of `sets`, each at its own constant index so that the sets stay
+// out of memory.
+template <int G, int Groups>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void loadFlameSets(const SlabLanes<Groups>& lanes,
+                                                                       const float (*c)[8 * Groups],
+                                                                       const float (*d)[8 * Groups], FlameSet* sets)
+{
+    loadFlameSet(lanes, c, d, G, sets[G].r, sets[G].C, sets[G].D);
+    if constexpr (G + 1 < Groups)
+        loadFlameSets<G + 1>(lanes, c, d, sets);
+}
+
 // What every set's step reads: the slab, its first cell and the constants of the step.
 struct FlameStepFrame {
     __m256 decay, extent0, first1, end1;
@@ -327,32 +347,21 @@ struct FlameStepFrame {
     int64_t* cells;
 };
 
-// The registers of one set of eight flames: its lane set, colours and their steps.
-struct FlameSet {
-    LaneSet r;
-    __m256 C[3], D[3];
-};
-
-// One step of set G (handing on and refilling first the lanes that do not step on inside the slab), then
-// the same for the sets after it, all in one body.
-template <int G, int Groups, bool Units32, class Hand, class Take>
-MP_TARGET_AVX2 inline __attribute__((always_inline)) void stepSets(FlameSet* sets, SlabLanes<Groups>& lanes,
-                                                                  float (*c)[8 * Groups], float (*d)[8 * Groups],
-                                                                  const SlabFrame& f, const FlameStepFrame& k,
-                                                                  Hand& hand, Take& take)
+// One step of set G, then the same for the sets after it, all in one body. A set whose lanes do not all step on
+// inside the slab skips the step and notes in stops[G] the lanes that stopped; returns the sets that did, a bit
+// each.
+template <int G, int Groups, bool Units32>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) int stepSets(FlameSet* sets, const FlameStepFrame& k,
+                                                                  __m256i* stops)
 {
     FlameSet& set = sets[G];
     LaneSet& r = set.r;
     r.going = slabLanes(r.p0, r.p1, k.extent0, k.first1, k.end1, r.left);
+    int stopped = 0;
     if (!_mm256_testc_si256(r.going, r.live)) {
-        lanes.store(G, r);
-#pragma GCC unroll 3
-        for (int j = 0; j < 3; ++j)
-            _mm256_store_ps(c[j] + 8 * G, set.C[j]);
-        lanes.template stoppedIn<Flame>(G, _mm256_andnot_si256(r.going, r.live), f, hand, take);
-        loadFlameSet(lanes, c, d, G, r, set.C, set.D);
-    }
-    if (!_mm256_testz_si256(r.live, r.live)) {
+        stops[G] = _mm256_andnot_si256(r.going, r.live);
+        stopped = 1 << G;
+    } else if (!_mm256_testz_si256(r.live, r.live)) {
         alignas(32) uint32_t cellAt[8];  // where each lane's cell starts (cellLanes)
         const __m256i at = _mm256_blendv_epi8(k.idle, cellLanes(r.p0, r.p1, k.rowLength), r.live);
         _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt), at);
@@ -381,7 +390,21 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void stepSets(FlameSet* set
         stepOn(k.decay, r.v0, r.v1, r.w, set.C, set.D, r.p0, r.p1, r.left);
     }
     if constexpr (G + 1 < Groups)
-        stepSets<G + 1, Groups, Units32>(sets, lanes, c, d, f, k, hand, take);
+        stopped |= stepSets<G + 1, Groups, Units32>(sets, k, stops);
+    return stopped;
+}
+
+// Sets G.. from the registers of `sets` back into `lanes` and the colours `c`.
+template <int G, int Groups>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void storeFlameSets(SlabLanes<Groups>& lanes,
+                                                                        float (*c)[8 * Groups], const FlameSet* sets)
+{
+    lanes.store(G, sets[G].r);
+#pragma GCC unroll 3
+    for (int j = 0; j < 3; ++j)
+        _mm256_store_ps(c[j] + 8 * G, sets[G].C[j]);
+    if constexpr (G + 1 < Groups)
+        storeFlameSets<G + 1>(lanes, c, sets);
 }
 
 // The walk of one slab: a step adds its colour times weight scaled by 2^36 and rounded to the nearest integer
@@ -427,13 +450,19 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void walkSlabStepsIn(const 
         }
         leave(s);
     };
+    // When a set has lanes that stopped, every set goes back to `lanes` while those lanes hand on and refill.
     FlameSet sets[Groups];
-    for (int g = 0; g < Groups; ++g)
-        loadFlameSet(lanes, c, d, g, sets[g].r, sets[g].C, sets[g].D);
-    // A set whose lanes do not all step on inside the slab hands on and refills the lanes that stopped
-    // before its next step, while the other sets walk on.
-    while (lanes.live > 0)
-        stepSets<0, Groups, Units32>(sets, lanes, c, d, f, k, hand, take);
+    loadFlameSets<0>(lanes, c, d, sets);
+    while (lanes.live > 0) {
+        __m256i stops[Groups];
+        const int stopped = stepSets<0, Groups, Units32>(sets, k, stops);
+        if (stopped == 0)
+            continue;
+        storeFlameSets<0>(lanes, c, sets);
+        for (int e = stopped; e; e &= e - 1)
+            lanes.template stoppedIn<Flame>(__builtin_ctz(e), stops[__builtin_ctz(e)], f, hand, take);
+        loadFlameSets<0>(lanes, c, d, sets);
+    }
 }
 
 template <int Groups, bool Units32, class Next, class Leave>
