@@ -13,8 +13,9 @@
 // - the sets' steps are unrolled into one loop body, and the walk is built for AVX2 and again for
 //   processors with AVX-512, whose instructions (three-way logic, lane rotations) the compiler takes for the
 //   same operations;
-// - the sets stay in registers while they step: a set one of whose lanes stops skips its step, and all the
-//   sets go back to memory together to hand on and refill, so that no set is held across those calls.
+// - in the AVX-512 build the sets stay in registers while they step: a set one of whose lanes stops skips its
+//   step, and all the sets go back to memory together to hand on and refill, so that no set is held across
+//   those calls (the AVX2 build, with half the registers, does better refilling each set in its place).
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
 #include <climits>
 #include <cstddef>
@@ -347,21 +348,47 @@ struct FlameStepFrame {
     int64_t* cells;
 };
 
+// What a set's step needs besides the set: the lanes, their colours and steps, the slab and the step's
+// constants, and the calls that hand a flame on and take the next.
+template <int Groups, class Hand, class Take>
+struct FlameWalk {
+    SlabLanes<Groups>& lanes;
+    float (*c)[8 * Groups];
+    const float (*d)[8 * Groups];
+    const SlabFrame& f;
+    const FlameStepFrame& k;
+    Hand& hand;
+    Take& take;
+};
+
 // One step of set G, then the same for the sets after it, all in one body. A set whose lanes do not all step on
-// inside the slab skips the step and notes in stops[G] the lanes that stopped; returns the sets that did, a bit
-// each.
-template <int G, int Groups, bool Units32>
-MP_TARGET_AVX2 inline __attribute__((always_inline)) int stepSets(FlameSet* sets, const FlameStepFrame& k,
+// inside the slab hands on and refills the lanes that stopped before its step, or with Batched skips the step
+// and notes in stops[G] the lanes that stopped; returns the sets that skipped, a bit each.
+template <int G, bool Units32, bool Batched, int Groups, class Hand, class Take>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) int stepSets(FlameSet* sets,
+                                                                  const FlameWalk<Groups, Hand, Take>& walk,
                                                                   __m256i* stops)
 {
+    const FlameStepFrame& k = walk.k;
     FlameSet& set = sets[G];
     LaneSet& r = set.r;
     r.going = slabLanes(r.p0, r.p1, k.extent0, k.first1, k.end1, r.left);
     int stopped = 0;
     if (!_mm256_testc_si256(r.going, r.live)) {
-        stops[G] = _mm256_andnot_si256(r.going, r.live);
-        stopped = 1 << G;
-    } else if (!_mm256_testz_si256(r.live, r.live)) {
+        if constexpr (Batched) {
+            stops[G] = _mm256_andnot_si256(r.going, r.live);
+            stopped = 1 << G;
+        } else {
+            walk.lanes.store(G, r);
+#pragma GCC unroll 3
+            for (int j = 0; j < 3; ++j)
+                _mm256_store_ps(walk.c[j] + 8 * G, set.C[j]);
+            walk.lanes.template stoppedIn<Flame>(G, _mm256_andnot_si256(r.going, r.live), walk.f, walk.hand,
+                                                 walk.take);
+            loadFlameSet(walk.lanes, walk.c, walk.d, G, r, set.C, set.D);
+        }
+    }
+    if (stopped == 0 && !_mm256_testz_si256(r.live, r.live)) {
         alignas(32) uint32_t cellAt[8];  // where each lane's cell starts (cellLanes)
         const __m256i at = _mm256_blendv_epi8(k.idle, cellLanes(r.p0, r.p1, k.rowLength), r.live);
         _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt), at);
@@ -390,7 +417,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) int stepSets(FlameSet* sets
         stepOn(k.decay, r.v0, r.v1, r.w, set.C, set.D, r.p0, r.p1, r.left);
     }
     if constexpr (G + 1 < Groups)
-        stopped |= stepSets<G + 1, Groups, Units32>(sets, k, stops);
+        stopped |= stepSets<G + 1, Units32, Batched>(sets, walk, stops);
     return stopped;
 }
 
@@ -413,8 +440,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void storeFlameSets(SlabLan
 // flame that steps out of the slab while still inside the frame with steps left goes to leave(const Flame&)
 // as it stands, to be walked on by the slab it entered; the walk there continues with the same bits.
 // next(Flame&) hands out the flames to walk. Written once for both instruction sets: walkSlabSteps is the
-// AVX2 build, walkSlabStepsWide the AVX-512 one.
-template <int Groups, bool Units32, class Next, class Leave>
+// AVX2 build, walkSlabStepsWide the AVX-512 one, which refills Batched (stepSets).
+template <int Groups, bool Units32, bool Batched, class Next, class Leave>
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void walkSlabStepsIn(const SlabFrame& f, Next& next,
                                                                          Leave& leave)
 {
@@ -450,12 +477,20 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void walkSlabStepsIn(const 
         }
         leave(s);
     };
-    // When a set has lanes that stopped, every set goes back to `lanes` while those lanes hand on and refill.
+    const FlameWalk<Groups, decltype(hand), decltype(take)> walk{lanes, c, d, f, k, hand, take};
     FlameSet sets[Groups];
     loadFlameSets<0>(lanes, c, d, sets);
+    __m256i stops[Groups];
+    if constexpr (!Batched) {
+        // A set whose lanes do not all step on inside the slab hands on and refills the lanes that stopped
+        // before its next step, while the other sets walk on.
+        while (lanes.live > 0)
+            stepSets<0, Units32, false>(sets, walk, stops);
+        return;
+    }
+    // When a set has lanes that stopped, every set goes back to `lanes` while those lanes hand on and refill.
     while (lanes.live > 0) {
-        __m256i stops[Groups];
-        const int stopped = stepSets<0, Groups, Units32>(sets, k, stops);
+        const int stopped = stepSets<0, Units32, true>(sets, walk, stops);
         if (stopped == 0)
             continue;
         storeFlameSets<0>(lanes, c, sets);
@@ -468,13 +503,13 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void walkSlabStepsIn(const 
 template <int Groups, bool Units32, class Next, class Leave>
 MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, Next&& next, Leave&& leave)
 {
-    walkSlabStepsIn<Groups, Units32>(f, next, leave);
+    walkSlabStepsIn<Groups, Units32, false>(f, next, leave);
 }
 
 template <int Groups, bool Units32, class Next, class Leave>
 MP_TARGET_AVX512 void walkSlabStepsWide(const SlabFrame& f, Next&& next, Leave&& leave)
 {
-    walkSlabStepsIn<Groups, Units32>(f, next, leave);
+    walkSlabStepsIn<Groups, Units32, true>(f, next, leave);
 }
 
 #endif
