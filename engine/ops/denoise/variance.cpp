@@ -329,8 +329,9 @@ void tablesBand(TaskFuncParams t)
 constexpr int kBandsPerWorker = 4;
 
 // Rings a run keeps: one for every band that can run at once, and one more for a caller that runs bands
-// itself. The band crew has a worker for every processor the process may run on, whatever the thread
-// setting, so a setting below that count would leave workers waiting for a ring.
+// itself. The band crew runs no more bands at once than the thread setting, but a launch that finds it busy
+// goes to the thread pool, which runs one on every processor the process may run on, so a setting below
+// that count would leave the pool's workers waiting for a ring.
 int ringsOfRun() { return MP_max(MP_UI_GetThreadCount(), MP_UI_GetProcessorCount()) + 1; }
 
 int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
