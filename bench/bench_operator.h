@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -72,6 +73,15 @@ inline void sliders(MP_Params& p, std::initializer_list<float> values, int layer
         p.p[b++][0] = v;
     p.p[layer][1] = 100.0f;
     p.previewscalingfactor = 1.0f;
+}
+
+// Readies the work memory of a width x height picture as the program does when a picture of a new size
+// arrives: as many images as fit the render's 512 MiB of kept steps, from 4 to kMaxReservedImages.
+inline void reserveWorkMemory(int width, int height)
+{
+    const uint64_t imageBytes = uint64_t(width) * uint64_t(height) * 6;
+    const uint64_t images = imageBytes > 0 ? (uint64_t(512) << 20) / imageBytes : 0;
+    MP_ReserveWorkMemory(width, height, int(std::clamp<uint64_t>(images, 4, kMaxReservedImages)));
 }
 
 // The record of one run: cleared, equal luminance weights, then the operator's controls.

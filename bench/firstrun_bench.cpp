@@ -7,7 +7,8 @@
 // the 24-megapixel image, 1 one box blur pass of radius 100 on it, 2 the ten-operator render (kept steps
 // dropped before each run) at the main window's preview size of that image, 1224 x 816, 3 the RAW
 // adjustment of the 24-megapixel image with the typical record, as the RAW adjust window recalculates it
-// (the picture into a destination of its own).
+// (the picture into a destination of its own), 4 Fire at its defaults at the preview's scale on a picture of
+// the preview's size, 1920 x 1280.
 //
 // A run is a first run only in a process that has not run the job's operators before, so each case is
 // read in a process of its own: --benchmark_filter='BM_FirstRun/job:0/ready:1/' and so on.
@@ -19,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_glow.h"
 #include "bench_image.h"
 #include "bench_raw_record.h"
 #include <sys/resource.h>
@@ -63,7 +65,7 @@ void BM_FirstRun(benchmark::State& state)
     const int job = static_cast<int>(state.range(0));
     const bool ready = state.range(1) != 0;
     static const bench::Image16 preview = bench::makeImage(1224, 816);
-    const bench::Image16& img = job == 2 ? preview : bench::fullImage();
+    const bench::Image16& img = job == 2 ? preview : job == 4 ? bench::previewImage() : bench::fullImage();
     std::vector<uint16_t> dst(img.pixels.size());
     auto params = std::make_unique<MP_Params>();
 
@@ -84,6 +86,14 @@ void BM_FirstRun(benchmark::State& state)
         };
     } else if (job == 1) {
         run = [&] { MP_MT_BoxBlurRGB48(100, 1, img.width, img.height, img.pixels.data(), dst.data(), 6, 6); };
+    } else if (job == 4) {
+        run = [&] {
+            *params = MP_Params{};
+            params->lumr = 0.3333f, params->lumg = 0.3334f, params->lumb = 0.3333f;
+            bench::fireRecord(*params, 0.5f);
+            MP_calcKernelCPU("MP_calcPixelFire", img.width, img.height, const_cast<uint16_t*>(img.pixels.data()),
+                             dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        };
     } else if (job == 3) {
         run = [&, record = bench::typicalRawRecord()] {
             CExposureSeries::CalcRAWAdjustOnBuffer(record, const_cast<uint16_t*>(img.pixels.data()), dst.data(),
@@ -119,7 +129,7 @@ void BM_FirstRun(benchmark::State& state)
     OpenCLManager::deleteInstance();
 }
 BENCHMARK(BM_FirstRun)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
     ->ArgNames({"job", "ready"})
     ->Iterations(8)
     ->UseRealTime()

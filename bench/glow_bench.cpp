@@ -6,36 +6,20 @@
 // compensation runs at 24 megapixels and on the preview with 4 and 12 iterations.
 #include <benchmark/benchmark.h>
 
+#include "bench_glow.h"
 #include "bench_operator.h"
 #include "engine/core/curves.h"
 #include "engine/core/settings/calc.h"
 
 namespace {
 
-constexpr float kPreviewScale = 1920.0f / 6000.0f;
-
-void sliders(MP_Params& p, std::initializer_list<float> values)
-{
-    int b = 0;
-    for (float v : values)
-        p.p[b++][0] = v;
-}
-
-// The header the run-kernel operation gives a glow operator: the footprint of radius scale * 25.
-void header(MP_Params& p)
-{
-    p.previewscalingfactor = kPreviewScale;
-    p.unit_kernel_multiplier = 1.0f;
-    p.kernel_exponent = 2.0f;
-    p.loopstep = 1;
-    p.cpu_loopstep_mulitplier = 17.5f * 0.65f;
-    MP_calcKernelWidths(static_cast<int>(kPreviewScale * 25.0f), &p);
-}
+using bench::glowHeader;
+using bench::glowSliders;
 
 void kirlian(MP_Params& p, float length)
 {
-    header(p);
-    sliders(p, {0.40f, length, 0.35f, 1.00f, 1.00f, 0.50f, 0.00f});
+    glowHeader(p);
+    glowSliders(p, {0.40f, length, 0.35f, 1.00f, 1.00f, 0.50f, 0.00f});
     p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f;
     p.p[8][1] = 100.0f;
 }
@@ -47,49 +31,44 @@ void kirlianAtEnds(MP_Params& p)
     kirlian(p, 1.0f);
     p.previewscalingfactor = 1.0f;
     MP_calcKernelWidths(25, &p);
-    sliders(p, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
-}
-
-void fire(MP_Params& p, float length)
-{
-    header(p);
-    sliders(p, {0.25f, length, 0.40f, 0.50f, 0.50f, 0.50f, 0.00f});
-    p.p[7][2] = 0.7f, p.p[7][3] = 0.22f, p.p[7][4] = 0.05f;
-    p.p[8][1] = 100.0f;
+    glowSliders(p, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 // Smoke has a fixed decay; the densest wisps are its longest budget.
 void smoke(MP_Params& p, float density)
 {
-    header(p);
-    sliders(p, {0.25f, 0.50f, density, 0.50f, 0.40f, 0.70f, 0.00f});
+    glowHeader(p);
+    glowSliders(p, {0.25f, 0.50f, density, 0.50f, 0.40f, 0.70f, 0.00f});
     p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.1f;
     p.p[8][1] = 100.0f;
 }
 
 void soft(MP_Params& p, float length)
 {
-    header(p);
-    sliders(p, {0.40f, length, 0.25f});
+    glowHeader(p);
+    glowSliders(p, {0.40f, length, 0.25f});
     p.p[3][1] = 100.0f;
 }
 
 void fluid(MP_Params& p, float length)
 {
-    header(p);
-    sliders(p, {0.35f, length, 0.95f});
+    glowHeader(p);
+    glowSliders(p, {0.35f, length, 0.95f});
     p.p[3][1] = 100.0f;
 }
 
 void vignette(MP_Params& p, float iterations)
 {
-    sliders(p, {0.5f, iterations});
+    glowSliders(p, {0.5f, iterations});
     p.p[2][1] = 100.0f;
 }
 
-// The preview run with the worker count of argument 1.
+// The preview run with the worker count of argument 1, after the picture's work memory is readied as the
+// program readies it before a picture's first operators.
 void runWithWorkers(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
 {
+    const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
+    bench::reserveWorkMemory(img.width, img.height);
     const int saved = MP_UI_GetThreadCount();
     MP_UI_SetThreadCountForTests(static_cast<int>(state.range(1)));
     bench::runOperator(state, kernel, set);
@@ -106,9 +85,9 @@ GLOW_BENCH(KirlianLongest, "MP_calcPixelKirlian", kirlian(p, 1.0f))->Args({0, 8}
 // At 24 megapixels as well, with the processor time of every worker (the CPU column), which a loaded machine
 // disturbs less than the wall time.
 GLOW_BENCH(KirlianAtEnds, "MP_calcPixelKirlian", kirlianAtEnds(p))->Args({0, 8})->MeasureProcessCPUTime();
-GLOW_BENCH(Fire, "MP_calcPixelFire", fire(p, 0.5f));
+GLOW_BENCH(Fire, "MP_calcPixelFire", bench::fireRecord(p, 0.5f));
 // The longest flames also at 24 megapixels, where the traced frame outgrows the caches.
-GLOW_BENCH(FireLongest, "MP_calcPixelFire", fire(p, 1.0f))->Args({0, 8});
+GLOW_BENCH(FireLongest, "MP_calcPixelFire", bench::fireRecord(p, 1.0f))->Args({0, 8});
 GLOW_BENCH(Smoke, "MP_calcPixelSmoke", smoke(p, 0.75f));
 GLOW_BENCH(SmokeDensest, "MP_calcPixelSmoke", smoke(p, 1.0f));
 GLOW_BENCH(SoftKirlian, "MP_calcPixelSoftKirlian", soft(p, 0.495f));
