@@ -638,29 +638,15 @@ MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, floa
     return _mm512_i32gather_ps(_mm512_cvttps_epi32(held), weightsOf(table, rate), 4);
 }
 
-// classDistance of sixteen pixels (lanes m) from column i of a row: E of the guide rows around it at e[0] .. e[4]
-// (at the pixel's column) and H of the middle three at h[0] .. h[2].
-MP_TARGET_AVX512 inline __m512 classDistance512(__mmask16 m, int i, const float* const* e, const float* const* h,
-                                                const __m512* cw)
-{
-    const __m512 c0 = loadLanes(m, e[2] + i);
-    const __m512 c1 = _mm512_add_ps(loadLanes(m, h[1] + i), _mm512_add_ps(loadLanes(m, e[1] + i), loadLanes(m, e[3] + i)));
-    const __m512 c2 = _mm512_add_ps(loadLanes(m, h[0] + i), loadLanes(m, h[2] + i));
-    const __m512 c3 =
-        _mm512_add_ps(_mm512_add_ps(loadLanes(m, e[2] + i - 2), loadLanes(m, e[2] + i + 2)),
-                      _mm512_add_ps(loadLanes(m, e[0] + i), loadLanes(m, e[4] + i)));
-    return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(cw[0], c0), _mm512_mul_ps(cw[1], c1)),
-                         _mm512_add_ps(_mm512_mul_ps(cw[2], c2), _mm512_mul_ps(cw[3], c3)));
-}
-
 // Weights of the offset `shift` for the pixels of rows [py, py + rows) and columns [px, px + cols), by
 // classDistance, handed to take(j, i, m, w): row j, the group's first column i, its lanes m and their weights.
 // The rows of E of the guide rows py - 2 .. py + rows + 1 are formed one after the other into `scratch` (row r at
-// r kPairPitch, pitch >= cols + 4), each row's H one step later into the rows after them, and the pixel rows are
-// measured and weighed in pairs one step after their last rows of E and H: the squared differences stay in the
-// first-level cache, the distances never go through memory, no load reads across the stores of the step before
-// it (which would wait for them to reach the cache), and the two rows' weights are gathered side by side. Every
-// row has a place of its own, so a pixel row's rows of E and H lie at fixed distances from its first.
+// r kPairPitch, pitch >= cols + 4), each row's H one step later into the rows after them, so no load reads
+// across the stores of the step before it (which would wait for them to reach the cache). Then each group of
+// sixteen columns walks down its rows holding the centre columns of E of five rows and H of three in registers:
+// a pixel row loads one new row of each and its own row's E two columns either side, where measuring every row
+// apart would load ten rows' worth. The distances never go through memory; each pixel's operations are
+// classDistance's in its order.
 template <class Take>
 MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
     const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, ptrdiff_t shift, const __m512* cw,
@@ -670,17 +656,16 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
     const int span = cols + 4;
     float* const rowsE = scratch;
     float* const rowsH = scratch + (rows + 4) * P;
-    for (int r = 0; r < rows + 5; ++r) {
-        if (r < rows + 4) {
-            const float* g = guide + (py - 2 + r) * W + px - 2;
-            float* const e = rowsE + r * P;
-            for (int c = 0; c < span; c += 16) {
-                const __mmask16 m = firstLanes(span - c);
-                const __m512 d = _mm512_sub_ps(loadLanes(m, g + c + shift), loadLanes(m, g + c));
-                storeLanes(e + c, m, _mm512_mul_ps(d, d));
-            }
+    for (int r = 0; r < rows + 4; ++r) {
+        const float* g = guide + (py - 2 + r) * W + px - 2;
+        float* const row = rowsE + r * P;
+        for (int c = 0; c < span; c += 16) {
+            const __mmask16 m = firstLanes(span - c);
+            const __m512 d = _mm512_sub_ps(loadLanes(m, g + c + shift), loadLanes(m, g + c));
+            storeLanes(row + c, m, _mm512_mul_ps(d, d));
         }
-        if (r < 1)
+        // H of the rows that the pixels' patches take it of, E rows 1 .. rows + 2.
+        if (r < 2)
             continue;
         const float* const e = rowsE + (r - 1) * P;
         float* const h = rowsH + (r - 1) * P;
@@ -688,29 +673,29 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
             const __mmask16 m = firstLanes(cols - i);
             storeLanes(h + i, m, _mm512_add_ps(loadLanes(m, e + i + 1), loadLanes(m, e + i + 3)));
         }
-        // Pixel row j = r - 5 is ready: E of its guide rows j - 2 .. j + 2 and H of j - 1 .. j + 1. Odd rows go
-        // with the row before them, a last even row alone.
-        const int j = r - 5;
-        if (j < 0 || (j % 2 == 0 && j != rows - 1))
-            continue;
-        const bool two = j % 2 == 1;
-        const int j0 = two ? j - 1 : j;
-        const float* const e0 = rowsE + j0 * P + 2;
-        const float* const h0 = rowsH + (j0 + 1) * P;
-        const float* const e0s[5] = {e0, e0 + P, e0 + 2 * P, e0 + 3 * P, e0 + 4 * P};
-        const float* const h0s[3] = {h0, h0 + P, h0 + 2 * P};
-        const float* const e1s[5] = {e0 + P, e0 + 2 * P, e0 + 3 * P, e0 + 4 * P, e0 + 5 * P};
-        const float* const h1s[3] = {h0 + P, h0 + 2 * P, h0 + 3 * P};
-        for (int i = 0; i < cols; i += 16) {
-            const __mmask16 m = firstLanes(cols - i);
-            __m512 d0 = classDistance512(m, i, e0s, h0s, cw);
-            if (two) {
-                __m512 d1 = classDistance512(m, i, e1s, h1s, cw);
-                take(j0, i, m, weightLanes512(d0, table, rate));
-                take(j, i, m, weightLanes512(d1, table, rate));
-            } else {
-                take(j, i, m, weightLanes512(d0, table, rate));
-            }
+    }
+    for (int i = 0; i < cols; i += 16) {
+        const __mmask16 m = firstLanes(cols - i);
+        // E row r's centre column of the group at ec + r P, H row r's at hc + r P.
+        const float* ec = rowsE + 2 + i;
+        const float* hc = rowsH + i;
+        __m512 e0 = loadLanes(m, ec), e1 = loadLanes(m, ec + P), e2 = loadLanes(m, ec + 2 * P),
+               e3 = loadLanes(m, ec + 3 * P);
+        __m512 h0 = loadLanes(m, hc + P), h1 = loadLanes(m, hc + 2 * P);
+        for (int j = 0; j < rows; ++j) {
+            // Pixel row j: E rows j .. j + 4 in e0 .. e4, H rows j + 1 .. j + 3 in h0 .. h2.
+            const float* const own = ec + (j + 2) * P;
+            const __m512 e4 = loadLanes(m, ec + (j + 4) * P);
+            const __m512 h2 = loadLanes(m, hc + (j + 3) * P);
+            const __m512 c1 = _mm512_add_ps(h1, _mm512_add_ps(e1, e3));
+            const __m512 c2 = _mm512_add_ps(h0, h2);
+            const __m512 c3 = _mm512_add_ps(_mm512_add_ps(loadLanes(m, own - 2), loadLanes(m, own + 2)),
+                                            _mm512_add_ps(e0, e4));
+            const __m512 d = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(cw[0], e2), _mm512_mul_ps(cw[1], c1)),
+                                           _mm512_add_ps(_mm512_mul_ps(cw[2], c2), _mm512_mul_ps(cw[3], c3)));
+            take(j, i, m, weightLanes512(d, table, rate));
+            e0 = e1, e1 = e2, e2 = e3, e3 = e4;
+            h0 = h1, h1 = h2;
         }
     }
 }
