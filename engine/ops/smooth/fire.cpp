@@ -345,14 +345,13 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
         s.stride = 4;
     glow::ScatterImages images;
     if (int code = glow::prepareScatter(s, MP_GetKernelBlocks(__func__), width, height, source, sourceBpp,
-                                        destinationBpp, params, progress, pixels * 8 * s.stride, pixels * 12, images);
+                                        destinationBpp, params, progress, pixels * 8 * s.stride, 0, images);
         code != MP_SUCCESS)
         return code;
     unsigned short* contrast = images.contrast;
     unsigned short* field = images.field;
     unsigned short* tracedField = images.tracedField;
     int64_t* cells = images.cells;
-    float* flames = images.floats;
     // The turbulence draws leave the engine generator where the other glow operators leave it; fire reads none.
     glow::drawTurbulence(width, height, nullptr);
 
@@ -366,7 +365,6 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.tracedSource = s.tracedSourceOut = contrast;
     s.tracedField = s.tracedFieldOut = tracedField;
     s.cells = cells;
-    s.flames = flames;
     s.decay = glow::streakDecay(glow::slider(params, 1), psf);
     s.power = heat * 0.012f / std::sqrt(psf) + 0.001f;
     s.wind = (2.0f * glow::slider(params, 4) - 1.0f) * 1.5f;
@@ -407,6 +405,12 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
         m = largest[i] > m ? largest[i] : m;
     const float target = heat * heat * 10.0f * (psf + 1.0f) + 0.25f;
     s.scale = m > 0 ? target / glow::accumulated(m) : 0.0f;
+    // The normalised flames take the scratch, free again since the field was built: at the picture's size it
+    // was readied with its pages touched, while a block of the driver's own would be fresh memory.
+    float* flames = static_cast<float*>(MP_FrameScratch(pixels * 12));
+    if (!flames)
+        return glow::failure(MP_OUTOFMEMORY);
+    s.flames = flames;
     MP_FrameRunRows(normaliseBand, MP_FrameTask(s), width, bands);
 
     const int auraRadius = static_cast<int>(std::sqrt(psf) * static_cast<float>(static_cast<double>(width) + height) * 0.2f);

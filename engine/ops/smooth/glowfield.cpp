@@ -673,6 +673,17 @@ void fillDistanceTables(int reach, DistanceTables& tables)
     }
 }
 
+namespace {
+
+// The running sums of a width x height plane: w + 1 per row and h + 1 rows of w, in double.
+uint64_t sumsBytes(int width, int height)
+{
+    const uint64_t w = static_cast<uint64_t>(width), h = static_cast<uint64_t>(height);
+    return ((w + 1) * h + w * (h + 1)) * 8;
+}
+
+}  // namespace
+
 void buildField(int width, int height, const unsigned short* working, float* plane, unsigned short* field,
                 MP_Params* params, int reach, const DistanceTables& tables)
 {
@@ -693,7 +704,7 @@ void buildField(int width, int height, const unsigned short* working, float* pla
     }
     // The running sums live in a block of the family; without it the field is walked sample by sample.
     const uint64_t w = static_cast<uint64_t>(width), h = static_cast<uint64_t>(height);
-    auto* sums = narrowing ? static_cast<double*>(workBlock(Block::Sums, ((w + 1) * h + w * (h + 1)) * 8)) : nullptr;
+    auto* sums = narrowing ? static_cast<double*>(workBlock(Block::Sums, sumsBytes(width, height))) : nullptr;
     MP_TaskFunc band = fieldBand;
     if (sums) {
         s.rowSums = sums;
@@ -917,9 +928,12 @@ int prepareScatter(MP_BandState& state, MP_KernelBlocks blocks, int width, int h
     m.tracedField = static_cast<unsigned short*>(workBlock(Block::Traced, imageBytes));
     m.contrast = m.tracedField ? static_cast<unsigned short*>(workBlock(Block::Working, imageBytes)) : nullptr;
     m.field = m.contrast ? static_cast<unsigned short*>(workBlock(Block::Field, imageBytes)) : nullptr;
-    m.cells = m.field ? static_cast<int64_t*>(workBlock(Block::Cells, cellBytes)) : nullptr;
-    m.floats = m.cells ? static_cast<float*>(workBlock(Block::Floats, floatBytes)) : nullptr;
-    if (!m.floats)
+    // The sums are done with before the tracer writes its cells: one block serves both, asked for at the
+    // larger size first, so the field's build takes it as it is.
+    const uint64_t sharedBytes = std::max(cellBytes, sumsBytes(width, height));
+    m.cells = m.field ? static_cast<int64_t*>(workBlock(Block::Sums, sharedBytes)) : nullptr;
+    m.floats = m.cells && floatBytes > 0 ? static_cast<float*>(workBlock(Block::Floats, floatBytes)) : nullptr;
+    if (!m.cells || (floatBytes > 0 && !m.floats))
         return failure(MP_OUTOFMEMORY);
     if (int code = localContrastPrePass(width, height, source, m.contrast, sourceBpp, destinationBpp, params, progress);
         code != MP_SUCCESS)

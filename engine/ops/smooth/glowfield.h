@@ -286,8 +286,10 @@ struct ScatterImages {
 };
 
 // The start fire and smoke share: the transposition scratch first (without it nothing is done), then the
-// contrast image, the field, `cellBytes` of cells and `floatBytes` of floats; the local-contrast pre-pass
-// of `source`, then prepareField on its result. MP_SUCCESS, or the driver's early return (failure()).
+// contrast image, the field, `cellBytes` of cells and `floatBytes` of floats (none for 0); the local-contrast
+// pre-pass of `source`, then prepareField on its result. The cells share the block of the field's running
+// sums, so they hold whatever the sums left: the tracer fills them whole before it adds into them.
+// MP_SUCCESS, or the driver's early return (failure()).
 int prepareScatter(MP_BandState& state, MP_KernelBlocks blocks, int width, int height, unsigned short* source,
                    int sourceBpp, int destinationBpp, MP_Params* params, ProgressSplit& progress, uint64_t cellBytes,
                    uint64_t floatBytes, ScatterImages& images);

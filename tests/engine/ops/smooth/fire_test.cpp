@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/buffers.h"
@@ -148,6 +149,25 @@ TEST_F(FireAndSmoke, RefusedTranspositionMemoryLeavesDestinationAndSource)
         MP_RefuseNextAllocations(0);
         EXPECT_EQ(out, before);
         EXPECT_EQ(src, in);
+    }
+}
+
+// Fire's accumulator shares the family's block of running sums and its normalised flames take the scratch:
+// whatever another operator left there (smoke on a larger picture, the Kirlian glow) changes no bit of the
+// flames, walked eight at a time or one by one.
+TEST_F(FireAndSmoke, FlamesIgnoreWhatOtherOperatorsLeftInTheSharedMemory)
+{
+    const Image in = optest::randomImage(53, 37, 21);
+    auto p = glowtest::record(kFire);
+    for (bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "plain walk" : "vector walk");
+        std::unique_ptr<optest::ScopedVectorCap> cap;
+        if (plain)
+            cap = std::make_unique<optest::ScopedVectorCap>();
+        const Image first = optest::applied(kFire, in, *p);
+        optest::applied(kSmoke, optest::randomImage(71, 64, 22), *glowtest::record(kSmoke));
+        optest::applied(glowtest::kKirlian, optest::randomImage(60, 45, 23), *glowtest::record(glowtest::kKirlian));
+        EXPECT_EQ(optest::applied(kFire, in, *p), first);
     }
 }
 
@@ -403,3 +423,4 @@ TEST_F(FireAndSmoke, StepRoundingStaysWithinOneOfRunRounding)
 }
 
 }  // namespace
+
