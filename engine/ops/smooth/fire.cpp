@@ -284,45 +284,55 @@ inline void addFlames(const float* base, const float* A, float f, int n, float* 
 }
 
 // The finish of image rows first_row..end_row - 1: the flames added over the source and, with an aura, the
-// blurred flames added over that result once it is rounded to 16 bits, blended over the source. A row goes
-// in steps of a few dozen pixels whose flames (traced layout, one traced row apart) are gathered first, so
-// the arithmetic and the layer step run as plain loops over the step.
+// blurred flames added over that result once it is rounded to 16 bits, blended over the source. The rows go
+// in tiles of a few rows by a few dozen pixels: the flames of a tile (traced layout, where the tile's rows
+// of one column lie side by side) are gathered first, a column's run at a time, so the arithmetic and the
+// layer step run as plain loops over a tile row.
 void finishBand(TaskFuncParams t)
 {
     constexpr int K = MP_FRAME_PLAIN_CHUNK;
+    constexpr int T = 8;  // rows a tile
     const State& s = MP_FrameState<State>(t);
     const int w = s.width;
     const size_t h = static_cast<size_t>(s.height);
     const bool aura = s.aura != nullptr;
     const int mode = aura ? 0 : s.blendMode;
     const float opacity = aura ? 1.0f : s.opacity;
-    float base[3 * K], A[3 * K], r[3 * K];
+    float base[3 * K], r[3 * K];
+    float A[T][3 * K], B[T][3 * K];
     unsigned short first[3 * K];
-    auto gather = [&](const float* flames, int x0, int n, int y) {
+    // The flames of columns x0..x0 + n - 1 on rows y0..y0 + rows - 1 into tile[row].
+    auto gather = [h](const float* flames, int x0, int n, int y0, int rows, float (*tile)[3 * K]) {
         for (int p = 0; p < n; ++p) {
-            const float* f = flames + 3 * (static_cast<size_t>(x0 + p) * h + y);
-            A[3 * p] = f[0], A[3 * p + 1] = f[1], A[3 * p + 2] = f[2];
+            const float* f = flames + 3 * (static_cast<size_t>(x0 + p) * h + y0);
+            for (int q = 0; q < rows; ++q, f += 3)
+                tile[q][3 * p] = f[0], tile[q][3 * p + 1] = f[1], tile[q][3 * p + 2] = f[2];
         }
     };
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + 3 * static_cast<size_t>(w) * y;
-        unsigned short* out = s.destination + 3 * static_cast<size_t>(w) * y;
+    for (int y0 = t.first_row; y0 < t.end_row; y0 += T) {
+        const int rows = std::min(T, t.end_row - y0);
         for (int x0 = 0; x0 < w; x0 += K) {
             const int n = std::min(K, w - x0);
-            MP_FrameRowToUnit(in + 3 * x0, base, 3 * n);
-            gather(s.flames, x0, n, y);
-            addFlames(base, A, s.weight, n, r);
-            MP_calcLayerMethodOpacityRow(base, r, n, mode, opacity);
-            if (!aura) {
-                MP_FrameRowTo16(r, out + 3 * x0, 3 * n);
-                continue;
+            gather(s.flames, x0, n, y0, rows, A);
+            if (aura)
+                gather(s.aura, x0, n, y0, rows, B);
+            for (int q = 0; q < rows; ++q) {
+                const size_t at = 3 * (static_cast<size_t>(w) * (y0 + q) + x0);
+                const unsigned short* in = s.source + at;
+                unsigned short* out = s.destination + at;
+                MP_FrameRowToUnit(in, base, 3 * n);
+                addFlames(base, A[q], s.weight, n, r);
+                MP_calcLayerMethodOpacityRow(base, r, n, mode, opacity);
+                if (!aura) {
+                    MP_FrameRowTo16(r, out, 3 * n);
+                    continue;
+                }
+                MP_FrameRowTo16(r, first, 3 * n);
+                MP_FrameRowToUnit(first, base, 3 * n);
+                addFlames(base, B[q], s.auraWeight, n, r);
+                MP_calcLayerMethodOpacityRow(base, r, n, s.blendMode, s.opacity);
+                MP_FrameRowTo16(r, out, 3 * n);
             }
-            MP_FrameRowTo16(r, first, 3 * n);
-            MP_FrameRowToUnit(first, base, 3 * n);
-            gather(s.aura, x0, n, y);
-            addFlames(base, A, s.auraWeight, n, r);
-            MP_calcLayerMethodOpacityRow(base, r, n, s.blendMode, s.opacity);
-            MP_FrameRowTo16(r, out + 3 * x0, 3 * n);
         }
     }
 }
