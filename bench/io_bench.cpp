@@ -10,10 +10,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench_image.h"
@@ -275,30 +278,60 @@ void BM_BracketSliderReMergePreview(benchmark::State& state)
     bench::setMegapixels(state, series.m_iPreviewWidth, series.m_iPreviewHeight);
 }
 
+// Minor page faults so far of this process and of its waited-for children (the decoders).
+struct SFaults {
+    double self = 0.0, children = 0.0;
+    static SFaults Now()
+    {
+        rusage own {}, decoders {};
+        ::getrusage(RUSAGE_SELF, &own);
+        ::getrusage(RUSAGE_CHILDREN, &decoders);
+        return SFaults{double(own.ru_minflt), double(decoders.ru_minflt)};
+    }
+};
+
+// The times and the fresh pages of one load of a bracket: the decodes (with the hand-over of their
+// pixels) and the exposures.
+struct SStageFigures {
+    double decodeMs = 0.0, prepareMs = 0.0;
+    double decodeFaults = 0.0, decoderFaults = 0.0, prepareFaults = 0.0;
+    double Ms() const { return decodeMs + prepareMs; }
+};
+
 // One load of a bracket as the main window's load stage does it: the files decoded by the load threads,
 // then each prepared as the series' exposure (picture, preview, maps); false unless all three joined.
-// decodeMs and prepareMs receive the times of the two parts.
-bool loadBracketStage(const QStringList& paths, double* decodeMs = nullptr, double* prepareMs = nullptr)
+bool loadBracketStage(const QStringList& paths, SStageFigures* figures = nullptr)
 {
+    const SFaults before = SFaults::Now();
     const double start = MP_GetTimeStamp();
     CExposureSeries series;
     CImageLoader loader;
     for (const QString& path : paths) loader.Add(path, true);
     loader.LoadAll();
     const double decoded = MP_GetTimeStamp();
+    const SFaults afterDecode = SFaults::Now();
     for (size_t k = 0; k < loader.m_Results.size(); ++k) {
         SExp request{paths[int(k)], loader.m_Results[k], loader.m_PreviewLuminances[k]};
         loader.m_Results[k] = nullptr;
         series.AddImage(request);
         if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);
     }
-    if (decodeMs != nullptr) *decodeMs = MP_GetElapsedTime(start) - MP_GetElapsedTime(decoded);
-    if (prepareMs != nullptr) *prepareMs = MP_GetElapsedTime(decoded);
+    const SFaults afterPrepare = SFaults::Now();
+    if (figures != nullptr) {
+        figures->decodeMs = MP_GetElapsedTime(start) - MP_GetElapsedTime(decoded);
+        figures->prepareMs = MP_GetElapsedTime(decoded);
+        figures->decodeFaults = afterDecode.self - before.self;
+        figures->decoderFaults = afterDecode.children - before.children;
+        figures->prepareFaults = afterPrepare.self - afterDecode.self;
+    }
     return series.Count() == 3;
 }
 
 // The load stage of a bracket alone: three 16-bit TIFFs of 24 or 96 megapixels (the argument), without
-// the alignment and the merge. The 96-megapixel case should take about four times the 24-megapixel one.
+// the alignment and the merge. The 96-megapixel case should take about four times the 24-megapixel one,
+// in every round: each round's time is reported (R1Ms...), and the slowest round's parts with their
+// minor page faults (in thousands: the program's while decoding, DecFaultsK, the decoders', ChildFaultsK,
+// and the program's while preparing, PrepFaultsK).
 // The first load after writing the files runs untimed (FirstMs): it meets the memory the writing left,
 // which on a virtual machine that hands freed memory back to its host is fresh to the host, where a
 // load after a load takes much of its memory from the one before; the timed loads all follow a load.
@@ -315,16 +348,20 @@ void BM_LoadBracketTiff16(benchmark::State& state)
     const double first = MP_GetTimeStamp();
     bool loaded = loadBracketStage(paths);
     state.counters["FirstMs"] = MP_GetElapsedTime(first);
-    // The slowest round's two parts: the decodes (with the hand-over of their pixels) and the exposures.
-    double decodeMs = 0.0, prepareMs = 0.0, slowest = 0.0;
+    SStageFigures slowest;
+    int round = 0;
     for (auto _ : state) {
-        double decode = 0.0, prepare = 0.0;
-        loaded = loadBracketStage(paths, &decode, &prepare) && loaded;
-        if (decode + prepare > slowest) slowest = decode + prepare, decodeMs = decode, prepareMs = prepare;
+        SStageFigures figures;
+        loaded = loadBracketStage(paths, &figures) && loaded;
+        if (figures.Ms() > slowest.Ms()) slowest = figures;
+        state.counters["R" + std::to_string(++round) + "Ms"] = figures.Ms();
     }
     if (!loaded) state.SkipWithError("the bracket did not load");
-    state.counters["DecodeMs"] = decodeMs;
-    state.counters["PrepareMs"] = prepareMs;
+    state.counters["DecodeMs"] = slowest.decodeMs;
+    state.counters["PrepareMs"] = slowest.prepareMs;
+    state.counters["DecFaultsK"] = slowest.decodeFaults / 1000.0;
+    state.counters["ChildFaultsK"] = slowest.decoderFaults / 1000.0;
+    state.counters["PrepFaultsK"] = slowest.prepareFaults / 1000.0;
     bench::setMegapixels(state, 3 * width, height);
 }
 
