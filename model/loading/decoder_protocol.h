@@ -14,7 +14,9 @@
 //      then waits for one byte: kTaken when the program has copied the pixels straight out of the
 //      decoder's memory (height lines of pitch bytes from pixelAddress, the bottom line first, FreeImage's
 //      order; one copy and no pipe in between), kSend to have them follow on the output as height lines
-//      of lineBytes each (where the system does not let the program read the decoder's memory).
+//      of lineBytes each (where the system does not let the program read the decoder's memory, or
+//      pixelAddress is 0: a decoder that sends the lines as it decodes them offers no address). Lines
+//      that break off with the decoder's exit code kExitDamaged mean damaged data.
 // Every record is followed by its messageBytes of text.
 // Both sides run on the same machine: the fields are in its byte order.
 #include <cstdint>
@@ -44,6 +46,10 @@ enum EMode : int32_t { kModeCheck = 0, kModeLoad = 1, kModeRawPreview = 2, kMode
 // Largest picture the program takes, in pixels: 2^29 - 1, so that a 16-bit RGB copy (6 bytes a pixel,
 // 3.2 GB) and the engine's halved previews stay addressable.
 constexpr int64_t kMaxPixels = 536870911;
+
+// The decoder's exit code when the lines of a picture it had announced broke off because its data turned
+// out damaged (its records went out whole; the lines end early).
+constexpr int kExitDamaged = 3;
 
 // Longest message text a record carries.
 constexpr uint32_t kMaxMessageBytes = 4096;

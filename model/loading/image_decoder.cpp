@@ -230,7 +230,7 @@ public:
     bool HandOverFailed() const { return m_bHandOverFailed; }
 
     // Ends the decoder and tells how it ended: it may finish until the deadline (its output closes when it
-    // exits), then it is killed.
+    // exits), then it is killed; lines that broke off at damaged data end it damaged.
     EDecodeOutcome Finish()
     {
         if (m_iOut >= 0) ::close(m_iOut);
@@ -263,6 +263,8 @@ public:
             if (ending == EDecodeOutcome::kOk && done > 0 && WIFSIGNALED(status))
                 ending = WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL ? EDecodeOutcome::kTimedOut
                                                                                      : EDecodeOutcome::kCrashed;
+            if (ending == EDecodeOutcome::kOk && done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == kExitDamaged)
+                ending = EDecodeOutcome::kDamaged;
         }
         if (m_iIn >= 0) ::close(m_iIn);
         m_iIn = -1;

@@ -155,6 +155,151 @@ bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientati
     return true;
 }
 
+// ---- 16-bit RGB TIFF strips straight to the program
+
+// FreeImage reads a TIFF strip by strip into a bitmap of its own, which the program then copies: for a
+// 16-bit RGB picture of 96 megapixels that is 576 MB of fresh memory in this process alone, cleared,
+// filled and handed over. A plain 16-bit RGB file (the first directory's three 16-bit unsigned samples
+// a pixel, contiguous, in strips of a coder libtiff has, every strip inside the file) goes to the program
+// one strip at a time instead, through a buffer of one strip: the same strips decoded by the same calls
+// as FreeImage's strip loader makes, the same lines in its order (bottom line first), so the program
+// builds the same bitmap. Every other file takes FreeImage's road.
+class CTiffStrips {
+public:
+    // Opens path when it is such a file and its header agrees with FreeImage's header bitmap; false (and
+    // closed) otherwise.
+    bool Open(const char* path, FIBITMAP* header, uint64_t fileBytes)
+    {
+        if (!Bind() || FreeImage_GetImageType(header) != FIT_RGB16 || FreeImage_GetBPP(header) != 48) return false;
+        m_pTiff = m_Open(path, "r");
+        if (m_pTiff == nullptr) return false;
+        if (!Plain(header, fileBytes)) {
+            Close();
+            return false;
+        }
+        return true;
+    }
+    void Close()
+    {
+        if (m_pTiff != nullptr) m_Close(m_pTiff);
+        m_pTiff = nullptr;
+    }
+    ~CTiffStrips() { Close(); }
+
+    // Writes the lines after the record: 0 when all went, 1 when the program went away, kExitDamaged when
+    // a strip could not be decoded or libtiff reported an error (what would make FreeImage's bitmap a
+    // damaged one).
+    int WriteLines(SDecoderIO& io)
+    {
+        std::vector<unsigned char> strip(size_t(m_iRowsPerStrip) * m_iLineBytes);
+        const uint32_t strips = (m_iHeight + m_iRowsPerStrip - 1) / m_iRowsPerStrip;
+        for (uint32_t k = strips; k-- > 0;) {
+            const uint32_t top = k * m_iRowsPerStrip;
+            const uint32_t rows = std::min(m_iRowsPerStrip, m_iHeight - top);
+            const int64_t want = int64_t(rows) * int64_t(m_iLineBytes);
+            if (m_ReadStrip(m_pTiff, m_ComputeStrip(m_pTiff, top, 0), strip.data(), want) < 0 || damage) return kExitDamaged;
+            for (uint32_t r = rows; r-- > 0;)
+                if (!io.write(strip.data() + size_t(r) * m_iLineBytes, m_iLineBytes)) return 1;
+        }
+        return 0;
+    }
+
+private:
+    template <typename F>
+    static bool Find(F& f, const char* name)
+    {
+        f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+        return f != nullptr;
+    }
+    bool Bind()
+    {
+        return Find(m_Open, "TIFFOpen") && Find(m_Close, "TIFFClose") && Find(m_GetField, "TIFFGetField") &&
+               Find(m_GetDefaulted, "TIFFGetFieldDefaulted") && Find(m_IsTiled, "TIFFIsTiled") &&
+               Find(m_ReadStrip, "TIFFReadEncodedStrip") && Find(m_ComputeStrip, "TIFFComputeStrip") &&
+               Find(m_StripCount, "TIFFNumberOfStrips") && Find(m_ScanlineSize, "TIFFScanlineSize");
+    }
+    template <typename T>
+    T Field(uint32_t tag, T otherwise)
+    {
+        T value = otherwise;
+        return m_GetDefaulted(m_pTiff, tag, &value) == 1 ? value : otherwise;
+    }
+    bool Plain(FIBITMAP* header, uint64_t fileBytes)
+    {
+        // Tags: 256 width, 257 height, 258 bits a sample, 259 compression, 262 photometric (2 RGB),
+        // 273 strip offsets, 277 samples a pixel, 278 rows a strip, 279 strip bytes, 284 planar (1
+        // contiguous), 338 extra samples, 339 sample format (1 unsigned).
+        uint32_t width = 0, height = 0;
+        if (m_GetField(m_pTiff, 256u, &width) != 1 || m_GetField(m_pTiff, 257u, &height) != 1) return false;
+        if (width != FreeImage_GetWidth(header) || height != FreeImage_GetHeight(header) || m_IsTiled(m_pTiff) != 0)
+            return false;
+        const uint16_t compression = Field<uint16_t>(259u, 0);
+        const bool coder = compression == 1 || compression == 5 || compression == 8 || compression == 32946 ||
+                           compression == 32773;
+        uint16_t photometric = 0;
+        if (m_GetField(m_pTiff, 262u, &photometric) != 1 || photometric != 2 || !coder) return false;
+        if (Field<uint16_t>(258u, 0) != 16 || Field<uint16_t>(277u, 0) != 3 || Field<uint16_t>(284u, 0) != 1 ||
+            Field<uint16_t>(339u, 0) != 1)
+            return false;
+        uint16_t extras = 0;
+        uint16_t* extraKinds = nullptr;
+        if (m_GetField(m_pTiff, 338u, &extras, &extraKinds) == 1 && extras != 0) return false;
+        const int64_t line = m_ScanlineSize(m_pTiff);
+        if (line != int64_t(width) * 6 || uint64_t(line) != FreeImage_GetLine(header)) return false;
+        const uint32_t rowsPerStrip = std::min(Field<uint32_t>(278u, 0), height);
+        if (rowsPerStrip == 0 || uint64_t(rowsPerStrip) * uint64_t(line) > (uint64_t(1) << 30)) return false;
+        // Every strip the lines need lies inside the file: a file cut short keeps FreeImage's road, which
+        // reports it damaged.
+        const uint32_t strips = (height + rowsPerStrip - 1) / rowsPerStrip;
+        uint64_t* offsets = nullptr;
+        uint64_t* counts = nullptr;
+        if (m_StripCount(m_pTiff) < strips || m_GetField(m_pTiff, 273u, &offsets) != 1 ||
+            m_GetField(m_pTiff, 279u, &counts) != 1 || offsets == nullptr || counts == nullptr)
+            return false;
+        for (uint32_t k = 0; k < strips; ++k)
+            if (counts[k] == 0 || offsets[k] > fileBytes || counts[k] > fileBytes - offsets[k]) return false;
+        m_iHeight = height;
+        m_iRowsPerStrip = rowsPerStrip;
+        m_iLineBytes = size_t(line);
+        return true;
+    }
+
+    void* m_pTiff = nullptr;
+    uint32_t m_iHeight = 0, m_iRowsPerStrip = 0;
+    size_t m_iLineBytes = 0;
+    void* (*m_Open)(const char*, const char*) = nullptr;
+    void (*m_Close)(void*) = nullptr;
+    int (*m_GetField)(void*, uint32_t, ...) = nullptr;
+    int (*m_GetDefaulted)(void*, uint32_t, ...) = nullptr;
+    int (*m_IsTiled)(void*) = nullptr;
+    int64_t (*m_ReadStrip)(void*, uint32_t, void*, int64_t) = nullptr;
+    uint32_t (*m_ComputeStrip)(void*, uint32_t, uint16_t) = nullptr;
+    uint32_t (*m_StripCount)(void*) = nullptr;
+    int64_t (*m_ScanlineSize)(void*) = nullptr;
+};
+
+// The bitmap record of the picture header describes (FreeImage's header bitmap of the file), without an
+// address: its lines follow on the output.
+SDecoderRecord headerRecord(FIBITMAP* header, int format, int32_t orientation)
+{
+    SDecoderRecord record;
+    record.record = kRecordBitmap;
+    record.format = format;
+    record.imageType = FreeImage_GetImageType(header);
+    record.bpp = FreeImage_GetBPP(header);
+    record.width = FreeImage_GetWidth(header);
+    record.height = FreeImage_GetHeight(header);
+    record.lineBytes = FreeImage_GetLine(header);
+    record.redMask = FreeImage_GetRedMask(header);
+    record.greenMask = FreeImage_GetGreenMask(header);
+    record.blueMask = FreeImage_GetBlueMask(header);
+    record.dotsPerMeterX = FreeImage_GetDotsPerMeterX(header);
+    record.dotsPerMeterY = FreeImage_GetDotsPerMeterY(header);
+    record.orientation = orientation;
+    record.pitch = record.lineBytes;
+    return record;
+}
+
 // ---- Pixel data the header promises
 
 // Formats that store their pixels plainly say in their header how many bytes follow; a file shorter than
@@ -409,6 +554,11 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
     SDecoderRecord size;
     size.record = kRecordSize;
     size.format = format;
+    // A plain 16-bit RGB TIFF whose header read without complaint goes out strip by strip (bitmap holds
+    // its record).
+    CTiffStrips strips;
+    SDecoderRecord bitmap;
+    bool stripByStrip = false;
     if ((mode == kModeLoad || mode == kModeSize || (mode == kModeBrowse && !rawPreview)) && FreeImage_FIFSupportsNoPixels(format)) {
         if (FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
             size.orientation = orientationOf(header, format, path);
@@ -417,6 +567,10 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
             size.width = FreeImage_GetWidth(header);
             size.height = FreeImage_GetHeight(header);
             size.lineBytes = FreeImage_GetLine(header);
+            if (mode == kModeLoad && format == FIF_TIFF && !damage && strips.Open(path, header, uint64_t(info.st_size))) {
+                bitmap = headerRecord(header, format, size.orientation);
+                stripByStrip = true;
+            }
             FreeImage_Unload(header);
             if (!acceptedSize(size.width, size.height)) {
                 size.status = kTooLarge;
@@ -437,22 +591,27 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
 
     messages.clear();
     damage = false;
+    if (stripByStrip) {
+        if (!writeRecord(io, bitmap, messages)) return 1;
+        if (io.pixelsTaken && io.pixelsTaken()) return 0;
+        return strips.WriteLines(io);
+    }
     int flags = 0;
     if (format == FIF_JPEG) flags = (mode == kModeBrowse ? JPEG_FAST : JPEG_ACCURATE) | JPEG_EXIFROTATE;
     if (rawPreview) flags = RAW_PREVIEW;
-    FIBITMAP* bitmap = FreeImage_Load(format, path, flags);
+    FIBITMAP* decoded = FreeImage_Load(format, path, flags);
     // A floatmap's scan lines run bottom to top, which the library reads as top to bottom.
-    if (bitmap != nullptr && format == FIF_PFM) FreeImage_FlipVertical(bitmap);
+    if (decoded != nullptr && format == FIF_PFM) FreeImage_FlipVertical(decoded);
     bool written = false;
-    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap)) {
+    if (decoded == nullptr || !FreeImage_HasPixels(decoded)) {
         written = fail(io, kRecordBitmap, kUnreadable, format, messages);
-    } else if (!acceptedSize(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap))) {
+    } else if (!acceptedSize(FreeImage_GetWidth(decoded), FreeImage_GetHeight(decoded))) {
         written = fail(io, kRecordBitmap, kTooLarge, format, messages);
     } else if (damage) {
         written = fail(io, kRecordBitmap, kDamaged, format, messages);
     } else {
-        written = writeBitmap(io, bitmap, format, orientationOf(bitmap, format, path));
+        written = writeBitmap(io, decoded, format, orientationOf(decoded, format, path));
     }
-    if (bitmap != nullptr) FreeImage_Unload(bitmap);
+    if (decoded != nullptr) FreeImage_Unload(decoded);
     return written ? 0 : 1;
 }

@@ -20,5 +20,6 @@ struct SDecoderIO {
 // once before DecodeImageFile.
 void InstallDecoderMessageHandlers();
 
-// mode: decoder_protocol::EMode. Returns 0 when every record was written, 1 when the reader went away.
+// mode: decoder_protocol::EMode. Returns 0 when every record was written, 1 when the reader went away,
+// decoder_protocol::kExitDamaged when the lines of an announced picture broke off at damaged data.
 int DecodeImageFile(int mode, const char* path, SDecoderIO& io);

@@ -4,7 +4,8 @@
 //
 //   ImageDecoder <mode> <address space limit in bytes, 0: none> <processor seconds, 0: none> <path>
 //
-// Exit codes: 0 done; 1 the program went away; 2 wrong arguments.
+// Exit codes: 0 done; 1 the program went away; 2 wrong arguments; 3 (kExitDamaged) the lines of an
+// announced picture broke off at damaged data.
 
 #include <sys/prctl.h>
 #include <sys/resource.h>

@@ -323,6 +323,70 @@ TEST(HostileImageFiles, EveryPixelPathGivesTheInProcessBitmap)
     SetDecoderPixelPath(saved);
 }
 
+// A 16-bit RGB TIFF goes from the decoder strip by strip as libtiff decodes it: stored plainly and with
+// each coder, in one strip, in many with a short last one and in strips of one line, it gives the bitmap
+// FreeImage's own load gives in the program.
+TEST(HostileImageFiles, SixteenBitTiffStripsGiveTheInProcessBitmap)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("strips.tif"));
+    const struct {
+        int width, height;
+    } sizes[] = {{37, 11}, {301, 103}, {1501, 5}};
+    for (const int compression : {TIFF_NONE, TIFF_LZW, TIFF_ADOBE_DEFLATE, TIFF_PACKBITS})
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << "compression " << compression << ", " << size.width << " x " << size.height);
+            FIBITMAP* made = FreeImage_AllocateT(FIT_RGB16, size.width, size.height);
+            for (int y = 0; y < size.height; ++y) {
+                auto* line = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(made, y));
+                for (int x = 0; x < size.width * 3; ++x) line[x] = uint16_t(x * 977 + y * 4099 + (x * y) % 13);
+            }
+            FreeImage_SetDotsPerMeterX(made, 11811);
+            FreeImage_SetDotsPerMeterY(made, 5906);
+            ASSERT_TRUE(FreeImage_Save(FIF_TIFF, made, QFile::encodeName(path).constData(), compression));
+            FreeImage_Unload(made);
+            FIBITMAP* direct = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+            ASSERT_NE(direct, nullptr);
+            const SDecodeResult decoded = DecodeImageFile(path, decoder_protocol::kModeLoad, nullptr, nullptr);
+            ASSERT_EQ(decoded.outcome, EDecodeOutcome::kOk) << decoded.detail.toStdString();
+            ASSERT_EQ(FreeImage_GetImageType(decoded.bitmap), FreeImage_GetImageType(direct));
+            ASSERT_EQ(FreeImage_GetWidth(decoded.bitmap), FreeImage_GetWidth(direct));
+            ASSERT_EQ(FreeImage_GetHeight(decoded.bitmap), FreeImage_GetHeight(direct));
+            EXPECT_EQ(FreeImage_GetDotsPerMeterX(decoded.bitmap), FreeImage_GetDotsPerMeterX(direct));
+            EXPECT_EQ(FreeImage_GetDotsPerMeterY(decoded.bitmap), FreeImage_GetDotsPerMeterY(direct));
+            for (int y = 0; y < size.height; ++y)
+                ASSERT_EQ(std::memcmp(FreeImage_GetScanLine(decoded.bitmap, y), FreeImage_GetScanLine(direct, y),
+                                      FreeImage_GetLine(direct)), 0) << "line " << y;
+            FreeImage_Unload(direct);
+            FreeImage_Unload(decoded.bitmap);
+        }
+}
+
+// A 16-bit TIFF whose compressed data is garbled while the file keeps its length is refused as damaged,
+// though its lines break off only after the decoder has described the picture.
+TEST(HostileImageFiles, GarbledSixteenBitTiffStripsAreRefusedAsDamaged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("garbled.tif"));
+    FIBITMAP* made = FreeImage_AllocateT(FIT_RGB16, 301, 103);
+    for (int y = 0; y < 103; ++y) {
+        auto* line = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(made, y));
+        for (int x = 0; x < 301 * 3; ++x) line[x] = uint16_t(x * 977 + y * 4099);
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, made, QFile::encodeName(path).constData(), TIFF_ADOBE_DEFLATE));
+    FreeImage_Unload(made);
+    // The directory follows the strips: a third into the file lies in their data.
+    QByteArray bytes = test_support::FileBytes(path);
+    std::memset(bytes.data() + bytes.size() / 3, 0xff, 64);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    const SDecodeResult decoded = DecodeImageFile(path, decoder_protocol::kModeLoad, nullptr, nullptr);
+    EXPECT_EQ(decoded.outcome, EDecodeOutcome::kDamaged);
+    EXPECT_EQ(decoded.bitmap, nullptr);
+}
+
 // Pixel memory: a picture larger than the whole budget is refused, one that does not fit beside a running
 // load waits for it, and one that does not fit beside what is loaded and finished is refused.
 TEST(HostileImageFiles, PixelBudgetHoldsTheLoadsInFlight)
