@@ -27,6 +27,22 @@ struct MP_HDUnits {
     int reach = 0;  // L + K: the interior's first column
 };
 
+// The paired strips of a run (see stripBlock512): `strips` column strips of the interior times `planes` planes
+// (the chroma filter's channels, each its own guide) are the units of an advance, which finishes the interior
+// rows from `done` to `target` in whole blocks from the first interior row. Per unit `unitFloats` floats at
+// `area`: the weight sums' ring of `ringRows` rows of `pitch` floats, the value sums' ring, the scratch rows.
+// The means go to `means`, a plane per unit plane.
+struct MP_HDStrips {
+    std::atomic<int> next{0};
+    int strips = 0, planes = 0;
+    int done = 0, target = 0;
+    int ringRows = 0;
+    ptrdiff_t pitch = 0;
+    size_t unitFloats = 0;
+    float* area = nullptr;
+    float* means = nullptr;
+};
+
 namespace hdframe {
 
 // The per-candidate and per-pixel arithmetic is the twin header's, shared with the device kernels.
@@ -926,6 +942,214 @@ MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* v
 }
 #endif
 
+#if MP_HAVE_VECTOR_KERNELS
+// The large windows' sums with their offsets paired across the image (AVX-512, class distances): the weight of
+// candidate q + s of pixel q is the weight of candidate q of pixel q + s, so each offset s of the window's later
+// half is measured once over a block's rows and goes to both pixels. The interior is cut into strips of about
+// kStripColumns columns; a strip walks its blocks of kHDBlockRows rows from the top in turn and keeps the sums
+// of the rows its blocks reach (a block's rows and the L rows below them) in a ring. Per block and offset the
+// weights of the block's rows over the strip's columns and those moved back by s (candidates whose patches
+// leave the candidate rows skipped), each added to its pixel's sums and to those of the pixel s on where that
+// lies in the strip; a block's rows are complete when its offsets are done, and their means go to the mean
+// planes. The strips and blocks do not depend on the bands, so neither do the sums; they take the candidates in
+// another order than the window's, so a mean may differ from the window order's in its last bits.
+constexpr int kStripColumns = 128;
+constexpr int kStripMaxSearch = 64;
+// Row pitch of the kept weights of an offset: a strip's columns (at most 3 kStripColumns / 2) and the window's
+// reach, with a group's rest.
+constexpr int kStripPitch = 3 * kStripColumns / 2 + kStripMaxSearch + 32;
+
+// Lanes [lo, hi) of sixteen, the bounds held to 0 .. 16.
+MP_TARGET_AVX512 inline __mmask16 laneRange(int lo, int hi)
+{
+    lo = MP_max(lo, 0);
+    hi = MP_min(hi, 16);
+    return lo >= hi ? static_cast<__mmask16>(0) : static_cast<__mmask16>(((1u << hi) - 1u) & ~((1u << lo) - 1u));
+}
+
+// Weights w0 then w of sixteen pixels (lanes m) added to the weight sums at `at` and, times the candidates'
+// values at `from0` and `from`, to the value sums; without Two only w (at `from`).
+template <int V, bool Two>
+MP_TARGET_AVX512 inline void stripAdd(__mmask16 m, __m512 w0, __m512 w, float* aw, float* const* ac, ptrdiff_t at,
+                                      const float* const* value, ptrdiff_t from0, ptrdiff_t from)
+{
+    float* a = aw + at;
+    __m512 sum = _mm512_maskz_loadu_ps(m, a);
+    if constexpr (Two)
+        sum = _mm512_add_ps(sum, w0);
+    _mm512_mask_storeu_ps(a, m, _mm512_add_ps(sum, w));
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        float* c = ac[v] + at;
+        __m512 t = _mm512_maskz_loadu_ps(m, c);
+        if constexpr (Two)
+            t = _mm512_add_ps(t, _mm512_mul_ps(w0, _mm512_maskz_loadu_ps(m, value[v] + from0)));
+        _mm512_mask_storeu_ps(c, m, _mm512_add_ps(t, _mm512_mul_ps(w, _mm512_maskz_loadu_ps(m, value[v] + from))));
+    }
+}
+
+// classWeightRows512's weights of offset (ox, oy) for the block's rows from y0 and the columns from cx: each to
+// its own pixel where that lies in the strip [x0, x1), and to the pixel (ox, oy) on where that does. Ring row
+// offsets of the block's rows at rowAt (row r of the block and below it at rowAt[r]); sums indexed x - x0.
+// Two: the weights of offset (ox - 1, oy) are kept at `first` (row pitch kStripPitch, column x at x - base) and
+// go to the same sums first, so a sum goes through memory once for both.
+template <int V, bool Two>
+struct StripPairs512 {
+    float* aw;
+    float* const* ac;
+    const float* const* value;
+    const ptrdiff_t* rowAt;
+    ptrdiff_t W;
+    int y0, cx, x0, x1, ox, oy;
+    const float* first;
+    int base;
+    MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
+    {
+        const int c = cx + i;
+        const __mmask16 own = m & laneRange(x0 - c, x1 - c);
+        const __mmask16 back = m & laneRange(x0 - c - ox, x1 - c - ox);
+        const ptrdiff_t at = static_cast<ptrdiff_t>(y0 + j) * W + c;
+        const float* kept = first + j * kStripPitch + c - base;
+        if (own) {
+            const __m512 w0 = Two ? _mm512_maskz_loadu_ps(own, kept) : w;
+            stripAdd<V, Two>(own, w0, w, aw, ac, rowAt[j] + c - x0, value, at + oy * W + ox - 1, at + oy * W + ox);
+        }
+        if (back) {
+            // The pixel (ox, oy) on took offset (ox - 1, oy) from the pixel one column on.
+            const __m512 w0 = Two ? _mm512_maskz_loadu_ps(back, kept + 1) : w;
+            stripAdd<V, Two>(back, w0, w, aw, ac, rowAt[j + oy] + c + ox - x0, value, at + 1, at);
+        }
+    }
+};
+
+// Block [y0, y1) of the strip [x0, x1): the sums of the rows L below it that no block has reached yet set to
+// zero (the block's own as well when it is the strip's first), every row's centre weight, then the later half's offsets in the window's order, then the block's
+// means into `means` (row pitch W). Candidate rows end at `last` (inclusive); ring of `ringRows` rows of
+// `pitch` floats.
+template <int V>
+MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* values, int width, int y0, int y1, int L,
+                                    int last, int x0, int x1, const TapClasses<2>& classes, float rate,
+                                    float* scratch, float* aw, float* const* ac, int ringRows, ptrdiff_t pitch,
+                                    float* const* means, bool first)
+{
+    const ptrdiff_t W = width;
+    float* const kept = scratch + 2 * (kHDBlockRows + 4) * kPairPitch;
+    const int cols = x1 - x0;
+    ptrdiff_t rowAt[kHDBlockRows + kStripMaxSearch];
+    for (int r = 0; r < y1 - y0 + L; ++r)
+        rowAt[r] = static_cast<ptrdiff_t>((y0 + r) % ringRows) * pitch;
+    for (int r = first ? 0 : L; r < y1 - y0 + L; ++r) {
+        for (int i = 0; i < cols; ++i)
+            aw[rowAt[r] + i] = 0.0f;
+        for (int v = 0; v < V; ++v)
+            for (int i = 0; i < cols; ++i)
+                ac[v][rowAt[r] + i] = 0.0f;
+    }
+    const float* table = MP_weightTable;
+    const float centre = weightOf(0.0f, table, rate);
+    for (int j = 0; j < y1 - y0; ++j) {
+        const ptrdiff_t row = (y0 + j) * W + x0;
+        for (int i = 0; i < cols; ++i)
+            aw[rowAt[j] + i] += centre;
+        for (int v = 0; v < V; ++v)
+            for (int i = 0; i < cols; ++i)
+                ac[v][rowAt[j] + i] += centre * values[v][row + i];
+    }
+    __m512 cw[4];
+    for (int c = 0; c < 4; ++c)
+        cw[c] = _mm512_set1_ps(classes.w[c]);
+    for (int oy = 0; oy <= L; ++oy) {
+        // The block's rows whose candidates at this offset row stay within the candidate rows.
+        const int n = MP_min(y1, last - oy + 1) - y0;
+        if (n <= 0)
+            break;
+        const int reach = L - oy;
+        // The offsets two at a time: the first one's weights kept over its columns, the second's added with them.
+        int ox = oy == 0 ? 1 : -reach;
+        for (; ox < reach; ox += 2) {
+            const int bx0 = MP_min(x0, x0 - ox), bx1 = MP_max(x1, x1 - ox);
+            for (int cx = bx0; cx < bx1; cx += kTile512)
+                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + ox, cw, table, rate,
+                                   scratch, StoreWeights512{kept + cx - bx0, kStripPitch});
+            const int cx0 = MP_min(x0, x0 - ox - 1), cx1 = MP_max(x1, x1 - ox - 1);
+            for (int cx = cx0; cx < cx1; cx += kTile512) {
+                const StripPairs512<V, true> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, ox + 1, oy, kept, bx0};
+                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, cx1 - cx), oy * W + ox + 1, cw, table,
+                                   rate, scratch, add);
+            }
+        }
+        if (ox == reach) {
+            const int bx0 = MP_min(x0, x0 - ox), bx1 = MP_max(x1, x1 - ox);
+            for (int cx = bx0; cx < bx1; cx += kTile512) {
+                const StripPairs512<V, false> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, ox, oy, kept, bx0};
+                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + ox, cw, table, rate,
+                                   scratch, add);
+            }
+        }
+    }
+    for (int j = 0; j < y1 - y0; ++j)
+        for (int v = 0; v < V; ++v)
+            for (int i = 0; i < cols; ++i)
+                means[v][(y0 + j) * W + x0 + i] = ac[v][rowAt[j] + i] / aw[rowAt[j] + i];
+}
+#endif
+
+#if MP_HAVE_VECTOR_KERNELS
+// An advance's unit: strip u / planes of plane u % planes, its blocks from the strips' `done` to `target`.
+void stripsBand(TaskFuncParams t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    MP_HDStrips& st = *s.strips;
+    const Taps<2> taps;
+    TapClasses<2> classes(taps);
+    classes.sums = true;
+    const int L = s.search, xa = L + 2, span = s.width - 2 * xa, last = s.height - 3;
+    const ptrdiff_t ring = static_cast<ptrdiff_t>(st.ringRows) * st.pitch;
+    for (;;) {
+        const int u = st.next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= st.strips * st.planes || MP_UI_GetCancelCalculation() != 0)
+            return;
+        const int strip = u / st.planes, plane = u % st.planes;
+        const int x0 = xa + static_cast<int>(static_cast<int64_t>(span) * strip / st.strips);
+        const int x1 = xa + static_cast<int>(static_cast<int64_t>(span) * (strip + 1) / st.strips);
+        float* const aw = st.area + st.unitFloats * static_cast<size_t>(u);
+        float* ac = aw + ring;
+        float* const scratch = ac + ring;
+        const float* guide = s.planes + s.planeSize * static_cast<size_t>(plane);
+        float* mean = st.means + s.planeSize * static_cast<size_t>(plane);
+        for (int y0 = st.done; y0 < st.target; y0 += kHDBlockRows)
+            stripBlock512<1>(guide, &guide, s.width, y0, MP_min(y0 + kHDBlockRows, last + 1), L, last, x0, x1, classes,
+                             s.weightRate, scratch, aw, &ac, st.ringRows, st.pitch, &mean, y0 == 2);
+    }
+}
+#endif
+
+// The strips' interior rows finished up to `end` at least (in whole blocks).
+void advanceStrips(MP_HDState& s, int end)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    MP_HDStrips& st = *s.strips;
+    const int rows = s.height - 2;
+    int target = st.done;
+    while (target < MP_min(end, rows))
+        target = MP_min(target + kHDBlockRows, rows);
+    if (target == st.done)
+        return;
+    st.target = target;
+    st.next.store(0, std::memory_order_relaxed);
+    const int n = MP_min(MP_max(1, MP_FrameBandCount()), st.strips * st.planes);
+    std::vector<TaskFuncParams> bands(static_cast<size_t>(n), MP_FrameTask(s));
+    for (int k = 0; k < n; ++k) {
+        bands[k].band_index = k;
+        bands[k].band_count = n;
+    }
+    MP_MT_RunPrepared(stripsBand, bands.data(), n);
+    st.done = target;
+#else
+    (void)s, (void)end;
+#endif
+}
+
 // Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the boxes and the
 // terms; 0 when the run does not pair its offsets.
 inline size_t pairFloats(const MP_HDState& s)
@@ -1615,6 +1839,11 @@ void chromaUnit(const TaskFuncParams& t)
             }
             if (xa >= xb)
                 return;
+            if (s.strips) {
+                for (int k = 0; k < 3; ++k)
+                    F[k] = s.strips->means + s.planeSize * k + static_cast<size_t>(W) * y + xa;
+                return;
+            }
             if (y >= blockEnd) {
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), rowsEnd);
@@ -1771,6 +2000,7 @@ int finished() { return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SU
 
 std::atomic<bool> tableWeights{false};
 std::atomic<bool> tapDistances{false};
+std::atomic<bool> windowOrder{false};
 
 }  // namespace hdframe
 
@@ -1827,6 +2057,8 @@ void MP_hdSetTableWeightsForTests(bool on) { hdframe::tableWeights.store(on, std
 
 void MP_hdSetTapDistancesForTests(bool on) { hdframe::tapDistances.store(on, std::memory_order_relaxed); }
 
+void MP_hdSetWindowOrderForTests(bool on) { hdframe::windowOrder.store(on, std::memory_order_relaxed); }
+
 void MP_hdBuildTables(MP_HDState& s)
 {
     MP_FrameRunValueBands(hdframe::tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
@@ -1870,6 +2102,8 @@ void runPasses(MP_HDState& s, MP_TaskFunc worker, int passes, bool rows, int rep
                                   MP_min(units.rows, (n + units.segments - 1) / units.segments));
             units.count = units.blocks * units.segments;
             units.next.store(0, std::memory_order_relaxed);
+            if (s.strips)
+                advanceStrips(s, end);
             const int count = MP_min(n, units.count);
             for (int k = 0; k < count; ++k) {
                 bands[k].band_index = k;
@@ -1915,6 +2149,51 @@ int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
 }
 
 namespace hdframe {
+
+// Whether a run at `scale` with window radius L pairs its interior's offsets across the image in strips: the
+// large windows' class distances past the windows that the block kernels pair, where the processor has
+// AVX-512.
+bool pairsStrips(MP_HDScale scale, int L, int pairSearch)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    const Taps<2> taps;
+    return (scale == MP_HDScale::Uhd || scale == MP_HDScale::U2hd) && !tapDistances.load(std::memory_order_relaxed) &&
+           !windowOrder.load(std::memory_order_relaxed) && MP_VectorLevelNow() == MP_VECTOR_AVX512 &&
+           L > pairSearch && L <= kStripMaxSearch && TapClasses<2>(taps).shared;
+#else
+    (void)scale, (void)L, (void)pairSearch;
+    return false;
+#endif
+}
+
+// The strips of a run with `planes` planes in `strips` (their means after the run's planes of floats), or null
+// where the image has no interior or their memory cannot be had (the run then sums in the window's order).
+MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    static thread_local MP_FrameBlock area;
+    const int span = s.width - 2 * (s.search + 2);
+    if (span <= 0 || s.height <= 4)
+        return nullptr;
+    strips.strips = MP_max(1, (span + kStripColumns / 2) / kStripColumns);
+    strips.planes = planes;
+    strips.done = 2;
+    strips.ringRows = kHDBlockRows + s.search;
+    strips.pitch = ((span + strips.strips - 1) / strips.strips + 15) / 16 * 16;
+    strips.unitFloats = 2 * static_cast<size_t>(strips.ringRows) * static_cast<size_t>(strips.pitch) +
+                        2 * static_cast<size_t>(kHDBlockRows + 4) * kPairPitch +
+                        static_cast<size_t>(kHDBlockRows) * kStripPitch;
+    const uint64_t units = static_cast<uint64_t>(strips.strips) * static_cast<uint64_t>(planes);
+    strips.area = static_cast<float*>(area.get(units * strips.unitFloats * sizeof(float)));
+    if (!strips.area)
+        return nullptr;
+    strips.means = s.planes + static_cast<size_t>(planes) * s.planeSize;
+    return &strips;
+#else
+    (void)s, (void)strips, (void)planes;
+    return nullptr;
+#endif
+}
 
 // What both runs do before their conversion: size check, radii, work memory (bytesPerPixel of float
 // image and what follows it), shapes and layer, images, h and the tables. MP_SUCCESS to go on.
@@ -1976,11 +2255,17 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
 {
     MP_HDState s;
     s.pairSearch = kHDChromaPairMaxSearch;
+    // The paired strips' means follow the float image.
+    const bool paired = hdframe::pairsStrips(op.scale, MP_hdRadii(op.scale, params->p[1][0]).search, s.pairSearch);
     MP_HDRadii radii;
-    if (const int r = hdframe::prepare(s, width, height, source, destination, params, op, 0.27f, 12, radii);
+    if (const int r = hdframe::prepare(s, width, height, source, destination, params, op, 0.27f, paired ? 24 : 12,
+                                       radii);
         r != MP_SUCCESS)
         return hdframe::emptyIsDone(r);
     MP_hdConvertChroma(s);
+    MP_HDStrips strips;
+    if (paired)
+        s.strips = hdframe::takeStrips(s, strips, 3);
     // Small windows report after every fourth chunk only.
     const bool everyPass = op.scale == MP_HDScale::U2hd ? radii.search >= 5
                                                         : MP_hdQualityIndex(params->p[1][0]) >= 5;

@@ -66,8 +66,9 @@ int MP_hdQualityIndex(float quality);
 // chroma operators, 0.09 for the luma ones. Preview scaling lowers h steeply.
 float MP_hdNoiseWidth(float strength, float previewScaling, float factor);
 
-// The units of a pass that its bands claim (inside the frame's run).
+// The units of a pass that its bands claim (inside the frame's run), and the paired strips of a run.
 struct MP_HDUnits;
+struct MP_HDStrips;
 
 // What a run hands its bands.
 struct MP_HDState : MP_BandState {
@@ -93,6 +94,9 @@ struct MP_HDState : MP_BandState {
     float* work = nullptr;
     size_t workStride = 0;
     MP_HDUnits* units = nullptr;  // the current pass's units
+    // Where the interior's sums come from strips that pair the offsets across the image: their state, with the
+    // means of every interior pixel; null elsewhere.
+    MP_HDStrips* strips = nullptr;
 };
 
 constexpr int kHDWorkRows = 8;
@@ -119,6 +123,10 @@ void MP_hdSetTableWeightsForTests(bool on);
 // While on, the large windows' interiors add their patch distances tap by tap in the patch's row order as the
 // smaller ones do (for tests).
 void MP_hdSetTapDistancesForTests(bool on);
+
+// While on, the large windows' interiors take every pixel's candidates in the window's order, as the blocks
+// do, instead of pairing the offsets in strips (for tests).
+void MP_hdSetWindowOrderForTests(bool on);
 
 // Float image: the luma planes Y, R, G, B (Y = lumg G + lumr R + lumb B) or the chroma planes R, G, B.
 void MP_hdConvertLuma(MP_HDState& s);

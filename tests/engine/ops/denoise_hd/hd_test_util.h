@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ops/denoise_hd/hdframe.h"
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
 
@@ -75,6 +76,15 @@ inline std::unique_ptr<MP_Params> record(const Kernel& k, float strength, float 
     }
     return p;
 }
+
+// The large windows' interiors in the window's order (no strips) for the life of the object.
+class ScopedWindowOrder {
+public:
+    ScopedWindowOrder() { MP_hdSetWindowOrderForTests(true); }
+    ~ScopedWindowOrder() { MP_hdSetWindowOrderForTests(false); }
+    ScopedWindowOrder(const ScopedWindowOrder&) = delete;
+    ScopedWindowOrder& operator=(const ScopedWindowOrder&) = delete;
+};
 
 // Deterministic standard normal numbers (Box-Muller over a linear congruential generator).
 class Gauss {

@@ -27,6 +27,8 @@ TEST(HDFrameUnits, PixelsClearOfTheSidesDoNotDependOnWhereTheSegmentsFall)
         {"MP_calcPixelU2HDLumSharpen", 0.05f, 3, 800, 2},
     };
     const int cut = 37;
+    // The strips that pair the widest windows' offsets fall where the image's width puts them.
+    const hdtest::ScopedWindowOrder order;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto p = hdtest::record(kernelNamed(c.name), 0.8f, c.quality);
