@@ -27,20 +27,28 @@ struct MP_HDUnits {
     int reach = 0;  // L + K: the interior's first column
 };
 
-// The paired strips of a run (see stripBlock512): `strips` column strips of the interior times `planes` planes
-// (the chroma filter's channels, each its own guide) are the units of an advance, which finishes the interior
-// rows from `done` to `target` in whole blocks from the first interior row. Per unit `unitFloats` floats at
-// `area`: the weight sums' ring of `ringRows` rows of `pitch` floats, the value sums' ring, the scratch rows.
-// The means go to `means`, a plane per unit plane.
+// The paired strips of a run (see stripBlock512): `strips` column strips of the interior times `planes` guide
+// planes (the chroma filter's channels, each its own guide; the luma filter's luminance) are the units of an
+// advance, which finishes the interior rows from `done` to `target` in whole blocks from the first interior
+// row. Per unit `unitFloats` floats at `area`: the weight sums' ring of `ringRows` rows of `pitch` floats, the
+// value sums' rings (`values` of them), the scratch rows. Finished rows' sums go to `sums`: per unit plane its
+// weight sums, then its value sums, each `sumRows` rows of the image's width, row y at y % sumRows (enough for
+// the rows of a pass and the blocks that run past its end).
 struct MP_HDStrips {
     std::atomic<int> next{0};
-    int strips = 0, planes = 0;
+    int strips = 0, planes = 0, values = 1;
     int done = 0, target = 0;
     int ringRows = 0;
     ptrdiff_t pitch = 0;
     size_t unitFloats = 0;
     float* area = nullptr;
-    float* means = nullptr;
+    int sumRows = 0;
+    float* sums = nullptr;
+    // Row y's sum c (0 the weights, 1 + v the values v) of unit plane `plane` at column 0.
+    float* row(int plane, int c, int y, int width) const
+    {
+        return sums + ((static_cast<size_t>(plane) * (values + 1) + c) * sumRows + y % sumRows) * width;
+    }
 };
 
 namespace hdframe {
@@ -1023,14 +1031,14 @@ struct StripPairs512 {
 };
 
 // Block [y0, y1) of the strip [x0, x1): the sums of the rows L below it that no block has reached yet set to
-// zero (the block's own as well when it is the strip's first), every row's centre weight, then the later half's offsets in the window's order, then the block's
-// means into `means` (row pitch W). Candidate rows end at `last` (inclusive); ring of `ringRows` rows of
-// `pitch` floats.
+// zero (the block's own as well when it is the strip's first), every row's centre weight, then the later half's
+// offsets in the window's order, then the block's sums into the strips' rows of `plane`. Candidate rows end at
+// `last` (inclusive); ring of `ringRows` rows of `pitch` floats.
 template <int V>
 MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* values, int width, int y0, int y1, int L,
                                     int last, int x0, int x1, const TapClasses<2>& classes, float rate,
                                     float* scratch, float* aw, float* const* ac, int ringRows, ptrdiff_t pitch,
-                                    float* const* means, bool first)
+                                    const MP_HDStrips& out, int plane, bool first)
 {
     const ptrdiff_t W = width;
     float* const kept = scratch + 2 * (kHDBlockRows + 4) * kPairPitch;
@@ -1087,15 +1095,23 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
             }
         }
     }
-    for (int j = 0; j < y1 - y0; ++j)
-        for (int v = 0; v < V; ++v)
+    for (int j = 0; j < y1 - y0; ++j) {
+        float* const to = out.row(plane, 0, y0 + j, width) + x0;
+        for (int i = 0; i < cols; ++i)
+            to[i] = aw[rowAt[j] + i];
+        for (int v = 0; v < V; ++v) {
+            float* const sum = out.row(plane, 1 + v, y0 + j, width) + x0;
             for (int i = 0; i < cols; ++i)
-                means[v][(y0 + j) * W + x0 + i] = ac[v][rowAt[j] + i] / aw[rowAt[j] + i];
+                sum[i] = ac[v][rowAt[j] + i];
+        }
+    }
 }
 #endif
 
 #if MP_HAVE_VECTOR_KERNELS
-// An advance's unit: strip u / planes of plane u % planes, its blocks from the strips' `done` to `target`.
+// An advance's unit: strip u / planes of plane u % planes, its blocks from the strips' `done` to `target`. The
+// chroma filter's channels are their own guides and values; the luma filter's guide is the luminance, its values
+// the colour planes.
 void stripsBand(TaskFuncParams t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
@@ -1113,13 +1129,19 @@ void stripsBand(TaskFuncParams t)
         const int x0 = xa + static_cast<int>(static_cast<int64_t>(span) * strip / st.strips);
         const int x1 = xa + static_cast<int>(static_cast<int64_t>(span) * (strip + 1) / st.strips);
         float* const aw = st.area + st.unitFloats * static_cast<size_t>(u);
-        float* ac = aw + ring;
-        float* const scratch = ac + ring;
+        float* const ac[3] = {aw + ring, aw + 2 * ring, aw + 3 * ring};
+        float* const scratch = aw + (1 + st.values) * ring;
         const float* guide = s.planes + s.planeSize * static_cast<size_t>(plane);
-        float* mean = st.means + s.planeSize * static_cast<size_t>(plane);
-        for (int y0 = st.done; y0 < st.target; y0 += kHDBlockRows)
-            stripBlock512<1>(guide, &guide, s.width, y0, MP_min(y0 + kHDBlockRows, last + 1), L, last, x0, x1, classes,
-                             s.weightRate, scratch, aw, &ac, st.ringRows, st.pitch, &mean, y0 == 2);
+        const float* const colour[3] = {guide + s.planeSize, guide + 2 * s.planeSize, guide + 3 * s.planeSize};
+        for (int y0 = st.done; y0 < st.target; y0 += kHDBlockRows) {
+            const int y1 = MP_min(y0 + kHDBlockRows, last + 1);
+            if (st.values == 1)
+                stripBlock512<1>(guide, &guide, s.width, y0, y1, L, last, x0, x1, classes, s.weightRate, scratch, aw,
+                                 ac, st.ringRows, st.pitch, st, plane, y0 == 2);
+            else
+                stripBlock512<3>(guide, colour, s.width, y0, y1, L, last, x0, x1, classes, s.weightRate, scratch, aw,
+                                 ac, st.ringRows, st.pitch, st, plane, y0 == 2);
+        }
     }
 }
 #endif
@@ -1743,6 +1765,12 @@ void lumaUnit(const TaskFuncParams& t)
                 borderPixelsAt<K, 3>(level, s, Y, C, pw, y, xa, xb, t.first_column, t.end_column, rowAw, rowAc);
             if (xa >= xb)
                 return;
+            if (s.strips) {
+                Aw = s.strips->row(0, 0, y, W) + xa;
+                for (int k = 0; k < 3; ++k)
+                    Ac[k] = s.strips->row(0, 1 + k, y, W) + xa;
+                return;
+            }
             if (y >= blockEnd) {
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), rowsEnd);
@@ -1840,8 +1868,13 @@ void chromaUnit(const TaskFuncParams& t)
             if (xa >= xb)
                 return;
             if (s.strips) {
-                for (int k = 0; k < 3; ++k)
-                    F[k] = s.strips->means + s.planeSize * k + static_cast<size_t>(W) * y + xa;
+                for (int k = 0; k < 3; ++k) {
+                    const float* aw = s.strips->row(k, 0, y, W);
+                    const float* ac = s.strips->row(k, 1, y, W);
+                    for (int x = xa; x < xb; ++x)
+                        blockF[k][x - xa] = ac[x] / aw[x];
+                    F[k] = blockF[k];
+                }
                 return;
             }
             if (y >= blockEnd) {
@@ -2125,6 +2158,18 @@ void runPasses(MP_HDState& s, MP_TaskFunc worker, int passes, bool rows, int rep
 
 }  // namespace hdframe
 
+namespace hdframe {
+
+// The luma filter's pass count.
+int lumaPasses(const MP_HDState& s, int chunkMultiplier)
+{
+    const float side = std::sqrt(static_cast<float>(s.width) * static_cast<float>(s.height));
+    return MP_max(1, static_cast<int>(side / static_cast<float>(64 * MP_UI_GetThreadCount()))) *
+           MP_max(1, chunkMultiplier);
+}
+
+}  // namespace hdframe
+
 int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass)
 {
     using namespace hdframe;
@@ -2141,10 +2186,7 @@ int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
     const MP_TaskFunc worker =
         s.patch == 1 ? (s.blend ? unitsBand<lumaUnit<1, true>> : unitsBand<lumaUnit<1, false>>)
                      : (s.blend ? unitsBand<lumaUnit<2, true>> : unitsBand<lumaUnit<2, false>>);
-    const float side = std::sqrt(static_cast<float>(s.width) * static_cast<float>(s.height));
-    const int passes = MP_max(1, static_cast<int>(side / static_cast<float>(64 * MP_UI_GetThreadCount()))) *
-                       MP_max(1, chunkMultiplier);
-    runPasses(s, worker, passes, false, 1);
+    runPasses(s, worker, lumaPasses(s, chunkMultiplier), false, 1);
     return finished();
 }
 
@@ -2166,9 +2208,10 @@ bool pairsStrips(MP_HDScale scale, int L, int pairSearch)
 #endif
 }
 
-// The strips of a run with `planes` planes in `strips` (their means after the run's planes of floats), or null
-// where the image has no interior or their memory cannot be had (the run then sums in the window's order).
-MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes)
+// The strips of a run with `planes` guide planes and `values` value planes each in `strips`, their sums' rows
+// enough for passes of up to `passRows` rows; null where the image has no interior or their memory cannot be
+// had (the run then sums in the window's order).
+MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, int values, int passRows)
 {
 #if MP_HAVE_VECTOR_KERNELS
     static thread_local MP_FrameBlock area;
@@ -2177,20 +2220,26 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes)
         return nullptr;
     strips.strips = MP_max(1, (span + kStripColumns / 2) / kStripColumns);
     strips.planes = planes;
+    strips.values = values;
     strips.done = 2;
     strips.ringRows = kHDBlockRows + s.search;
     strips.pitch = ((span + strips.strips - 1) / strips.strips + 15) / 16 * 16;
-    strips.unitFloats = 2 * static_cast<size_t>(strips.ringRows) * static_cast<size_t>(strips.pitch) +
+    strips.unitFloats = static_cast<size_t>(1 + values) * static_cast<size_t>(strips.ringRows) *
+                            static_cast<size_t>(strips.pitch) +
                         2 * static_cast<size_t>(kHDBlockRows + 4) * kPairPitch +
                         static_cast<size_t>(kHDBlockRows) * kStripPitch;
+    strips.unitFloats = (strips.unitFloats + 15) / 16 * 16;
+    strips.sumRows = MP_min(s.height, passRows + 2 * kHDBlockRows);
     const uint64_t units = static_cast<uint64_t>(strips.strips) * static_cast<uint64_t>(planes);
-    strips.area = static_cast<float*>(area.get(units * strips.unitFloats * sizeof(float)));
+    const uint64_t sums = static_cast<uint64_t>(planes) * static_cast<uint64_t>(values + 1) *
+                          static_cast<uint64_t>(strips.sumRows) * static_cast<uint64_t>(s.width);
+    strips.area = static_cast<float*>(area.get((units * strips.unitFloats + sums) * sizeof(float)));
     if (!strips.area)
         return nullptr;
-    strips.means = s.planes + static_cast<size_t>(planes) * s.planeSize;
+    strips.sums = strips.area + units * strips.unitFloats;
     return &strips;
 #else
-    (void)s, (void)strips, (void)planes;
+    (void)s, (void)strips, (void)planes, (void)values, (void)passRows;
     return nullptr;
 #endif
 }
@@ -2247,7 +2296,14 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
         r != MP_SUCCESS)
         return hdframe::emptyIsDone(r);
     MP_hdConvertLuma(s);
-    return MP_hdRunLuma(s, radii.chunkMultiplier);
+    MP_HDStrips strips;
+    if (target && hdframe::pairsStrips(op.scale, s.search, s.pairSearch)) {
+        const int passes = hdframe::lumaPasses(s, radii.chunkMultiplier);
+        s.strips = hdframe::takeStrips(s, strips, 1, 3, (s.height + passes - 1) / passes);
+    }
+    const int result = MP_hdRunLuma(s, radii.chunkMultiplier);
+    s.strips = nullptr;
+    return result;
 }
 
 int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned short* destination,
@@ -2255,19 +2311,19 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
 {
     MP_HDState s;
     s.pairSearch = kHDChromaPairMaxSearch;
-    // The paired strips' means follow the float image.
-    const bool paired = hdframe::pairsStrips(op.scale, MP_hdRadii(op.scale, params->p[1][0]).search, s.pairSearch);
     MP_HDRadii radii;
-    if (const int r = hdframe::prepare(s, width, height, source, destination, params, op, 0.27f, paired ? 24 : 12,
-                                       radii);
+    if (const int r = hdframe::prepare(s, width, height, source, destination, params, op, 0.27f, 12, radii);
         r != MP_SUCCESS)
         return hdframe::emptyIsDone(r);
     MP_hdConvertChroma(s);
+    const int divisor = MP_hdChromaDivisor(op.scale, MP_UI_GetThreadCount());
     MP_HDStrips strips;
-    if (paired)
-        s.strips = hdframe::takeStrips(s, strips, 3);
+    if (hdframe::pairsStrips(op.scale, s.search, s.pairSearch)) {
+        const int passes = MP_max(1, s.height / MP_max(1, divisor));
+        s.strips = hdframe::takeStrips(s, strips, 3, 1, (s.height + passes - 1) / passes);
+    }
     // Small windows report after every fourth chunk only.
     const bool everyPass = op.scale == MP_HDScale::U2hd ? radii.search >= 5
                                                         : MP_hdQualityIndex(params->p[1][0]) >= 5;
-    return MP_hdRunChroma(s, MP_hdChromaDivisor(op.scale, MP_UI_GetThreadCount()), everyPass);
+    return MP_hdRunChroma(s, divisor, everyPass);
 }

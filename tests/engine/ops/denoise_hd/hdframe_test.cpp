@@ -251,6 +251,9 @@ TEST(HDFrameDrivers, PairedOffsetsEqualThePlainRows)
         {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.19f, 10, 1, true, {72}},
         {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.21f, 11, 1, false, {8}},
     };
+    // Past the pairs the blocks take the offsets one by one (the strips that pair the widest windows are not
+    // these kernels).
+    const hdtest::ScopedWindowOrder order;
     for (const Case& c : cases) {
         const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
         optest::ScopedThreads threads(c.threads);

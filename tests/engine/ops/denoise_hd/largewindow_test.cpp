@@ -176,44 +176,52 @@ TEST(HDLargeWindows, ClassDistancesStayWithinOneOfTheTapOrder)
     EXPECT_EQ(largest, 1);
 }
 
-// The per-channel filter's interiors past the paired windows pair their offsets across the image in strips
-// (where the processor has AVX-512): within one unit of the window's order at every pixel, the same for every
+// The interiors past the paired windows pair their offsets across the image in strips (where the processor has
+// AVX-512), per channel and on luminance: within one unit of the window's order at every pixel, the same for every
 // thread count and in place. Windows just past the block kernels' pairs, mid-range and the widest; interiors of
 // one group, of a strip with a short group, of two and three strips; heights with a short last block and blocks
 // whose windows run past the bottom rows; random images and a noisy ramp.
 TEST(HDLargeWindows, PairedStripsStayWithinOneOfTheWindowOrder)
 {
     struct Case {
-        float quality;  // search radius 0.31: 16, 0.6: 30, 1: 50
+        const char* name;
+        float quality;  // search radius 0.31: 16, 0.41: 21, 0.6: 30, 1: 50
         int width, height;
         bool ramp;
     };
+    const char* chroma = "MP_calcPixelDeNoiseU2HD";
+    const char* luma = "MP_calcPixelDeNoiseLumU2HD";
     const Case cases[] = {
-        {0.31f, 37, 40, false}, {0.31f, 83, 23, false}, {0.31f, 330, 40, false}, {0.31f, 470, 45, true},
-        {0.6f, 200, 70, false}, {1.0f, 123, 60, false},  {1.0f, 300, 60, true},
+        {chroma, 0.31f, 37, 40, false},  {chroma, 0.31f, 83, 23, false},
+        {chroma, 0.31f, 330, 40, false}, {chroma, 0.31f, 470, 45, true},
+        {chroma, 0.6f, 200, 70, false},  {chroma, 1.0f, 123, 60, false},
+        {chroma, 1.0f, 300, 60, true},   {luma, 0.41f, 83, 40, false},
+        {luma, 1.0f, 300, 60, false},    {"MP_calcPixelU2HDLumSharpen", 0.6f, 330, 50, true},
     };
     if (MP_VectorLevelNow() != MP_VECTOR_AVX512)
         GTEST_SKIP() << "the strips need AVX-512";
-    const char* name = "MP_calcPixelDeNoiseU2HD";
     int largest = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "quality " << c.quality << " " << c.width << " x " << c.height);
-        const auto p = hdtest::record(kernelNamed(name), 1.0f, c.quality);
+        SCOPED_TRACE(testing::Message() << c.name << " quality " << c.quality << " " << c.width << " x " << c.height);
+        const auto p = hdtest::record(kernelNamed(c.name), 1.0f, c.quality);
         const Image in = c.ramp ? hdtest::noisy(c.width, c.height, 2500.0, c.width,
                                                 [](int x, int y) { return 9000.0 + 90.0 * x + 300.0 * y; })
                                 : optest::randomImage(c.width, c.height, 41 + c.width);
         optest::ScopedThreads threads(3);
-        const Image strips = optest::applied(name, in, *p);
+        const Image strips = optest::applied(c.name, in, *p);
         const hdtest::ScopedWindowOrder order;
-        const int d = hdtest::maxDifference(strips, optest::applied(name, in, *p));
+        const int d = hdtest::maxDifference(strips, optest::applied(c.name, in, *p));
         ASSERT_LE(d, 1);
         largest = std::max(largest, d);
     }
     EXPECT_EQ(largest, 1);
-    const auto p = hdtest::record(kernelNamed(name), 1.0f, 0.6f);
-    const Image in = optest::randomImage(300, 40, 7);
-    optest::expectSameForEveryThreadCount(name, in, *p);
-    optest::expectInPlaceEqualsOutOfPlace(name, in, *p);
+    for (const char* name : {chroma, luma}) {
+        SCOPED_TRACE(name);
+        const auto p = hdtest::record(kernelNamed(name), 1.0f, 0.6f);
+        const Image in = optest::randomImage(300, 40, 7);
+        optest::expectSameForEveryThreadCount(name, in, *p);
+        optest::expectInPlaceEqualsOutOfPlace(name, in, *p);
+    }
 }
 
 }  // namespace
