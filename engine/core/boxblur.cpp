@@ -1513,3 +1513,12 @@ int MP_MT_BoxBlurFloatRGB(int radius, int passes, int width, int height, const f
     return blurMember<FloatRGB>(evenSplit(totalRadius(radius), passes), width, height, source, destination,
                                 nullptr, Edge::Clamp, true);
 }
+
+int MP_MT_BoxBlurFloatRGBBuf(int radius, int passes, int width, int height, const float* source, float* destination,
+                             float* work)
+{
+    if (width > 0 && height > 0 && !work)
+        return MP_OUTOFMEMORY;
+    return blurMember<FloatRGB>(evenSplit(totalRadius(radius), passes), width, height, source, destination, work,
+                                Edge::Clamp, true);
+}

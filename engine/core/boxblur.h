@@ -106,3 +106,7 @@ int MP_MT_BoxBlurFloat(int radius, int passes, int width, int height, const floa
 // vertical half scales once by (1 / (2r + 1)) / (2r + 1); signs are kept.
 int MP_MT_BoxBlurFloatRGB(int radius, int passes, int width, int height, const float* source, float* destination,
                           int inBytesPerPixel, int workBytesPerPixel);
+// The same with the caller's work image of width * height * 3 floats, apart from source and destination,
+// in place of the blurs' own; MP_OUTOFMEMORY without one.
+int MP_MT_BoxBlurFloatRGBBuf(int radius, int passes, int width, int height, const float* source, float* destination,
+                             float* work);

@@ -431,9 +431,11 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     const int auraRadius = static_cast<int>(std::sqrt(psf) * static_cast<float>(static_cast<double>(width) + height) * 0.2f);
     s.weight = 1.0f - aura * 0.5f;
     if (auraRadius >= 1) {
-        // The cells are read no more: their block takes the blurred flames.
+        // The cells are read no more: their block (at least 24 bytes a pixel) takes the blurred flames and,
+        // after them, the blur's work image, which would otherwise be the blur's own memory, fresh at a
+        // thread's first aura.
         float* blurred = reinterpret_cast<float*>(cells);
-        if (MP_MT_BoxBlurFloatRGB(auraRadius, 5, height, width, flames, blurred, 12, 12) != 0)
+        if (MP_MT_BoxBlurFloatRGBBuf(auraRadius, 5, height, width, flames, blurred, blurred + 3 * pixels) != 0)
             return glow::failure(MP_OUTOFMEMORY);
         s.aura = blurred;
         s.auraWeight = 2.0f * aura;

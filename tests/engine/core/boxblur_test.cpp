@@ -305,6 +305,8 @@ TEST(BoxBlur, EmptyImagesAndMissingBuffers)
     EXPECT_EQ(MP_MT_BoxBlurRGB48Ver(2, 5, 0, img.data(), img.data()), MP_BOXBLUR_NOSIZE);
     EXPECT_EQ(MP_MT_BoxBlurRGB48Buf(2, 1, 5, 2, img.data(), img.data(), 6, 6, nullptr), MP_OUTOFMEMORY);
     EXPECT_EQ(MP_MT_BoxBlurUShortBuf(2, 1, 5, 2, img.data(), img.data(), 2, 2, nullptr), MP_OUTOFMEMORY);
+    std::vector<float> rgb(30);
+    EXPECT_EQ(MP_MT_BoxBlurFloatRGBBuf(2, 1, 5, 2, rgb.data(), rgb.data(), nullptr), MP_OUTOFMEMORY);
     EXPECT_EQ(MP_MT_BoxBlurUShort(2, 1, 0, 0, img.data(), img.data(), 2, 2), 0);
     EXPECT_EQ(MP_MT_BoxBlurUShort(2, 1, 5, 2, nullptr, img.data(), 2, 2), MP_ZEROPOINTER);
     EXPECT_EQ(img, U16(30, 1000));
@@ -446,6 +448,10 @@ TEST(BoxBlur, FloatMembersKeepTheRunningSumOrder)
                         expectedRGB = runningSumPass(expectedRGB, w, h, 3, r, raw, scaled);
                     }
                     std::vector<float> single(n), threaded(plane), colour(n * 3), colourInPlace(rgb);
+                    std::vector<float> colourBuf(n * 3), work(n * 3);
+                    ASSERT_EQ(MP_MT_BoxBlurFloatRGBBuf(radius, passes, w, h, rgb.data(), colourBuf.data(), work.data()),
+                              0);
+                    EXPECT_EQ(colourBuf, expectedRGB);
                     ASSERT_EQ(MP_BoxBlurFloat(radius, passes, w, h, plane.data(), single.data(), 4, 4), 0);
                     ASSERT_EQ(MP_MT_BoxBlurFloat(radius, passes, w, h, threaded.data(), threaded.data(), 4, 4), 0);
                     ASSERT_EQ(MP_MT_BoxBlurFloatRGB(radius, passes, w, h, rgb.data(), colour.data(), 12, 12), 0);
