@@ -1,7 +1,5 @@
 #include "model/loading/decoded_bitmap.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -38,13 +36,9 @@ FIBITMAP* AllocateForRecord(const SDecoderRecord& record)
         FreeImage_Unload(bitmap);
         return nullptr;
     }
-    // The pixels are written once, right away: in 2 MiB pages the first touch of a large bitmap costs a
-    // fraction of what 4 KiB pages cost.
-    constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
-    const auto begin = reinterpret_cast<uintptr_t>(FreeImage_GetBits(bitmap));
-    const uintptr_t end = begin + uintptr_t(FreeImage_GetPitch(bitmap)) * record.height;
-    const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-    if (end > first + kHugePage) ::madvise(reinterpret_cast<void*>(first), (end - first) & ~(kHugePage - 1), MADV_HUGEPAGE);
+    // No page advice here: FreeImage has cleared the bitmap, so every page is in already. Its pages are
+    // huge ones where the program runs with the C library's huge-page setting, which advises the block
+    // when it is mapped, before the clearing.
     FreeImage_SetDotsPerMeterX(bitmap, record.dotsPerMeterX);
     FreeImage_SetDotsPerMeterY(bitmap, record.dotsPerMeterY);
     return bitmap;
