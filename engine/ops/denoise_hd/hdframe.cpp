@@ -953,14 +953,16 @@ MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* v
 #if MP_HAVE_VECTOR_KERNELS
 // The large windows' sums with their offsets paired across the image (AVX-512, class distances): the weight of
 // candidate q + s of pixel q is the weight of candidate q of pixel q + s, so each offset s of the window's later
-// half is measured once over a block's rows and goes to both pixels. The interior is cut into strips of about
-// kStripColumns columns; a strip walks its blocks of kHDBlockRows rows from the top in turn and keeps the sums
-// of the rows its blocks reach (a block's rows and the L rows below them) in a ring. Per block and offset the
-// weights of the block's rows over the strip's columns and those moved back by s (candidates whose patches
-// leave the candidate rows skipped), each added to its pixel's sums and to those of the pixel s on where that
-// lies in the strip; a block's rows are complete when its offsets are done, and their means go to the mean
-// planes. The strips and blocks do not depend on the bands, so neither do the sums; they take the candidates in
-// another order than the window's, so a mean may differ from the window order's in its last bits.
+// half is measured once over a block's rows and goes to both pixels. Every pixel whose patch is whole is taken,
+// its candidates those whose patches lie inside the image; the columns of those pixels are cut into strips of
+// about kStripColumns columns; a strip walks its blocks of kHDBlockRows rows from the top in turn and keeps the
+// sums of the rows its blocks reach (a block's rows and the L rows below them) in a ring. Per block and offset
+// the weights of the block's rows over the strip's columns and those moved back by s (held to the candidates),
+// each added to its pixel's sums where its candidate is one and to those of the pixel s on where that lies in the
+// strip; a block's rows are complete when its offsets are done, and their sums go to the strips' rows. The strips
+// and blocks do not depend on the bands, so neither do the sums; they take the candidates in another order than
+// the window's, and the pixels beside the sides measure them by the tap classes, so a result may differ from the
+// window order's by a unit.
 constexpr int kStripColumns = 128;
 constexpr int kStripMaxSearch = 64;
 // Row pitch of the kept weights of an offset: a strip's columns (at most 3 kStripColumns / 2) and the window's
@@ -997,10 +999,12 @@ MP_TARGET_AVX512 inline void stripAdd(__mmask16 m, __m512 w0, __m512 w, float* a
 }
 
 // classWeightRows512's weights of offset (ox, oy) for the block's rows from y0 and the columns from cx: each to
-// its own pixel where that lies in the strip [x0, x1), and to the pixel (ox, oy) on where that does. Ring row
+// its own pixel where that lies in the strip [x0, x1) and its candidate in the candidate columns [lo, hi), and to
+// the pixel (ox, oy) on where that lies in the strip (the columns measured lie in the candidate columns). Ring row
 // offsets of the block's rows at rowAt (row r of the block and below it at rowAt[r]); sums indexed x - x0.
 // Two: the weights of offset (ox - 1, oy) are kept at `first` (row pitch kStripPitch, column x at x - base) and
-// go to the same sums first, so a sum goes through memory once for both.
+// go to the same sums first, so a sum goes through memory once for both (only where both offsets' candidates of
+// the strip's pixels, and the pixels that take its pixels as candidates, lie in the candidate columns).
 template <int V, bool Two>
 struct StripPairs512 {
     float* aw;
@@ -1008,13 +1012,13 @@ struct StripPairs512 {
     const float* const* value;
     const ptrdiff_t* rowAt;
     ptrdiff_t W;
-    int y0, cx, x0, x1, ox, oy;
+    int y0, cx, x0, x1, ox, oy, lo, hi;
     const float* first;
     int base;
     MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
     {
         const int c = cx + i;
-        const __mmask16 own = m & laneRange(x0 - c, x1 - c);
+        const __mmask16 own = m & laneRange(x0 - c, x1 - c) & (Two ? m : laneRange(lo - c - ox, hi - c - ox));
         const __mmask16 back = m & laneRange(x0 - c - ox, x1 - c - ox);
         const ptrdiff_t at = static_cast<ptrdiff_t>(y0 + j) * W + c;
         const float* kept = first + j * kStripPitch + c - base;
@@ -1041,6 +1045,8 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
                                     const MP_HDStrips& out, int plane, bool first)
 {
     const ptrdiff_t W = width;
+    // The candidate columns: those whose patches lie inside the image.
+    const int lo = 2, hi = width - 2;
     float* const kept = scratch + 2 * (kHDBlockRows + 4) * kPairPitch;
     const int cols = x1 - x0;
     ptrdiff_t rowAt[kHDBlockRows + kStripMaxSearch];
@@ -1072,28 +1078,42 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
         if (n <= 0)
             break;
         const int reach = L - oy;
+        // One offset over the strip's columns and those moved back by it, held to the columns that are candidates
+        // and whose candidates at the offset are (so every column measured reads inside the image).
+        const auto single = [&](int o) MP_TARGET_AVX512 {
+            const int bx0 = MP_max(MP_max(lo, lo - o), MP_min(x0, x0 - o));
+            const int bx1 = MP_min(MP_min(hi, hi - o), MP_max(x1, x1 - o));
+            for (int cx = bx0; cx < bx1; cx += kTile512) {
+                const StripPairs512<V, false> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, o, oy, lo, hi, kept, bx0};
+                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o, cw, table, rate,
+                                   scratch, add);
+            }
+        };
+        // Whether the strip's candidates at offset o and the pixels whose candidates at o it holds lie in the
+        // candidate columns.
+        const auto inside = [&](int o) { return x0 - std::abs(o) >= lo && x1 + std::abs(o) <= hi; };
         // The offsets two at a time: the first one's weights kept over its columns, the second's added with them.
         int ox = oy == 0 ? 1 : -reach;
         for (; ox < reach; ox += 2) {
+            if (!inside(ox) || !inside(ox + 1)) {
+                single(ox);
+                single(ox + 1);
+                continue;
+            }
             const int bx0 = MP_min(x0, x0 - ox), bx1 = MP_max(x1, x1 - ox);
             for (int cx = bx0; cx < bx1; cx += kTile512)
                 classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + ox, cw, table, rate,
                                    scratch, StoreWeights512{kept + cx - bx0, kStripPitch});
             const int cx0 = MP_min(x0, x0 - ox - 1), cx1 = MP_max(x1, x1 - ox - 1);
             for (int cx = cx0; cx < cx1; cx += kTile512) {
-                const StripPairs512<V, true> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, ox + 1, oy, kept, bx0};
+                const StripPairs512<V, true> add{aw,     ac, values, rowAt, W,  y0,   cx,  x0,
+                                                 x1,     ox + 1, oy, lo,    hi, kept, bx0};
                 classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, cx1 - cx), oy * W + ox + 1, cw, table,
                                    rate, scratch, add);
             }
         }
-        if (ox == reach) {
-            const int bx0 = MP_min(x0, x0 - ox), bx1 = MP_max(x1, x1 - ox);
-            for (int cx = bx0; cx < bx1; cx += kTile512) {
-                const StripPairs512<V, false> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, ox, oy, kept, bx0};
-                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + ox, cw, table, rate,
-                                   scratch, add);
-            }
-        }
+        if (ox == reach)
+            single(ox);
     }
     for (int j = 0; j < y1 - y0; ++j) {
         float* const to = out.row(plane, 0, y0 + j, width) + x0;
@@ -1119,7 +1139,7 @@ void stripsBand(TaskFuncParams t)
     const Taps<2> taps;
     TapClasses<2> classes(taps);
     classes.sums = true;
-    const int L = s.search, xa = L + 2, span = s.width - 2 * xa, last = s.height - 3;
+    const int L = s.search, xa = 2, span = s.width - 2 * xa, last = s.height - 3;
     const ptrdiff_t ring = static_cast<ptrdiff_t>(st.ringRows) * st.pitch;
     for (;;) {
         const int u = st.next.fetch_add(1, std::memory_order_relaxed);
@@ -1620,6 +1640,14 @@ inline void interiorSpan(const MP_HDState& s, int y, int& xa, int& xb)
 {
     const int reach = s.search + s.patch, rows = cutWindows(s) ? s.patch : reach;
     xa = xb = s.width;
+    // The strips take every pixel whose patch is whole, their windows cut to the candidate columns as well.
+    if (s.strips) {
+        if (y >= s.patch && y < s.height - s.patch) {
+            xa = s.patch;
+            xb = s.width - s.patch;
+        }
+        return;
+    }
     if (y - rows >= 0 && y + rows < s.height && s.width - reach > reach) {
         xa = reach;
         xb = s.width - reach;
@@ -2215,7 +2243,7 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, in
 {
 #if MP_HAVE_VECTOR_KERNELS
     static thread_local MP_FrameBlock area;
-    const int span = s.width - 2 * (s.search + 2);
+    const int span = s.width - 4;
     if (span <= 0 || s.height <= 4)
         return nullptr;
     strips.strips = MP_max(1, (span + kStripColumns / 2) / kStripColumns);
