@@ -191,11 +191,13 @@ void tracedBand(TaskFuncParams t)
 #if MP_HAVE_VECTOR_KERNELS
 // Sets of eight flames walked side by side.
 constexpr int kFlameGroups = 3;
-// Traced columns of a block of starts. A start row's flames cross a slab of a 24-megapixel frame (some 190
-// traced rows) drifting about a hundred columns at the strongest wind; their cells over 256 columns and
-// that drift fill a worker's 2 MiB second-level cache, over 64 half of it, so the next row's flames,
-// which take nearly the same paths one row on, still find most of their cells there.
-constexpr int kStartColumns = 64;
+// The pixels of a slab a block of starts spans. A start row's flames cross a slab of a 24-megapixel frame
+// (some 190 traced rows) drifting about a hundred columns at the strongest wind; their cells over 256
+// columns and that drift fill a worker's 2 MiB second-level cache, over 64 columns half of it, so the next
+// row's flames, which take nearly the same paths one row on, still find most of their cells there. The
+// blocks narrow as the slabs grow taller: the preview's slabs, a third as tall, take blocks of some 200
+// columns, whose cells fit as well, in fewer turns.
+constexpr int kBlockPixels = 12288;
 
 // The flames of one turn on a slab (slabwalk.h).
 MP_TARGET_AVX2 void slabBand(TaskFuncParams t)
@@ -397,7 +399,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
         // At most a slab a traced row.
         std::vector<unsigned char> laid(static_cast<size_t>(width), 0);
         s.laid = laid.data();
-        if (int code = glow::walkSlabs<Flame>(s, slabBand, width, height, 1, 1, kStartColumns); code != MP_SUCCESS)
+        if (int code = glow::walkSlabs<Flame>(s, slabBand, width, height, 1, 1, kBlockPixels); code != MP_SUCCESS)
             return code;
     }
 #endif

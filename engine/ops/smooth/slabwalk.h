@@ -401,16 +401,18 @@ private:
 };
 
 // The slab walk of `worker` over `rows` traced rows of rowLength pixels, streaks starting on every
-// everyRow-th row and everyColumn-th column in blocks of blockWidth traced columns; state.slabs names the
-// queues while it runs, and the worker reads the state through its frame task. Returns MP_SUCCESS,
-// MP_CANCELLED or MP_OUTOFMEMORY.
+// everyRow-th row and everyColumn-th column; state.slabs names the queues while it runs, and the worker
+// reads the state through its frame task. With blockPixels, a block of starts spans about that many pixels
+// of a slab (between 64 and 256 traced columns) instead of 256 columns. Returns MP_SUCCESS, MP_CANCELLED
+// or MP_OUTOFMEMORY.
 template <class Item, class State>
 int walkSlabs(State& state, MP_TaskFunc worker, int rows, int rowLength, int everyRow, int everyColumn,
-              int blockWidth = 256)
+              int blockPixels = 0)
 {
     SlabWalk<Item> plan;
     plan.setUp(rows, rowLength, everyRow, everyColumn);
-    plan.blockWidth = blockWidth;
+    if (blockPixels > 0)
+        plan.blockWidth = std::clamp(blockPixels / plan.rows, 64, 256);
     SlabQueues<Item> queues(plan);
     state.slabs = &queues;
     const int code = queues.run(worker, MP_FrameTask(state));
