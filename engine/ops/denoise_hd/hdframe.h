@@ -36,6 +36,11 @@
 // shared by neighbouring pixels), then weighted, the same operations in the plain loop and the lanes; a result
 // differs from the tap-by-tap order's by at most one unit. With AVX-512 their interiors go sixteen pixels at a
 // time, each offset's weights added to the block's sums as they are formed.
+// Past the paired windows, with AVX-512, the large windows pair their offsets across the image instead: column
+// strips of the pixels whose patches are whole walk their row blocks from the top before each pass, weigh every
+// offset of the window's later half once and add the weight to both pixels it joins; the strips and blocks
+// depend on the image's size alone, the sums take the candidates in another order than the window's, and a
+// result differs from the window order's by at most one unit.
 
 #include <cstddef>
 #include <cstdint>
@@ -94,8 +99,8 @@ struct MP_HDState : MP_BandState {
     float* work = nullptr;
     size_t workStride = 0;
     MP_HDUnits* units = nullptr;  // the current pass's units
-    // Where the interior's sums come from strips that pair the offsets across the image: their state, with the
-    // means of every interior pixel; null elsewhere.
+    // Where the sums of the pixels whose patches are whole come from strips that pair the offsets across the
+    // image: their state, with the sums of the current pass's rows; null elsewhere.
     MP_HDStrips* strips = nullptr;
 };
 
