@@ -121,9 +121,9 @@ int32_t orientationOf(FIBITMAP* bitmap, int format, const char* path)
     return tiffOrientation(path);
 }
 
-// The program takes the pixels from this process's memory at the record's address while the decoder waits
-// for its answer; else they follow the record line by line (FreeImage's lines are padded to its pitch).
-bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientation)
+// The bitmap record of a FreeImage bitmap (or of the header bitmap of a file whose lines follow), its pitch
+// the line's bytes and without a palette or an address.
+SDecoderRecord bitmapRecord(FIBITMAP* bitmap, int format, int32_t orientation)
 {
     SDecoderRecord record;
     record.record = kRecordBitmap;
@@ -136,10 +136,19 @@ bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientati
     record.redMask = FreeImage_GetRedMask(bitmap);
     record.greenMask = FreeImage_GetGreenMask(bitmap);
     record.blueMask = FreeImage_GetBlueMask(bitmap);
-    record.paletteEntries = FreeImage_GetPalette(bitmap) != nullptr ? FreeImage_GetColorsUsed(bitmap) : 0;
     record.dotsPerMeterX = FreeImage_GetDotsPerMeterX(bitmap);
     record.dotsPerMeterY = FreeImage_GetDotsPerMeterY(bitmap);
     record.orientation = orientation;
+    record.pitch = record.lineBytes;
+    return record;
+}
+
+// The program takes the pixels from this process's memory at the record's address while the decoder waits
+// for its answer; else they follow the record line by line (FreeImage's lines are padded to its pitch).
+bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientation)
+{
+    SDecoderRecord record = bitmapRecord(bitmap, format, orientation);
+    record.paletteEntries = FreeImage_GetPalette(bitmap) != nullptr ? FreeImage_GetColorsUsed(bitmap) : 0;
     const unsigned pitch = FreeImage_GetPitch(bitmap);
     const BYTE* bits = FreeImage_GetBits(bitmap);
     record.pitch = pitch;
@@ -277,28 +286,6 @@ private:
     uint32_t (*m_StripCount)(void*) = nullptr;
     int64_t (*m_ScanlineSize)(void*) = nullptr;
 };
-
-// The bitmap record of the picture header describes (FreeImage's header bitmap of the file), without an
-// address: its lines follow on the output.
-SDecoderRecord headerRecord(FIBITMAP* header, int format, int32_t orientation)
-{
-    SDecoderRecord record;
-    record.record = kRecordBitmap;
-    record.format = format;
-    record.imageType = FreeImage_GetImageType(header);
-    record.bpp = FreeImage_GetBPP(header);
-    record.width = FreeImage_GetWidth(header);
-    record.height = FreeImage_GetHeight(header);
-    record.lineBytes = FreeImage_GetLine(header);
-    record.redMask = FreeImage_GetRedMask(header);
-    record.greenMask = FreeImage_GetGreenMask(header);
-    record.blueMask = FreeImage_GetBlueMask(header);
-    record.dotsPerMeterX = FreeImage_GetDotsPerMeterX(header);
-    record.dotsPerMeterY = FreeImage_GetDotsPerMeterY(header);
-    record.orientation = orientation;
-    record.pitch = record.lineBytes;
-    return record;
-}
 
 // ---- Pixel data the header promises
 
@@ -568,7 +555,7 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
             size.height = FreeImage_GetHeight(header);
             size.lineBytes = FreeImage_GetLine(header);
             if (mode == kModeLoad && format == FIF_TIFF && !damage && strips.Open(path, header, uint64_t(info.st_size))) {
-                bitmap = headerRecord(header, format, size.orientation);
+                bitmap = bitmapRecord(header, format, size.orientation);
                 stripByStrip = true;
             }
             FreeImage_Unload(header);
