@@ -21,6 +21,7 @@
 #include "engine/core/tables.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
+#include "model/postprocessing/render.h"
 
 namespace bench {
 
@@ -76,13 +77,8 @@ inline void sliders(MP_Params& p, std::initializer_list<float> values, int layer
 }
 
 // Readies the work memory of a width x height picture as the program does when a picture of a new size
-// arrives: as many images as fit the render's 512 MiB of kept steps, from 4 to kMaxReservedImages.
-inline void reserveWorkMemory(int width, int height)
-{
-    const uint64_t imageBytes = uint64_t(width) * uint64_t(height) * 6;
-    const uint64_t images = imageBytes > 0 ? (uint64_t(512) << 20) / imageBytes : 0;
-    MP_ReserveWorkMemory(width, height, int(std::clamp<uint64_t>(images, 4, kMaxReservedImages)));
-}
+// arrives.
+inline void reserveWorkMemory(int width, int height) { ReserveRenderWorkMemory(width, height); }
 
 // The record of one run: cleared, equal luminance weights, then the operator's controls.
 inline void refill(MP_Params& params, const std::function<void(MP_Params&)>& set)

@@ -360,6 +360,13 @@ struct KeepingRender {
 
 }  // namespace render
 
+void ReserveRenderWorkMemory(int width, int height)
+{
+    const uint64_t bytes = render::ImageBytes(width, height);
+    const uint64_t steps = bytes > 0 ? render::kKeptStepBudget / bytes : 0;
+    MP_ReserveWorkMemory(width, height, int(std::clamp<uint64_t>(steps, 4, kMaxReservedImages)));
+}
+
 bool PrepareWorkBuffer(const uint16_t* source, int sourceWidth, int sourceHeight, int wantedWidth,
                        int wantedHeight, bool secondBuffer)
 {
@@ -381,10 +388,7 @@ bool PrepareWorkBuffer(const uint16_t* source, int sourceWidth, int sourceHeight
         buffer.pixels = fresh;
         // A new picture size: the operators' work memory for it is faulted in here, once, instead of in
         // the first renders at this size.
-        if (!secondBuffer) {
-            const uint64_t steps = render::kKeptStepBudget / render::ImageBytes(w, h);
-            MP_ReserveWorkMemory(w, h, int(std::clamp<uint64_t>(steps, 4, kMaxReservedImages)));
-        }
+        if (!secondBuffer) ReserveRenderWorkMemory(w, h);
     }
     // Under a cancel request the task pool starts no bands, so the banded copy would leave the buffer as
     // it was; the buffer is filled on this thread then.

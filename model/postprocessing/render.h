@@ -26,3 +26,6 @@ QPixmap CreateWorkBufferHistogram(int width, int height, int luminance, int red,
                                   int cumulative);
 // Frees both buffers and the render's reusable step copy; the stored sizes stay.
 void FreeWorkBuffers();
+// Readies the operators' work memory for pictures of width x height, as a new size of the main buffer does:
+// as many images as the kept steps' budget holds, from 4 to kMaxReservedImages (MP_ReserveWorkMemory).
+void ReserveRenderWorkMemory(int width, int height);
