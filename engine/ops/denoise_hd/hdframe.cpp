@@ -978,24 +978,46 @@ MP_TARGET_AVX512 inline __mmask16 laneRange(int lo, int hi)
 }
 
 // Weights w0 then w of sixteen pixels (lanes m) added to the weight sums at `at` and, times the candidates'
-// values at `from0` and `from`, to the value sums; without Two only w (at `from`).
+// values at `from0` and `from`, to the value sums; without Two only w (at `from`). A group whose lanes are all
+// taken goes without masks: each masked load costs a vector operation beside its read, and most groups of a
+// strip are whole.
+template <int V, bool Two, bool Whole>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void stripAddLanes(__mmask16 m, __m512 w0, __m512 w, float* aw,
+                                                                           float* const* ac, ptrdiff_t at,
+                                                                           const float* const* value, ptrdiff_t from0,
+                                                                           ptrdiff_t from)
+{
+    const auto load = [m](const float* p) MP_TARGET_AVX512 {
+        return Whole ? _mm512_loadu_ps(p) : _mm512_maskz_loadu_ps(m, p);
+    };
+    const auto store = [m](float* p, __m512 x) MP_TARGET_AVX512 {
+        if constexpr (Whole)
+            _mm512_storeu_ps(p, x);
+        else
+            _mm512_mask_storeu_ps(p, m, x);
+    };
+    float* a = aw + at;
+    __m512 sum = load(a);
+    if constexpr (Two)
+        sum = _mm512_add_ps(sum, w0);
+    store(a, _mm512_add_ps(sum, w));
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        float* c = ac[v] + at;
+        __m512 t = load(c);
+        if constexpr (Two)
+            t = _mm512_add_ps(t, _mm512_mul_ps(w0, load(value[v] + from0)));
+        store(c, _mm512_add_ps(t, _mm512_mul_ps(w, load(value[v] + from))));
+    }
+}
 template <int V, bool Two>
 MP_TARGET_AVX512 inline void stripAdd(__mmask16 m, __m512 w0, __m512 w, float* aw, float* const* ac, ptrdiff_t at,
                                       const float* const* value, ptrdiff_t from0, ptrdiff_t from)
 {
-    float* a = aw + at;
-    __m512 sum = _mm512_maskz_loadu_ps(m, a);
-    if constexpr (Two)
-        sum = _mm512_add_ps(sum, w0);
-    _mm512_mask_storeu_ps(a, m, _mm512_add_ps(sum, w));
-#pragma GCC unroll 4
-    for (int v = 0; v < V; ++v) {
-        float* c = ac[v] + at;
-        __m512 t = _mm512_maskz_loadu_ps(m, c);
-        if constexpr (Two)
-            t = _mm512_add_ps(t, _mm512_mul_ps(w0, _mm512_maskz_loadu_ps(m, value[v] + from0)));
-        _mm512_mask_storeu_ps(c, m, _mm512_add_ps(t, _mm512_mul_ps(w, _mm512_maskz_loadu_ps(m, value[v] + from))));
-    }
+    if (m == 0xFFFF)
+        stripAddLanes<V, Two, true>(m, w0, w, aw, ac, at, value, from0, from);
+    else
+        stripAddLanes<V, Two, false>(m, w0, w, aw, ac, at, value, from0, from);
 }
 
 // classWeightRows512's weights of offset (ox, oy) for the block's rows from y0 and the columns from cx: each to
@@ -1023,12 +1045,12 @@ struct StripPairs512 {
         const ptrdiff_t at = static_cast<ptrdiff_t>(y0 + j) * W + c;
         const float* kept = first + j * kStripPitch + c - base;
         if (own) {
-            const __m512 w0 = Two ? _mm512_maskz_loadu_ps(own, kept) : w;
+            const __m512 w0 = Two ? loadLanes(own, kept) : w;
             stripAdd<V, Two>(own, w0, w, aw, ac, rowAt[j] + c - x0, value, at + oy * W + ox - 1, at + oy * W + ox);
         }
         if (back) {
             // The pixel (ox, oy) on took offset (ox - 1, oy) from the pixel one column on.
-            const __m512 w0 = Two ? _mm512_maskz_loadu_ps(back, kept + 1) : w;
+            const __m512 w0 = Two ? loadLanes(back, kept + 1) : w;
             stripAdd<V, Two>(back, w0, w, aw, ac, rowAt[j + oy] + c + ox - x0, value, at + 1, at);
         }
     }
