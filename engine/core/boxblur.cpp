@@ -1,6 +1,7 @@
 #include "engine/core/boxblur.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -164,6 +165,7 @@ struct Job {
     bool avx2 = false;               // RGB48 rows and columns by the AVX2 kernels (where wide is off)
     T* ring = nullptr;               // ringSamples per row band (fusedBand)
     size_t ringSamples = 0;
+    bool keep = false;               // the rows written are the caller's: channels outside the mask kept
 };
 
 inline int wrapIndex(int i, int n)
@@ -172,11 +174,13 @@ inline int wrapIndex(int i, int n)
     return m < 0 ? m + n : m;
 }
 
-// Integer formats that blur every channel run their horizontal sums in chunks (horizontalSums); integer
-// sums give the same result in any order. The float formats keep the order of the running sum, add
-// then subtract per sample, which their rounding depends on.
+// Integer formats run their horizontal sums in chunks (horizontalSums), and their passes over rings of rows
+// (fusedPass, chainBand); integer sums give the same result in any order. A format that blurs some of the
+// channels sums the others along with them, sums that only its caller's destination never receives
+// (Job::keep). The float formats keep the order of the running sum, add then subtract per sample, which
+// their rounding depends on.
 template <class F>
-constexpr bool kChunkedRows = F::allChannels && !std::is_floating_point_v<typename F::Acc>;
+constexpr bool kChunkedRows = !std::is_floating_point_v<typename F::Acc>;
 
 // Largest memory per band of the passes chained on several workers (rings, lines and rows): a share of
 // the last-level cache.
@@ -799,11 +803,48 @@ MP_VECTOR_CLONES void verticalStep(const typename F::T* __restrict enter, const 
     }
 }
 
+// verticalStep that writes only the channels in the format's mask, the others of out kept; count is whole
+// pixels. The pixels go sixteen at a time under a fixed pattern of the kept samples, so the loop blends
+// instead of branching.
+template <class F>
+MP_VECTOR_CLONES void keptVerticalStep(const typename F::T* __restrict enter, const typename F::T* __restrict leave,
+                                       typename F::T* __restrict out, typename F::Acc* __restrict acc, int count,
+                                       const typename F::Scale scale)
+{
+    using T = typename F::T;
+    constexpr int S = F::stride;
+    constexpr int B = 16 * S;
+    constexpr auto blurred = [] {
+        std::array<T, B> m{};
+        for (int k = 0; k < B; ++k)
+            m[k] = ((F::mask >> (k % S)) & 1) ? static_cast<T>(~T{0}) : T{0};
+        return m;
+    }();
+    int i = 0;
+    for (; i + B <= count; i += B)
+        for (int k = 0; k < B; ++k) {
+            const T v = scale.ver(acc[i + k]);
+            out[i + k] = static_cast<T>((v & blurred[k]) | (out[i + k] & static_cast<T>(~blurred[k])));
+            acc[i + k] += static_cast<typename F::Acc>(enter[i + k] - leave[i + k]);
+        }
+    for (int k = 0; i < count; ++i, ++k) {
+        if (blurred[k])
+            out[i] = scale.ver(acc[i]);
+        acc[i] += static_cast<typename F::Acc>(enter[i] - leave[i]);
+    }
+}
+
 // verticalStep, or its AVX-512 kernel when the job runs them.
 template <class F>
 void columnStep(const Job<F>& j, const typename F::T* enter, const typename F::T* leave, typename F::T* out,
                 typename F::Acc* acc, int count)
 {
+    if constexpr (!F::allChannels) {
+        if (j.keep) {
+            keptVerticalStep<F>(enter, leave, out, acc, count, j.scale);
+            return;
+        }
+    }
 #if MP_HAVE_VECTOR_KERNELS
     if constexpr (std::is_same_v<F, RGB48>) {
         if (j.wide) {
@@ -1208,6 +1249,7 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
                 }
                 chain.passes[0].src = from;
                 chain.passes[chain.count - 1].dst = to;
+                chain.passes[chain.count - 1].keep = to == dst;
                 MP_MT_RunBands(chainBand<F>, chainTmpl, height, bands);
                 from = to;
             }
@@ -1219,6 +1261,7 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
             if (!ring)
                 return MP_OUTOFMEMORY;
             const T* from = src;
+            job.keep = true;
             for (int p = 0; p < passCount; ++p) {
                 job.radius = std::min(radii[p], cap);
                 job.scale = typename F::Scale(job.radius);

@@ -598,6 +598,10 @@ TEST(BoxBlur, OneWorkerRingOfRowsMatchesTheReference)
                                              U16(n).data()),
                       0);
             EXPECT_EQ(planeOut, referenceUShort(plane, w, h, radii, false));
+
+            U16 outer(rgb);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48FromSource(c.radius, c.passes, w, h, outer.data(), outer.data(), 6, 6), 0);
+            EXPECT_EQ(outer, referenceUShort(rgb, w, h, radii, false, 3, 5));
         }
 }
 
@@ -651,6 +655,18 @@ TEST(BoxBlur, BandsOfRowsWithTheirOwnRingsMatchTheReference)
             std::vector<short> sOut(n);
             ASSERT_EQ(MP_MT_BoxBlurShort(c.radius, c.passes, w, h, splane.data(), sOut.data(), 2, 2), 0);
             EXPECT_EQ(sOut, referenceShort(splane, w, h, radii, false));
+
+            // The outer channels in place and into a destination whose middle channel stays as it was.
+            U16 outerInPlace(rgb), outer = randomImage<unsigned short>(n * 3, 0, 65535, 1000 + w);
+            U16 outerExpected = referenceUShort(rgb, w, h, radii, false, 3, 5);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48FromSource(c.radius, c.passes, w, h, outerInPlace.data(), outerInPlace.data(),
+                                                   6, 6),
+                      0);
+            EXPECT_EQ(outerInPlace, outerExpected);
+            for (size_t i = 1; i < outer.size(); i += 3)
+                outerExpected[i] = outer[i];
+            ASSERT_EQ(MP_MT_BoxBlurRGB48FromSource(c.radius, c.passes, w, h, rgb.data(), outer.data(), 6, 6), 0);
+            EXPECT_EQ(outer, outerExpected);
         }
     }
 }
