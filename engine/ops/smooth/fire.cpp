@@ -38,6 +38,7 @@ struct State : MP_BandState {
     const unsigned short* field = nullptr;  // the field in the image's layout, before any prescale
     unsigned short* tracedSourceOut = nullptr;  // where layTraced writes tracedSource and tracedField
     unsigned short* tracedFieldOut = nullptr;
+    unsigned short* pulls = nullptr;  // 65536 prescaled pulls (pullsBand) when the run prescales
     int64_t* cells = nullptr;   // `stride` per traced pixel
     int stride = 3;             // four for the slab walk, the fourth holding the pixel's pull (CellPull)
     Slabs* slabs = nullptr;     // the slab walk's queues while it runs
@@ -148,37 +149,67 @@ bool units32Fit(const State& s) { return s.power < 0.03f; }
 // Everything the tracing reads, for traced rows first..end - 1 (image columns) in one pass: the transposed
 // source, the transposed field (its pulls prescaled on the way when the run prescales), and the rows' cells
 // zeroed, for the eight-lane walk each with what the field adds to the velocities at its pixel. The image is
-// read in tiles of 16 columns so the reads stay within a few cache lines a row.
-void layTraced(const State& s, int first, int end)
+// read in blocks of 16 rows: a block's lines of the rows' columns first..end - 1 are read once from memory,
+// all at once, and then from the first-level cache while each column's 16 traced pixels are written.
+template <bool Prescaled, bool Vector>
+void layTracedRows(const State& s, int first, int end)
 {
+    constexpr size_t Y = 16;
     const size_t w = static_cast<size_t>(s.width), h = static_cast<size_t>(s.height);
     const float k = s.k;
-    for (int x0 = first; x0 < end; x0 += 16) {
-        const int x1 = std::min(x0 + 16, end);
-        for (size_t y = 0; y < h; ++y) {
-            const unsigned short* in = s.source + (y * w + x0) * 3;
-            const unsigned short* field = s.field + (y * w + x0) * 3;
-            for (int x = x0; x < x1; ++x, in += 3, field += 3) {
-                const size_t i = static_cast<size_t>(x) * h + y;
-                unsigned short* source = s.tracedSourceOut + 3 * i;
-                unsigned short* traced = s.tracedFieldOut + 3 * i;
-                source[0] = in[0], source[1] = in[1], source[2] = in[2];
-                const unsigned short f0 = s.prescaled ? glow::cohesionPull(field[0], k) : field[0];
-                const unsigned short f2 = s.prescaled ? glow::cohesionPull(field[2], k) : field[2];
-                traced[0] = f0, traced[1] = field[1], traced[2] = f2;
-                if (!s.vector)
+    const unsigned short* __restrict image = s.source;
+    const unsigned short* __restrict imageField = s.field;
+    const unsigned short* __restrict pulls = s.pulls;
+    unsigned short* __restrict tracedSource = s.tracedSourceOut;
+    unsigned short* __restrict tracedField = s.tracedFieldOut;
+    int64_t* __restrict cells = s.cells;
+    for (size_t y0 = 0; y0 < h; y0 += Y) {
+        const size_t y1 = std::min(y0 + Y, h);
+        for (int x = first; x < end; ++x) {
+            const size_t i0 = static_cast<size_t>(x) * h;
+            unsigned short* source = tracedSource + 3 * i0;
+            unsigned short* traced = tracedField + 3 * i0;
+            for (size_t y = y0; y < y1; ++y) {
+                const unsigned short* in = image + (y * w + x) * 3;
+                const unsigned short* field = imageField + (y * w + x) * 3;
+                const size_t i = 3 * y;
+                source[i] = in[0], source[i + 1] = in[1], source[i + 2] = in[2];
+                const unsigned short f0 = Prescaled ? pulls[field[0]] : field[0];
+                const unsigned short f2 = Prescaled ? pulls[field[2]] : field[2];
+                traced[i] = f0, traced[i + 1] = field[1], traced[i + 2] = f2;
+                if constexpr (!Vector)
                     continue;
                 // What trace() adds to the velocities at this pixel.
-                if (s.prescaled)
-                    CellPull::fill(s.cells + 4 * i, (f0 - glow::kNeutral) / 32768.0f, (f2 - glow::kNeutral) / 32768.0f);
+                int64_t* cell = cells + 4 * (i0 + y);
+                if constexpr (Prescaled)
+                    CellPull::fill(cell, (f0 - glow::kNeutral) / 32768.0f, (f2 - glow::kNeutral) / 32768.0f);
                 else
-                    CellPull::fill(s.cells + 4 * i, (f0 - glow::kNeutral) * k / 65535.0f,
-                                   (f2 - glow::kNeutral) * k / 65535.0f);
+                    CellPull::fill(cell, (f0 - glow::kNeutral) * k / 65535.0f, (f2 - glow::kNeutral) * k / 65535.0f);
             }
         }
-        if (!s.vector)
-            std::memset(s.cells + 3 * h * x0, 0, 3 * h * (x1 - x0) * sizeof(int64_t));
     }
+    if constexpr (!Vector)
+        std::memset(cells + 3 * h * first, 0, 3 * h * (end - first) * sizeof(int64_t));
+}
+
+// The prescaled pull of every field value, glow::cohesionPull(c, k) at pulls[c], rows of 256 values.
+void pullsBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int c = 256 * t.first_row; c < 256 * t.end_row; ++c)
+        s.pulls[c] = glow::cohesionPull(static_cast<unsigned short>(c), s.k);
+}
+
+void layTraced(const State& s, int first, int end)
+{
+    if (s.prescaled && s.vector)
+        layTracedRows<true, true>(s, first, end);
+    else if (s.prescaled)
+        layTracedRows<true, false>(s, first, end);
+    else if (s.vector)
+        layTracedRows<false, true>(s, first, end);
+    else
+        layTracedRows<false, false>(s, first, end);
 }
 
 // layTraced in bands, for the plain walk.
@@ -392,6 +423,14 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.shapes = params->geometry_needed != 0;
     s.units32 = s.vector && units32Fit(s);
     s.wide = s.vector && MP_VectorLevelNow() == MP_VECTOR_AVX512;
+    if (s.prescaled) {
+        // The scratch is free while the flames are traced; at the picture's size it was readied with its
+        // pages touched.
+        s.pulls = static_cast<unsigned short*>(MP_FrameScratch(65536 * sizeof(unsigned short)));
+        if (!s.pulls)
+            return glow::failure(MP_OUTOFMEMORY);
+        MP_FrameRunRows(pullsBand, MP_FrameTask(s), 256, MP_FrameBandCount());
+    }
     if (!s.vector)
         MP_FrameRunRows(tracedBand, MP_FrameTask(s), width, MP_FrameBandCount());
 #if MP_HAVE_VECTOR_KERNELS
