@@ -422,7 +422,8 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.units32 = s.vector && units32Fit(s);
-    s.wide = s.vector && MP_VectorLevelNow() == MP_VECTOR_AVX512;
+    // The AVX-512 build finds a step's pixel from 16-bit column and row.
+    s.wide = s.vector && MP_VectorLevelNow() == MP_VECTOR_AVX512 && width < 32768 && height < 32768;
     if (s.prescaled) {
         // The scratch is free while the flames are traced; at the picture's size it was readied with its
         // pages touched.

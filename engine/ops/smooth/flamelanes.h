@@ -15,7 +15,10 @@
 //   same operations;
 // - in the AVX-512 build the sets stay in registers while they step: a set one of whose lanes stops skips its
 //   step, and all the sets go back to memory together to hand on and refill, so that no set is held across
-//   those calls (the AVX2 build, with half the registers, does better refilling each set in its place).
+//   those calls (the AVX2 build, with half the registers, does better refilling each set in its place). Its
+//   step takes fewer of the shuffle unit's operations, which bound the walk: a lane's units widen to its
+//   cell's four values in one two-source permutation, and the pixel comes from one multiply-add of 16-bit
+//   column and row, which also shortens the chain from position to pull.
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
 #include <climits>
 #include <cstddef>
@@ -345,53 +348,115 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void loadFlameSets(const Sl
 struct FlameStepFrame {
     __m256 decay, extent0, first1, end1;
     __m256i rowLength, idle;
+    __m256i rowPair;  // 1 and rowLength, 16 bits each
     int64_t* cells;
 };
 
-// What a set's step needs besides the set: the lanes, their colours and steps, the slab and the step's
-// constants, and the calls that hand a flame on and take the next.
-template <int Groups, class Hand, class Take>
-struct FlameWalk {
-    SlabLanes<Groups>& lanes;
-    float (*c)[8 * Groups];
-    const float (*d)[8 * Groups];
+// A step's units through doubles, for steps whose units may reach 2^31: colour times weight times 2^36
+// converted exactly and rounded to the nearest integer (ties to even) by the addition of 1.5 2^52, added to
+// the lanes' cells at cellAt, the pulls of those cells added to the velocities.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void addUnitsThroughDoubles(const FlameStepFrame& k,
+                                                                                const uint32_t* cellAt,
+                                                                                FlameSet& set)
+{
+    const __m256d rounder = _mm256_set1_pd(0x1.8p52);
+    const __m256i rounderBits = _mm256_castpd_si256(rounder);
+    __m256i low[3], high[3];
+#pragma GCC unroll 3
+    for (int j = 0; j < 3; ++j) {
+        const __m256 x = _mm256_mul_ps(set.C[j], set.r.w);
+        low[j] = _mm256_sub_epi64(
+            _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)), rounderBits);
+        high[j] = _mm256_sub_epi64(
+            _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)), rounderBits);
+    }
+    addQuads64Pull(k.cells, cellAt, low, high, set.r.v0, set.r.v1);
+}
+
+// Where the cells of a set's lanes start (cellLanes), an idle lane's at the slab's first cell.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void setCells(const FlameStepFrame& k, const LaneSet& r,
+                                                                  uint32_t* cellAt)
+{
+    const __m256i at = _mm256_blendv_epi8(k.idle, cellLanes(r.p0, r.p1, k.rowLength), r.live);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt), at);
+}
+
+// The lanes of a slab walk, their colours and the step's constants, with the calls that take a lane's next
+// flame and hand a lane's flame on; the walk of either build starts from here.
+template <int Groups, class Next, class Leave>
+struct FlameLanes {
+    static constexpr int L = 8 * Groups;
+    SlabLanes<Groups> lanes;
+    alignas(32) float c[3][L], d[3][L];
+    FlameStepFrame k;
     const SlabFrame& f;
-    const FlameStepFrame& k;
-    Hand& hand;
-    Take& take;
+    Next& next;
+    Leave& leave;
+
+    // Every lane with the first flames.
+    MP_TARGET_AVX2 FlameLanes(const SlabFrame& frame, Next& n, Leave& l) : f(frame), next(n), leave(l)
+    {
+        for (int i = 0; i < L; ++i)
+            take(i);
+        k.decay = _mm256_set1_ps(f.decay);
+        k.rowLength = _mm256_set1_epi32(f.rowLength);
+        k.rowPair = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(f.rowLength) << 16) | 1u));
+        // A lane without a flame adds 0 to the slab's first cell, which is the slab's own. Its weight and
+        // colour are 0 (a Flame as it is made), so its units are 0 without masking.
+        k.idle = _mm256_set1_epi32(
+            static_cast<int>(4u * static_cast<uint32_t>(f.first1) * static_cast<uint32_t>(f.rowLength)));
+        k.cells = f.cells;
+        k.extent0 = _mm256_set1_ps(f.extent0);
+        k.first1 = _mm256_set1_ps(f.first1), k.end1 = _mm256_set1_ps(f.end1);
+    }
+    // Lane l takes the next flame, or idles.
+    void take(int l)
+    {
+        Flame s;
+        lanes.take(l, s, next(s));
+        for (int j = 0; j < 3; ++j) {
+            c[j][l] = s.c[j];
+            d[j][l] = s.d[j];
+        }
+    }
+    // Lane l's flame, whose part in `s` the lanes filled in, on to leave().
+    void hand(int l, Flame& s)
+    {
+        for (int j = 0; j < 3; ++j) {
+            s.c[j] = c[j][l];
+            s.d[j] = d[j][l];
+        }
+        leave(s);
+    }
+    // Set g's lanes in `stopped`, the set stored, handed on and refilled.
+    MP_TARGET_AVX2 void refill(int g, __m256i stopped)
+    {
+        auto handOn = [this](int l, Flame& s) { hand(l, s); };
+        auto refill = [this](int l) { take(l); };
+        lanes.template stoppedIn<Flame>(g, stopped, f, handOn, refill);
+    }
 };
 
-// One step of set G, then the same for the sets after it, all in one body. A set whose lanes do not all step on
-// inside the slab hands on and refills the lanes that stopped before its step, or with Batched skips the step
-// and notes in stops[G] the lanes that stopped; returns the sets that skipped, a bit each.
-template <int G, bool Units32, bool Batched, int Groups, class Hand, class Take>
-MP_TARGET_AVX2 inline __attribute__((always_inline)) int stepSets(FlameSet* sets,
-                                                                  const FlameWalk<Groups, Hand, Take>& walk,
-                                                                  __m256i* stops)
+// One step of set G, then the same for the sets after it, all in one body. A set whose lanes do not all step
+// on inside the slab hands on and refills the lanes that stopped before its step.
+template <int G, bool Units32, int Groups, class Walk>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void stepSets(FlameSet* sets, Walk& walk)
 {
     const FlameStepFrame& k = walk.k;
     FlameSet& set = sets[G];
     LaneSet& r = set.r;
     r.going = slabLanes(r.p0, r.p1, k.extent0, k.first1, k.end1, r.left);
-    int stopped = 0;
     if (!_mm256_testc_si256(r.going, r.live)) {
-        if constexpr (Batched) {
-            stops[G] = _mm256_andnot_si256(r.going, r.live);
-            stopped = 1 << G;
-        } else {
-            walk.lanes.store(G, r);
+        walk.lanes.store(G, r);
 #pragma GCC unroll 3
-            for (int j = 0; j < 3; ++j)
-                _mm256_store_ps(walk.c[j] + 8 * G, set.C[j]);
-            walk.lanes.template stoppedIn<Flame>(G, _mm256_andnot_si256(r.going, r.live), walk.f, walk.hand,
-                                                 walk.take);
-            loadFlameSet(walk.lanes, walk.c, walk.d, G, r, set.C, set.D);
-        }
+        for (int j = 0; j < 3; ++j)
+            _mm256_store_ps(walk.c[j] + 8 * G, set.C[j]);
+        walk.refill(G, _mm256_andnot_si256(r.going, r.live));
+        loadFlameSet(walk.lanes, walk.c, walk.d, G, r, set.C, set.D);
     }
-    if (stopped == 0 && !_mm256_testz_si256(r.live, r.live)) {
-        alignas(32) uint32_t cellAt[8];  // where each lane's cell starts (cellLanes)
-        const __m256i at = _mm256_blendv_epi8(k.idle, cellLanes(r.p0, r.p1, k.rowLength), r.live);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt), at);
+    if (!_mm256_testz_si256(r.live, r.live)) {
+        alignas(32) uint32_t cellAt[8];
+        setCells(k, r, cellAt);
         if constexpr (Units32) {
             __m256i U[3];
 #pragma GCC unroll 3
@@ -399,26 +464,12 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) int stepSets(FlameSet* sets
                 U[j] = _mm256_cvtps_epi32(_mm256_mul_ps(set.C[j], r.w));
             addCellQuadsPull(k.cells, cellAt, U[0], U[1], U[2], r.v0, r.v1);
         } else {
-            const __m256d rounder = _mm256_set1_pd(0x1.8p52);
-            const __m256i rounderBits = _mm256_castpd_si256(rounder);
-            __m256i low[3], high[3];
-#pragma GCC unroll 3
-            for (int j = 0; j < 3; ++j) {
-                const __m256 x = _mm256_mul_ps(set.C[j], r.w);
-                low[j] = _mm256_sub_epi64(
-                    _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), rounder)),
-                    rounderBits);
-                high[j] = _mm256_sub_epi64(
-                    _mm256_castpd_si256(_mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), rounder)),
-                    rounderBits);
-            }
-            addQuads64Pull(k.cells, cellAt, low, high, r.v0, r.v1);
+            addUnitsThroughDoubles(k, cellAt, set);
         }
         stepOn(k.decay, r.v0, r.v1, r.w, set.C, set.D, r.p0, r.p1, r.left);
     }
     if constexpr (G + 1 < Groups)
-        stopped |= stepSets<G + 1, Units32, Batched>(sets, walk, stops);
-    return stopped;
+        stepSets<G + 1, Units32, Groups>(sets, walk);
 }
 
 // Sets G.. from the registers of `sets` back into `lanes` and the colours `c`.
@@ -439,77 +490,95 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void storeFlameSets(SlabLan
 // 2^31 and come from one 32-bit conversion; else they are converted through doubles (exact below 2^51). A
 // flame that steps out of the slab while still inside the frame with steps left goes to leave(const Flame&)
 // as it stands, to be walked on by the slab it entered; the walk there continues with the same bits.
-// next(Flame&) hands out the flames to walk. Written once for both instruction sets: walkSlabSteps is the
-// AVX2 build, walkSlabStepsWide the AVX-512 one, which refills Batched (stepSets).
-template <int Groups, bool Units32, bool Batched, class Next, class Leave>
-MP_TARGET_AVX2 inline __attribute__((always_inline)) void walkSlabStepsIn(const SlabFrame& f, Next& next,
-                                                                         Leave& leave)
-{
-    constexpr int L = 8 * Groups;
-    SlabLanes<Groups> lanes;
-    alignas(32) float c[3][L], d[3][L];
-
-    auto take = [&](int l) {
-        Flame s;
-        lanes.take(l, s, next(s));
-        for (int j = 0; j < 3; ++j) {
-            c[j][l] = s.c[j];
-            d[j][l] = s.d[j];
-        }
-    };
-    for (int l = 0; l < L; ++l)
-        take(l);
-
-    FlameStepFrame k;
-    k.decay = _mm256_set1_ps(f.decay);
-    k.rowLength = _mm256_set1_epi32(f.rowLength);
-    // A lane without a flame adds 0 to the slab's first cell, which is the slab's own. Its weight and colour
-    // are 0 (a Flame as it is made), so its units are 0 without masking.
-    k.idle = _mm256_set1_epi32(
-        static_cast<int>(4u * static_cast<uint32_t>(f.first1) * static_cast<uint32_t>(f.rowLength)));
-    k.cells = f.cells;
-    k.extent0 = _mm256_set1_ps(f.extent0);
-    k.first1 = _mm256_set1_ps(f.first1), k.end1 = _mm256_set1_ps(f.end1);
-    auto hand = [&](int l, Flame& s) {
-        for (int j = 0; j < 3; ++j) {
-            s.c[j] = c[j][l];
-            s.d[j] = d[j][l];
-        }
-        leave(s);
-    };
-    const FlameWalk<Groups, decltype(hand), decltype(take)> walk{lanes, c, d, f, k, hand, take};
-    FlameSet sets[Groups];
-    loadFlameSets<0>(lanes, c, d, sets);
-    __m256i stops[Groups];
-    if constexpr (!Batched) {
-        // A set whose lanes do not all step on inside the slab hands on and refills the lanes that stopped
-        // before its next step, while the other sets walk on.
-        while (lanes.live > 0)
-            stepSets<0, Units32, false>(sets, walk, stops);
-        return;
-    }
-    // When a set has lanes that stopped, every set goes back to `lanes` while those lanes hand on and refill.
-    while (lanes.live > 0) {
-        const int stopped = stepSets<0, Units32, true>(sets, walk, stops);
-        if (stopped == 0)
-            continue;
-        storeFlameSets<0>(lanes, c, sets);
-        for (int e = stopped; e; e &= e - 1)
-            lanes.template stoppedIn<Flame>(__builtin_ctz(e), stops[__builtin_ctz(e)], f, hand, take);
-        loadFlameSets<0>(lanes, c, d, sets);
-    }
-}
-
+// next(Flame&) hands out the flames to walk. walkSlabSteps is the AVX2 build: a set whose lanes do not all
+// step on inside the slab hands on and refills the lanes that stopped before its next step, while the other
+// sets walk on.
 template <int Groups, bool Units32, class Next, class Leave>
 MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, Next&& next, Leave&& leave)
 {
-    walkSlabStepsIn<Groups, Units32, false>(f, next, leave);
+    FlameLanes<Groups, Next, Leave> walk(f, next, leave);
+    FlameSet sets[Groups];
+    loadFlameSets<0>(walk.lanes, walk.c, walk.d, sets);
+    while (walk.lanes.live > 0)
+        stepSets<0, Units32, Groups>(sets, walk);
 }
 
+// Lane l's three 32-bit units as the four 64-bit values of its cell's addition, the fourth 0, in the AVX-512
+// build: with t the units of channels 0 and 1 interleaved (unpacklo for lanes 0, 1, 4, 5, unpackhi for the
+// others) one two-source permutation takes the lane's pair from t and its third unit from u2 and zeroes the
+// values between. The units are never negative, so they widen by zeroing.
+template <int l>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) __m256i laneQuad(__m256i t, __m256i u2)
+{
+    constexpr int p = 2 * (l & 1) + 4 * (l >> 2);  // the lane's pair in t
+    const __m256i index = _mm256_setr_epi32(p, 0, p + 1, 0, 8 + l, 0, 0, 0);
+    return _mm256_maskz_permutex2var_epi32(0x15, t, index, u2);
+}
+
+// One step of set G in the AVX-512 build, then the same for the sets after it, all in one body. A set whose
+// lanes do not all step on inside the slab skips its step and notes in stops[G] the lanes that stopped;
+// returns the sets that skipped, a bit each. A set without a flame steps as well, adding 0 to the slab's
+// first cell.
+template <int G, bool Units32, int Groups>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) int stepWideSets(FlameSet* sets, const FlameStepFrame& k,
+                                                                       __m256i* stops)
+{
+    FlameSet& set = sets[G];
+    LaneSet& r = set.r;
+    r.going = slabLanes(r.p0, r.p1, k.extent0, k.first1, k.end1, r.left);
+    int stopped = 0;
+    if (!_mm256_testc_si256(r.going, r.live)) {
+        stops[G] = _mm256_andnot_si256(r.going, r.live);
+        stopped = 1 << G;
+    } else {
+        alignas(32) uint32_t cellAt[8];
+        // The pixel as one multiply-add of 16-bit halves, column and row times (1, rowLength): every lane that
+        // steps is inside the frame, whose sides are below 2^15 in this build.
+        const __m256i column = _mm256_cvttps_epi32(r.p0), row = _mm256_cvttps_epi32(r.p1);
+        const __m256i pixel = _mm256_madd_epi16(_mm256_or_si256(column, _mm256_slli_epi32(row, 16)), k.rowPair);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt),
+                           _mm256_blendv_epi8(k.idle, _mm256_slli_epi32(pixel, 2), r.live));
+        if constexpr (Units32) {
+            __m256i U[3];
+#pragma GCC unroll 3
+            for (int j = 0; j < 3; ++j)
+                U[j] = _mm256_cvtps_epi32(_mm256_mul_ps(set.C[j], r.w));
+            const __m256i low = _mm256_unpacklo_epi32(U[0], U[1]), high = _mm256_unpackhi_epi32(U[0], U[1]);
+            const __m256i h01 = addCellPair(k.cells, cellAt, 0, laneQuad<0>(low, U[2]), laneQuad<1>(low, U[2]));
+            const __m256i h23 = addCellPair(k.cells, cellAt, 2, laneQuad<2>(high, U[2]), laneQuad<3>(high, U[2]));
+            const __m256i h45 = addCellPair(k.cells, cellAt, 4, laneQuad<4>(low, U[2]), laneQuad<5>(low, U[2]));
+            const __m256i h67 = addCellPair(k.cells, cellAt, 6, laneQuad<6>(high, U[2]), laneQuad<7>(high, U[2]));
+            addPairPulls(h01, h23, h45, h67, r.v0, r.v1);
+        } else {
+            addUnitsThroughDoubles(k, cellAt, set);
+        }
+        stepOn(k.decay, r.v0, r.v1, r.w, set.C, set.D, r.p0, r.p1, r.left);
+    }
+    if constexpr (G + 1 < Groups)
+        stopped |= stepWideSets<G + 1, Units32, Groups>(sets, k, stops);
+    return stopped;
+}
+
+// walkSlabSteps for processors with AVX-512: the sets stay in registers while they step, and when one of them
+// has lanes that stopped, every set goes back to memory while those lanes hand on and refill, so that no set
+// is held across those calls (the AVX2 build, with half the registers, does better refilling each set in its
+// place).
 template <int Groups, bool Units32, class Next, class Leave>
 MP_TARGET_AVX512 void walkSlabStepsWide(const SlabFrame& f, Next&& next, Leave&& leave)
 {
-    walkSlabStepsIn<Groups, Units32, true>(f, next, leave);
+    FlameLanes<Groups, Next, Leave> walk(f, next, leave);
+    FlameSet sets[Groups];
+    loadFlameSets<0>(walk.lanes, walk.c, walk.d, sets);
+    __m256i stops[Groups];
+    while (walk.lanes.live > 0) {
+        const int stopped = stepWideSets<0, Units32, Groups>(sets, walk.k, stops);
+        if (stopped == 0)
+            continue;
+        storeFlameSets<0>(walk.lanes, walk.c, sets);
+        for (int e = stopped; e; e &= e - 1)
+            walk.refill(__builtin_ctz(e), stops[__builtin_ctz(e)]);
+        loadFlameSets<0>(walk.lanes, walk.c, walk.d, sets);
+    }
 }
 
 #endif
