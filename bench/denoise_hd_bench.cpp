@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_operator.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 
@@ -94,6 +95,35 @@ QUORREL_OP_BENCH(HDSharpen, "MP_calcPixelHDSharpen", controls(p, 0.5f, 0.223f));
 // The largest window (quality 1, L 50) on a preset thumbnail, where it is wider than the picture.
 QUORREL_THUMBNAIL_BENCH(DeNoiseU2HDQuality1, "MP_calcPixelDeNoiseU2HD", controls(p, 1.0f, 1.0f));
 QUORREL_THUMBNAIL_BENCH(DeNoiseLumU2HDQuality1, "MP_calcPixelDeNoiseLumU2HD", controls(p, 1.0f, 1.0f));
+
+// The largest window (quality 1, L 50) over the preview's width and 120 of its rows on one thread: the paired
+// strips' kernel alone, a figure that another program's load on the other processors moves little.
+void BM_DeNoiseU2HDQuality1OneThread(benchmark::State& state)
+{
+    const char* kernel = state.range(0) == 0 ? "MP_calcPixelDeNoiseU2HD" : "MP_calcPixelDeNoiseLumU2HD";
+    const bench::Image16& img = bench::previewImage();
+    const int rows = 120;
+    std::vector<uint16_t> src(img.pixels.begin(), img.pixels.begin() + static_cast<size_t>(img.width) * rows * 3);
+    std::vector<uint16_t> dst(src.size());
+    auto params = std::make_unique<MP_Params>();
+    const int threads = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCountForTests(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        *params = MP_Params{};
+        params->lumr = 0.3333f;
+        params->lumg = 0.3334f;
+        params->lumb = 0.3333f;
+        controls(*params, 1.0f, 1.0f);
+        state.ResumeTiming();
+        MP_calcKernelCPU(kernel, img.width, rows, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        benchmark::ClobberMemory();
+    }
+    MP_UI_SetThreadCountForTests(threads);
+    state.SetLabel(kernel);
+    bench::setMegapixels(state, img.width, rows);
+}
+BENCHMARK(BM_DeNoiseU2HDQuality1OneThread)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The masked operators at their catalogue defaults: curve 7, layer 8, mask controls 2..6.
 void maskedControls(MP_Params& p, float strength, float quality, float level, float smoothing, float invert)
