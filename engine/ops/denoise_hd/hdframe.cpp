@@ -663,7 +663,8 @@ MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, floa
 }
 
 // Weights of the offset `shift` for the pixels of rows [py, py + rows) and columns [px, px + cols), by
-// classDistance, handed to take(j, i, m, w): row j, the group's first column i, its lanes m and their weights.
+// classDistance, handed to take(g, j, w): the group's state g = take.group(i, m) (formed once per group of
+// sixteen columns from its first column i and its lanes m), row j and the weights.
 // The rows of E of the guide rows py - 2 .. py + rows + 1 are formed one after the other into `scratch` (row r at
 // r kPairPitch, pitch >= cols + 4), each row's H one step later into the rows after them, so no load reads
 // across the stores of the step before it (which would wait for them to reach the cache). Then each group of
@@ -700,6 +701,7 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
     }
     for (int i = 0; i < cols; i += 16) {
         const __mmask16 m = firstLanes(cols - i);
+        const auto group = take.group(i, m);
         // E row r's centre column of the group at ec + r P, H row r's at hc + r P.
         const float* ec = rowsE + 2 + i;
         const float* hc = rowsH + i;
@@ -717,20 +719,27 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
                                             _mm512_add_ps(e0, e4));
             const __m512 d = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(cw[0], e2), _mm512_mul_ps(cw[1], c1)),
                                            _mm512_add_ps(_mm512_mul_ps(cw[2], c2), _mm512_mul_ps(cw[3], c3)));
-            take(j, i, m, weightLanes512(d, table, rate));
+            take(group, j, weightLanes512(d, table, rate));
             e0 = e1, e1 = e2, e2 = e3, e3 = e4;
             h0 = h1, h1 = h2;
         }
     }
 }
 
+// A group's first column and its lanes, the state of the takers that need no more.
+struct GroupLanes {
+    int i;
+    __mmask16 m;
+};
+
 // classWeightRows512's weights into out (row pitch `pitch`).
 struct StoreWeights512 {
     float* out;
     ptrdiff_t pitch;
-    MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
+    GroupLanes group(int i, __mmask16 m) const { return {i, m}; }
+    MP_TARGET_AVX512 void operator()(GroupLanes g, int j, __m512 w) const
     {
-        storeLanes(out + j * pitch + i, m, w);
+        storeLanes(out + j * pitch + g.i, g.m, w);
     }
 };
 MP_TARGET_AVX512 void pairClassWeights512(const float* guide, ptrdiff_t W, int px, int py, int rows, int cols,
@@ -749,8 +758,11 @@ struct AddWeights512 {
     ptrdiff_t stride;
     const float* const* value;
     ptrdiff_t from, W;
-    MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
+    GroupLanes group(int i, __mmask16 m) const { return {i, m}; }
+    MP_TARGET_AVX512 void operator()(GroupLanes g, int j, __m512 w) const
     {
+        const int i = g.i;
+        const __mmask16 m = g.m;
         float* a = aw + j * stride + i;
         storeLanes(a, m, _mm512_add_ps(loadLanes(m, a), w));
         const ptrdiff_t at = from + j * W + i;
@@ -774,8 +786,11 @@ struct AddWeightPairs512 {
     const float* const* value;
     ptrdiff_t from, W;
     const float* first;
-    MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
+    GroupLanes group(int i, __mmask16 m) const { return {i, m}; }
+    MP_TARGET_AVX512 void operator()(GroupLanes g, int j, __m512 w) const
     {
+        const int i = g.i;
+        const __mmask16 m = g.m;
         const __m512 w0 = loadLanes(m, first + j * kPairPitch + i);
         float* a = aw + j * stride + i;
         storeLanes(a, m, _mm512_add_ps(_mm512_add_ps(loadLanes(m, a), w0), w));
@@ -978,9 +993,9 @@ MP_TARGET_AVX512 inline __mmask16 laneRange(int lo, int hi)
 }
 
 // Weights w0 then w of sixteen pixels (lanes m) added to the weight sums at `at` and, times the candidates'
-// values at `from0` and `from`, to the value sums; without Two only w (at `from`). A group whose lanes are all
-// taken goes without masks: each masked load costs a vector operation beside its read, and most groups of a
-// strip are whole.
+// values at `from0` and `from`, to the value sums (each product added in one fused step, rounded once); without
+// Two only w (at `from`). A group whose lanes are all taken goes without masks: each masked load costs a vector
+// operation beside its read, and most groups of a strip are whole.
 template <int V, bool Two, bool Whole>
 MP_TARGET_AVX512 inline __attribute__((always_inline)) void stripAddLanes(__mmask16 m, __m512 w0, __m512 w, float* aw,
                                                                            float* const* ac, ptrdiff_t at,
@@ -1006,8 +1021,8 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void stripAddLanes(__mmas
         float* c = ac[v] + at;
         __m512 t = load(c);
         if constexpr (Two)
-            t = _mm512_add_ps(t, _mm512_mul_ps(w0, load(value[v] + from0)));
-        store(c, _mm512_add_ps(t, _mm512_mul_ps(w, load(value[v] + from))));
+            t = _mm512_fmadd_ps(w0, load(value[v] + from0), t);
+        store(c, _mm512_fmadd_ps(w, load(value[v] + from), t));
     }
 }
 template <int V, bool Two>
@@ -1037,21 +1052,35 @@ struct StripPairs512 {
     int y0, cx, x0, x1, ox, oy, lo, hi;
     const float* first;
     int base;
-    MP_TARGET_AVX512 void operator()(int j, int i, __mmask16 m, __m512 w) const
+    // A group's lanes that go to their own pixels and to the pixels (ox, oy) on, its column in the sums, its
+    // first pixel's place in the image at the block's first row and its kept weights there.
+    struct Group {
+        __mmask16 own, back;
+        int column;
+        ptrdiff_t at;
+        const float* kept;
+    };
+    MP_TARGET_AVX512 Group group(int i, __mmask16 m) const
     {
         const int c = cx + i;
-        const __mmask16 own = m & laneRange(x0 - c, x1 - c) & (Two ? m : laneRange(lo - c - ox, hi - c - ox));
-        const __mmask16 back = m & laneRange(x0 - c - ox, x1 - c - ox);
-        const ptrdiff_t at = static_cast<ptrdiff_t>(y0 + j) * W + c;
-        const float* kept = first + j * kStripPitch + c - base;
-        if (own) {
-            const __m512 w0 = Two ? loadLanes(own, kept) : w;
-            stripAdd<V, Two>(own, w0, w, aw, ac, rowAt[j] + c - x0, value, at + oy * W + ox - 1, at + oy * W + ox);
+        return {static_cast<__mmask16>(m & laneRange(x0 - c, x1 - c) &
+                                       (Two ? m : laneRange(lo - c - ox, hi - c - ox))),
+                static_cast<__mmask16>(m & laneRange(x0 - c - ox, x1 - c - ox)), c - x0,
+                static_cast<ptrdiff_t>(y0) * W + c, first + c - base};
+    }
+    MP_TARGET_AVX512 void operator()(const Group& g, int j, __m512 w) const
+    {
+        const ptrdiff_t at = g.at + j * W;
+        const float* kept = g.kept + j * kStripPitch;
+        if (g.own) {
+            const __m512 w0 = Two ? loadLanes(g.own, kept) : w;
+            stripAdd<V, Two>(g.own, w0, w, aw, ac, rowAt[j] + g.column, value, at + oy * W + ox - 1,
+                             at + oy * W + ox);
         }
-        if (back) {
+        if (g.back) {
             // The pixel (ox, oy) on took offset (ox - 1, oy) from the pixel one column on.
-            const __m512 w0 = Two ? loadLanes(back, kept + 1) : w;
-            stripAdd<V, Two>(back, w0, w, aw, ac, rowAt[j + oy] + c + ox - x0, value, at + 1, at);
+            const __m512 w0 = Two ? loadLanes(g.back, kept + 1) : w;
+            stripAdd<V, Two>(g.back, w0, w, aw, ac, rowAt[j + oy] + g.column + ox, value, at + 1, at);
         }
     }
 };
