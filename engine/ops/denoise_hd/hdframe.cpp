@@ -970,7 +970,7 @@ MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* v
 // candidate q + s of pixel q is the weight of candidate q of pixel q + s, so each offset s of the window's later
 // half is measured once over a block's rows and goes to both pixels. Every pixel whose patch is whole is taken,
 // its candidates those whose patches lie inside the image; the columns of those pixels are cut into strips of
-// about kStripColumns columns; a strip walks its blocks of kHDBlockRows rows from the top in turn and keeps the
+// about stripColumns(planes) columns; a strip walks its blocks of kHDBlockRows rows from the top in turn and keeps the
 // sums of the rows its blocks reach (a block's rows and the L rows below them) in a ring. Per block and offset
 // the weights of the block's rows over the strip's columns and those moved back by s (held to the candidates),
 // each added to its pixel's sums where its candidate is one and to those of the pixel s on where that lies in the
@@ -978,11 +978,17 @@ MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* v
 // and blocks do not depend on the bands, so neither do the sums; they take the candidates in another order than
 // the window's, and the pixels beside the sides measure them by the tap classes, so a result may differ from the
 // window order's by a unit.
-constexpr int kStripColumns = 128;
+//
+// A strip measures every offset over its columns and the |ox| beside them, and the columns of the sides' strips
+// take their offsets one at a time, so wide strips waste less; but an advance's units are its strips times its
+// guide planes, and they should come out near a whole number of turns of eight workers on the preview's 1920
+// columns: 192 columns give the chroma filter's three planes 30 units there, 256 give the luma filter's one 7.
 constexpr int kStripMaxSearch = 64;
-// Row pitch of the kept weights of an offset: a strip's columns (at most 3 kStripColumns / 2) and the window's
+constexpr int kStripWidest = 256;
+constexpr int stripColumns(int planes) { return planes > 1 ? 192 : kStripWidest; }
+// Row pitch of the kept weights of an offset: a strip's columns (at most 3 kStripWidest / 2) and the window's
 // reach, with a group's rest.
-constexpr int kStripPitch = 3 * kStripColumns / 2 + kStripMaxSearch + 32;
+constexpr int kStripPitch = 3 * kStripWidest / 2 + kStripMaxSearch + 32;
 
 // Lanes [lo, hi) of sixteen, the bounds held to 0 .. 16.
 MP_TARGET_AVX512 inline __mmask16 laneRange(int lo, int hi)
@@ -2297,7 +2303,8 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, in
     const int span = s.width - 4;
     if (span <= 0 || s.height <= 4)
         return nullptr;
-    strips.strips = MP_max(1, (span + kStripColumns / 2) / kStripColumns);
+    const int columns = stripColumns(planes);
+    strips.strips = MP_max(1, (span + columns / 2) / columns);
     strips.planes = planes;
     strips.values = values;
     strips.done = 2;

@@ -193,10 +193,10 @@ TEST(HDLargeWindows, PairedStripsStayWithinOneOfTheWindowOrder)
     const char* luma = "MP_calcPixelDeNoiseLumU2HD";
     const Case cases[] = {
         {chroma, 0.31f, 37, 40, false},  {chroma, 0.31f, 83, 23, false},
-        {chroma, 0.31f, 330, 40, false}, {chroma, 0.31f, 470, 45, true},
+        {chroma, 0.31f, 330, 40, false}, {chroma, 0.31f, 620, 45, true},
         {chroma, 0.6f, 200, 70, false},  {chroma, 1.0f, 123, 60, false},
         {chroma, 1.0f, 300, 60, true},   {luma, 0.41f, 83, 40, false},
-        {luma, 1.0f, 300, 60, false},    {"MP_calcPixelU2HDLumSharpen", 0.6f, 330, 50, true},
+        {luma, 1.0f, 560, 60, false},    {"MP_calcPixelU2HDLumSharpen", 0.6f, 330, 50, true},
     };
     if (MP_VectorLevelNow() != MP_VECTOR_AVX512)
         GTEST_SKIP() << "the strips need AVX-512";
