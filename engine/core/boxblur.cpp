@@ -860,6 +860,9 @@ void columnStep(const Job<F>& j, const typename F::T* enter, const typename F::T
     verticalStep<F>(enter, leave, out, acc, count, j.scale);
 }
 
+// Rows ahead of the output row whose band of columns the float formats' vertical half asks for before it writes.
+constexpr int kWriteAhead = 4;
+
 // Vertical half over the columns [first_column, end_column): one accumulator per sample walks down
 // the rows; per row the entering and the leaving row are chosen once and the inner loop runs plainly
 // along the band's samples.
@@ -912,6 +915,14 @@ void verticalBand(TaskFuncParams t)
         T* out = j.dst + rowSamples * k;
         const T* enter = row(j.wrap ? wrapIndex(k + r + 1, m) : std::min(k + r + 1, m - 1));
         const T* leave = row(j.wrap ? wrapIndex(k - r, m) : std::max(k - r, 0));
+        // The band's part of an output row is a short piece of a long row, too short for the processor to
+        // see the stream of rows it writes: the piece a few rows on is asked for ahead, so its stores do not
+        // wait for the lines.
+        if constexpr (std::is_floating_point_v<T>) {
+            char* next = reinterpret_cast<char*>(j.dst + rowSamples * std::min(k + kWriteAhead, m - 1) + b);
+            for (size_t i = 0, bytes = static_cast<size_t>(e - b) * sizeof(T); i < bytes; i += 64)
+                __builtin_prefetch(next + i, 1);
+        }
         if constexpr (F::allChannels)
             columnStep<F>(j, enter + b, leave + b, out + b, acc + b, e - b);
         else
