@@ -150,11 +150,13 @@ bool units32Fit(const State& s) { return s.power < 0.03f; }
 // source, the transposed field (its pulls prescaled on the way when the run prescales), and the rows' cells
 // zeroed, for the eight-lane walk each with what the field adds to the velocities at its pixel. The image is
 // read in blocks of 16 rows: a block's lines of the rows' columns first..end - 1 are read once from memory,
-// all at once, and then from the first-level cache while each column's 16 traced pixels are written.
+// all at once, and then from the first-level cache while each column's 16 traced pixels are written. The
+// lines those are written to are asked for a few columns ahead.
 template <bool Prescaled, bool Vector>
 void layTracedRows(const State& s, int first, int end)
 {
     constexpr size_t Y = 16;
+    constexpr int kAhead = 4;  // columns
     const size_t w = static_cast<size_t>(s.width), h = static_cast<size_t>(s.height);
     const float k = s.k;
     const unsigned short* __restrict image = s.source;
@@ -169,6 +171,20 @@ void layTracedRows(const State& s, int first, int end)
             const size_t i0 = static_cast<size_t>(x) * h;
             unsigned short* source = tracedSource + 3 * i0;
             unsigned short* traced = tracedField + 3 * i0;
+            // A column's pieces of a block are short runs far apart, which the processor does not fetch
+            // ahead of the stores by itself: those of the column kAhead on are asked for now.
+            if (x + kAhead < end) {
+                const size_t ahead = static_cast<size_t>(x + kAhead) * h + y0;
+                if constexpr (Vector) {
+                    const char* cell = reinterpret_cast<const char*>(cells + 4 * ahead);
+                    for (size_t b = 0; b < (y1 - y0) * 4 * sizeof(int64_t); b += 64)
+                        __builtin_prefetch(cell + b, 1);
+                }
+                __builtin_prefetch(tracedSource + 3 * ahead, 1);
+                __builtin_prefetch(tracedSource + 3 * (ahead + y1 - y0) - 1, 1);
+                __builtin_prefetch(tracedField + 3 * ahead, 1);
+                __builtin_prefetch(tracedField + 3 * (ahead + y1 - y0) - 1, 1);
+            }
             for (size_t y = y0; y < y1; ++y) {
                 const unsigned short* in = image + (y * w + x) * 3;
                 const unsigned short* field = imageField + (y * w + x) * 3;
@@ -325,7 +341,9 @@ inline void addFlames(const float* base, const float* A, float f, int n, float* 
 // blurred flames added over that result once it is rounded to 16 bits, blended over the source. The rows go
 // in tiles of a few rows by a few dozen pixels: the flames of a tile (traced layout, where the tile's rows
 // of one column lie side by side) are gathered first, a column's run at a time, so the arithmetic and the
-// layer step run as plain loops over a tile row.
+// layer step run as plain loops over a tile row. The runs, rows and pieces of rows of the next tile are short
+// and far apart, so the processor would not fetch them ahead by itself: they are asked for while this tile
+// is worked.
 void finishBand(TaskFuncParams t)
 {
     constexpr int K = MP_FRAME_PLAIN_CHUNK;
@@ -340,9 +358,14 @@ void finishBand(TaskFuncParams t)
     float A[T][3 * K], B[T][3 * K];
     unsigned short first[3 * K];
     // The flames of columns x0..x0 + n - 1 on rows y0..y0 + rows - 1 into tile[row].
-    auto gather = [h](const float* flames, int x0, int n, int y0, int rows, float (*tile)[3 * K]) {
+    auto gather = [h, w](const float* flames, int x0, int n, int y0, int rows, float (*tile)[3 * K]) {
         for (int p = 0; p < n; ++p) {
             const float* f = flames + 3 * (static_cast<size_t>(x0 + p) * h + y0);
+            if (x0 + K + p < w) {
+                const float* next = f + 3 * static_cast<size_t>(K) * h;
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + 3 * rows - 1);
+            }
             for (int q = 0; q < rows; ++q, f += 3)
                 tile[q][3 * p] = f[0], tile[q][3 * p + 1] = f[1], tile[q][3 * p + 2] = f[2];
         }
@@ -351,6 +374,16 @@ void finishBand(TaskFuncParams t)
         const int rows = std::min(T, t.end_row - y0);
         for (int x0 = 0; x0 < w; x0 += K) {
             const int n = std::min(K, w - x0);
+            if (x0 + K < w)
+                for (int q = 0; q < rows; ++q) {
+                    const size_t at = 3 * (static_cast<size_t>(w) * (y0 + q) + x0 + K);
+                    const char* in = reinterpret_cast<const char*>(s.source + at);
+                    const char* out = reinterpret_cast<const char*>(s.destination + at);
+                    for (int b = 0, bytes = 6 * std::min(K, w - x0 - K); b < bytes; b += 64) {
+                        __builtin_prefetch(in + b);
+                        __builtin_prefetch(out + b, 1);
+                    }
+                }
             gather(s.flames, x0, n, y0, rows, A);
             if (aura)
                 gather(s.aura, x0, n, y0, rows, B);
