@@ -998,15 +998,15 @@ MP_TARGET_AVX512 inline __mmask16 laneRange(int lo, int hi)
     return lo >= hi ? static_cast<__mmask16>(0) : static_cast<__mmask16>(((1u << hi) - 1u) & ~((1u << lo) - 1u));
 }
 
-// Weights w0 then w of sixteen pixels (lanes m) added to the weight sums at `at` and, times the candidates'
-// values at `from0` and `from`, to the value sums (each product added in one fused step, rounded once); without
-// Two only w (at `from`). A group whose lanes are all taken goes without masks: each masked load costs a vector
-// operation beside its read, and most groups of a strip are whole.
-template <int V, bool Two, bool Whole>
-MP_TARGET_AVX512 inline __attribute__((always_inline)) void stripAddLanes(__mmask16 m, __m512 w0, __m512 w, float* aw,
+// Weights w[0 .. N) of sixteen pixels (lanes m) added in turn to the weight sums at `at` and, times the
+// candidates' values at from[0 .. N), to the value sums (each product added in one fused step, rounded once). A
+// group whose lanes are all taken goes without masks: each masked load costs a vector operation beside its read,
+// and most groups of a strip are whole.
+template <int V, int N, bool Whole>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void stripAddLanes(__mmask16 m, const __m512* w, float* aw,
                                                                            float* const* ac, ptrdiff_t at,
-                                                                           const float* const* value, ptrdiff_t from0,
-                                                                           ptrdiff_t from)
+                                                                           const float* const* value,
+                                                                           const ptrdiff_t* from)
 {
     const auto load = [m](const float* p) MP_TARGET_AVX512 {
         return Whole ? _mm512_loadu_ps(p) : _mm512_maskz_loadu_ps(m, p);
@@ -1019,36 +1019,37 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void stripAddLanes(__mmas
     };
     float* a = aw + at;
     __m512 sum = load(a);
-    if constexpr (Two)
-        sum = _mm512_add_ps(sum, w0);
-    store(a, _mm512_add_ps(sum, w));
+    for (int k = 0; k < N; ++k)
+        sum = _mm512_add_ps(sum, w[k]);
+    store(a, sum);
 #pragma GCC unroll 4
     for (int v = 0; v < V; ++v) {
         float* c = ac[v] + at;
         __m512 t = load(c);
-        if constexpr (Two)
-            t = _mm512_fmadd_ps(w0, load(value[v] + from0), t);
-        store(c, _mm512_fmadd_ps(w, load(value[v] + from), t));
+        for (int k = 0; k < N; ++k)
+            t = _mm512_fmadd_ps(w[k], load(value[v] + from[k]), t);
+        store(c, t);
     }
 }
-template <int V, bool Two>
-MP_TARGET_AVX512 inline void stripAdd(__mmask16 m, __m512 w0, __m512 w, float* aw, float* const* ac, ptrdiff_t at,
-                                      const float* const* value, ptrdiff_t from0, ptrdiff_t from)
+template <int V, int N>
+MP_TARGET_AVX512 inline void stripAdd(__mmask16 m, const __m512* w, float* aw, float* const* ac, ptrdiff_t at,
+                                      const float* const* value, const ptrdiff_t* from)
 {
     if (m == 0xFFFF)
-        stripAddLanes<V, Two, true>(m, w0, w, aw, ac, at, value, from0, from);
+        stripAddLanes<V, N, true>(m, w, aw, ac, at, value, from);
     else
-        stripAddLanes<V, Two, false>(m, w0, w, aw, ac, at, value, from0, from);
+        stripAddLanes<V, N, false>(m, w, aw, ac, at, value, from);
 }
 
 // classWeightRows512's weights of offset (ox, oy) for the block's rows from y0 and the columns from cx: each to
 // its own pixel where that lies in the strip [x0, x1) and its candidate in the candidate columns [lo, hi), and to
 // the pixel (ox, oy) on where that lies in the strip (the columns measured lie in the candidate columns). Ring row
 // offsets of the block's rows at rowAt (row r of the block and below it at rowAt[r]); sums indexed x - x0.
-// Two: the weights of offset (ox - 1, oy) are kept at `first` (row pitch kStripPitch, column x at x - base) and
-// go to the same sums first, so a sum goes through memory once for both (only where both offsets' candidates of
-// the strip's pixels, and the pixels that take its pixels as candidates, lie in the candidate columns).
-template <int V, bool Two>
+// N > 1: the weights of the N - 1 offsets (ox - N + 1 + k, oy) before it are kept at first[k] (row pitch
+// kStripPitch, column x at x - base[k]) and go to the same sums first, in that order, so a sum goes through memory
+// once for all N (only where every one of the offsets' candidates of the strip's pixels, and the pixels that take
+// its pixels as candidates, lie in the candidate columns).
+template <int V, int N>
 struct StripPairs512 {
     float* aw;
     float* const* ac;
@@ -1056,37 +1057,49 @@ struct StripPairs512 {
     const ptrdiff_t* rowAt;
     ptrdiff_t W;
     int y0, cx, x0, x1, ox, oy, lo, hi;
-    const float* first;
-    int base;
+    const float* const* first;
+    const int* base;
     // A group's lanes that go to their own pixels and to the pixels (ox, oy) on, its column in the sums, its
     // first pixel's place in the image at the block's first row and its kept weights there.
     struct Group {
         __mmask16 own, back;
         int column;
         ptrdiff_t at;
-        const float* kept;
+        const float* kept[N > 1 ? N - 1 : 1];
     };
     MP_TARGET_AVX512 Group group(int i, __mmask16 m) const
     {
         const int c = cx + i;
-        return {static_cast<__mmask16>(m & laneRange(x0 - c, x1 - c) &
-                                       (Two ? m : laneRange(lo - c - ox, hi - c - ox))),
+        Group g{static_cast<__mmask16>(m & laneRange(x0 - c, x1 - c) &
+                                       (N > 1 ? m : laneRange(lo - c - ox, hi - c - ox))),
                 static_cast<__mmask16>(m & laneRange(x0 - c - ox, x1 - c - ox)), c - x0,
-                static_cast<ptrdiff_t>(y0) * W + c, first + c - base};
+                static_cast<ptrdiff_t>(y0) * W + c, {}};
+        for (int k = 0; k < N - 1; ++k)
+            g.kept[k] = first[k] + c - base[k];
+        return g;
     }
     MP_TARGET_AVX512 void operator()(const Group& g, int j, __m512 w) const
     {
         const ptrdiff_t at = g.at + j * W;
-        const float* kept = g.kept + j * kStripPitch;
+        __m512 ws[N];
+        ptrdiff_t from[N];
+        ws[N - 1] = w;
         if (g.own) {
-            const __m512 w0 = Two ? loadLanes(g.own, kept) : w;
-            stripAdd<V, Two>(g.own, w0, w, aw, ac, rowAt[j] + g.column, value, at + oy * W + ox - 1,
-                             at + oy * W + ox);
+            for (int k = 0; k < N - 1; ++k) {
+                ws[k] = loadLanes(g.own, g.kept[k] + j * kStripPitch);
+                from[k] = at + oy * W + ox - (N - 1) + k;
+            }
+            from[N - 1] = at + oy * W + ox;
+            stripAdd<V, N>(g.own, ws, aw, ac, rowAt[j] + g.column, value, from);
         }
         if (g.back) {
-            // The pixel (ox, oy) on took offset (ox - 1, oy) from the pixel one column on.
-            const __m512 w0 = Two ? loadLanes(g.back, kept + 1) : w;
-            stripAdd<V, Two>(g.back, w0, w, aw, ac, rowAt[j + oy] + g.column + ox, value, at + 1, at);
+            // The pixel (ox, oy) on took offset (ox - N + 1 + k, oy) from the pixel N - 1 - k columns on.
+            for (int k = 0; k < N - 1; ++k) {
+                ws[k] = loadLanes(g.back, g.kept[k] + j * kStripPitch + N - 1 - k);
+                from[k] = at + N - 1 - k;
+            }
+            from[N - 1] = at;
+            stripAdd<V, N>(g.back, ws, aw, ac, rowAt[j + oy] + g.column + ox, value, from);
         }
     }
 };
@@ -1141,36 +1154,49 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
             const int bx0 = MP_max(MP_max(lo, lo - o), MP_min(x0, x0 - o));
             const int bx1 = MP_min(MP_min(hi, hi - o), MP_max(x1, x1 - o));
             for (int cx = bx0; cx < bx1; cx += kTile512) {
-                const StripPairs512<V, false> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, o, oy, lo, hi, kept, bx0};
+                const StripPairs512<V, 1> add{aw, ac, values, rowAt, W,       y0,
+                                              cx, x0, x1,     o,     oy, lo, hi, nullptr, nullptr};
                 classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o, cw, table, rate,
                                    scratch, add);
             }
         };
-        // Whether the strip's candidates at offset o and the pixels whose candidates at o it holds lie in the
-        // candidate columns.
-        const auto inside = [&](int o) { return x0 - std::abs(o) >= lo && x1 + std::abs(o) <= hi; };
-        // The offsets two at a time: the first one's weights kept over its columns, the second's added with them.
-        int ox = oy == 0 ? 1 : -reach;
-        for (; ox < reach; ox += 2) {
-            if (!inside(ox) || !inside(ox + 1)) {
-                single(ox);
-                single(ox + 1);
-                continue;
+        // The offsets o .. o + N - 1 together: the first N - 1 ones' weights kept over their columns, the last
+        // one's added with them.
+        const auto together = [&]<int N>(std::integral_constant<int, N>, int o) MP_TARGET_AVX512 {
+            const float* first[N - 1];
+            int base[N - 1];
+            for (int k = 0; k < N - 1; ++k) {
+                const int bx0 = MP_min(x0, x0 - o - k), bx1 = MP_max(x1, x1 - o - k);
+                float* const to = kept + static_cast<size_t>(k) * kHDBlockRows * kStripPitch;
+                for (int cx = bx0; cx < bx1; cx += kTile512)
+                    classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o + k, cw, table,
+                                       rate, scratch, StoreWeights512{to + cx - bx0, kStripPitch});
+                first[k] = to;
+                base[k] = bx0;
             }
-            const int bx0 = MP_min(x0, x0 - ox), bx1 = MP_max(x1, x1 - ox);
-            for (int cx = bx0; cx < bx1; cx += kTile512)
-                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + ox, cw, table, rate,
-                                   scratch, StoreWeights512{kept + cx - bx0, kStripPitch});
-            const int cx0 = MP_min(x0, x0 - ox - 1), cx1 = MP_max(x1, x1 - ox - 1);
+            const int last = o + N - 1;
+            const int cx0 = MP_min(x0, x0 - last), cx1 = MP_max(x1, x1 - last);
             for (int cx = cx0; cx < cx1; cx += kTile512) {
-                const StripPairs512<V, true> add{aw,     ac, values, rowAt, W,  y0,   cx,  x0,
-                                                 x1,     ox + 1, oy, lo,    hi, kept, bx0};
-                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, cx1 - cx), oy * W + ox + 1, cw, table,
-                                   rate, scratch, add);
+                const StripPairs512<V, N> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, last, oy, lo, hi, first, base};
+                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, cx1 - cx), oy * W + last, cw, table, rate,
+                                   scratch, add);
+            }
+        };
+        // Whether the strip's candidates at offset o and the pixels whose candidates at o it holds lie in the
+        // candidate columns (true of every offset between two that it is true of).
+        const auto inside = [&](int o) { return x0 - std::abs(o) >= lo && x1 + std::abs(o) <= hi; };
+        for (int ox = oy == 0 ? 1 : -reach; ox <= reach;) {
+            if (ox + 3 <= reach && inside(ox) && inside(ox + 3)) {
+                together(std::integral_constant<int, 4>{}, ox);
+                ox += 4;
+            } else if (ox + 1 <= reach && inside(ox) && inside(ox + 1)) {
+                together(std::integral_constant<int, 2>{}, ox);
+                ox += 2;
+            } else {
+                single(ox);
+                ox += 1;
             }
         }
-        if (ox == reach)
-            single(ox);
     }
     for (int j = 0; j < y1 - y0; ++j) {
         float* const to = out.row(plane, 0, y0 + j, width) + x0;
@@ -2313,7 +2339,7 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, in
     strips.unitFloats = static_cast<size_t>(1 + values) * static_cast<size_t>(strips.ringRows) *
                             static_cast<size_t>(strips.pitch) +
                         2 * static_cast<size_t>(kHDBlockRows + 4) * kPairPitch +
-                        static_cast<size_t>(kHDBlockRows) * kStripPitch;
+                        3 * static_cast<size_t>(kHDBlockRows) * kStripPitch;
     strips.unitFloats = (strips.unitFloats + 15) / 16 * 16;
     strips.sumRows = MP_min(s.height, passRows + 2 * kHDBlockRows);
     const uint64_t units = static_cast<uint64_t>(strips.strips) * static_cast<uint64_t>(planes);
