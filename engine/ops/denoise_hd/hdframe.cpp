@@ -37,6 +37,7 @@ struct MP_HDUnits {
 struct MP_HDStrips {
     std::atomic<int> next{0};
     int strips = 0, planes = 0, values = 1;
+    int side = 0;  // columns of the first and the last strip, 0 where all are equal
     int done = 0, target = 0;
     int ringRows = 0;
     ptrdiff_t pitch = 0;
@@ -979,13 +980,14 @@ MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* v
 // the window's, and the pixels beside the sides measure them by the tap classes, so a result may differ from the
 // window order's by a unit.
 //
-// A strip measures every offset over its columns and the |ox| beside them, and the columns of the sides' strips
-// take their offsets one at a time, so wide strips waste less; but an advance's units are its strips times its
-// guide planes, and they should come out near a whole number of turns of eight workers on the preview's 1920
-// columns: 192 columns give the chroma filter's three planes 30 units there, 256 give the luma filter's one 7.
+// A strip measures every offset over its columns and the |ox| beside them, so wide strips waste less; but an
+// advance's units are its strips times its guide planes, and they should come out near a whole number of turns
+// of eight workers on the preview's 1920 columns: between the two sides' strips of the largest window, 224
+// columns give the chroma filter's three planes 24 units there and 256 give the luma filter's one 7, beside the
+// sides' small ones.
 constexpr int kStripMaxSearch = 64;
 constexpr int kStripWidest = 256;
-constexpr int stripColumns(int planes) { return planes > 1 ? 192 : kStripWidest; }
+constexpr int stripColumns(int planes) { return planes > 1 ? 224 : kStripWidest; }
 // Row pitch of the kept weights of an offset: a strip's columns (at most 3 kStripWidest / 2) and the window's
 // reach, with a group's rest.
 constexpr int kStripPitch = 3 * kStripWidest / 2 + kStripMaxSearch + 32;
@@ -1212,6 +1214,23 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
 #endif
 
 #if MP_HAVE_VECTOR_KERNELS
+// Columns [x0, x1) of strip `strip` of the interior's `span` columns from xa: the first and the last `side`
+// columns wide where the strips have sides, the others (or all) the rest in equal parts.
+inline void stripBounds(const MP_HDStrips& st, int xa, int span, int strip, int& x0, int& x1)
+{
+    int first = 0, count = st.strips, k = strip;
+    if (st.side > 0) {
+        if (strip == 0 || strip == st.strips - 1) {
+            x0 = strip == 0 ? xa : xa + span - st.side;
+            x1 = x0 + st.side;
+            return;
+        }
+        first = st.side, span -= 2 * st.side, count -= 2, k -= 1;
+    }
+    x0 = xa + first + static_cast<int>(static_cast<int64_t>(span) * k / count);
+    x1 = xa + first + static_cast<int>(static_cast<int64_t>(span) * (k + 1) / count);
+}
+
 // An advance's unit: strip u / planes of plane u % planes, its blocks from the strips' `done` to `target`. The
 // chroma filter's channels are their own guides and values; the luma filter's guide is the luminance, its values
 // the colour planes.
@@ -1229,8 +1248,8 @@ void stripsBand(TaskFuncParams t)
         if (u >= st.strips * st.planes || MP_UI_GetCancelCalculation() != 0)
             return;
         const int strip = u / st.planes, plane = u % st.planes;
-        const int x0 = xa + static_cast<int>(static_cast<int64_t>(span) * strip / st.strips);
-        const int x1 = xa + static_cast<int>(static_cast<int64_t>(span) * (strip + 1) / st.strips);
+        int x0, x1;
+        stripBounds(st, xa, span, strip, x0, x1);
         float* const aw = st.area + st.unitFloats * static_cast<size_t>(u);
         float* const ac[3] = {aw + ring, aw + 2 * ring, aw + 3 * ring};
         float* const scratch = aw + (1 + st.values) * ring;
@@ -2329,13 +2348,18 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, in
     const int span = s.width - 4;
     if (span <= 0 || s.height <= 4)
         return nullptr;
+    // The columns within L of the sides take their offsets one at a time (their candidates at some offsets leave
+    // the image), so they are strips of their own, L wide, and the strips between them pair every offset.
     const int columns = stripColumns(planes);
-    strips.strips = MP_max(1, (span + columns / 2) / columns);
+    strips.side = span >= 2 * s.search + columns ? s.search : 0;
+    const int inner = span - 2 * strips.side;
+    const int middle = MP_max(1, (inner + columns / 2) / columns);
+    strips.strips = middle + (strips.side > 0 ? 2 : 0);
     strips.planes = planes;
     strips.values = values;
     strips.done = 2;
     strips.ringRows = kHDBlockRows + s.search;
-    strips.pitch = ((span + strips.strips - 1) / strips.strips + 15) / 16 * 16;
+    strips.pitch = (MP_max(strips.side, (inner + middle - 1) / middle) + 15) / 16 * 16;
     strips.unitFloats = static_cast<size_t>(1 + values) * static_cast<size_t>(strips.ringRows) *
                             static_cast<size_t>(strips.pitch) +
                         2 * static_cast<size_t>(kHDBlockRows + 4) * kPairPitch +
