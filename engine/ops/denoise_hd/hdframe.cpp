@@ -1188,7 +1188,10 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
         // candidate columns (true of every offset between two that it is true of).
         const auto inside = [&](int o) { return x0 - std::abs(o) >= lo && x1 + std::abs(o) <= hi; };
         for (int ox = oy == 0 ? 1 : -reach; ox <= reach;) {
-            if (ox + 3 <= reach && inside(ox) && inside(ox + 3)) {
+            if (ox + 7 <= reach && inside(ox) && inside(ox + 7)) {
+                together(std::integral_constant<int, 8>{}, ox);
+                ox += 8;
+            } else if (ox + 3 <= reach && inside(ox) && inside(ox + 3)) {
                 together(std::integral_constant<int, 4>{}, ox);
                 ox += 4;
             } else if (ox + 1 <= reach && inside(ox) && inside(ox + 1)) {
@@ -2363,7 +2366,7 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, in
     strips.unitFloats = static_cast<size_t>(1 + values) * static_cast<size_t>(strips.ringRows) *
                             static_cast<size_t>(strips.pitch) +
                         2 * static_cast<size_t>(kHDBlockRows + 4) * kPairPitch +
-                        3 * static_cast<size_t>(kHDBlockRows) * kStripPitch;
+                        7 * static_cast<size_t>(kHDBlockRows) * kStripPitch;
     strips.unitFloats = (strips.unitFloats + 15) / 16 * 16;
     strips.sumRows = MP_min(s.height, passRows + 2 * kHDBlockRows);
     const uint64_t units = static_cast<uint64_t>(strips.strips) * static_cast<uint64_t>(planes);
