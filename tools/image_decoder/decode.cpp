@@ -4,16 +4,21 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/loading/decoder_protocol.h"
@@ -23,9 +28,11 @@ using namespace decoder_protocol;
 namespace {
 
 // Messages of the decoders while the current file is read; damage marks a message that says data was
-// missing or broken (a truncated JPEG still gives a bitmap, with "Premature end of JPEG file").
+// missing or broken (a truncated JPEG still gives a bitmap, with "Premature end of JPEG file"). The
+// strip decoders note from several threads: the text is kept under its lock.
+std::mutex messagesMutex;
 std::string messages;
-bool damage = false;
+std::atomic<bool> damage{false};
 
 // Lower-case parts of decoder messages that mean the picture is not whole. Other messages (an ICC
 // profile the PNG library dislikes, an unknown TIFF tag) leave a good picture good.
@@ -38,7 +45,8 @@ void note(const char* text, bool isDamage)
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     for (const char* mark : kDamageMarks) isDamage |= lower.find(mark) != std::string::npos;
-    damage |= isDamage;
+    if (isDamage) damage = true;
+    std::lock_guard lock(messagesMutex);
     if (messages.size() < kMaxMessageBytes) {
         if (!messages.empty()) messages += "; ";
         messages += text;
@@ -182,6 +190,7 @@ public:
         if (!Bind() || FreeImage_GetImageType(header) != FIT_RGB16 || FreeImage_GetBPP(header) != 48) return false;
         m_pTiff = m_Open(path, "r");
         if (m_pTiff == nullptr) return false;
+        m_strPath = path;
         if (!Plain(header, fileBytes)) {
             Close();
             return false;
@@ -197,23 +206,135 @@ public:
 
     // Writes the lines after the record: 0 when all went, 1 when the program went away, kExitDamaged when
     // a strip could not be decoded or libtiff reported an error (what would make FreeImage's bitmap a
-    // damaged one).
+    // damaged one). Large pictures are decoded by several threads, each with a handle of its own on the
+    // file, a run of strips at a time into a window of buffers that this thread writes out in order.
     int WriteLines(SDecoderIO& io)
     {
-        std::vector<unsigned char> strip(size_t(m_iRowsPerStrip) * m_iLineBytes);
         const uint32_t strips = (m_iHeight + m_iRowsPerStrip - 1) / m_iRowsPerStrip;
-        for (uint32_t k = strips; k-- > 0;) {
-            const uint32_t top = k * m_iRowsPerStrip;
-            const uint32_t rows = std::min(m_iRowsPerStrip, m_iHeight - top);
-            const int64_t want = int64_t(rows) * int64_t(m_iLineBytes);
-            if (m_ReadStrip(m_pTiff, m_ComputeStrip(m_pTiff, top, 0), strip.data(), want) < 0 || damage) return kExitDamaged;
-            for (uint32_t r = rows; r-- > 0;)
-                if (!io.write(strip.data() + size_t(r) * m_iLineBytes, m_iLineBytes)) return 1;
+        const size_t stripBytes = size_t(m_iRowsPerStrip) * m_iLineBytes;
+        // About four runs for each decoding thread, of at most 2 MB each (at least one strip); the window
+        // of two buffers a thread stays within 64 MB, or one thread decodes.
+        const unsigned threads = DecodingThreads();
+        const uint32_t most = uint32_t(std::max<size_t>(1, (size_t(2) << 20) / stripBytes));
+        const uint32_t run = std::clamp<uint32_t>(strips / (4 * threads), 1, most);
+        const uint32_t runs = (strips + run - 1) / run;
+        const size_t window = (size_t(64) << 20) / (2 * size_t(run) * stripBytes);
+        const unsigned helpers = unsigned(std::min<size_t>({threads, runs, window}));
+        std::vector<void*> handles;
+        for (unsigned k = 0; helpers > 1 && k < helpers; ++k) {
+            void* handle = m_Open(m_strPath.c_str(), "r");
+            if (handle == nullptr) break;
+            handles.push_back(handle);
+        }
+        int result = 0;
+        if (handles.size() < 2) {
+            // One thread: one run of one strip at a time.
+            std::vector<unsigned char> strip(stripBytes);
+            for (uint32_t k = strips; result == 0 && k-- > 0;)
+                result = DecodeRun(m_pTiff, k, k + 1, strip.data()) ? WriteRun(io, k, k + 1, strip.data()) : kExitDamaged;
+        } else {
+            result = WriteRunsInParallel(io, handles, strips, run);
+        }
+        for (void* handle : handles) m_Close(handle);
+        return result;
+    }
+
+private:
+    // Half the processors this process may run on, at most 4: several pictures are decoded at once.
+    static unsigned DecodingThreads()
+    {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        const int cpus = sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 1;
+        return unsigned(std::clamp(cpus / 2, 1, 4));
+    }
+
+    uint32_t RowsOf(uint32_t strip) const { return std::min(m_iRowsPerStrip, m_iHeight - strip * m_iRowsPerStrip); }
+
+    // Decodes strips [first, end) into buffer, strip after strip; false at a strip that failed.
+    bool DecodeRun(void* tiff, uint32_t first, uint32_t end, unsigned char* buffer) const
+    {
+        for (uint32_t k = first; k < end; ++k) {
+            const int64_t want = int64_t(RowsOf(k)) * int64_t(m_iLineBytes);
+            unsigned char* at = buffer + size_t(k - first) * m_iRowsPerStrip * m_iLineBytes;
+            if (m_ReadStrip(tiff, m_ComputeStrip(tiff, k * m_iRowsPerStrip, 0), at, want) < 0 || damage) return false;
+        }
+        return true;
+    }
+
+    // Writes the lines of strips [first, end) from buffer, the bottom line first; 0, or 1 when the
+    // program went away.
+    int WriteRun(SDecoderIO& io, uint32_t first, uint32_t end, const unsigned char* buffer) const
+    {
+        for (uint32_t k = end; k-- > first;) {
+            const unsigned char* strip = buffer + size_t(k - first) * m_iRowsPerStrip * m_iLineBytes;
+            for (uint32_t r = RowsOf(k); r-- > 0;)
+                if (!io.write(strip + size_t(r) * m_iLineBytes, m_iLineBytes)) return 1;
         }
         return 0;
     }
 
-private:
+    // Run c holds the strips [max(0, strips - (c + 1) * run), strips - c * run): the runs go out in their
+    // order, from the bottom of the picture. Each thread takes the next run and decodes it into the
+    // buffer of its slot once the run before it in that slot has gone out; this thread writes the runs.
+    int WriteRunsInParallel(SDecoderIO& io, const std::vector<void*>& handles, uint32_t strips, uint32_t run)
+    {
+        const uint32_t runs = (strips + run - 1) / run;
+        const uint32_t slots = 2 * uint32_t(handles.size());
+        const auto span = [&](uint32_t c, uint32_t& first, uint32_t& end) {
+            end = strips - c * run;
+            first = end > run ? end - run : 0;
+        };
+        std::vector<std::vector<unsigned char>> buffers(slots, std::vector<unsigned char>(size_t(run) * m_iRowsPerStrip * m_iLineBytes));
+        std::vector<int64_t> ready(slots, -1);  // the run a slot holds, decoded
+        std::vector<bool> failed(slots, false);
+        std::mutex mutex;
+        std::condition_variable changed;
+        uint32_t next = 0, written = 0;
+        bool stop = false;
+        std::vector<std::thread> threads;
+        for (void* handle : handles)
+            threads.emplace_back([&, handle] {
+                for (;;) {
+                    uint32_t c = 0;
+                    {
+                        std::unique_lock lock(mutex);
+                        changed.wait(lock, [&] { return stop || next >= runs || next < written + slots; });
+                        if (stop || next >= runs) return;
+                        c = next++;
+                    }
+                    uint32_t first = 0, end = 0;
+                    span(c, first, end);
+                    const bool ok = DecodeRun(handle, first, end, buffers[c % slots].data());
+                    std::lock_guard lock(mutex);
+                    ready[c % slots] = c;
+                    failed[c % slots] = !ok;
+                    changed.notify_all();
+                }
+            });
+        int result = 0;
+        for (uint32_t c = 0; c < runs && result == 0; ++c) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return ready[c % slots] == int64_t(c); });
+                if (failed[c % slots]) result = kExitDamaged;
+            }
+            uint32_t first = 0, end = 0;
+            span(c, first, end);
+            if (result == 0) result = WriteRun(io, first, end, buffers[c % slots].data());
+            std::lock_guard lock(mutex);
+            written = c + 1;
+            changed.notify_all();
+        }
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        for (std::thread& t : threads) t.join();
+        return result;
+    }
+
     template <typename F>
     static bool Find(F& f, const char* name)
     {
@@ -274,6 +395,7 @@ private:
     }
 
     void* m_pTiff = nullptr;
+    std::string m_strPath;
     uint32_t m_iHeight = 0, m_iRowsPerStrip = 0;
     size_t m_iLineBytes = 0;
     void* (*m_Open)(const char*, const char*) = nullptr;
