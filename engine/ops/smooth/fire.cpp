@@ -21,6 +21,7 @@
 #include "engine/core/blendrow.h"
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/flamelanes.h"
@@ -59,7 +60,7 @@ struct State : MP_BandState {
     const float* aura = nullptr;
     float auraWeight = 0.0f;
     float scale = 0.0f;  // G / M
-    int64_t* largest = nullptr;  // per band
+    float* largest = nullptr;  // per band
 };
 
 // The flame from traced pixel (a, b), image pixel (b, a), at its first step; false when it takes none.
@@ -292,13 +293,42 @@ void streakBand(TaskFuncParams t)
         traceRows<false>(s, t);
 }
 
-// The tracing regions' windows added into the cells of the band's traced rows, and the largest cell of
-// those rows into largest[band]: the merge and the search for the brightest flame in one pass.
+// The sums of n cells of Stride values (the first three of each) as floats, three a pixel, into out:
+// glow::accumulated of each. A sum from 0 to below 2^52 is the double whose bits are the sum's under the
+// exponent of 2^52, less 2^52, exactly, which vectorises where the integer conversion does not; a row with
+// another sum converts one by one.
+template <int Stride>
+MP_VECTOR_CLONES void cellFloats(const int64_t* __restrict cells, size_t n, float* __restrict out)
+{
+    uint64_t high = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k)
+            high |= static_cast<uint64_t>(cells[Stride * i + k]) >> 52;
+    if (high != 0) {
+        for (size_t i = 0; i < n; ++i)
+            for (int k = 0; k < 3; ++k)
+                out[3 * i + k] = glow::accumulated(cells[Stride * i + k]);
+        return;
+    }
+    constexpr uint64_t kExponent = 0x4330000000000000;  // the bits of 2^52
+    for (size_t i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k) {
+            const uint64_t bits = static_cast<uint64_t>(cells[Stride * i + k]) | kExponent;
+            double d;
+            std::memcpy(&d, &bits, sizeof d);
+            out[3 * i + k] = static_cast<float>((d - 4503599627370496.0) * glow::kFixedStep);
+        }
+}
+
+// The tracing regions' windows added into the cells of the band's traced rows, the rows' sums as floats
+// into flames and the largest of them into largest[band]: the merge, the sums' conversion and the search
+// for the brightest flame in one pass over the cells. The conversion is monotonic, so the largest float is
+// the largest cell's.
 void mergeLargestBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t rowCells = static_cast<size_t>(s.height) * s.stride;
-    int64_t m = 0;
+    const size_t tw = static_cast<size_t>(s.height), rowCells = tw * s.stride;
+    float largest[8] = {};
     for (int y = t.first_row; y < t.end_row; ++y) {
         const int64_t* parts[1 + glow::OwnedCells::kMaxRegions];
         int64_t* row = s.cells + rowCells * y;
@@ -307,23 +337,36 @@ void mergeLargestBand(TaskFuncParams t)
             for (size_t i = 0; i < rowCells; ++i)
                 row[i] += parts[p][i];
         // The slab walk's fourth value a pixel is its pull, not a sum.
-        const int sums = std::min(s.stride, 3);
-        for (size_t i = 0; i < rowCells; i += s.stride)
-            for (int k = 0; k < sums; ++k)
-                m = row[i + k] > m ? row[i + k] : m;
+        float* flames = s.flames + 3 * tw * y;
+        if (s.stride == 4)
+            cellFloats<4>(row, tw, flames);
+        else
+            cellFloats<3>(row, tw, flames);
+        // The row's largest in eight running maxima side by side.
+        const size_t samples = 3 * tw;
+        size_t i = 0;
+        for (; i + 8 <= samples; i += 8)
+            for (int j = 0; j < 8; ++j)
+                largest[j] = flames[i + j] > largest[j] ? flames[i + j] : largest[j];
+        for (; i < samples; ++i)
+            largest[0] = flames[i] > largest[0] ? flames[i] : largest[0];
     }
+    float m = 0.0f;
+    for (float v : largest)
+        m = v > m ? v : m;
     s.largest[t.band_index] = m;
 }
 
-// flames = cells * G / M.
+// flames = cells * G / M, the flames holding the cells as floats.
 void normaliseBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t first = static_cast<size_t>(t.first_row) * s.height, end = static_cast<size_t>(t.end_row) * s.height;
-    const int stride = s.stride;
+    const size_t first = 3 * static_cast<size_t>(t.first_row) * s.height;
+    const size_t end = 3 * static_cast<size_t>(t.end_row) * s.height;
+    float* flames = s.flames;
+    const float scale = s.scale;
     for (size_t i = first; i < end; ++i)
-        for (int k = 0; k < 3; ++k)
-            s.flames[3 * i + k] = glow::accumulated(s.cells[stride * i + k]) * s.scale;
+        flames[i] *= scale;
 }
 
 // layer = s + f A k', k' = (f (Ar + Ag + Ab) + 1) / (sr + sg + sb + 1): flames count more over dark pixels.
@@ -485,22 +528,22 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
             return code;
     }
 
-    // Normalisation: the brightest flame channel becomes G.
-    int64_t largest[256] = {};
-    s.largest = largest;
-    const int bands = MP_min(MP_FrameBandCount(), 256);
-    MP_FrameRunRows(mergeLargestBand, MP_FrameTask(s), width, bands);
-    int64_t m = 0;
-    for (int i = 0; i < bands; ++i)
-        m = largest[i] > m ? largest[i] : m;
-    const float target = heat * heat * 10.0f * (psf + 1.0f) + 0.25f;
-    s.scale = m > 0 ? target / glow::accumulated(m) : 0.0f;
-    // The normalised flames take the scratch, free again since the field was built: at the picture's size it
-    // was readied with its pages touched, while a block of the driver's own would be fresh memory.
+    // Normalisation: the brightest flame channel becomes G. The normalised flames take the scratch, free
+    // again since the field was built: at the picture's size it was readied with its pages touched, while a
+    // block of the driver's own would be fresh memory.
     float* flames = static_cast<float*>(MP_FrameScratch(pixels * 12));
     if (!flames)
         return glow::failure(MP_OUTOFMEMORY);
     s.flames = flames;
+    float largest[256] = {};
+    s.largest = largest;
+    const int bands = MP_min(MP_FrameBandCount(), 256);
+    MP_FrameRunRows(mergeLargestBand, MP_FrameTask(s), width, bands);
+    float m = 0.0f;
+    for (int i = 0; i < bands; ++i)
+        m = largest[i] > m ? largest[i] : m;
+    const float target = heat * heat * 10.0f * (psf + 1.0f) + 0.25f;
+    s.scale = m > 0.0f ? target / m : 0.0f;
     MP_FrameRunRows(normaliseBand, MP_FrameTask(s), width, bands);
 
     const int auraRadius = static_cast<int>(std::sqrt(psf) * static_cast<float>(static_cast<double>(width) + height) * 0.2f);
