@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "engine/core/settings/calc.h"
 #include "model/loading/image_files.h"
 #include "gui/base/program.h"
 #include "platform/sysinfo.h"
@@ -132,10 +133,12 @@ public:
         const QByteArray modeText = QByteArray::number(int(mode));
         const QByteArray limitText = QByteArray::number(qulonglong(addressSpace));
         const QByteArray secondsText = QByteArray::number(seconds);
+        const QByteArray threadsText = QByteArray::number(std::max(1, MP_UI_GetThreadCount()));
         const QByteArray path8 = QFile::encodeName(path);
         char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(modeText.constData()),
                         const_cast<char*>(limitText.constData()), const_cast<char*>(secondsText.constData()),
-                        const_cast<char*>(path8.constData()), nullptr};
+                        const_cast<char*>(threadsText.constData()), const_cast<char*>(path8.constData()),
+                        nullptr};
         // Only the two pipes reach the decoder; its error output goes nowhere.
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

@@ -214,7 +214,7 @@ public:
         const size_t stripBytes = size_t(m_iRowsPerStrip) * m_iLineBytes;
         // About four runs for each decoding thread, of at most 2 MB each (at least one strip); the window
         // of two buffers a thread stays within 64 MB, or one thread decodes.
-        const unsigned threads = DecodingThreads();
+        const unsigned threads = DecodingThreads(io.threads);
         const uint32_t most = uint32_t(std::max<size_t>(1, (size_t(2) << 20) / stripBytes));
         const uint32_t run = std::clamp<uint32_t>(strips / (4 * threads), 1, most);
         const uint32_t runs = (strips + run - 1) / run;
@@ -240,13 +240,15 @@ public:
     }
 
 private:
-    // Half the processors this process may run on, at most 4: several pictures are decoded at once.
-    static unsigned DecodingThreads()
+    // Half the processors this process may run on, at most 4 (several pictures are decoded at once) and
+    // at most the program's worker setting when it gave one.
+    static unsigned DecodingThreads(unsigned most)
     {
         cpu_set_t set;
         CPU_ZERO(&set);
         const int cpus = sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 1;
-        return unsigned(std::clamp(cpus / 2, 1, 4));
+        const unsigned threads = unsigned(std::clamp(cpus / 2, 1, 4));
+        return most > 0 ? std::min(threads, most) : threads;
     }
 
     uint32_t RowsOf(uint32_t strip) const { return std::min(m_iRowsPerStrip, m_iHeight - strip * m_iRowsPerStrip); }

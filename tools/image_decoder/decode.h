@@ -14,6 +14,9 @@ struct SDecoderIO {
     // copied them from this process's memory itself, or gave up), false to have them written on the
     // output. Null: they are always written.
     std::function<bool()> pixelsTaken;
+    // The most threads that may decode one picture: the program's worker setting (0: no limit but the
+    // processors this process may run on).
+    unsigned threads = 0;
 };
 
 // Routes FreeImage's and the TIFF library's messages into the decoder's record of the current file. Call

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -61,13 +62,14 @@ void limit(int resource, rlim_t value)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: ImageDecoder <mode> <address space bytes> <processor seconds> <path>\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: ImageDecoder <mode> <address space bytes> <processor seconds> <threads> <path>\n");
         return 2;
     }
     const int mode = std::atoi(argv[1]);
     const unsigned long long addressSpace = std::strtoull(argv[2], nullptr, 10);
     const unsigned long long seconds = std::strtoull(argv[3], nullptr, 10);
+    const unsigned long threads = std::strtoul(argv[4], nullptr, 10);
     if (mode < decoder_protocol::kModeCheck || mode > decoder_protocol::kModeBrowse) return 2;
 
     // Whatever the program left open besides the two pipes and the error output goes first.
@@ -81,6 +83,6 @@ int main(int argc, char** argv)
     limit(RLIMIT_FSIZE, 0);  // the decoder writes no file
 
     InstallDecoderMessageHandlers();
-    SDecoderIO io{writeAll, waitForGo, pixelsTaken};
-    return DecodeImageFile(mode, argv[4], io);
+    SDecoderIO io{writeAll, waitForGo, pixelsTaken, unsigned(std::min(threads, 64ul))};
+    return DecodeImageFile(mode, argv[5], io);
 }
