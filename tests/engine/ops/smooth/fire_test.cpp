@@ -1,6 +1,6 @@
 // Fire and smoke: nothing on flat images, flames above a bright disc, the aura, the wind, identical smoke
-// for identical settings, the smoke colour, refused transposition memory, the shared driver checks and the
-// flames and wisps walked eight at a time against the plain walk.
+// for identical settings, the smoke colour, refused transposition memory, the shared driver checks, the
+// flames and wisps walked eight at a time against the plain walk, and the plain flames' pictures pinned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -424,3 +424,47 @@ TEST_F(FireAndSmoke, StepRoundingStaysWithinOneOfRunRounding)
 
 }  // namespace
 
+
+namespace {
+
+// FNV-1a over the samples: a digest that moves with any bit of the picture.
+uint64_t digestOf(const Image& img)
+{
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint16_t v : img.pixels)
+        for (int shift : {0, 8})
+            h = (h ^ ((v >> shift) & 0xFFu)) * 0x100000001b3ull;
+    return h;
+}
+
+}  // namespace
+
+// The whole run, preparation, walk and finish, keeps the pictures it gave when these digests were taken.
+// The vector builds are held to the plain walk above; this holds the plain build itself, whose preparation
+// and finish no other test compares with anything.
+TEST_F(FireAndSmoke, PlainFlamesKeepTheirPictures)
+{
+    struct Case {
+        const char* name;
+        Image in;
+        float scale, length, heat, wind, cohesion, aura;
+        uint64_t digest;
+    };
+    const Case cases[] = {
+        {"defaults on a disc", glowtest::disc(96, 80, 30, 50, 7), 0.4f, 0.5f, 0.4f, 0.5f, 0.5f, 0.5f,
+         9660722381055397154ull},
+        {"long, windy, no aura", optest::randomImage(67, 41, 12), 1.0f, 1.0f, 0.9f, 0.95f, 0.9f, 0.0f,
+         5446884162582493895ull},
+        {"short, calm, full aura", optest::randomImage(33, 52, 13), 0.1f, 0.1f, 0.2f, 0.1f, 0.0f, 1.0f,
+         3111255303846511254ull},
+    };
+    optest::ScopedVectorCap plain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = glowtest::record(kFire, c.scale);
+        p->p[1][0] = c.length, p->p[2][0] = c.heat, p->p[3][0] = c.aura, p->p[4][0] = c.wind, p->p[5][0] = c.cohesion;
+        const Image out = optest::applied(kFire, c.in, *p);
+        EXPECT_NE(out, c.in);
+        EXPECT_EQ(digestOf(out), c.digest);
+    }
+}
