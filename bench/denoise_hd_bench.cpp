@@ -57,11 +57,7 @@ void runDenoiser(benchmark::State& state, const char* kernel, float strength, fl
     auto params = std::make_unique<MP_Params>();
     for (auto _ : state) {
         state.PauseTiming();
-        *params = MP_Params{};
-        params->lumr = 0.3333f;
-        params->lumg = 0.3334f;
-        params->lumb = 0.3333f;
-        controls(*params, strength, quality);
+        bench::refill(*params, [&](MP_Params& p) { controls(p, strength, quality); });
         state.ResumeTiming();
         MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
         benchmark::ClobberMemory();
@@ -110,11 +106,7 @@ void BM_DeNoiseU2HDQuality1OneThread(benchmark::State& state)
     MP_UI_SetThreadCountForTests(1);
     for (auto _ : state) {
         state.PauseTiming();
-        *params = MP_Params{};
-        params->lumr = 0.3333f;
-        params->lumg = 0.3334f;
-        params->lumb = 0.3333f;
-        controls(*params, 1.0f, 1.0f);
+        bench::refill(*params, [](MP_Params& p) { controls(p, 1.0f, 1.0f); });
         state.ResumeTiming();
         MP_calcKernelCPU(kernel, img.width, rows, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
         benchmark::ClobberMemory();

@@ -986,6 +986,8 @@ MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* v
 // columns give the chroma filter's three planes 24 units there and 256 give the luma filter's one 7, beside the
 // sides' small ones.
 constexpr int kStripMaxSearch = 64;
+// The most offsets of a window row added to the sums at once: the ones before the last keep their weights.
+constexpr int kStripTogether = 8;
 constexpr int kStripWidest = 256;
 constexpr int stripColumns(int planes) { return planes > 1 ? 224 : kStripWidest; }
 // Row pitch of the kept weights of an offset: a strip's columns (at most 3 kStripWidest / 2) and the window's
@@ -1188,9 +1190,9 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
         // candidate columns (true of every offset between two that it is true of).
         const auto inside = [&](int o) { return x0 - std::abs(o) >= lo && x1 + std::abs(o) <= hi; };
         for (int ox = oy == 0 ? 1 : -reach; ox <= reach;) {
-            if (ox + 7 <= reach && inside(ox) && inside(ox + 7)) {
-                together(std::integral_constant<int, 8>{}, ox);
-                ox += 8;
+            if (ox + kStripTogether - 1 <= reach && inside(ox) && inside(ox + kStripTogether - 1)) {
+                together(std::integral_constant<int, kStripTogether>{}, ox);
+                ox += kStripTogether;
             } else if (ox + 3 <= reach && inside(ox) && inside(ox + 3)) {
                 together(std::integral_constant<int, 4>{}, ox);
                 ox += 4;
@@ -2293,6 +2295,9 @@ void runPasses(MP_HDState& s, MP_TaskFunc worker, int passes, bool rows, int rep
 
 namespace hdframe {
 
+// The chroma filter's pass count: rows in chunks of `divisor`.
+int chromaPasses(const MP_HDState& s, int divisor) { return MP_max(1, s.height / MP_max(1, divisor)); }
+
 // The luma filter's pass count.
 int lumaPasses(const MP_HDState& s, int chunkMultiplier)
 {
@@ -2309,7 +2314,7 @@ int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass)
     const MP_TaskFunc worker =
         s.patch == 1 ? (s.blend ? unitsBand<chromaUnit<1, true>> : unitsBand<chromaUnit<1, false>>)
                      : (s.blend ? unitsBand<chromaUnit<2, true>> : unitsBand<chromaUnit<2, false>>);
-    runPasses(s, worker, MP_max(1, s.height / MP_max(1, divisor)), true, everyPass ? 1 : 4);
+    runPasses(s, worker, chromaPasses(s, divisor), true, everyPass ? 1 : 4);
     return finished();
 }
 
@@ -2366,7 +2371,7 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, in
     strips.unitFloats = static_cast<size_t>(1 + values) * static_cast<size_t>(strips.ringRows) *
                             static_cast<size_t>(strips.pitch) +
                         2 * static_cast<size_t>(kHDBlockRows + 4) * kPairPitch +
-                        7 * static_cast<size_t>(kHDBlockRows) * kStripPitch;
+                        (kStripTogether - 1) * static_cast<size_t>(kHDBlockRows) * kStripPitch;
     strips.unitFloats = (strips.unitFloats + 15) / 16 * 16;
     strips.sumRows = MP_min(s.height, passRows + 2 * kHDBlockRows);
     const uint64_t units = static_cast<uint64_t>(strips.strips) * static_cast<uint64_t>(planes);
@@ -2458,7 +2463,7 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
     const int divisor = MP_hdChromaDivisor(op.scale, MP_UI_GetThreadCount());
     MP_HDStrips strips;
     if (hdframe::pairsStrips(op.scale, s.search, s.pairSearch)) {
-        const int passes = MP_max(1, s.height / MP_max(1, divisor));
+        const int passes = hdframe::chromaPasses(s, divisor);
         s.strips = hdframe::takeStrips(s, strips, 3, 1, (s.height + passes - 1) / passes);
     }
     // Small windows report after every fourth chunk only.
