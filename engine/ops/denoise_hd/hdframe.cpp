@@ -679,6 +679,9 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
     const float* table, float rate, float* __restrict scratch, Take take)
 {
     constexpr ptrdiff_t P = kPairPitch;
+    // The class weights as values: read through the pointer, every store of a weight below (vector types may
+    // alias any float) would load them again from memory inside the row loop.
+    const __m512 w0 = cw[0], w1 = cw[1], w2 = cw[2], w3 = cw[3];
     const int span = cols + 4;
     float* const rowsE = scratch;
     float* const rowsH = scratch + (rows + 4) * P;
@@ -718,8 +721,8 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
             const __m512 c2 = _mm512_add_ps(h0, h2);
             const __m512 c3 = _mm512_add_ps(_mm512_add_ps(loadLanes(m, own - 2), loadLanes(m, own + 2)),
                                             _mm512_add_ps(e0, e4));
-            const __m512 d = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(cw[0], e2), _mm512_mul_ps(cw[1], c1)),
-                                           _mm512_add_ps(_mm512_mul_ps(cw[2], c2), _mm512_mul_ps(cw[3], c3)));
+            const __m512 d = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(w0, e2), _mm512_mul_ps(w1, c1)),
+                                           _mm512_add_ps(_mm512_mul_ps(w2, c2), _mm512_mul_ps(w3, c3)));
             take(group, j, weightLanes512(d, table, rate));
             e0 = e1, e1 = e2, e2 = e3, e3 = e4;
             h0 = h1, h1 = h2;
