@@ -667,12 +667,12 @@ MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, floa
 // classDistance, handed to take(g, j, w): the group's state g = take.group(i, m) (formed once per group of
 // sixteen columns from its first column i and its lanes m), row j and the weights.
 // The rows of E of the guide rows py - 2 .. py + rows + 1 are formed one after the other into `scratch` (row r at
-// r kPairPitch, pitch >= cols + 4), each row's H one step later into the rows after them, so no load reads
-// across the stores of the step before it (which would wait for them to reach the cache). Then each group of
-// sixteen columns walks down its rows holding the centre columns of E of five rows and H of three in registers:
-// a pixel row loads one new row of each and its own row's E two columns either side, where measuring every row
-// apart would load ten rows' worth. The distances never go through memory; each pixel's operations are
-// classDistance's in its order.
+// r kPairPitch, pitch >= cols + 4). Then each group of sixteen columns walks down its rows holding the centre
+// columns of E of five rows and H of three in registers: a pixel row loads one new row of E, the columns either
+// side of its centre in the row below (whose sum is that row's H) and its own row's E two columns either side,
+// where measuring every row apart would load ten rows' worth. Forming H as the walk reaches it, instead of
+// storing rows of it beforehand, saves a store and a load per pixel; the sums are the same. The distances never
+// go through memory; each pixel's operations are classDistance's in its order.
 template <class Take>
 MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
     const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, ptrdiff_t shift, const __m512* cw,
@@ -684,7 +684,6 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
     const __m512 w0 = cw[0], w1 = cw[1], w2 = cw[2], w3 = cw[3];
     const int span = cols + 4;
     float* const rowsE = scratch;
-    float* const rowsH = scratch + (rows + 4) * P;
     for (int r = 0; r < rows + 4; ++r) {
         const float* g = guide + (py - 2 + r) * W + px - 2;
         float* const row = rowsE + r * P;
@@ -693,30 +692,23 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
             const __m512 d = _mm512_sub_ps(loadLanes(m, g + c + shift), loadLanes(m, g + c));
             storeLanes(row + c, m, _mm512_mul_ps(d, d));
         }
-        // H of the rows that the pixels' patches take it of, E rows 1 .. rows + 2.
-        if (r < 2)
-            continue;
-        const float* const e = rowsE + (r - 1) * P;
-        float* const h = rowsH + (r - 1) * P;
-        for (int i = 0; i < cols; i += 16) {
-            const __mmask16 m = firstLanes(cols - i);
-            storeLanes(h + i, m, _mm512_add_ps(loadLanes(m, e + i + 1), loadLanes(m, e + i + 3)));
-        }
     }
     for (int i = 0; i < cols; i += 16) {
         const __mmask16 m = firstLanes(cols - i);
         const auto group = take.group(i, m);
-        // E row r's centre column of the group at ec + r P, H row r's at hc + r P.
+        // E row r's centre column of the group at ec + r P; H of row r the sum of its columns either side.
         const float* ec = rowsE + 2 + i;
-        const float* hc = rowsH + i;
+        const auto rowH = [m, ec](ptrdiff_t r) MP_TARGET_AVX512 {
+            return _mm512_add_ps(loadLanes(m, ec + r * P - 1), loadLanes(m, ec + r * P + 1));
+        };
         __m512 e0 = loadLanes(m, ec), e1 = loadLanes(m, ec + P), e2 = loadLanes(m, ec + 2 * P),
                e3 = loadLanes(m, ec + 3 * P);
-        __m512 h0 = loadLanes(m, hc + P), h1 = loadLanes(m, hc + 2 * P);
+        __m512 h0 = rowH(1), h1 = rowH(2);
         for (int j = 0; j < rows; ++j) {
             // Pixel row j: E rows j .. j + 4 in e0 .. e4, H rows j + 1 .. j + 3 in h0 .. h2.
             const float* const own = ec + (j + 2) * P;
             const __m512 e4 = loadLanes(m, ec + (j + 4) * P);
-            const __m512 h2 = loadLanes(m, hc + (j + 3) * P);
+            const __m512 h2 = rowH(j + 3);
             const __m512 c1 = _mm512_add_ps(h1, _mm512_add_ps(e1, e3));
             const __m512 c2 = _mm512_add_ps(h0, h2);
             const __m512 c3 = _mm512_add_ps(_mm512_add_ps(loadLanes(m, own - 2), loadLanes(m, own + 2)),
