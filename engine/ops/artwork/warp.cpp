@@ -10,7 +10,8 @@
 // The direct worker walks the paths of eight adjacent pixels at a time (AVX2): each lane moves its point
 // with the same float steps as the plain loop and adds its samples into exact integer sums, a lane whose
 // path has ended adding nothing, so every vector level gives the same bits. A group reads each sample with
-// one 64-bit load (wideGroupSums), except where its paths can reach the image's last pixel.
+// one 64-bit load (wideGroupSums): where its paths can reach the image's last pixel, from one 16-bit value
+// earlier, which passes the image only at its first.
 
 #include <cmath>
 #include <cstddef>
@@ -173,18 +174,23 @@ MP_TARGET_AVX2 void groupPaths(const State& s, int x, int y, int* counts, float*
 
 // The 64-bit reads at four sample offsets (16-bit units, below 2^31) as the lanes of one register: one
 // gather, which on the processors at hand takes fewer shuffles than four plain loads moved into place.
+// Early: the reads start one value before the samples and are moved down by 16 bits.
+template <bool Early>
 MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i samplePairs(const unsigned short* image, __m128i at)
 {
-    return _mm256_i32gather_epi64(reinterpret_cast<const long long*>(image), at, 2);
+    const __m256i v = _mm256_i32gather_epi64(reinterpret_cast<const long long*>(image), at, 2);
+    return Early ? _mm256_srli_epi64(v, 16) : v;
 }
 
 // groupSums reading each sample as one 64-bit value: its red, green and blue and the next pixel's red, which
-// is dropped. A 64-bit read passes the image only at its last pixel; the caller keeps groups whose paths can
-// reach it on groupSums. A lane past the end of its own path reads the first pixel (its point, moved on by
-// a step that can exceed the remaining way, may leave the picture) and its value is masked off. The values
-// collect as addSamples adds them. Narrow: the sample offset y x 3 width + x x 3 is taken as one multiply-add
-// of 16-bit halves (3 x width and both coordinates below 2^15). The pixels themselves are added from the row.
-template <bool Narrow>
+// is dropped. A 64-bit read passes the image only at its last pixel. Early: each read starts one value
+// earlier, at the previous pixel's blue, and is moved down by 16 bits, so it passes the image only at its
+// first pixel; the caller keeps groups whose paths can reach both on groupSums. A lane past the end of its
+// own path reads the first pixel's values (its point, moved on by a step that can exceed the remaining way,
+// may leave the picture) and its value is masked off. The values collect as addSamples adds them. Narrow: the
+// sample offset y x 3 width + x x 3 is taken as one multiply-add of 16-bit halves (3 x width and both
+// coordinates below 2^15). The pixels themselves are added from the row.
+template <bool Narrow, bool Early>
 MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* counts, const float* steps,
                                   unsigned int* sums)
 {
@@ -202,19 +208,21 @@ MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* count
         shortest = counts[i] < shortest ? counts[i] : shortest;
         longest = counts[i] > longest ? counts[i] : longest;
     }
+    const __m256i early = _mm256_set1_epi32(Early ? 1 : 0);
     int i = 1;
     for (; i < shortest; ++i) {
-        const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
-        addSamples(acc, samplePairs(s.source, _mm256_castsi256_si128(at)),
-                   samplePairs(s.source, _mm256_extracti128_si256(at, 1)));
+        const __m256i at = _mm256_sub_epi32(nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors), early);
+        addSamples(acc, samplePairs<Early>(s.source, _mm256_castsi256_si128(at)),
+                   samplePairs<Early>(s.source, _mm256_extracti128_si256(at, 1)));
     }
     for (; i < longest; ++i) {
         const __m256i live = _mm256_cmpgt_epi32(count, _mm256_set1_epi32(i));
-        const __m256i at = _mm256_and_si256(nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors), live);
+        const __m256i at =
+            _mm256_and_si256(_mm256_sub_epi32(nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors), early), live);
         addSamples(acc,
-                   _mm256_and_si256(samplePairs(s.source, _mm256_castsi256_si128(at)),
+                   _mm256_and_si256(samplePairs<Early>(s.source, _mm256_castsi256_si128(at)),
                                     _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live))),
-                   _mm256_and_si256(samplePairs(s.source, _mm256_extracti128_si256(at, 1)),
+                   _mm256_and_si256(samplePairs<Early>(s.source, _mm256_extracti128_si256(at, 1)),
                                     _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live, 1))));
     }
     alignas(32) uint64_t held[4][4];
@@ -237,6 +245,12 @@ inline bool reachesLast(const State& s, int last, int y)
 {
     return (y >= s.height - 1 || s.cy >= static_cast<float>(s.height - 1)) &&
            (last >= s.width - 1 || s.cx >= static_cast<float>(s.width - 1));
+}
+
+// Whether a path of row y from a pixel at or right of column `first` can sample the first pixel.
+inline bool reachesFirst(const State& s, int first, int y)
+{
+    return (y == 0 || s.cy < 1.0f) && (first == 0 || s.cx < 1.0f);
 }
 
 // The streaks of pixels x0 .. x0 + n - 1 of row y from their counts and path sums, masked and stored as
@@ -279,12 +293,19 @@ void directBand(TaskFuncParams t)
     for (int x0 = 0; x0 < grouped; x0 += 8)
         for (int y = t.first_row; y < t.end_row; ++y) {
             groupPaths(s, x0, y, counts, steps);
-            if (reachesLast(s, x0 + 7, y))
+            if (!reachesLast(s, x0 + 7, y)) {
+                if (s.narrow)
+                    wideGroupSums<true, false>(s, x0, y, counts, steps, sums);
+                else
+                    wideGroupSums<false, false>(s, x0, y, counts, steps, sums);
+            } else if (!reachesFirst(s, x0, y)) {
+                if (s.narrow)
+                    wideGroupSums<true, true>(s, x0, y, counts, steps, sums);
+                else
+                    wideGroupSums<false, true>(s, x0, y, counts, steps, sums);
+            } else {
                 groupSums(s, x0, y, counts, steps, sums);
-            else if (s.narrow)
-                wideGroupSums<true>(s, x0, y, counts, steps, sums);
-            else
-                wideGroupSums<false>(s, x0, y, counts, steps, sums);
+            }
             storeStreaks(s, x0, y, 8, counts, sums);
         }
 #else

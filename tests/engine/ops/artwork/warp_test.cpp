@@ -112,9 +112,10 @@ TEST(Warp, VectorWorkerMatchesThePlainLoopAtEveryWidth)
 }
 
 // Groups of eight read each sample as one 64-bit lane, which passes the image only at its last pixel: groups
-// whose paths can reach it keep the narrower reads. Centres beside the last pixel and in the other corners,
-// lanes whose paths end at different steps, paths of thousands of samples and a picture too wide for the
-// 16-bit offset form all give the plain loop's bits.
+// whose paths can reach it read one value early, which passes it only at its first, and groups whose paths
+// can reach both (a single row) keep the narrower reads. Centres on and beside the last pixel and in the
+// other corners, lanes whose paths end at different steps, paths of thousands of samples and a picture too
+// wide for the 16-bit offset form all give the plain loop's bits.
 TEST(Warp, WideReadsMatchThePlainLoopNearTheLastPixel)
 {
     struct Case {
@@ -125,6 +126,8 @@ TEST(Warp, WideReadsMatchThePlainLoopNearTheLastPixel)
     const Case cases[] = {
         {0.1f, 0.999f, 0.999f, 0, 5}, {0.1f, 1.0f, 0.0f, 0, 5}, {0.1f, 0.0f, 1.0f, 0, 5},
         {0.1f, 0.97f, 0.3f, 0, 6},    {1.0f, 0.5f, 0.9f, 40, 3}, {0.0f, 0.6f, 0.5f, 10930, 3},
+        {0.1f, 1.0f, 1.0f, 0, 5},     {0.1f, 0.5f, 0.5f, 0, 1},  {1.0f, 1.0f, 1.0f, 40, 30},
+        {0.05f, 1.0f, 1.0f, 10930, 3},
     };
     for (const Case& k : cases)
         for (int width = k.width ? k.width : 1; width <= (k.width ? k.width : 67); ++width) {
