@@ -11,7 +11,8 @@
 // more than a third of such a set is still going, its orbits move on to lanes of their own, each with its
 // own schedule, and a lane whose orbit ends takes the next one: near the set's edge a few long orbits no
 // longer hold 23 idle lanes with them. With AVX-512 two sets start together and all lanes run sixteen to a
-// register.
+// register; there the sets hand on once half their lanes have ended and the lanes of their own take new
+// orbits once two of 32 wait, so fewer lanes idle (the state moves cost less than the idle steps did).
 //
 // A sample inside the set adds nothing to its pixel, whether its orbit is caught cycling or runs to the
 // limit. Deep in the main cardioid every orbit settles slowly and runs a hundred steps or more before the
@@ -517,7 +518,7 @@ MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
 }
 
 // startSet for two sets at once, sixteen lanes to a register: both start at step 0, so they share the
-// schedule, and they hand their orbits on together once no more than a third of their lanes are going.
+// schedule, and they hand their orbits on together once no more than half of their lanes are going.
 MP_TARGET_AVX512 void startSets(Samples& q, Waiting& w)
 {
     constexpr int L = 2 * kLanes, G = L / 16;
@@ -584,7 +585,7 @@ MP_TARGET_AVX512 void startSets(Samples& q, Waiting& w)
                     active[g] = _kandn_mask16(caught, active[g]);
                 }
             }
-            if (n > 0 && 3 * running <= L)
+            if (n > 0 && 2 * running <= L)
                 break;
         }
         for (int g = 0; g < G; ++g) {
@@ -681,10 +682,10 @@ bool startLanes(Samples& q, Waiting& w, LaneState& s, int lanes)
     return started;
 }
 
-// Whether the lanes stop for a refill: when none runs, or when a third of them wait and orbits are left.
-inline bool refillDue(const Samples& q, const Waiting& w, int running, int lanes)
+// Whether the lanes stop for a refill: when none runs, or when `waiting` of them wait and orbits are left.
+inline bool refillDue(const Samples& q, const Waiting& w, int running, int lanes, int waiting)
 {
-    return running == 0 || ((q.next < q.total || w.taken < w.count) && running <= lanes - lanes / 3);
+    return running == 0 || ((q.next < q.total || w.taken < w.count) && running <= lanes - waiting);
 }
 
 // The counts of the lanes that have left, and the next orbits for them; false when no lane runs any more.
@@ -773,7 +774,7 @@ MP_TARGET_AVX2 void countsVector(Samples& q)
                 active[g] = _mm256_andnot_si256(_mm256_cmpgt_epi32(n[g], lastBelow), active[g]);
                 running += __builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(active[g])));
             }
-            if (refillDue(q, w, running, kOwnLanes))
+            if (refillDue(q, w, running, kOwnLanes, kOwnLanes / 3))
                 break;
         }
         for (int g = 0; g < G; ++g) {
@@ -853,7 +854,7 @@ MP_TARGET_AVX512 void countsWide(Samples& q)
                 active[g] = _kandn_mask16(_mm512_cmpgt_epi32_mask(n[g], lastBelow), active[g]);
                 running += __builtin_popcount(static_cast<unsigned>(active[g]));
             }
-            if (refillDue(q, w, running, kWideLanes))
+            if (refillDue(q, w, running, kWideLanes, 2))
                 break;
         }
         for (int g = 0; g < G; ++g) {
