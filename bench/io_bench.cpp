@@ -298,19 +298,24 @@ struct SStageFigures {
     double Ms() const { return decodeMs + prepareMs; }
 };
 
-// One load of a bracket as the main window's load stage does it: the files decoded by the load threads,
-// then each prepared as the series' exposure (picture, preview, maps); false unless all three joined.
+// One load of a bracket as the main window's load stage does it: the files decoded by the load threads
+// (as pictures where they allow it), then each prepared as the series' exposure (picture, preview,
+// maps); false unless all three joined.
 bool loadBracketStage(const QStringList& paths, SStageFigures* figures = nullptr)
 {
     const SFaults before = SFaults::Now();
     const double start = MP_GetTimeStamp();
     CExposureSeries series;
     CImageLoader loader;
-    for (const QString& path : paths) loader.Add(path, true);
+    for (const QString& path : paths) loader.Add(path, true, true);
     loader.LoadAll();
     const double decoded = MP_GetTimeStamp();
     const SFaults afterDecode = SFaults::Now();
     for (size_t k = 0; k < loader.m_Results.size(); ++k) {
+        if (!loader.m_Pictures[k].IsEmpty()) {
+            series.AddImage(paths[int(k)], loader.m_Pictures[k], loader.m_PreviewLuminances[k]);
+            continue;
+        }
         SExp request{paths[int(k)], loader.m_Results[k], loader.m_PreviewLuminances[k]};
         loader.m_Results[k] = nullptr;
         series.AddImage(request);

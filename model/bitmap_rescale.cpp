@@ -48,20 +48,39 @@ FREE_IMAGE_FILTER RescaleFilterOfIndex(int index)
     }
 }
 
+namespace bitmap_rescale {
+
+// The size a loaded picture is rescaled to; false when it keeps its own.
+bool RescaledSize(int bw, int bh, float factor, int width, int height, const SRawDevelopmentSettings& settings,
+                  int& w, int& h)
+{
+    const double percent = SeriesHost().IsFilterPluginMode() ? 100.0 : settings.scalePercent;
+    const SRescaleSize size = CalcRescaleSize(bw, bh, percent, factor, width, height);
+    if (std::fabs(float(bw) - size.width) < 1.0f && std::fabs(float(bh) - size.height) < 1.0f) return false;
+    w = int(size.width);
+    h = int(size.height);
+    return IsAcceptedImageSize(w, h);  // else the caller's size checks decide
+}
+
+}  // namespace bitmap_rescale
+
+bool LoadedSizeChanges(int bitmapWidth, int bitmapHeight, float factor, int width, int height,
+                       const SRawDevelopmentSettings& settings)
+{
+    int w = 0, h = 0;
+    return bitmap_rescale::RescaledSize(bitmapWidth, bitmapHeight, factor, width, height, settings, w, h);
+}
+
 FIBITMAP* RescaleLoadedBitmap(FIBITMAP* bitmap, float factor, int width, int height,
                               const SRawDevelopmentSettings& settings)
 {
     const double stamp = MP_GetTimeStamp();
-    const double percent = SeriesHost().IsFilterPluginMode() ? 100.0 : settings.scalePercent;
     const FREE_IMAGE_FILTER filter = RescaleFilterOfIndex(settings.scaleFilter);
     if (bitmap == nullptr) return nullptr;
     const int bw = int(FreeImage_GetWidth(bitmap));
     const int bh = int(FreeImage_GetHeight(bitmap));
-    const SRescaleSize size = CalcRescaleSize(bw, bh, percent, factor, width, height);
-    if (std::fabs(float(bw) - size.width) < 1.0f && std::fabs(float(bh) - size.height) < 1.0f) return bitmap;
-    const int w = int(size.width);
-    const int h = int(size.height);
-    if (!IsAcceptedImageSize(w, h)) return bitmap;  // the caller's size checks decide
+    int w = 0, h = 0;
+    if (!bitmap_rescale::RescaledSize(bw, bh, factor, width, height, settings, w, h)) return bitmap;
     std::printf("ReScaling Image: %d,%d -> %d,%d\n", bw, bh, w, h);
     if (FIBITMAP* rescaled = FreeImage_Rescale(bitmap, w, h, filter)) {
         std::printf("Clone Metadata\n");

@@ -25,3 +25,6 @@ FREE_IMAGE_FILTER RescaleFilterOfIndex(int index);
 // plug-in mode (the series host says so) the scale is 100 %.
 FIBITMAP* RescaleLoadedBitmap(FIBITMAP* bitmap, float factor, int width, int height,
                               const SRawDevelopmentSettings& settings);
+// RescaleLoadedBitmap would rescale a loaded picture of bitmapWidth x bitmapHeight.
+bool LoadedSizeChanges(int bitmapWidth, int bitmapHeight, float factor, int width, int height,
+                       const SRawDevelopmentSettings& settings);

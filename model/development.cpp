@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/loading/bitmap_convert.h"
+#include "model/loading/decoded_picture.h"
 #include "engine/core/estimates.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/services/colortemp.h"
@@ -103,7 +104,26 @@ bool CExposure::Develop(FIBITMAP*& bitmap, float targetLuminance)
     ConvertFiBitmapToRGB48(bitmap, m_pImage, true);
     FreeImage_Unload(bitmap);
     bitmap = nullptr;
+    return DevelopFullPicture(s, targetLuminance);
+}
 
+bool CExposure::DevelopPicture(CDecodedPicture&& picture, float targetLuminance)
+{
+    const SRawDevelopmentSettings s = CurrentRawSettings();
+    ReleasePictures();
+    ReleaseWeightMaps();
+    if (picture.IsEmpty() || picture.Width() != m_iWidth || picture.Height() != m_iHeight) return false;
+    // The picture's lines are the full picture's already, as the bitmap's conversion would lay them out.
+    m_pImage = picture.Release();
+    if (!Allocate()) return false;
+    MP_UI_SetSourceIsFloat(0);
+    ApplyLuminanceWeightsHook();
+    return DevelopFullPicture(s, targetLuminance);
+}
+
+bool CExposure::DevelopFullPicture(const SRawDevelopmentSettings& s, float targetLuminance)
+{
+    using namespace development;
     CalibrateFrames(m_pImage, m_iWidth, m_iHeight);
     MatchRAWLuminance(targetLuminance, s);
 

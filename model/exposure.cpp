@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
+#include "model/loading/decoded_picture.h"
 #include "model/loading/image_files.h"
 #include "model/loading/load_threads.h"
 #include "gui/base/progress_report.h"
@@ -118,12 +120,12 @@ void IExposure::ReportOutOfMemory()
 
 bool IExposure::Allocate()
 {
-    m_pImage = AllocPixels(m_iWidth, m_iHeight, 3);
+    if (m_pImage == nullptr) m_pImage = AllocPixels(m_iWidth, m_iHeight, 3);
     if (m_pImage == nullptr) {
         ReportOutOfMemory();
         return false;
     }
-    m_pPreview = AllocPixels(m_iPreviewWidth, m_iPreviewHeight, 3);
+    if (m_pPreview == nullptr) m_pPreview = AllocPixels(m_iPreviewWidth, m_iPreviewHeight, 3);
     if (m_pPreview == nullptr) {
         ReportOutOfMemory();
         return false;
@@ -209,22 +211,43 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
                  2);
         return false;
     }
-    m_strFilePath = path;
-    m_strFileName = FileNameFromPath(path);
-    m_iWidth = int(FreeImage_GetWidth(bitmap));
-    m_iHeight = int(FreeImage_GetHeight(bitmap));
-    FitPreviewSize(m_iWidth, m_iHeight, MP_UI_GetPreviewMegapixels(), m_iPreviewWidth, m_iPreviewHeight);
+    Describe(path, int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
     return true;
 }
 
-bool CExposure::Prepare(FIBITMAP* bitmap, float targetLuminance)
+void CExposure::Describe(const QString& path, int width, int height)
+{
+    m_strFilePath = path;
+    m_strFileName = FileNameFromPath(path);
+    m_iWidth = width;
+    m_iHeight = height;
+    FitPreviewSize(m_iWidth, m_iHeight, MP_UI_GetPreviewMegapixels(), m_iPreviewWidth, m_iPreviewHeight);
+}
+
+namespace exposure {
+
+// Develops (which allocates the pictures and maps, and frees the loaded pixels when it cannot) and
+// measures the developed picture.
+template <typename Develop>
+bool Prepare(CExposure& e, Develop&& develop)
 {
     const double stamp = MP_GetTimeStamp();
-    // Develop allocates the pictures and maps (and frees the bitmap when it cannot).
-    if (!Develop(bitmap, targetLuminance)) return false;
-    m_fAvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
+    if (!develop()) return false;
+    e.m_fAvgLuminance = MP_UI_GetAverageLuminance(float(e.m_iWidth), float(e.m_iHeight), e.m_pImage);
     std::printf("%11.4f ms - Prepare Exposure \r\n", MP_GetElapsedTime(stamp));
     return true;
+}
+
+}  // namespace exposure
+
+bool CExposure::Prepare(FIBITMAP* bitmap, float targetLuminance)
+{
+    return exposure::Prepare(*this, [&] { return Develop(bitmap, targetLuminance); });
+}
+
+bool CExposure::PreparePicture(CDecodedPicture&& picture, float targetLuminance)
+{
+    return exposure::Prepare(*this, [&] { return DevelopPicture(std::move(picture), targetLuminance); });
 }
 
 bool CExposure::Reload()

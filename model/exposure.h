@@ -18,6 +18,7 @@
 #include <cstdint>
 
 struct SRawDevelopmentSettings;
+class CDecodedPicture;
 
 class IExposure {
 public:
@@ -26,9 +27,9 @@ public:
     IExposure(const IExposure&) = delete;
     IExposure& operator=(const IExposure&) = delete;
 
-    // Allocates the full and preview pictures for the current sizes and, when there is none, the shared
-    // scratch buffer (full width x full height x 4 bytes); then AfterAllocate. Existing pictures are not
-    // released. False, with the out-of-memory message, when a block cannot be had.
+    // Allocates the full and preview pictures for the current sizes where there is none (an existing one
+    // is kept: it has those sizes) and, when there is none, the shared scratch buffer (full width x full
+    // height x 4 bytes); then AfterAllocate. False, with the out-of-memory message, when a block cannot be had.
     virtual bool Allocate();
     virtual void AfterAllocate() {}
 
@@ -78,6 +79,11 @@ public:
     // Develops the bitmap into the pictures as the RAW development settings say (model/development.cpp);
     // releases the bitmap.
     virtual bool Develop(FIBITMAP*& bitmap, float targetLuminance);
+    // The same for a decoded picture: Describe records its sizes, and the exposure takes its block over
+    // as the full picture.
+    void Describe(const QString& path, int width, int height);
+    bool PreparePicture(CDecodedPicture&& picture, float targetLuminance);
+    bool DevelopPicture(CDecodedPicture&& picture, float targetLuminance);
 
     // Reads the file again, rescaled as at load, and develops it.
     bool Reload();
@@ -173,6 +179,10 @@ protected:
     // The preview size of a full size: MP_FitSizeToMegapixels under megapixels, truncated.
     static void FitPreviewSize(int width, int height, float megapixels, int& previewWidth, int& previewHeight);
     void ReleaseWeightMaps();
+
+private:
+    // Develop's steps after the full picture holds the file's pixels.
+    bool DevelopFullPicture(const SRawDevelopmentSettings& s, float targetLuminance);
 };
 
 class CExposureBatch : public CExposure {

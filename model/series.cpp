@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include "model/loading/decoded_picture.h"
 #include "engine/core/buffers.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings.h"
@@ -91,6 +93,24 @@ bool CExposureSeries::AddImage(SExp& request)
         delete exposure;
         return false;
     }
+    return JoinExposure(exposure, [&] {
+        FIBITMAP* bitmap = request.bitmap;
+        request.bitmap = nullptr;  // the exposure takes it over
+        return exposure->Prepare(bitmap, request.targetLuminance);
+    });
+}
+
+bool CExposureSeries::AddImage(const QString& path, CDecodedPicture& picture, float targetLuminance)
+{
+    if (Full(true)) return false;
+    auto* exposure = new CExposure();
+    exposure->Describe(path, picture.Width(), picture.Height());
+    return JoinExposure(exposure, [&] { return exposure->PreparePicture(std::move(picture), targetLuminance); });
+}
+
+template <typename Prepare>
+bool CExposureSeries::JoinExposure(CExposure* exposure, Prepare&& prepare)
+{
     if (!m_Exposures.empty()) {
         if (MP_UI_GetVerbose() != 0)
             std::printf("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight, exposure->m_iWidth,
@@ -117,9 +137,7 @@ bool CExposureSeries::AddImage(SExp& request)
         m_iPreviewWidth = exposure->m_iPreviewWidth;
         m_iPreviewHeight = exposure->m_iPreviewHeight;
     }
-    FIBITMAP* bitmap = request.bitmap;
-    request.bitmap = nullptr;  // the exposure takes it over
-    if (exposure->Prepare(bitmap, request.targetLuminance)) {
+    if (prepare()) {
         m_Exposures.push_back(exposure);
         return true;
     }

@@ -80,6 +80,9 @@ public:
     // named in the progress log: below 500 x 500 as the first image, of another size than the series, or
     // one too many (Full). The bitmap stays with the request when refused before the exposure took it.
     bool AddImage(SExp& request);
+    // The same for a decoded picture of the file at path; the picture stays with the caller when refused
+    // before the exposure took it.
+    bool AddImage(const QString& path, CDecodedPicture& picture, float targetLuminance);
     // True when the series takes no further loaded image of its size: kMaxExposures reached, or the
     // memory an exposure needs (its pictures and maps) is not available; the refusal names the limit.
     bool Full(bool post) const;
@@ -286,6 +289,10 @@ public:
     SMergeSnapshot m_Snapshot;
 
 private:
+    // AddImage's checks of a new exposure whose Describe has run: it joins when its size fits and
+    // prepare() develops it; else it is deleted.
+    template <typename Prepare>
+    bool JoinExposure(CExposure* exposure, Prepare&& prepare);
     bool DetachExposure(CExposure* exposure, bool deleteIt, bool force);
     // The series' merged buffers of the current sizes, allocated before the old ones go.
     bool AllocateMergedImage();

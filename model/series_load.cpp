@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "model/loading/bitmap_convert.h"
+#include "model/loading/decoded_picture.h"
 #include "model/loading/image_files.h"
 #include "model/loading/load_threads.h"
 #include "gui/base/progress_report.h"
@@ -50,9 +52,10 @@ void CExposureSeries::Load(VecSExp& requests)
     std::vector<int> slot(requests.size(), -1);  // the loader's result of each request
     int queued = 0;
     for (size_t i = 0; i < requests.size(); ++i) {
-        // A request that brings its bitmap (a frame the caller decoded itself) is not read again.
+        // A request that brings its bitmap (a frame the caller decoded itself) is not read again. A file
+        // that allows it comes as a picture, which the exposure takes over as its own.
         if (requests[i].path.isEmpty() || requests[i].bitmap != nullptr) continue;
-        loader.Add(requests[i].path, true);
+        loader.Add(requests[i].path, true, true);
         slot[i] = queued++;
     }
     loader.LoadAll();
@@ -70,13 +73,15 @@ void CExposureSeries::Load(VecSExp& requests)
                     0, float(i + 1) / float(requests.size()));
         FIBITMAP* bitmap = request.bitmap;
         request.bitmap = nullptr;
+        CDecodedPicture picture;
         if (slot[i] >= 0) {
             bitmap = loader.m_Results[size_t(slot[i])];
             loader.m_Results[size_t(slot[i])] = nullptr;
+            picture = std::move(loader.m_Pictures[size_t(slot[i])]);
             request.targetLuminance = loader.m_PreviewLuminances[size_t(slot[i])];
         }
-        const int w = bitmap != nullptr ? int(FreeImage_GetWidth(bitmap)) : 0;
-        const int h = bitmap != nullptr ? int(FreeImage_GetHeight(bitmap)) : 0;
+        const int w = !picture.IsEmpty() ? picture.Width() : bitmap != nullptr ? int(FreeImage_GetWidth(bitmap)) : 0;
+        const int h = !picture.IsEmpty() ? picture.Height() : bitmap != nullptr ? int(FreeImage_GetHeight(bitmap)) : 0;
         double q = 1.0, a = 1.0, b = 1.0;
         if (W > 0 || H > 0) {
             q = double(W) * double(H) / std::max(1.0, double(w) * double(h));
@@ -87,17 +92,21 @@ void CExposureSeries::Load(VecSExp& requests)
             std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", W, H, w, h);
             std::printf("  Quotient: %f -> Scale: %d -> Aspect fixed: %f - Actual: %f\n", q, -1, a, b);
         }
-        if (LoadSizeMatches(W, H, w, h))
-            bitmap = RescaleLoadedBitmap(bitmap, -1.0f, W, H, settings);
-        else
-            bitmap = RescaleLoadedBitmap(bitmap, -1.0f, -1, -1, settings);
-        if (W < 0 && H < 0 && bitmap != nullptr) {
+        const int toWidth = LoadSizeMatches(W, H, w, h) ? W : -1;
+        const int toHeight = LoadSizeMatches(W, H, w, h) ? H : -1;
+        // A picture to be rescaled takes the bitmap's road.
+        if (!picture.IsEmpty() && LoadedSizeChanges(w, h, -1.0f, toWidth, toHeight, settings)) bitmap = picture.IntoBitmap();
+        if (picture.IsEmpty()) bitmap = RescaleLoadedBitmap(bitmap, -1.0f, toWidth, toHeight, settings);
+        if (W < 0 && H < 0 && !picture.IsEmpty()) {
+            W = w;
+            H = h;
+        } else if (W < 0 && H < 0 && bitmap != nullptr) {
             W = int(FreeImage_GetWidth(bitmap));
             H = int(FreeImage_GetHeight(bitmap));
         }
         request.bitmap = bitmap;
         // A refused image names itself in the log (AddImage, or the loader for an unreadable file).
-        const bool joined = AddImage(request);
+        const bool joined = picture.IsEmpty() ? AddImage(request) : AddImage(request.path, picture, request.targetLuminance);
         if (request.bitmap != nullptr) {  // refused before the exposure took it over
             FreeImage_Unload(request.bitmap);
             request.bitmap = nullptr;

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/core/settings/calc.h"
@@ -181,10 +183,21 @@ public:
     }
 
     // Exactly bytes; false at the end of the output, a failure or the deadline.
-    bool Read(void* data, size_t bytes)
+    bool Read(void* data, size_t bytes) { return ReadLines(static_cast<BYTE*>(data), std::ptrdiff_t(bytes), bytes, 1); }
+
+    // count lines of bytes each, the first at first and each next one step bytes after it (step may be
+    // negative); read in calls of many lines at once. False as Read.
+    bool ReadLines(BYTE* first, std::ptrdiff_t step, size_t bytes, unsigned count)
     {
-        char* p = static_cast<char*>(data);
-        while (bytes > 0) {
+        if (step == std::ptrdiff_t(bytes)) {  // one run of lines
+            bytes *= count;
+            count = 1;
+        }
+        constexpr unsigned kPieces = 256;
+        iovec pieces[kPieces];
+        unsigned line = 0;
+        size_t done = 0;  // bytes of the current line already read
+        while (line < count && bytes > 0) {
             if (m_Deadline.hasExpired()) {
                 m_bTimedOut = true;
                 return false;
@@ -194,11 +207,17 @@ public:
             if (ready < 0 && errno == EINTR) continue;
             if (ready < 0) return false;
             if (ready == 0) continue;
-            const ssize_t n = ::read(m_iIn, p, bytes);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-            if (n <= 0) return false;
-            p += n;
-            bytes -= size_t(n);
+            unsigned n = 0;
+            for (; n < kPieces && line + n < count; ++n) {
+                const size_t skip = n == 0 ? done : 0;
+                pieces[n] = {first + std::ptrdiff_t(line + n) * step + std::ptrdiff_t(skip), bytes - skip};
+            }
+            const ssize_t got = ::readv(m_iIn, pieces, int(n));
+            if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (got <= 0) return false;
+            done += size_t(got);
+            line += unsigned(done / bytes);
+            done %= bytes;
         }
         return true;
     }
@@ -216,15 +235,16 @@ public:
     void SendGo(bool go) { SendAnswer(go ? kGo : 'q'); }
 
     // Copies the decoder's pixels (the record's lines at its address in the decoder) into the program's
-    // bitmap, bits with pitch bytes a line, and tells the decoder. The decoder waits on its input meanwhile,
+    // memory, its first line at bits and each next one step bytes on (negative for a picture whose top
+    // line comes first), and tells the decoder. The decoder waits on its input meanwhile,
     // so its bitmap holds still; the kernel checks every address against the decoder's own memory, so a
     // lying record costs only this file. kSend where the system does not let the program read the
     // decoder's memory.
-    EPixelHandOver TakePixels(const SDecoderRecord& record, BYTE* bits, unsigned pitch)
+    EPixelHandOver TakePixels(const SDecoderRecord& record, BYTE* bits, std::ptrdiff_t step)
     {
         EPixelHandOver handOver = EPixelHandOver::kSend;
         if (record.pixelAddress != 0 && record.pitch >= record.lineBytes && DecoderPixelPath() == EPixelPath::kDecoderMemory)
-            handOver = CopyFromDecoder(record, bits, pitch);
+            handOver = CopyFromDecoder(record, bits, step);
         if (handOver != EPixelHandOver::kFailed) SendAnswer(handOver == EPixelHandOver::kTaken ? kTaken : kSend);
         m_bHandOverFailed = handOver == EPixelHandOver::kFailed;
         return handOver;
@@ -283,13 +303,13 @@ private:
 
     // Lines go over in calls of at most 1024 pieces and 256 MiB (the kernel caps one call's bytes): one
     // piece per block of lines when both sides have the same pitch, else one per line.
-    EPixelHandOver CopyFromDecoder(const SDecoderRecord& record, BYTE* bits, unsigned pitch)
+    EPixelHandOver CopyFromDecoder(const SDecoderRecord& record, BYTE* bits, std::ptrdiff_t step)
     {
         constexpr unsigned kPieces = 1024;
         constexpr uint64_t kCallBytes = uint64_t(256) << 20;
-        const bool whole = record.pitch == pitch;
+        const bool whole = step == std::ptrdiff_t(record.pitch);
         const unsigned blockLines =
-            whole ? unsigned(std::clamp<uint64_t>(kCallBytes / std::max(pitch, 1u), 1, record.height)) : 1;
+            whole ? unsigned(std::clamp<uint64_t>(kCallBytes / std::max(record.pitch, 1u), 1, record.height)) : 1;
         iovec local[kPieces];
         iovec remote[kPieces];
         unsigned y = 0;
@@ -299,8 +319,8 @@ private:
             uint64_t bytes = 0;
             for (; pieces < kPieces && y < record.height && bytes < kCallBytes; ++pieces) {
                 const unsigned lines = std::min(blockLines, record.height - y);
-                const size_t length = whole ? size_t(pitch) * lines : size_t(record.lineBytes);
-                local[pieces] = {bits + size_t(y) * pitch, length};
+                const size_t length = whole ? size_t(record.pitch) * lines : size_t(record.lineBytes);
+                local[pieces] = {bits + std::ptrdiff_t(y) * step, length};
                 remote[pieces] = {reinterpret_cast<void*>(uintptr_t(record.pixelAddress + uint64_t(y) * record.pitch)), length};
                 bytes += length;
                 y += lines;
@@ -352,6 +372,28 @@ EDecodeOutcome broken(CDecoderProcess& process)
 
 uint64_t pixelBytes(const SDecoderRecord& record) { return uint64_t(record.lineBytes) * record.height; }
 
+// A bitmap record of plain 16-bit RGB lines that needs no turning: its lines are the picture's, in the
+// other order.
+bool isUprightRgb16(const SDecoderRecord& record)
+{
+    return IsValidBitmapRecord(record) && record.imageType == FIT_RGB16 && record.bpp == 48 &&
+           uint64_t(record.lineBytes) == uint64_t(record.width) * 6 && record.orientation <= 1;
+}
+
+// The lines that follow the record, read into a picture: FreeImage's order is the bottom line first, so
+// they fill it from its last line up. Empty when there is no memory or the lines did not come.
+CDecodedPicture readPicture(CDecoderProcess& process, const SDecoderRecord& record)
+{
+    CDecodedPicture picture = CDecodedPicture::Allocate(int(record.width), int(record.height));
+    if (picture.IsEmpty()) return picture;
+    BYTE* bottom = reinterpret_cast<BYTE*>(picture.Pixels()) + uint64_t(record.height - 1) * record.lineBytes;
+    const std::ptrdiff_t step = -std::ptrdiff_t(record.lineBytes);
+    const EPixelHandOver handOver = process.TakePixels(record, bottom, step);
+    const bool ok = handOver == EPixelHandOver::kTaken ||
+                    (handOver == EPixelHandOver::kSend && process.ReadLines(bottom, step, record.lineBytes, record.height));
+    return ok ? std::move(picture) : CDecodedPicture();
+}
+
 // A picture larger than the whole budget is too large for this machine; one that does not fit beside
 // the pictures already loaded meets a lack of memory.
 EDecodeOutcome refusedReservation(const CPixelBudget& budget, uint64_t bytes)
@@ -361,7 +403,8 @@ EDecodeOutcome refusedReservation(const CPixelBudget& budget, uint64_t bytes)
 
 }  // namespace image_decoder
 
-SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* budget, CDecodeControl* control)
+SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* budget, CDecodeControl* control,
+                              bool asPicture)
 {
     SDecodeResult result;
     // A folder, pipe or device is refused before anything opens it: a pipe named x.jpg would block the
@@ -466,12 +509,18 @@ SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* bud
         }
         reserved += extra;
     }
-    FIBITMAP* bitmap = ReadDecodedBitmap(
-        record, [&process](void* data, size_t bytes) { return process.Read(data, bytes); },
-        [&process, &record](BYTE* bits, unsigned pitch) { return process.TakePixels(record, bits, pitch); });
+    FIBITMAP* bitmap = nullptr;
+    if (asPicture && image_decoder::isUprightRgb16(record)) {
+        result.picture = image_decoder::readPicture(process, record);
+    } else {
+        bitmap = ReadDecodedBitmap(
+            record, [&process](void* data, size_t bytes) { return process.Read(data, bytes); },
+            [&process, &record](BYTE* bits, unsigned pitch) { return process.TakePixels(record, bits, std::ptrdiff_t(pitch)); });
+    }
     const EDecodeOutcome ending = process.Finish();
-    if (bitmap == nullptr || ending != EDecodeOutcome::kOk) {
+    if ((bitmap == nullptr && result.picture.IsEmpty()) || ending != EDecodeOutcome::kOk) {
         if (bitmap != nullptr) FreeImage_Unload(bitmap);
+        result.picture = CDecodedPicture();
         release(0);
         result.outcome = ending != EDecodeOutcome::kOk  ? ending
                          : process.HandOverFailed()     ? EDecodeOutcome::kCrashed
@@ -479,7 +528,7 @@ SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* bud
                                                        : EDecodeOutcome::kDamaged;
         return result;
     }
-    // The decoder's half goes back; the program's bitmap keeps its half while the loader holds it.
+    // The decoder's half goes back; the program's bitmap or picture keeps its half while the loader holds it.
     result.heldBytes = reserved / 2;
     release(result.heldBytes);
     result.bitmap = bitmap;

@@ -19,6 +19,7 @@
 
 #include "model/loading/decoder_protocol.h"
 #include "model/loading/decoded_bitmap.h"
+#include "model/loading/decoded_picture.h"
 
 enum class EDecodeOutcome {
     kOk,
@@ -37,6 +38,7 @@ struct SDecodeResult {
     EDecodeOutcome outcome = EDecodeOutcome::kUnreadable;
     int format = -1;             // FREE_IMAGE_FORMAT, -1 when unknown
     FIBITMAP* bitmap = nullptr;  // load modes with kOk: the caller's
+    CDecodedPicture picture;     // in place of the bitmap where the picture was asked for and the file allows it
     uint64_t heldBytes = 0;      // what the bitmap keeps reserved in the budget
     // Size mode: the header's size (0 x 0 when the format cannot read it without its pixels) and EXIF
     // orientation (0 without one).
@@ -94,8 +96,10 @@ EPixelPath DecoderPixelPath();
 void SetDecoderPixelPath(EPixelPath path);
 
 // Runs the decoder on path in the given mode. budget may be null (no reservation); control may be null.
+// asPicture: a plain 16-bit RGB image that needs no turning (EXIF orientation none or upright) comes as
+// the picture, its lines read straight into the exposures' layout, and every other one as the bitmap.
 SDecodeResult DecodeImageFile(const QString& path, decoder_protocol::EMode mode, CPixelBudget* budget,
-                              CDecodeControl* control);
+                              CDecodeControl* control, bool asPicture = false);
 
 // The text of a refused file's message, in the load threads' translation context (without the name).
 QString DecodeOutcomeText(EDecodeOutcome outcome);

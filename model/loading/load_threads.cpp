@@ -14,8 +14,9 @@
 #include "engine/core/settings.h"
 #include "gui/base/progress_report.h"
 
-CLoadThread::CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency, CPixelBudget* budget)
-    : QThread(nullptr), m_strPath(path), m_bLoad(load), m_pConcurrency(concurrency), m_pBudget(budget)
+CLoadThread::CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency, CPixelBudget* budget,
+                         bool picture)
+    : QThread(nullptr), m_strPath(path), m_bLoad(load), m_bPicture(picture), m_pConcurrency(concurrency), m_pBudget(budget)
 {
 }
 
@@ -38,8 +39,8 @@ void CLoadThread::Work()
     const QByteArray path8 = QFile::encodeName(m_strPath);
     const QString name = FileNameFromPath(m_strPath);
     const double stamp = MP_GetTimeStamp();
-    const SDecodeResult decoded = DecodeImageFile(
-        m_strPath, m_bLoad ? decoder_protocol::kModeLoad : decoder_protocol::kModeCheck, m_pBudget, &m_Control);
+    SDecodeResult decoded = DecodeImageFile(m_strPath, m_bLoad ? decoder_protocol::kModeLoad : decoder_protocol::kModeCheck,
+                                            m_pBudget, &m_Control, m_bLoad && m_bPicture);
     if (decoded.outcome != EDecodeOutcome::kOk) {
         if (m_bLoad && decoded.format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
         // Every refused file is named, with the reason; the decoder's own words go to the log.
@@ -54,6 +55,10 @@ void CLoadThread::Work()
     }
     if (MP_UI_GetVerbose() != 0) std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedTime(stamp), path8.constData());
     if (decoded.format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
+    if (!decoded.picture.IsEmpty()) {  // upright already
+        m_Picture = std::move(decoded.picture);
+        return;
+    }
     FIBITMAP* bitmap = decoded.bitmap;
     if (decoded.format == FIF_JPEG) MarkExifUpright(bitmap);  // the JPEG loader has turned it already
     m_pResult = RotateByExifOrientation(bitmap);
@@ -113,12 +118,13 @@ CImageLoader::~CImageLoader()
     }
     m_Threads.clear();
     m_Results.clear();
+    m_Pictures.clear();
     m_PreviewLuminances.clear();
 }
 
-void CImageLoader::Add(const QString& path, bool load)
+void CImageLoader::Add(const QString& path, bool load, bool picture)
 {
-    m_Threads.push_back(new CLoadThread(path, load, &m_Concurrency, m_pBudget.get()));
+    m_Threads.push_back(new CLoadThread(path, load, &m_Concurrency, m_pBudget.get(), picture));
 }
 
 bool CImageLoader::HasPending() const
@@ -165,6 +171,7 @@ void CImageLoader::LoadAll()
 
     for (CLoadThread* thread : m_Threads) {
         m_Results.push_back(thread->Result());
+        m_Pictures.push_back(thread->TakePicture());
         m_PreviewLuminances.push_back(thread->PreviewLuminance());
     }
     for (CLoadThread* thread : m_Threads) delete thread;

@@ -13,8 +13,10 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "model/loading/decoded_picture.h"
 #include "model/loading/image_decoder.h"
 
 // How many workers of one loader run at the same moment, and the most that ever did.
@@ -27,8 +29,10 @@ class CLoadThread : public QThread {
     Q_OBJECT
 public:
     // load: true loads the bitmap; false only checks that the file is a readable image. concurrency,
-    // when given, counts this worker while it runs; budget, when given, holds its pixel memory.
-    CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency = nullptr, CPixelBudget* budget = nullptr);
+    // when given, counts this worker while it runs; budget, when given, holds its pixel memory. picture:
+    // a plain 16-bit RGB file that needs no turning is loaded as a picture instead (DecodeImageFile).
+    CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency = nullptr, CPixelBudget* budget = nullptr,
+                bool picture = false);
 
     // The result of a check that found an image (no bitmap is kept).
     static FIBITMAP* CheckedImage() { return reinterpret_cast<FIBITMAP*>(uintptr_t(1)); }
@@ -36,6 +40,8 @@ public:
     // The loaded bitmap (not owned: whoever takes it frees it), CheckedImage() for a checked image, null
     // when the file is not a readable image or loading failed.
     FIBITMAP* Result() const { return m_pResult; }
+    // The loaded picture, where it came as one (Result() is null then), handed to the caller.
+    CDecodedPicture TakePicture() { return std::move(m_Picture); }
     // Mean luminance 0..1 of a RAW file's embedded preview; -1 when not measured.
     float PreviewLuminance() const { return m_fPreviewLuminance; }
     const QString& Path() const { return m_strPath; }
@@ -54,10 +60,12 @@ private:
 
     QString m_strPath;
     bool m_bLoad;
+    bool m_bPicture;
     SLoadConcurrency* m_pConcurrency;
     CPixelBudget* m_pBudget;
     CDecodeControl m_Control;
     FIBITMAP* m_pResult = nullptr;
+    CDecodedPicture m_Picture;
     float m_fPreviewLuminance = -1.0f;
 };
 
@@ -80,7 +88,9 @@ public:
     CImageLoader(const CImageLoader&) = delete;
     CImageLoader& operator=(const CImageLoader&) = delete;
 
-    void Add(const QString& path, bool load);
+    // picture: the file comes back in m_Pictures where it loads as a picture (CLoadThread), else in
+    // m_Results.
+    void Add(const QString& path, bool load, bool picture = false);
     // Some worker has been neither started nor finished.
     bool HasPending() const;
     // Runs every worker to its end with progress, then fills the two result vectors in the order the
@@ -92,6 +102,7 @@ public:
     int PeakConcurrency() const { return m_Concurrency.peak.load(); }
 
     std::vector<FIBITMAP*> m_Results;
+    std::vector<CDecodedPicture> m_Pictures;  // beside m_Results: the files that came as pictures
     std::vector<float> m_PreviewLuminances;
 
 private:

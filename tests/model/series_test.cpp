@@ -8,12 +8,14 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/core/settings.h"
 #include "model/bitmap_rescale.h"
+#include "model/loading/bitmap_convert.h"
 #include "model/project.h"
 #include "model/raw_module_data.h"
 #include "model/series.h"
@@ -349,6 +351,45 @@ TEST(SeriesLoad, UnreadableFilesLeaveTheSeriesAsItWas)
         EXPECT_EQ(series.m_pImage, nullptr);
         EXPECT_EQ(messages.CountContaining(QFileInfo(path).fileName() + ": Datei konnte nicht geladen werden."), 1)
             << path.toStdString();
+    }
+}
+
+// 16-bit files reach the exposures as pictures: each exposure holds what the bitmap's road gives (the
+// file's bitmap, rescaled where the series fixes the size, converted), the rescaled one included.
+TEST(SeriesLoad, SixteenBitFilesGiveTheBitmapRoadsPictures)
+{
+    RecordingRunner runner;
+    ScopedRawSettings off(AllOff());
+    QTemporaryDir dir;
+    const struct {
+        int width, height;
+    } sizes[] = {{720, 540}, {716, 538}, {720, 540}};
+    VecSExp requests;
+    for (int k = 0; k < 3; ++k) {
+        FIBITMAP* made = FreeImage_AllocateT(FIT_RGB16, sizes[k].width, sizes[k].height);
+        for (int y = 0; y < sizes[k].height; ++y) {
+            auto* line = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(made, y));
+            for (int x = 0; x < sizes[k].width * 3; ++x) line[x] = uint16_t((x * 977 + y * 4099) * (k + 1));
+        }
+        requests.push_back({dir.filePath(QString("IMG_%1.tif").arg(k)), nullptr, -1.0f});
+        ASSERT_TRUE(FreeImage_Save(FIF_TIFF, made, QFile::encodeName(requests.back().path).constData(), TIFF_LZW));
+        FreeImage_Unload(made);
+    }
+    CExposureSeries series;
+    VecSExp load = requests;
+    series.Load(load);
+    ASSERT_EQ(series.Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const CExposure* e = series.Exposure(k);
+        SCOPED_TRACE(e->GetFilePath().toStdString());
+        ASSERT_EQ(e->m_iWidth, 720);
+        ASSERT_EQ(e->m_iHeight, 540);
+        FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(e->GetFilePath()).constData(), 0);
+        bitmap = RescaleLoadedBitmap(bitmap, -1.0f, 720, 540, AllOff());
+        std::vector<uint16_t> expected(size_t(720) * 540 * 3);
+        ConvertFiBitmapToRGB48(bitmap, expected.data(), true);
+        FreeImage_Unload(bitmap);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), e->m_pImage));
     }
 }
 

@@ -362,6 +362,59 @@ TEST(HostileImageFiles, SixteenBitTiffStripsGiveTheInProcessBitmap)
         }
 }
 
+// Asked for a picture, a 16-bit RGB file comes as one, with FreeImage's lines in the other order (the top
+// line first), by each road its pixels take: a TIFF's strips through the pipe, a PNG from the decoder's
+// memory and through the pipe. An 8-bit file still comes as its bitmap.
+TEST(HostileImageFiles, SixteenBitRgbComesAsThePictureOfItsLines)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        int flags;
+        bool sixteen;
+        EPixelPath way;
+    } cases[] = {{"strips.tif", FIF_TIFF, TIFF_LZW, true, EPixelPath::kDecoderMemory},
+                 {"wide.png", FIF_PNG, 0, true, EPixelPath::kDecoderMemory},
+                 {"wide.png", FIF_PNG, 0, true, EPixelPath::kPipe},
+                 {"narrow.png", FIF_PNG, 0, false, EPixelPath::kDecoderMemory}};
+    const EPixelPath saved = DecoderPixelPath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << (c.way == EPixelPath::kPipe ? " through the pipe" : ""));
+        const int width = 301, height = 103;
+        const QString path = dir.filePath(QLatin1String(c.name));
+        FIBITMAP* made = c.sixteen ? FreeImage_AllocateT(FIT_RGB16, width, height) : FreeImage_Allocate(width, height, 24);
+        for (int y = 0; y < height; ++y) {
+            BYTE* line = FreeImage_GetScanLine(made, y);
+            for (unsigned x = 0; x < FreeImage_GetLine(made); ++x) line[x] = BYTE(x * 31 + y * 17 + (x * y) % 7);
+        }
+        ASSERT_TRUE(FreeImage_Save(c.format, made, QFile::encodeName(path).constData(), c.flags));
+        FreeImage_Unload(made);
+        SetDecoderPixelPath(c.way);
+        SDecodeResult decoded = DecodeImageFile(path, decoder_protocol::kModeLoad, nullptr, nullptr, true);
+        ASSERT_EQ(decoded.outcome, EDecodeOutcome::kOk) << decoded.detail.toStdString();
+        FIBITMAP* direct = FreeImage_Load(c.format, QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(direct, nullptr);
+        if (!c.sixteen) {
+            EXPECT_TRUE(decoded.picture.IsEmpty());
+            ASSERT_NE(decoded.bitmap, nullptr);
+            EXPECT_EQ(FreeImage_GetBPP(decoded.bitmap), FreeImage_GetBPP(direct));
+            FreeImage_Unload(decoded.bitmap);
+        } else {
+            EXPECT_EQ(decoded.bitmap, nullptr);
+            ASSERT_FALSE(decoded.picture.IsEmpty());
+            ASSERT_EQ(decoded.picture.Width(), width);
+            ASSERT_EQ(decoded.picture.Height(), height);
+            for (int y = 0; y < height; ++y)
+                ASSERT_EQ(std::memcmp(decoded.picture.Pixels() + size_t(y) * width * 3,
+                                      FreeImage_GetScanLine(direct, height - 1 - y), size_t(width) * 6), 0)
+                    << "line " << y;
+        }
+        FreeImage_Unload(direct);
+    }
+    SetDecoderPixelPath(saved);
+}
+
 // A 16-bit TIFF whose compressed data is garbled while the file keeps its length is refused as damaged,
 // though its lines break off only after the decoder has described the picture.
 TEST(HostileImageFiles, GarbledSixteenBitTiffStripsAreRefusedAsDamaged)
@@ -382,9 +435,12 @@ TEST(HostileImageFiles, GarbledSixteenBitTiffStripsAreRefusedAsDamaged)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
-    const SDecodeResult decoded = DecodeImageFile(path, decoder_protocol::kModeLoad, nullptr, nullptr);
-    EXPECT_EQ(decoded.outcome, EDecodeOutcome::kDamaged);
-    EXPECT_EQ(decoded.bitmap, nullptr);
+    for (const bool asPicture : {false, true}) {
+        const SDecodeResult decoded = DecodeImageFile(path, decoder_protocol::kModeLoad, nullptr, nullptr, asPicture);
+        EXPECT_EQ(decoded.outcome, EDecodeOutcome::kDamaged) << "as picture " << asPicture;
+        EXPECT_EQ(decoded.bitmap, nullptr);
+        EXPECT_TRUE(decoded.picture.IsEmpty());
+    }
 }
 
 // Pixel memory: a picture larger than the whole budget is refused, one that does not fit beside a running
