@@ -156,17 +156,23 @@ inline Point root(Point w)
     return w.x >= 0.0 ? Point{re, other} : Point{std::fabs(other), std::copysign(re, w.y)};
 }
 
+// |a^2 + c - b|: how far one exact step from a lands from b.
+inline double missOf(Point c, Point a, Point b)
+{
+    const Point to = plus(square(a), c);
+    return size({to.x - b.x, to.y - b.y});
+}
+
 // True when the discs D(a1, r1) and D(a2, r2) take turns: every single-precision step of any c within
 // `spread` of c from one lands in the other. |f(a + h) - a'| <= |a^2 + c - a'| + spread + 2 |a| r + r^2,
-// plus the step's rounding.
-inline bool takeTurns(Point c, double spread, Point a1, double r1, Point a2, double r2)
+// plus the step's rounding. Given s1 = |a1|, s2 = |a2| and the misses miss2 = missOf(c, a1, a2) and
+// miss1 = missOf(c, a2, a1), which do not depend on the radii, so the callers that try several radii
+// take them once.
+inline bool takeTurns(double spread, double s1, double miss2, double r1, double s2, double miss1, double r2)
 {
-    const double s1 = size(a1), s2 = size(a2);
     const double m1 = s1 + r1, m2 = s2 + r2;
     if (!(m1 < 1.99) || !(m2 < 1.99))
         return false;
-    const Point to2 = plus(square(a1), c), to1 = plus(square(a2), c);
-    const double miss2 = size({to2.x - a2.x, to2.y - a2.y}), miss1 = size({to1.x - a1.x, to1.y - a1.y});
     const double into2 = miss2 + spread + 1e-15 + stepError(m1, m2) + 2.0 * s1 * r1 + r1 * r1;
     const double into1 = miss1 + spread + 1e-15 + stepError(m2, m1) + 2.0 * s2 * r2 + r2 * r2;
     return into2 <= r2 && into1 <= r1;
@@ -186,14 +192,17 @@ Trap trapOf(Point c, double spread)
         // r = (1 - 2|a|) / 2; a wider disc, towards the larger root, catches orbits sooner when it passes.
         const Point w = root({1.0 - 4.0 * c.x, -4.0 * c.y});
         const Point a = toSingle({0.5 * (1.0 - w.x), -0.5 * w.y});
-        const double gap = 1.0 - 2.0 * size(a);
+        const double s = size(a);
+        const double gap = 1.0 - 2.0 * s;
         double r = 0.5 * gap;
-        if (!(r > 0.0) || !takeTurns(c, spread, a, r, a, r))
+        if (!(r > 0.0))
             return t;
-        const Point next = plus(square(a), c);
-        const double need = size({next.x - a.x, next.y - a.y}) + spread + stepError(1.0, 1.0);
+        const double miss = missOf(c, a, a);
+        if (!takeTurns(spread, s, miss, r, s, miss, r))
+            return t;
+        const double need = miss + spread + stepError(1.0, 1.0);
         const double wider = 0.5 * (gap + 0.9 * std::sqrt(std::fmax(0.0, gap * gap - 4.4 * need)));
-        if (takeTurns(c, spread, a, wider, a, wider))
+        if (takeTurns(spread, s, miss, wider, s, miss, wider))
             r = wider;
         t.x[0] = t.x[1] = static_cast<float>(a.x);
         t.y[0] = t.y[1] = static_cast<float>(a.y);
@@ -212,9 +221,10 @@ Trap trapOf(Point c, double spread)
         if (!(rho < 1.0) || !(s2 > 0.0))
             return t;
         const double k = std::sqrt(s1 / s2);
+        const double miss2 = missOf(c, a1, a2), miss1 = missOf(c, a2, a1);
         for (double share = 0.5; share > 0.01; share *= 0.5) {
             const double r1 = share * (1.0 - rho) / std::fmax(1.0, k), r2 = k * r1;
-            if (takeTurns(c, spread, a1, r1, a2, r2)) {
+            if (takeTurns(spread, s1, miss2, r1, s2, miss1, r2)) {
                 t.x[0] = static_cast<float>(a1.x), t.y[0] = static_cast<float>(a1.y);
                 t.x[1] = static_cast<float>(a2.x), t.y[1] = static_cast<float>(a2.y);
                 t.r2[0] = provenSquare(r1), t.r2[1] = provenSquare(r2);
