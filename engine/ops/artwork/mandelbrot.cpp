@@ -527,9 +527,25 @@ MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
     }
 }
 
+// Whether the sixteen-lane kernels run: they also take the larger of two magnitudes in one operation
+// (AVX-512 DQ, which every processor with the other AVX-512 sets at hand has as well).
+inline bool wideLanes()
+{
+    static const bool dq = __builtin_cpu_supports("avx512dq");
+    return dq && MP_VectorLevelNow() >= MP_VECTOR_AVX512;
+}
+
+// max(|a|, |b|) lane by lane, for the cycle check. Where a lane's orbit still runs both are finite, so this is
+// the plain loop's comparison; a NaN in a lane that has ended gives whatever, and that lane is masked off.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) inline __attribute__((always_inline)) __m512
+largerMagnitude(__m512 a, __m512 b)
+{
+    return _mm512_range_ps(a, b, 0x0B);  // the larger magnitude, sign cleared
+}
+
 // startSet for two sets at once, sixteen lanes to a register: both start at step 0, so they share the
 // schedule, and they hand their orbits on together once no more than half of their lanes are going.
-MP_TARGET_AVX512 void startSets(Samples& q, Waiting& w)
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void startSets(Samples& q, Waiting& w)
 {
     constexpr int L = 2 * kLanes, G = L / 16;
     const int m = q.b.maxIterations;
@@ -601,8 +617,7 @@ MP_TARGET_AVX512 void startSets(Samples& q, Waiting& w)
         for (int g = 0; g < G; ++g) {
             zy[g] = _mm512_add_ps(_mm512_mul_ps(_mm512_add_ps(zx[g], zx[g]), zy[g]), vim[g]);
             zx[g] = _mm512_add_ps(_mm512_sub_ps(zx2[g], zy2[g]), vre[g]);
-            const __m512 apart = _mm512_max_ps(_mm512_abs_ps(_mm512_sub_ps(zx[g], refX[g])),
-                                               _mm512_abs_ps(_mm512_sub_ps(zy[g], refY[g])));
+            const __m512 apart = largerMagnitude(_mm512_sub_ps(zx[g], refX[g]), _mm512_sub_ps(zy[g], refY[g]));
             const __mmask16 cycled = _mm512_mask_cmp_ps_mask(active[g], apart, tiny, _CMP_LT_OQ);
             out[g] = _mm512_mask_mov_epi32(out[g], cycled, inside);
             active[g] = _kandn_mask16(cycled, active[g]);
@@ -650,7 +665,7 @@ void takeSample(Samples& q, Waiting& w, LaneState& s, int l)
     for (;;) {
         if (w.taken == w.count) {
             w.taken = w.count = 0;
-            const bool wide = MP_VectorLevelNow() >= MP_VECTOR_AVX512;
+            const bool wide = wideLanes();
             for (int i = 0; i < kStartSets && q.next < q.total; i += wide ? 2 : 1)
                 wide ? startSets(q, w) : startSet(q, w);
             // Sets whose orbits all ended side by side hand nothing on: start more while samples are left.
@@ -803,7 +818,7 @@ MP_TARGET_AVX2 void countsVector(Samples& q)
 
 // countsVector with sixteen lanes to a register, in two sets: the masks live in mask registers and the whole
 // state in vector registers.
-MP_TARGET_AVX512 void countsWide(Samples& q)
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void countsWide(Samples& q)
 {
     constexpr int G = kWideLanes / 16;
     LaneState s;
@@ -836,8 +851,8 @@ MP_TARGET_AVX512 void countsWide(Samples& q)
                     active[g] = _mm512_mask_cmp_ps_mask(active[g], _mm512_add_ps(zx2, zy2), four, _CMP_LT_OQ);
                     zy[g] = _mm512_add_ps(_mm512_mul_ps(_mm512_add_ps(zx[g], zx[g]), zy[g]), im[g]);
                     zx[g] = _mm512_add_ps(_mm512_sub_ps(zx2, zy2), re[g]);
-                    const __m512 apart = _mm512_max_ps(_mm512_abs_ps(_mm512_sub_ps(zx[g], refX[g])),
-                                                       _mm512_abs_ps(_mm512_sub_ps(zy[g], refY[g])));
+                    const __m512 apart =
+                        largerMagnitude(_mm512_sub_ps(zx[g], refX[g]), _mm512_sub_ps(zy[g], refY[g]));
                     const __mmask16 cycled = _mm512_mask_cmp_ps_mask(active[g], apart, tiny, _CMP_LT_OQ);
                     n[g] = _mm512_mask_mov_epi32(n[g], cycled, inside);
                     active[g] = _kandn_mask16(cycled, active[g]);
@@ -905,7 +920,7 @@ void effects(const Band& b, int x0, int y, int count, const bool* wanted, float 
     int counts[kSpanSamples];
     Samples q{b, x0, y, pixels, listed, (listed + kLanes - 1) / kLanes * per * kLanes, 0, counts};
 #if MP_HAVE_VECTOR_KERNELS
-    if (MP_VectorLevelNow() >= MP_VECTOR_AVX512)
+    if (wideLanes())
         countsWide(q);
     else if (MP_VectorLevelNow() != MP_VECTOR_PLAIN)
         countsVector(q);
