@@ -18,8 +18,12 @@
 //   those calls (the AVX2 build, with half the registers, does better refilling each set in its place). Its
 //   step takes fewer of the shuffle unit's operations, which bound the walk: a lane's units widen to its
 //   cell's four values in one two-source permutation, and the pixel comes from one multiply-add of 16-bit
-//   column and row, which also shortens the chain from position to pull.
+//   column and row, which also shortens the chain from position to pull. A set there asks whether its lanes
+//   step on inside the slab with two unsigned comparisons of the positions' bits into a mask, and counts its
+//   steps in a general register against the fewest steps its flames have left, so its steps left stay in
+//   memory until the sets go back there.
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -515,70 +519,200 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) __m256i laneQuad(__m256i 
     return _mm256_maskz_permutex2var_epi32(0x15, t, index, u2);
 }
 
-// One step of set G in the AVX-512 build, then the same for the sets after it, all in one body. A set whose
-// lanes do not all step on inside the slab skips its step and notes in stops[G] the lanes that stopped;
-// returns the sets that skipped, a bit each. A set without a flame steps as well, adding 0 to the slab's
-// first cell.
-template <int G, bool Units32, int Groups>
-MP_TARGET_AVX512 inline __attribute__((always_inline)) int stepWideSets(FlameSet* sets, const FlameStepFrame& k,
-                                                                       __m256i* stops)
+// What the AVX-512 build's step reads besides FlameStepFrame: the slab's bounds as float bits. A position p
+// that no step can make -0 (the walk starts from whole pixels and only adds) is inside 0 <= p < e exactly
+// when its bits are below e's as unsigned integers, and inside f <= p < e when its bits less f's are below
+// e's less f's: a negative position's bits, from 2^31 up, lie past both bounds while the frame's sides are
+// below 2^15.
+struct WideBounds {
+    __m256i extent0, first1, rows1;  // bits of extent0, of first1, of end1 less those of first1
+    __m256i cellPair;                // 4 and 4 rowLength, 16 bits each, when 4 rowLength fits 15 bits
+};
+
+// The registers of one set of eight flames in the AVX-512 build. `left` stays in the lanes' memory and `run`
+// counts down the steps every live lane still takes, so a step neither counts nor compares the steps left.
+struct WideSet {
+    __m256 p0, p1, v0, v1, w;
+    __m256 C[3];
+    __m256i live;  // -1 for a lane with a flame
+    int dead;      // a bit for each lane without one
+    int run;
+};
+
+// Set g of `lanes` into registers; its run is the fewest steps left of its flames.
+template <int Groups>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void loadWideSet(const SlabLanes<Groups>& lanes,
+                                                                       const float (*c)[8 * Groups], int g,
+                                                                       WideSet& set)
 {
-    FlameSet& set = sets[G];
-    LaneSet& r = set.r;
-    r.going = slabLanes(r.p0, r.p1, k.extent0, k.first1, k.end1, r.left);
+    const int o = 8 * g;
+    set.p0 = _mm256_load_ps(lanes.p0 + o), set.p1 = _mm256_load_ps(lanes.p1 + o);
+    set.v0 = _mm256_load_ps(lanes.v0 + o), set.v1 = _mm256_load_ps(lanes.v1 + o);
+    set.w = _mm256_load_ps(lanes.w + o);
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k)
+        set.C[k] = _mm256_load_ps(c[k] + o);
+    set.live = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.alive + o));
+    set.dead = ~_mm256_movemask_ps(_mm256_castsi256_ps(set.live)) & 0xFF;
+    int run = INT_MAX;
+    for (int l = 0; l < 8; ++l)
+        if (lanes.alive[o + l])
+            run = std::min(run, lanes.left[o + l]);
+    // The run counts down in a general register: left to itself the compiler keeps it in a vector register
+    // and memory, where every step's count costs vector operations.
+    asm("" : "+r"(run));
+    set.run = run;
+}
+
+// Set g back into `lanes` after `taken` steps: the steps left counted down by them. A position of -0, which
+// no step makes, goes back as +0, where every step takes it the same way, so the bounds' bits (WideBounds)
+// hold for it as well.
+template <int Groups>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void storeWideSet(SlabLanes<Groups>& lanes,
+                                                                        float (*c)[8 * Groups], int g,
+                                                                        const WideSet& set, int taken)
+{
+    const int o = 8 * g;
+    const __m256 zero = _mm256_setzero_ps();
+    _mm256_store_ps(lanes.p0 + o, _mm256_add_ps(set.p0, zero));
+    _mm256_store_ps(lanes.p1 + o, _mm256_add_ps(set.p1, zero));
+    _mm256_store_ps(lanes.v0 + o, set.v0), _mm256_store_ps(lanes.v1 + o, set.v1);
+    _mm256_store_ps(lanes.w + o, set.w);
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k)
+        _mm256_store_ps(c[k] + o, set.C[k]);
+    __m256i* left = reinterpret_cast<__m256i*>(lanes.left + o);
+    _mm256_store_si256(left, _mm256_sub_epi32(_mm256_load_si256(left), _mm256_set1_epi32(taken)));
+}
+
+// Sets G.. of `lanes` into the registers of `sets`, each at its own constant index so that the sets stay
+// out of memory, with their runs in `runs` as well.
+template <int G, int Groups>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void loadWideSets(const SlabLanes<Groups>& lanes,
+                                                                        const float (*c)[8 * Groups], WideSet* sets,
+                                                                        int* runs)
+{
+    loadWideSet(lanes, c, G, sets[G]);
+    runs[G] = sets[G].run;
+    if constexpr (G + 1 < Groups)
+        loadWideSets<G + 1>(lanes, c, sets, runs);
+}
+
+// Sets G.. back into `lanes`, each having taken runs[g] less its run of steps.
+template <int G, int Groups>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void storeWideSets(SlabLanes<Groups>& lanes,
+                                                                         float (*c)[8 * Groups], const WideSet* sets,
+                                                                         const int* runs)
+{
+    storeWideSet(lanes, c, G, sets[G], runs[G] - sets[G].run);
+    if constexpr (G + 1 < Groups)
+        storeWideSets<G + 1>(lanes, c, sets, runs);
+}
+
+// One step of set G in the AVX-512 build, then the same for the sets after it, all in one body. A set whose
+// live lanes do not all step on inside the slab, or one of whose flames has no step left, skips its step;
+// returns the sets that skipped, a bit each. A set without a flame steps as well, adding 0 to the slab's
+// first cell. D holds the colours' steps of every set, read from memory as the step adds them.
+template <int G, bool Units32, bool CellPair, int Groups>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) int stepWideSets(WideSet* sets, const FlameStepFrame& k,
+                                                                       const WideBounds& b,
+                                                                       const float (*D)[8 * Groups])
+{
+    WideSet& set = sets[G];
+    const __mmask8 in0 = _mm256_cmplt_epu32_mask(_mm256_castps_si256(set.p0), b.extent0);
+    const __mmask8 in = _mm256_mask_cmplt_epu32_mask(
+        in0, _mm256_sub_epi32(_mm256_castps_si256(set.p1), b.first1), b.rows1);
     int stopped = 0;
-    if (!_mm256_testc_si256(r.going, r.live)) {
-        stops[G] = _mm256_andnot_si256(r.going, r.live);
+    if (set.run == 0 || (static_cast<int>(in) | set.dead) != 0xFF) {
         stopped = 1 << G;
     } else {
+        --set.run;
         alignas(32) uint32_t cellAt[8];
-        // The pixel as one multiply-add of 16-bit halves, column and row times (1, rowLength): every lane that
-        // steps is inside the frame, whose sides are below 2^15 in this build.
-        const __m256i column = _mm256_cvttps_epi32(r.p0), row = _mm256_cvttps_epi32(r.p1);
-        const __m256i pixel = _mm256_madd_epi16(_mm256_or_si256(column, _mm256_slli_epi32(row, 16)), k.rowPair);
+        // The cell as one multiply-add of 16-bit halves, column and row times (4, 4 rowLength) or times
+        // (1, rowLength) and then 4: every lane that steps is inside the frame, whose sides are below 2^15.
+        const __m256i column = _mm256_cvttps_epi32(set.p0), row = _mm256_cvttps_epi32(set.p1);
+        const __m256i packed = _mm256_or_si256(column, _mm256_slli_epi32(row, 16));
+        const __m256i cell = CellPair ? _mm256_madd_epi16(packed, b.cellPair)
+                                      : _mm256_slli_epi32(_mm256_madd_epi16(packed, k.rowPair), 2);
+        // Lanes without a flame, which only the end of a turn leaves, add to the slab's first cell.
         _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt),
-                           _mm256_blendv_epi8(k.idle, _mm256_slli_epi32(pixel, 2), r.live));
+                           set.dead == 0 ? cell : _mm256_blendv_epi8(k.idle, cell, set.live));
         if constexpr (Units32) {
             __m256i U[3];
 #pragma GCC unroll 3
             for (int j = 0; j < 3; ++j)
-                U[j] = _mm256_cvtps_epi32(_mm256_mul_ps(set.C[j], r.w));
+                U[j] = _mm256_cvtps_epi32(_mm256_mul_ps(set.C[j], set.w));
             const __m256i low = _mm256_unpacklo_epi32(U[0], U[1]), high = _mm256_unpackhi_epi32(U[0], U[1]);
             const __m256i h01 = addCellPair(k.cells, cellAt, 0, laneQuad<0>(low, U[2]), laneQuad<1>(low, U[2]));
             const __m256i h23 = addCellPair(k.cells, cellAt, 2, laneQuad<2>(high, U[2]), laneQuad<3>(high, U[2]));
             const __m256i h45 = addCellPair(k.cells, cellAt, 4, laneQuad<4>(low, U[2]), laneQuad<5>(low, U[2]));
             const __m256i h67 = addCellPair(k.cells, cellAt, 6, laneQuad<6>(high, U[2]), laneQuad<7>(high, U[2]));
-            addPairPulls(h01, h23, h45, h67, r.v0, r.v1);
+            addPairPulls(h01, h23, h45, h67, set.v0, set.v1);
         } else {
-            addUnitsThroughDoubles(k, cellAt, set);
+            FlameSet units;
+            units.r.w = set.w;
+            for (int j = 0; j < 3; ++j)
+                units.C[j] = set.C[j];
+            units.r.v0 = set.v0, units.r.v1 = set.v1;
+            addUnitsThroughDoubles(k, cellAt, units);
+            set.v0 = units.r.v0, set.v1 = units.r.v1;
         }
-        stepOn(k.decay, r.v0, r.v1, r.w, set.C, set.D, r.p0, r.p1, r.left);
+        set.w = _mm256_mul_ps(set.w, k.decay);
+#pragma GCC unroll 3
+        for (int j = 0; j < 3; ++j)
+            set.C[j] = _mm256_add_ps(set.C[j], _mm256_load_ps(D[j] + 8 * G));
+        set.p0 = _mm256_add_ps(set.p0, set.v0);
+        set.p1 = _mm256_add_ps(set.p1, set.v1);
     }
     if constexpr (G + 1 < Groups)
-        stopped |= stepWideSets<G + 1, Units32, Groups>(sets, k, stops);
+        stopped |= stepWideSets<G + 1, Units32, CellPair, Groups>(sets, k, b, D);
     return stopped;
 }
 
 // walkSlabSteps for processors with AVX-512: the sets stay in registers while they step, and when one of them
-// has lanes that stopped, every set goes back to memory while those lanes hand on and refill, so that no set
-// is held across those calls (the AVX2 build, with half the registers, does better refilling each set in its
-// place).
+// skips its step every set goes back to memory while the lanes that stopped hand on and refill, so that no
+// set is held across those calls (the AVX2 build, with half the registers, does better refilling each set in
+// its place).
+template <int Groups, bool Units32, bool CellPair, class Next, class Leave>
+MP_TARGET_AVX512 void walkSlabStepsWideIn(const SlabFrame& f, Next& next, Leave& leave)
+{
+    FlameLanes<Groups, Next, Leave> walk(f, next, leave);
+    WideBounds b;
+    auto bits = [](float v) {
+        uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    };
+    b.extent0 = _mm256_set1_epi32(static_cast<int>(bits(f.extent0)));
+    b.first1 = _mm256_set1_epi32(static_cast<int>(bits(f.first1)));
+    b.rows1 = _mm256_set1_epi32(static_cast<int>(bits(f.end1) - bits(f.first1)));
+    b.cellPair = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(4 * f.rowLength) << 16) | 4u));
+    WideSet sets[Groups];
+    int runs[Groups];
+    loadWideSets<0>(walk.lanes, walk.c, sets, runs);
+    while (walk.lanes.live > 0) {
+        const int stopped = stepWideSets<0, Units32, CellPair, Groups>(sets, walk.k, b, walk.d);
+        if (stopped == 0)
+            continue;
+        storeWideSets<0>(walk.lanes, walk.c, sets, runs);
+        for (int e = stopped; e; e &= e - 1) {
+            const int g = __builtin_ctz(e);
+            const LaneSet r = walk.lanes.load(g);
+            const __m256i going = slabLanes(r.p0, r.p1, walk.k.extent0, walk.k.first1, walk.k.end1, r.left);
+            walk.refill(g, _mm256_andnot_si256(going, r.live));
+        }
+        loadWideSets<0>(walk.lanes, walk.c, sets, runs);
+    }
+}
+
+// walkSlabStepsWideIn with the cell's multiply-add taking 4 rowLength where it fits 15 bits.
 template <int Groups, bool Units32, class Next, class Leave>
 MP_TARGET_AVX512 void walkSlabStepsWide(const SlabFrame& f, Next&& next, Leave&& leave)
 {
-    FlameLanes<Groups, Next, Leave> walk(f, next, leave);
-    FlameSet sets[Groups];
-    loadFlameSets<0>(walk.lanes, walk.c, walk.d, sets);
-    __m256i stops[Groups];
-    while (walk.lanes.live > 0) {
-        const int stopped = stepWideSets<0, Units32, Groups>(sets, walk.k, stops);
-        if (stopped == 0)
-            continue;
-        storeFlameSets<0>(walk.lanes, walk.c, sets);
-        for (int e = stopped; e; e &= e - 1)
-            walk.refill(__builtin_ctz(e), stops[__builtin_ctz(e)]);
-        loadFlameSets<0>(walk.lanes, walk.c, walk.d, sets);
-    }
+    if (f.rowLength < 8192)
+        walkSlabStepsWideIn<Groups, Units32, true>(f, next, leave);
+    else
+        walkSlabStepsWideIn<Groups, Units32, false>(f, next, leave);
 }
 
 #endif
