@@ -609,6 +609,19 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void storeWideSets(SlabLa
         storeWideSets<G + 1>(lanes, c, sets, runs);
 }
 
+// addCellPair for the two lanes whose cell indices are the low and the high half of `pair`.
+MP_TARGET_AVX512 inline __attribute__((always_inline)) __m256i addCellPairAt(int64_t* cells, uint64_t pair,
+                                                                          __m256i ul, __m256i um)
+{
+    __m256i* first = reinterpret_cast<__m256i*>(cells + static_cast<uint32_t>(pair));
+    const __m256i a = _mm256_loadu_si256(first);
+    _mm256_storeu_si256(first, _mm256_add_epi64(a, ul));
+    __m256i* second = reinterpret_cast<__m256i*>(cells + (pair >> 32));
+    const __m256i b = _mm256_loadu_si256(second);
+    _mm256_storeu_si256(second, _mm256_add_epi64(b, um));
+    return _mm256_unpackhi_epi64(a, b);
+}
+
 // One step of set G in the AVX-512 build, then the same for the sets after it, all in one body. A set whose
 // live lanes do not all step on inside the slab, or one of whose flames has no step left, skips its step;
 // returns the sets that skipped, a bit each. A set without a flame steps as well, adding 0 to the slab's
@@ -627,7 +640,6 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) int stepWideSets(WideSet*
         stopped = 1 << G;
     } else {
         --set.run;
-        alignas(32) uint32_t cellAt[8];
         // The cell as one multiply-add of 16-bit halves, column and row times (4, 4 rowLength) or times
         // (1, rowLength) and then 4: every lane that steps is inside the frame, whose sides are below 2^15.
         const __m256i column = _mm256_cvttps_epi32(set.p0), row = _mm256_cvttps_epi32(set.p1);
@@ -635,18 +647,23 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) int stepWideSets(WideSet*
         const __m256i cell = CellPair ? _mm256_madd_epi16(packed, b.cellPair)
                                       : _mm256_slli_epi32(_mm256_madd_epi16(packed, k.rowPair), 2);
         // Lanes without a flame, which only the end of a turn leaves, add to the slab's first cell.
-        _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt),
-                           set.dead == 0 ? cell : _mm256_blendv_epi8(k.idle, cell, set.live));
+        const __m256i at = set.dead == 0 ? cell : _mm256_blendv_epi8(k.idle, cell, set.live);
         if constexpr (Units32) {
+            // The lanes' indices leave the vector registers two at a time.
+            const __m128i atLow = _mm256_castsi256_si128(at), atHigh = _mm256_extracti128_si256(at, 1);
+            const uint64_t at01 = static_cast<uint64_t>(_mm_cvtsi128_si64(atLow));
+            const uint64_t at23 = static_cast<uint64_t>(_mm_extract_epi64(atLow, 1));
+            const uint64_t at45 = static_cast<uint64_t>(_mm_cvtsi128_si64(atHigh));
+            const uint64_t at67 = static_cast<uint64_t>(_mm_extract_epi64(atHigh, 1));
             __m256i U[3];
 #pragma GCC unroll 3
             for (int j = 0; j < 3; ++j)
                 U[j] = _mm256_cvtps_epi32(_mm256_mul_ps(set.C[j], set.w));
             const __m256i low = _mm256_unpacklo_epi32(U[0], U[1]), high = _mm256_unpackhi_epi32(U[0], U[1]);
-            const __m256i h01 = addCellPair(k.cells, cellAt, 0, laneQuad<0>(low, U[2]), laneQuad<1>(low, U[2]));
-            const __m256i h23 = addCellPair(k.cells, cellAt, 2, laneQuad<2>(high, U[2]), laneQuad<3>(high, U[2]));
-            const __m256i h45 = addCellPair(k.cells, cellAt, 4, laneQuad<4>(low, U[2]), laneQuad<5>(low, U[2]));
-            const __m256i h67 = addCellPair(k.cells, cellAt, 6, laneQuad<6>(high, U[2]), laneQuad<7>(high, U[2]));
+            const __m256i h01 = addCellPairAt(k.cells, at01, laneQuad<0>(low, U[2]), laneQuad<1>(low, U[2]));
+            const __m256i h23 = addCellPairAt(k.cells, at23, laneQuad<2>(high, U[2]), laneQuad<3>(high, U[2]));
+            const __m256i h45 = addCellPairAt(k.cells, at45, laneQuad<4>(low, U[2]), laneQuad<5>(low, U[2]));
+            const __m256i h67 = addCellPairAt(k.cells, at67, laneQuad<6>(high, U[2]), laneQuad<7>(high, U[2]));
             addPairPulls(h01, h23, h45, h67, set.v0, set.v1);
         } else {
             FlameSet units;
@@ -654,6 +671,8 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) int stepWideSets(WideSet*
             for (int j = 0; j < 3; ++j)
                 units.C[j] = set.C[j];
             units.r.v0 = set.v0, units.r.v1 = set.v1;
+            alignas(32) uint32_t cellAt[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(cellAt), at);
             addUnitsThroughDoubles(k, cellAt, units);
             set.v0 = units.r.v0, set.v1 = units.r.v1;
         }
