@@ -7,11 +7,11 @@
 // Every pixel reads others, so the result goes into the scratch image and is copied into the destination
 // after the last pass.
 //
-// The direct worker walks the paths of eight adjacent pixels at a time (AVX2): each lane moves its point
-// with the same float steps as the plain loop and adds its samples into exact integer sums, a lane whose
-// path has ended adding nothing, so every vector level gives the same bits. A group reads each sample with
-// one 64-bit load (wideGroupSums): where its paths can reach the image's last pixel, from one 16-bit value
-// earlier, which passes the image only at its first.
+// The direct worker walks the paths of eight adjacent pixels at a time (AVX2), sixteen with AVX-512: each
+// lane moves its point with the same float steps as the plain loop and adds its samples into exact integer
+// sums, a lane whose path has ended adding nothing, so every vector level gives the same bits. A group reads
+// each sample with one 64-bit load (wideGroupSums, wideGroupSums16): where its paths can reach the image's
+// last pixel, from one 16-bit value earlier, which passes the image only at its first.
 
 #include <cmath>
 #include <cstddef>
@@ -41,6 +41,7 @@ struct State : MP_BandState {
     float cx = 0.0f, cy = 0.0f;
     float diagonal = 1.0f;
     bool vector = false;  // the direct worker walks the paths in groups of eight
+    bool wide = false;    // and, with AVX-512, of sixteen
     bool narrow = false;  // 3 x width and the height below 2^15: sample offsets from 16-bit coordinates
     // The masking curve of the streaks, refilled by every run.
     float* maskTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
@@ -237,6 +238,64 @@ MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* count
         sums[3 * lane + 2] = own[3 * lane + 2] + static_cast<uint32_t>(redBlue >> 32);
     }
 }
+
+// wideGroupSums for the sixteen pixels x .. x + 15 with AVX-512: each lane's point moves with the same float
+// operations, each step reads the sixteen samples with two gathers of eight, and the gathers of lanes past
+// their own end are masked off (they read nothing).
+template <bool Narrow, bool Early>
+MP_TARGET_AVX512 void wideGroupSums16(const State& s, int x, int y, const int* counts, const float* steps,
+                                      unsigned int* sums)
+{
+    const __m512 cx = _mm512_set1_ps(s.cx), cy = _mm512_set1_ps(s.cy);
+    const __m512i width3 = _mm512_set1_epi32(3 * s.width), three = _mm512_set1_epi32(3);
+    const __m512i factors = _mm512_set1_epi32(static_cast<int>((static_cast<unsigned>(3 * s.width) << 16) | 3u));
+    const __m512i early = _mm512_set1_epi32(Early ? 1 : 0);
+    const __m512i redBlue = _mm512_set1_epi64(0x0000FFFF0000FFFFll);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i count = _mm512_loadu_si512(counts);
+    const __m512 step = _mm512_loadu_ps(steps);
+    const auto* image = reinterpret_cast<const long long*>(s.source);
+    __m512 px = _mm512_cvtepi32_ps(_mm512_add_epi32(
+        _mm512_set1_epi32(x), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)));
+    __m512 py = _mm512_set1_ps(static_cast<float>(y));
+    __m512i acc[4] = {zero, zero, zero, zero};  // whole and red and blue: lanes 0 .. 7, then lanes 8 .. 15
+    int longest = counts[0];
+    for (int i = 1; i < 16; ++i)
+        longest = counts[i] > longest ? counts[i] : longest;
+    for (int i = 1; i < longest; ++i) {
+        py = _mm512_add_ps(py, _mm512_mul_ps(_mm512_sub_ps(cy, py), step));
+        px = _mm512_add_ps(px, _mm512_mul_ps(_mm512_sub_ps(cx, px), step));
+        const __m512i tx = _mm512_cvttps_epi32(px), ty = _mm512_cvttps_epi32(py);
+        __m512i at = Narrow ? _mm512_madd_epi16(_mm512_mask_blend_epi16(0xAAAAAAAAu, tx, _mm512_slli_epi32(ty, 16)),
+                                                factors)
+                            : _mm512_add_epi32(_mm512_mullo_epi32(ty, width3), _mm512_mullo_epi32(tx, three));
+        at = _mm512_sub_epi32(at, early);
+        const __mmask16 live = _mm512_cmpgt_epi32_mask(count, _mm512_set1_epi32(i));
+        __m512i first = _mm512_mask_i32gather_epi64(zero, static_cast<__mmask8>(live), _mm512_castsi512_si256(at),
+                                                    image, 2);
+        __m512i second = _mm512_mask_i32gather_epi64(zero, static_cast<__mmask8>(live >> 8),
+                                                     _mm512_extracti64x4_epi64(at, 1), image, 2);
+        if (Early) {
+            first = _mm512_srli_epi64(first, 16);
+            second = _mm512_srli_epi64(second, 16);
+        }
+        acc[0] = _mm512_add_epi64(acc[0], first);
+        acc[1] = _mm512_add_epi64(acc[1], _mm512_and_si512(first, redBlue));
+        acc[2] = _mm512_add_epi64(acc[2], second);
+        acc[3] = _mm512_add_epi64(acc[3], _mm512_and_si512(second, redBlue));
+    }
+    alignas(64) uint64_t held[4][8];
+    for (int j = 0; j < 4; ++j)
+        _mm512_store_si512(held[j], acc[j]);
+    const unsigned short* own = s.source + 3 * (static_cast<size_t>(s.width) * y + x);
+    for (int lane = 0; lane < 16; ++lane) {
+        const uint64_t whole = held[2 * (lane >> 3)][lane & 7];
+        const uint64_t rb = held[2 * (lane >> 3) + 1][lane & 7];
+        sums[3 * lane] = own[3 * lane] + static_cast<uint32_t>(rb);
+        sums[3 * lane + 1] = own[3 * lane + 1] + greenOf(whole, rb);
+        sums[3 * lane + 2] = own[3 * lane + 2] + static_cast<uint32_t>(rb >> 32);
+    }
+}
 #endif
 
 // Whether a path of row y from a pixel at or left of column `last` can sample the last pixel of the image:
@@ -252,6 +311,32 @@ inline bool reachesFirst(const State& s, int first, int y)
 {
     return (y == 0 || s.cy < 1.0f) && (first == 0 || s.cx < 1.0f);
 }
+
+#if MP_HAVE_VECTOR_KERNELS
+// The path sums of the eight pixels x0 .. x0 + 7 of row y, by the widest reads their paths allow.
+void sumsOf8(const State& s, int x0, int y, const int* counts, const float* steps, unsigned int* sums)
+{
+    if (!reachesLast(s, x0 + 7, y))
+        (s.narrow ? wideGroupSums<true, false> : wideGroupSums<false, false>)(s, x0, y, counts, steps, sums);
+    else if (!reachesFirst(s, x0, y))
+        (s.narrow ? wideGroupSums<true, true> : wideGroupSums<false, true>)(s, x0, y, counts, steps, sums);
+    else
+        groupSums(s, x0, y, counts, steps, sums);
+}
+
+// The same for the sixteen pixels x0 .. x0 + 15, in one group where its reads allow.
+void sumsOf16(const State& s, int x0, int y, const int* counts, const float* steps, unsigned int* sums)
+{
+    if (!reachesLast(s, x0 + 15, y)) {
+        (s.narrow ? wideGroupSums16<true, false> : wideGroupSums16<false, false>)(s, x0, y, counts, steps, sums);
+    } else if (!reachesFirst(s, x0, y)) {
+        (s.narrow ? wideGroupSums16<true, true> : wideGroupSums16<false, true>)(s, x0, y, counts, steps, sums);
+    } else {
+        sumsOf8(s, x0, y, counts, steps, sums);
+        sumsOf8(s, x0 + 8, y, counts + 8, steps + 8, sums + 24);
+    }
+}
+#endif
 
 // The streaks of pixels x0 .. x0 + n - 1 of row y from their counts and path sums, masked and stored as
 // MP_FramePlainRows stores them.
@@ -285,28 +370,24 @@ void directBand(TaskFuncParams t)
         });
         return;
     }
-    int counts[8];
-    float steps[8];
-    unsigned int sums[3 * 8];
+    int counts[16];
+    float steps[16];
+    unsigned int sums[3 * 16];
 #if MP_HAVE_VECTOR_KERNELS
+    // Columns of sixteen with AVX-512, then of eight.
+    const int sixteens = s.wide ? s.width - s.width % 16 : 0;
     const int grouped = s.width - s.width % 8;
-    for (int x0 = 0; x0 < grouped; x0 += 8)
+    for (int x0 = 0; x0 < grouped; x0 += x0 < sixteens ? 16 : 8)
         for (int y = t.first_row; y < t.end_row; ++y) {
+            const int lanes = x0 < sixteens ? 16 : 8;
             groupPaths(s, x0, y, counts, steps);
-            if (!reachesLast(s, x0 + 7, y)) {
-                if (s.narrow)
-                    wideGroupSums<true, false>(s, x0, y, counts, steps, sums);
-                else
-                    wideGroupSums<false, false>(s, x0, y, counts, steps, sums);
-            } else if (!reachesFirst(s, x0, y)) {
-                if (s.narrow)
-                    wideGroupSums<true, true>(s, x0, y, counts, steps, sums);
-                else
-                    wideGroupSums<false, true>(s, x0, y, counts, steps, sums);
+            if (lanes == 16) {
+                groupPaths(s, x0 + 8, y, counts + 8, steps + 8);
+                sumsOf16(s, x0, y, counts, steps, sums);
             } else {
-                groupSums(s, x0, y, counts, steps, sums);
+                sumsOf8(s, x0, y, counts, steps, sums);
             }
-            storeStreaks(s, x0, y, 8, counts, sums);
+            storeStreaks(s, x0, y, lanes, counts, sums);
         }
 #else
     const int grouped = 0;
@@ -353,6 +434,7 @@ int MP_calcPixelWarp(int width, int height, unsigned short* source, unsigned sho
     // The vector worker's sample offsets are 32-bit.
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && MP_FramePixels(width, height) * 3 < (uint64_t{1} << 31);
     s.narrow = 3 * static_cast<int64_t>(width) < 32768 && height < 32768;
+    s.wide = s.vector && MP_VectorLevelNow() >= MP_VECTOR_AVX512;
 
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;

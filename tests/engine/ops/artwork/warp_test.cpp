@@ -95,9 +95,24 @@ TEST(Warp, AZeroMaskCurveLeavesThePicture)
         ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i]));
 }
 
-// The vector worker walks the paths of eight pixels at a time; at every width from 1 to 67 (no group, a
-// group beside single pixels, whole blocks) the picture has the same bits as with the plain loop, for a
-// centre inside, one on the last column and row, and one in the first corner.
+// The picture at every vector level (groups of sixteen and eight with AVX-512, of eight with AVX2) equals the
+// plain loop's.
+void expectEveryLevelEqualsPlain(const optest::Image& in, const MP_Params& p)
+{
+    optest::Image plain;
+    {
+        optest::ScopedVectorCap cap(MP_VECTOR_PLAIN);
+        plain = optest::applied(kWarp, in, p);
+    }
+    for (MP_VectorLevel level : {MP_VECTOR_AVX512, MP_VECTOR_AVX2}) {
+        optest::ScopedVectorCap cap(level);
+        ASSERT_EQ(optest::applied(kWarp, in, p), plain) << "level " << level;
+    }
+}
+
+// The vector worker walks the paths of sixteen or eight pixels at a time; at every width from 1 to 67 (no
+// group, groups beside single pixels, whole blocks) the picture has the same bits as with the plain loop, for
+// a centre inside, one on the last column and row, and one in the first corner.
 TEST(Warp, VectorWorkerMatchesThePlainLoopAtEveryWidth)
 {
     for (const float centre : {0.4f, 1.0f, 0.0f})
@@ -105,9 +120,7 @@ TEST(Warp, VectorWorkerMatchesThePlainLoopAtEveryWidth)
             SCOPED_TRACE(testing::Message() << centre << " " << width);
             const auto p = warp(0.05f, 0.5f, centre, 1.0f - centre);
             const optest::Image in = optest::randomImage(width, 11, 3 + width);
-            const optest::Image vector = optest::applied(kWarp, in, *p);
-            optest::ScopedVectorCap plain;
-            ASSERT_EQ(vector, optest::applied(kWarp, in, *p));
+            expectEveryLevelEqualsPlain(in, *p);
         }
 }
 
@@ -134,9 +147,7 @@ TEST(Warp, WideReadsMatchThePlainLoopNearTheLastPixel)
             SCOPED_TRACE(testing::Message() << k.length << " " << k.cx << "," << k.cy << " " << width);
             const auto p = warp(k.length, 0.6f, k.cx, k.cy);
             const optest::Image in = optest::randomImage(width, k.height, 7 + width);
-            const optest::Image vector = optest::applied(kWarp, in, *p);
-            optest::ScopedVectorCap plain;
-            ASSERT_EQ(vector, optest::applied(kWarp, in, *p));
+            expectEveryLevelEqualsPlain(in, *p);
         }
 }
 
