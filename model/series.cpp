@@ -13,6 +13,8 @@
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings.h"
 #include "model/model_services.h"
+#include "platform/memory.h"
+#include "platform/sysinfo.h"
 
 CExposureSeries* g_pCurrentExposureSeries = nullptr;
 
@@ -22,6 +24,23 @@ constexpr uint64_t kLoadReserveBytes = 168000000;
 
 QString Tr(const char* text) { return ModelTr("CExposureSeries", text); }
 QString OutOfMemoryText() { return ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."); }
+
+uint64_t WholeHugePages(uint64_t bytes)
+{
+    return (bytes + platform::kHugePageBytes - 1) / platform::kHugePageBytes * platform::kHugePageBytes;
+}
+
+// Fresh pages cost far more to fault in than pages used before, and a series is mostly closed to load the
+// next one of the same camera. So the allocator keeps freed blocks of as many bytes as the loaded
+// exposures' full pictures (6 bytes a pixel) and weight maps (2) and the shared scratch (4) take, within a
+// quarter of the memory available: the next load of that size takes pages already in.
+void KeepFreedExposureBlocks(size_t exposures, int width, int height)
+{
+    const uint64_t pixels = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0));
+    const uint64_t bytes = exposures * (WholeHugePages(pixels * 6) + WholeHugePages(pixels * 2)) + WholeHugePages(pixels * 4);
+    platform::MemoryStatus status;
+    if (platform::queryMemoryStatus(status)) platform::raiseKeptLargeBytes(std::min(bytes, status.availablePhysical / 4));
+}
 
 const char* const kMakers[] = {"Canon",        "Fujifilm", "Leica",         "Nikon",   "Olympus",  "Panasonic",
                                "Pentax",       "Ricoh",    "Samsung",       "Sigma",   "Sony",     "Apple",
@@ -139,6 +158,7 @@ bool CExposureSeries::JoinExposure(CExposure* exposure, Prepare&& prepare)
     }
     if (prepare()) {
         m_Exposures.push_back(exposure);
+        series::KeepFreedExposureBlocks(m_Exposures.size(), m_iWidth, m_iHeight);
         return true;
     }
     PostText(2, exposure->GetFileName() + QStringLiteral(": ") + series::OutOfMemoryText(), 2);

@@ -114,6 +114,13 @@ void setKeptLargeBytes(uint64_t limit)
     shrinkKept(b, limit);
 }
 
+void raiseKeptLargeBytes(uint64_t limit)
+{
+    LargeBlocks& b = large();
+    std::lock_guard lock(b.mutex);
+    b.keptLimit = std::max(b.keptLimit, limit);
+}
+
 uint64_t keptLargeBytes()
 {
     LargeBlocks& b = large();

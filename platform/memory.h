@@ -30,6 +30,8 @@ void faultInPages(void* block, uint64_t bytes);
 // again faults in no fresh pages. 0 (the start) keeps none; a lower limit frees kept blocks at once, and
 // all kept blocks go when the system refuses a new block.
 void setKeptLargeBytes(uint64_t limit);
+// Raises the limit to at least limit bytes (a lower one leaves it as it is).
+void raiseKeptLargeBytes(uint64_t limit);
 uint64_t keptLargeBytes();
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include "engine/core/settings/calc.h"
 #include "model/loading/image_files.h"
 #include "gui/base/program.h"
+#include "platform/memory.h"
 #include "platform/sysinfo.h"
 
 extern char** environ;
@@ -45,7 +46,10 @@ uint64_t CPixelBudget::AvailableBytes()
 {
     platform::MemoryStatus status;
     if (!platform::queryMemoryStatus(status) || status.availablePhysical == 0) return uint64_t(4) << 30;
-    return std::max(status.availablePhysical / 4 * 3, image_decoder::kMinimumBudgetBytes);
+    // The freed blocks the allocator keeps are memory for the pictures as well: a picture takes one of
+    // them, and they go back to the system when it refuses a block.
+    const uint64_t available = status.availablePhysical + platform::keptLargeBytes();
+    return std::max(available / 4 * 3, image_decoder::kMinimumBudgetBytes);
 }
 
 bool CPixelBudget::Reserve(uint64_t bytes, QDeadlineTimer deadline, bool newDecode)

@@ -52,7 +52,7 @@ class CPixelBudget {
 public:
     explicit CPixelBudget(uint64_t bytes) : m_iLimit(bytes) {}
     // The budget of a loader started now: three quarters of the memory the system can hand out without
-    // swapping, at least 256 MiB.
+    // swapping and the freed blocks the allocator keeps, at least 256 MiB.
     static uint64_t AvailableBytes();
 
     // Takes bytes for a decode that is about to run. Waits while other decodes are running and the bytes do

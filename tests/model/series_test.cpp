@@ -19,6 +19,7 @@
 #include "model/project.h"
 #include "model/raw_module_data.h"
 #include "model/series.h"
+#include "platform/memory.h"
 #include "tests/model/model_test_support.h"
 
 using namespace model_test;
@@ -391,6 +392,24 @@ TEST(SeriesLoad, SixteenBitFilesGiveTheBitmapRoadsPictures)
         FreeImage_Unload(bitmap);
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), e->m_pImage));
     }
+}
+
+// A closed series leaves the blocks of its exposures' pictures with the allocator, for the next load of
+// that size to take them with their pages in.
+TEST(SeriesLoad, AClosedSeriesLeavesItsPicturesForTheNextLoad)
+{
+    ScopedRawSettings off(AllOff());
+    platform::setKeptLargeBytes(0);
+    const uint64_t pictureBytes = uint64_t(1200) * 1000 * 6;
+    {
+        CExposureSeries series;
+        for (int k = 0; k < 2; ++k) {
+            SExp request{QString("IMG_%1.tif").arg(k), MakeBitmap24(1200, 1000), -1.0f};
+            ASSERT_TRUE(series.AddImage(request));
+        }
+    }
+    EXPECT_GE(platform::keptLargeBytes(), 2 * pictureBytes);
+    platform::setKeptLargeBytes(0);
 }
 
 TEST(SeriesLoad, SizeFixing)

@@ -66,6 +66,26 @@ TEST(PlatformMemory, FreedLargeBlocksAreHandedOutAgainWithinTheKeptLimit)
     }
 }
 
+TEST(PlatformMemory, RaisingTheKeptLimitNeverLowersIt)
+{
+    const uint64_t block = 3 * platform::kHugePageBytes;
+    platform::setKeptLargeBytes(2 * block);
+    platform::raiseKeptLargeBytes(block);  // lower: the limit stays at two blocks
+    void* blocks[2] = {platform::allocLarge(block), platform::allocLarge(block)};
+    platform::freeLarge(blocks[0]);
+    platform::freeLarge(blocks[1]);
+    EXPECT_EQ(platform::keptLargeBytes(), 2 * block);
+    platform::raiseKeptLargeBytes(3 * block);
+    void* third = platform::allocLarge(block);
+    void* fourth = platform::allocLarge(block);
+    void* fifth = platform::allocLarge(block);
+    platform::freeLarge(third);
+    platform::freeLarge(fourth);
+    platform::freeLarge(fifth);
+    EXPECT_EQ(platform::keptLargeBytes(), 3 * block);
+    platform::setKeptLargeBytes(0);
+}
+
 // The resident size of this process in KiB (VmRSS of /proc/self/status).
 uint64_t residentKiB()
 {
