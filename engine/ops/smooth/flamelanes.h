@@ -507,18 +507,6 @@ MP_TARGET_AVX2 void walkSlabSteps(const SlabFrame& f, Next&& next, Leave&& leave
         stepSets<0, Units32, Groups>(sets, walk);
 }
 
-// Lane l's three 32-bit units as the four 64-bit values of its cell's addition, the fourth 0, in the AVX-512
-// build: with t the units of channels 0 and 1 interleaved (unpacklo for lanes 0, 1, 4, 5, unpackhi for the
-// others) one two-source permutation takes the lane's pair from t and its third unit from u2 and zeroes the
-// values between. The units are never negative, so they widen by zeroing.
-template <int l>
-MP_TARGET_AVX512 inline __attribute__((always_inline)) __m256i laneQuad(__m256i t, __m256i u2)
-{
-    constexpr int p = 2 * (l & 1) + 4 * (l >> 2);  // the lane's pair in t
-    const __m256i index = _mm256_setr_epi32(p, 0, p + 1, 0, 8 + l, 0, 0, 0);
-    return _mm256_maskz_permutex2var_epi32(0x15, t, index, u2);
-}
-
 // What the AVX-512 build's step reads besides FlameStepFrame: the slab's bounds as float bits. A position p
 // that no step can make -0 (the walk starts from whole pixels and only adds) is inside 0 <= p < e exactly
 // when its bits are below e's as unsigned integers, and inside f <= p < e when its bits less f's are below
@@ -609,6 +597,19 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void storeWideSets(SlabLa
         storeWideSets<G + 1>(lanes, c, sets, runs);
 }
 
+// Lane j of the four lanes (0, 1, 4, 5 or 2, 3, 6, 7) whose units of channels 0 and 1 lie interleaved in t
+// (unpacklo or unpackhi of the two) and of channel 2 interleaved with zeros in t2: its three units as the
+// four 64-bit values of its cell's addition, the fourth 0, in one two-source permutation that takes the
+// zeros from t2, so the four lanes of t share their indices with the other four and need no mask. The units
+// are never negative, so they widen by zeroing.
+template <int j>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) __m256i pairQuad(__m256i t, __m256i t2)
+{
+    constexpr int p = 2 * j, z = 9 + 4 * (j >> 1);  // the lane's pair in t, a zero of t2 in its half
+    const __m256i index = _mm256_setr_epi32(p, z, p + 1, z, 8 + p, z, z, z);
+    return _mm256_permutex2var_epi32(t, index, t2);
+}
+
 // addCellPair for the two lanes whose cell indices are the low and the high half of `pair`.
 MP_TARGET_AVX512 inline __attribute__((always_inline)) __m256i addCellPairAt(int64_t* cells, uint64_t pair,
                                                                           __m256i ul, __m256i um)
@@ -659,11 +660,13 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) int stepWideSets(WideSet*
 #pragma GCC unroll 3
             for (int j = 0; j < 3; ++j)
                 U[j] = _mm256_cvtps_epi32(_mm256_mul_ps(set.C[j], set.w));
+            const __m256i zero = _mm256_setzero_si256();
             const __m256i low = _mm256_unpacklo_epi32(U[0], U[1]), high = _mm256_unpackhi_epi32(U[0], U[1]);
-            const __m256i h01 = addCellPairAt(k.cells, at01, laneQuad<0>(low, U[2]), laneQuad<1>(low, U[2]));
-            const __m256i h23 = addCellPairAt(k.cells, at23, laneQuad<2>(high, U[2]), laneQuad<3>(high, U[2]));
-            const __m256i h45 = addCellPairAt(k.cells, at45, laneQuad<4>(low, U[2]), laneQuad<5>(low, U[2]));
-            const __m256i h67 = addCellPairAt(k.cells, at67, laneQuad<6>(high, U[2]), laneQuad<7>(high, U[2]));
+            const __m256i low2 = _mm256_unpacklo_epi32(U[2], zero), high2 = _mm256_unpackhi_epi32(U[2], zero);
+            const __m256i h01 = addCellPairAt(k.cells, at01, pairQuad<0>(low, low2), pairQuad<1>(low, low2));
+            const __m256i h23 = addCellPairAt(k.cells, at23, pairQuad<0>(high, high2), pairQuad<1>(high, high2));
+            const __m256i h45 = addCellPairAt(k.cells, at45, pairQuad<2>(low, low2), pairQuad<3>(low, low2));
+            const __m256i h67 = addCellPairAt(k.cells, at67, pairQuad<2>(high, high2), pairQuad<3>(high, high2));
             addPairPulls(h01, h23, h45, h67, set.v0, set.v1);
         } else {
             FlameSet units;
