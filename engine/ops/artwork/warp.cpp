@@ -400,11 +400,53 @@ void directBand(TaskFuncParams t)
         }
 }
 
+// The path sums of the group of the direct worker's columns that holds pixel x of row y (sixteen, eight or
+// one pixel), kept while the blending rows ask for its other pixels, which they do left to right.
+struct Group {
+    int y = -1, x0 = 0, lanes = 0;
+    int counts[16];
+    float steps[16];
+    unsigned int sums[3 * 16];
+};
+
+void fillGroup(const State& s, Group& g, int x, int y)
+{
+    g.y = y;
+#if MP_HAVE_VECTOR_KERNELS
+    const int sixteens = s.vector && s.wide ? s.width - s.width % 16 : 0;
+    const int grouped = s.vector ? s.width - s.width % 8 : 0;
+    if (x < sixteens) {
+        g.x0 = x - x % 16;
+        g.lanes = 16;
+        groupPaths(s, g.x0, y, g.counts, g.steps);
+        groupPaths(s, g.x0 + 8, y, g.counts + 8, g.steps + 8);
+        sumsOf16(s, g.x0, y, g.counts, g.steps, g.sums);
+        return;
+    }
+    if (x < grouped) {
+        g.x0 = x - x % 8;
+        g.lanes = 8;
+        groupPaths(s, g.x0, y, g.counts, g.steps);
+        sumsOf8(s, g.x0, y, g.counts, g.steps, g.sums);
+        return;
+    }
+#endif
+    g.x0 = x;
+    g.lanes = 1;
+    g.counts[0] = pathOf(s, x, y, &g.steps[0]);
+    MP_twWarpPathSums(s.source, s.width, x, y, s.cx, s.cy, g.counts[0], g.steps[0], g.sums);
+}
+
+// The blending worker: the pixels that the shapes reach take their path sums from the group kernels.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        streakAt(s, c, r, x, y);
+    Group g;
+    MP_FrameBlendRows(s, t, [&s, &g](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != g.y || x < g.x0 || x >= g.x0 + g.lanes)
+            fillGroup(s, g, x, y);
+        const int k = x - g.x0;
+        streakOf(s, c, g.sums + 3 * k, g.counts[k], r);
     });
 }
 

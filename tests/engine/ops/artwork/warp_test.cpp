@@ -1,6 +1,7 @@
 // Warp streaks: the path against a plain evaluation, the centre, the mask and the clamped centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -149,6 +150,27 @@ TEST(Warp, WideReadsMatchThePlainLoopNearTheLastPixel)
             const optest::Image in = optest::randomImage(width, k.height, 7 + width);
             expectEveryLevelEqualsPlain(in, *p);
         }
+}
+
+// With a reduced opacity or a local shape the blending rows take each pixel's path sums from the same group
+// kernels, only for the pixels the shapes reach: every vector level gives the plain loop's bits, for centres
+// inside and in the last corner, at widths beside multiples of eight and sixteen.
+TEST(Warp, BlendingRowsMatchThePlainLoop)
+{
+    const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
+    for (const bool shapes : {false, true})
+        for (const float centre : {0.4f, 1.0f})
+            for (const int width : {37, 67}) {
+                SCOPED_TRACE(testing::Message() << (shapes ? "shapes " : "opacity ") << centre << " " << width);
+                auto p = warp(0.1f, 0.6f, centre, centre);
+                if (shapes)
+                    std::copy(disc, disc + 8, p->p[5]);
+                else
+                    optest::setLayer(*p, 4, 0.0f, 50.0f);
+                const optest::Image in = optest::randomImage(width, 23, 5 + width);
+                expectEveryLevelEqualsPlain(in, *p);
+                EXPECT_NE(optest::applied(kWarp, in, *p), in);
+            }
 }
 
 // A path of a single sample moves no point, but its group walks on: at the longest length a step covers
