@@ -139,6 +139,9 @@ QUORREL_OP_BENCH(ColorPencilPaint, "MP_calcPixelColorPencilPaint", drawingRecord
 QUORREL_OP_BENCH(Warp, "MP_calcPixelWarp", warpRecord(p));
 // The longest paths a control can ask for: "Länge" at its end and the centre in a corner.
 QUORREL_OP_BENCH(WarpLongestFromTheCorner, "MP_calcPixelWarp", warpRecord(p); p.p[0][0] = 1.0f; p.p[2][0] = p.p[2][1] = 1.0f);
+// The same at half opacity: the blending rows.
+QUORREL_OP_BENCH(WarpLongestFromTheCornerHalfOpacity, "MP_calcPixelWarp", warpRecord(p); p.p[0][0] = 1.0f;
+                 p.p[2][0] = p.p[2][1] = 1.0f; p.p[4][1] = 50.0f);
 QUORREL_OP_BENCH(StructureTone, "MP_calcPixelStructureTone", toneRecord(p));
 QUORREL_OP_BENCH(StructureGradientTone, "MP_calcPixelStructureGradientTone", toneRecord(p));
 QUORREL_OP_BENCH(Stars, "MP_calcPixelStars", starsRecord(p));
