@@ -158,6 +158,21 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSamples(__m256i (&a
 // The green sum of a lane of addSamples from its whole sum and its red and blue sums.
 inline unsigned int greenOf(uint64_t whole, uint64_t redBlue) { return static_cast<uint32_t>((whole - redBlue) >> 16); }
 
+// The path sums of `lanes` pixels x, x + 1, ... of row y from the sums of addSamples, held as registers of P
+// lanes (the whole values, then red and blue, for each P lanes in turn), and the pixels' own values.
+template <int P>
+inline void laneSums(const State& s, int x, int y, const uint64_t (*held)[P], int lanes, unsigned int* sums)
+{
+    const unsigned short* own = s.source + 3 * (static_cast<size_t>(s.width) * y + x);
+    for (int lane = 0; lane < lanes; ++lane) {
+        const uint64_t whole = held[2 * (lane / P)][lane % P];
+        const uint64_t redBlue = held[2 * (lane / P) + 1][lane % P];
+        sums[3 * lane] = own[3 * lane] + static_cast<uint32_t>(redBlue);
+        sums[3 * lane + 1] = own[3 * lane + 1] + greenOf(whole, redBlue);
+        sums[3 * lane + 2] = own[3 * lane + 2] + static_cast<uint32_t>(redBlue >> 32);
+    }
+}
+
 // pathOf for pixels x .. x + 7 of row y into counts and steps, with the same float operations.
 MP_TARGET_AVX2 void groupPaths(const State& s, int x, int y, int* counts, float* steps)
 {
@@ -229,14 +244,7 @@ MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* count
     alignas(32) uint64_t held[4][4];
     for (int j = 0; j < 4; ++j)
         _mm256_store_si256(reinterpret_cast<__m256i*>(held[j]), acc[j]);
-    const unsigned short* own = s.source + 3 * (static_cast<size_t>(s.width) * y + x);
-    for (int lane = 0; lane < 8; ++lane) {
-        const uint64_t whole = held[2 * (lane >> 2)][lane & 3];
-        const uint64_t redBlue = held[2 * (lane >> 2) + 1][lane & 3];
-        sums[3 * lane] = own[3 * lane] + static_cast<uint32_t>(redBlue);
-        sums[3 * lane + 1] = own[3 * lane + 1] + greenOf(whole, redBlue);
-        sums[3 * lane + 2] = own[3 * lane + 2] + static_cast<uint32_t>(redBlue >> 32);
-    }
+    laneSums<4>(s, x, y, held, 8, sums);
 }
 
 // wideGroupSums for the sixteen pixels x .. x + 15 with AVX-512: each lane's point moves with the same float
@@ -287,14 +295,7 @@ MP_TARGET_AVX512 void wideGroupSums16(const State& s, int x, int y, const int* c
     alignas(64) uint64_t held[4][8];
     for (int j = 0; j < 4; ++j)
         _mm512_store_si512(held[j], acc[j]);
-    const unsigned short* own = s.source + 3 * (static_cast<size_t>(s.width) * y + x);
-    for (int lane = 0; lane < 16; ++lane) {
-        const uint64_t whole = held[2 * (lane >> 3)][lane & 7];
-        const uint64_t rb = held[2 * (lane >> 3) + 1][lane & 7];
-        sums[3 * lane] = own[3 * lane] + static_cast<uint32_t>(rb);
-        sums[3 * lane + 1] = own[3 * lane + 1] + greenOf(whole, rb);
-        sums[3 * lane + 2] = own[3 * lane + 2] + static_cast<uint32_t>(rb >> 32);
-    }
+    laneSums<8>(s, x, y, held, 16, sums);
 }
 #endif
 
