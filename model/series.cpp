@@ -32,14 +32,16 @@ uint64_t WholeHugePages(uint64_t bytes)
 
 // Fresh pages cost far more to fault in than pages used before, and a series is mostly closed to load the
 // next one of the same camera. So the allocator keeps freed blocks of as many bytes as the loaded
-// exposures' full pictures (6 bytes a pixel) and weight maps (2) and the shared scratch (4) take, within a
-// quarter of the memory available: the next load of that size takes pages already in.
+// exposures' full pictures (6 bytes a pixel) and weight maps (2) and the shared scratch (4) take, beside
+// the blocks it keeps already (those of another size would else take the room), within a quarter of the
+// memory available: the next load of that size takes pages already in.
 void KeepFreedExposureBlocks(size_t exposures, int width, int height)
 {
     const uint64_t pixels = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0));
     const uint64_t bytes = exposures * (WholeHugePages(pixels * 6) + WholeHugePages(pixels * 2)) + WholeHugePages(pixels * 4);
     platform::MemoryStatus status;
-    if (platform::queryMemoryStatus(status)) platform::raiseKeptLargeBytes(std::min(bytes, status.availablePhysical / 4));
+    if (platform::queryMemoryStatus(status))
+        platform::raiseKeptLargeBytes(std::min(bytes + platform::keptLargeBytes(), status.availablePhysical / 4));
 }
 
 const char* const kMakers[] = {"Canon",        "Fujifilm", "Leica",         "Nikon",   "Olympus",  "Panasonic",
