@@ -156,6 +156,11 @@ void CImageLoader::LoadAll()
             if (m_iThreadLimit > 0 && started == m_iThreadLimit) break;
         }
         // Wait for all of it; the fraction rises with every file that ends.
+        const auto postFinished = [&] {
+            const auto finished = std::count_if(m_Threads.begin(), m_Threads.end(),
+                                                [](const CLoadThread* t) { return t->isFinished(); });
+            ProgressReport::postProgress(CATEGORY_LOAD, float(finished) / total);
+        };
         for (CLoadThread* thread : m_Threads) {
             if (!thread->isRunning()) continue;
             // A load and a RAW preview, each within the decoders' time limit, and the wait for memory.
@@ -163,10 +168,11 @@ void CImageLoader::LoadAll()
                 thread->Abort();
                 thread->wait();
             }
-            const auto finished = std::count_if(m_Threads.begin(), m_Threads.end(),
-                                                [](const CLoadThread* t) { return t->isFinished(); });
-            ProgressReport::postProgress(CATEGORY_LOAD, float(finished) / total);
+            postFinished();
         }
+        // Mended: a worker that ended while an earlier one was waited for was skipped above, and when it
+        // was the batch's last the fraction stayed short of its end.
+        postFinished();
     }
 
     for (CLoadThread* thread : m_Threads) {
