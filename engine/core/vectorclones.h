@@ -22,7 +22,7 @@ enum MP_VectorLevel { MP_VECTOR_PLAIN = 0, MP_VECTOR_AVX2 = 1, MP_VECTOR_AVX512 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define MP_HAVE_VECTOR_KERNELS 1
 #define MP_TARGET_AVX2 __attribute__((target("avx2")))
-#define MP_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
+#define MP_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
 #else
 #define MP_HAVE_VECTOR_KERNELS 0
 #endif
@@ -37,7 +37,7 @@ inline MP_VectorLevel MP_VectorLevelNow()
 {
 #if MP_HAVE_VECTOR_KERNELS
     static const int machine = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                                       __builtin_cpu_supports("avx512vl")
+                                       __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq")
                                    ? MP_VECTOR_AVX512
                                    : (__builtin_cpu_supports("avx2") ? MP_VECTOR_AVX2 : MP_VECTOR_PLAIN);
     const int cap = MP_vectorLevelCap.load(std::memory_order_relaxed);

@@ -527,25 +527,16 @@ MP_TARGET_AVX2 void startSet(Samples& q, Waiting& w)
     }
 }
 
-// Whether the sixteen-lane kernels run: they also take the larger of two magnitudes in one operation
-// (AVX-512 DQ, which every processor with the other AVX-512 sets at hand has as well).
-inline bool wideLanes()
-{
-    static const bool dq = __builtin_cpu_supports("avx512dq");
-    return dq && MP_VectorLevelNow() >= MP_VECTOR_AVX512;
-}
-
 // max(|a|, |b|) lane by lane, for the cycle check. Where a lane's orbit still runs both are finite, so this is
 // the plain loop's comparison; a NaN in a lane that has ended gives whatever, and that lane is masked off.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) inline __attribute__((always_inline)) __m512
-largerMagnitude(__m512 a, __m512 b)
+MP_TARGET_AVX512 inline __attribute__((always_inline)) __m512 largerMagnitude(__m512 a, __m512 b)
 {
     return _mm512_range_ps(a, b, 0x0B);  // the larger magnitude, sign cleared
 }
 
 // startSet for two sets at once, sixteen lanes to a register: both start at step 0, so they share the
 // schedule, and they hand their orbits on together once no more than half of their lanes are going.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void startSets(Samples& q, Waiting& w)
+MP_TARGET_AVX512 void startSets(Samples& q, Waiting& w)
 {
     constexpr int L = 2 * kLanes, G = L / 16;
     const int m = q.b.maxIterations;
@@ -665,7 +656,7 @@ void takeSample(Samples& q, Waiting& w, LaneState& s, int l)
     for (;;) {
         if (w.taken == w.count) {
             w.taken = w.count = 0;
-            const bool wide = wideLanes();
+            const bool wide = MP_VectorLevelNow() >= MP_VECTOR_AVX512;
             for (int i = 0; i < kStartSets && q.next < q.total; i += wide ? 2 : 1)
                 wide ? startSets(q, w) : startSet(q, w);
             // Sets whose orbits all ended side by side hand nothing on: start more while samples are left.
@@ -818,7 +809,7 @@ MP_TARGET_AVX2 void countsVector(Samples& q)
 
 // countsVector with sixteen lanes to a register, in two sets: the masks live in mask registers and the whole
 // state in vector registers.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void countsWide(Samples& q)
+MP_TARGET_AVX512 void countsWide(Samples& q)
 {
     constexpr int G = kWideLanes / 16;
     LaneState s;
@@ -920,7 +911,7 @@ void effects(const Band& b, int x0, int y, int count, const bool* wanted, float 
     int counts[kSpanSamples];
     Samples q{b, x0, y, pixels, listed, (listed + kLanes - 1) / kLanes * per * kLanes, 0, counts};
 #if MP_HAVE_VECTOR_KERNELS
-    if (wideLanes())
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX512)
         countsWide(q);
     else if (MP_VectorLevelNow() != MP_VECTOR_PLAIN)
         countsVector(q);
