@@ -358,51 +358,9 @@ inline void storeStreaks(const State& s, int x0, int y, int n, const int* counts
     }
 }
 
-// The direct worker. The vector form walks the band in columns of eight pixels, row after row within a
-// column: the paths of a group and of the group below it cover nearly the same pixels, so a group's
-// samples mostly come from the cache its upper neighbour filled. The columns left of the last width % 8
-// pixels go through the group kernels, those pixels one by one.
-void directBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    if (!s.vector) {
-        MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-            streakAt(s, c, r, x, y);
-        });
-        return;
-    }
-    int counts[16];
-    float steps[16];
-    unsigned int sums[3 * 16];
-#if MP_HAVE_VECTOR_KERNELS
-    // Columns of sixteen with AVX-512, then of eight.
-    const int sixteens = s.wide ? s.width - s.width % 16 : 0;
-    const int grouped = s.width - s.width % 8;
-    for (int x0 = 0; x0 < grouped; x0 += x0 < sixteens ? 16 : 8)
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            const int lanes = x0 < sixteens ? 16 : 8;
-            groupPaths(s, x0, y, counts, steps);
-            if (lanes == 16) {
-                groupPaths(s, x0 + 8, y, counts + 8, steps + 8);
-                sumsOf16(s, x0, y, counts, steps, sums);
-            } else {
-                sumsOf8(s, x0, y, counts, steps, sums);
-            }
-            storeStreaks(s, x0, y, lanes, counts, sums);
-        }
-#else
-    const int grouped = 0;
-#endif
-    for (int y = t.first_row; y < t.end_row; ++y)
-        for (int x = grouped; x < s.width; ++x) {
-            counts[0] = pathOf(s, x, y, &steps[0]);
-            MP_twWarpPathSums(s.source, s.width, x, y, s.cx, s.cy, counts[0], steps[0], sums);
-            storeStreaks(s, x, y, 1, counts, sums);
-        }
-}
-
 // The path sums of the group of the direct worker's columns that holds pixel x of row y (sixteen, eight or
-// one pixel), kept while the blending rows ask for its other pixels, which they do left to right.
+// one pixel). The direct worker takes the groups in turn; the blending rows keep one while they ask for its
+// other pixels, which they do left to right.
 struct Group {
     int y = -1, x0 = 0, lanes = 0;
     int counts[16];
@@ -436,6 +394,29 @@ void fillGroup(const State& s, Group& g, int x, int y)
     g.lanes = 1;
     g.counts[0] = pathOf(s, x, y, &g.steps[0]);
     MP_twWarpPathSums(s.source, s.width, x, y, s.cx, s.cy, g.counts[0], g.steps[0], g.sums);
+}
+
+// The direct worker. The vector form walks the band in fillGroup's columns (sixteen or eight pixels, the
+// last width % 8 pixels one by one), row after row within a column: the paths of a group and of the group
+// below it cover nearly the same pixels, so a group's samples mostly come from the cache its upper
+// neighbour filled.
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    if (!s.vector) {
+        MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+            streakAt(s, c, r, x, y);
+        });
+        return;
+    }
+    if (t.first_row >= t.end_row)
+        return;
+    Group g;
+    for (int x0 = 0; x0 < s.width; x0 += g.lanes)
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            fillGroup(s, g, x0, y);
+            storeStreaks(s, x0, y, g.lanes, g.counts, g.sums);
+        }
 }
 
 // The blending worker: the pixels that the shapes reach take their path sums from the group kernels.
