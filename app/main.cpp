@@ -47,7 +47,6 @@
 #include "gui/kit/screen.h"
 #include "gui/kit/settingsfailures.h"
 #include "gui/kit/style.h"
-#include "platform/largepages.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/progress/progress.h"
 #include "ui/video/job/moviehandling.h"
@@ -100,7 +99,6 @@ void openStartPageOnce()
 
 int main(int argc, char** argv)
 {
-    platform::RestartWithHugePageAllocation(argv);
     const double startTime = MP_GetTimeStamp();
     {
         // Without a display Qt would end the process with a text about platform plugins.

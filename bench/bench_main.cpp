@@ -5,12 +5,9 @@
 #include "engine/core/tables.h"
 
 #include <string>
-#include "platform/largepages.h"
 
 int main(int argc, char** argv)
 {
-    // Measured as the program runs: with huge-page advice for large blocks.
-    platform::RestartWithHugePageAllocation(argv);
     // The window benchmarks need the GUI application; without a display they run offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

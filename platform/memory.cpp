@@ -79,7 +79,6 @@ void* allocLarge(uint64_t bytes)
         if (!block)
             return nullptr;
     }
-    madvise(block, static_cast<size_t>(capacity), MADV_HUGEPAGE);  // advice only: failure is harmless
     std::lock_guard lock(b.mutex);
     b.live[block] = capacity;
     return block;
@@ -153,14 +152,7 @@ void* allocLargeZeroed(uint64_t bytes)
 {
     if (bytes == 0 || bytes > kMaxAllocationBytes)
         return nullptr;
-    void* block = std::calloc(1, static_cast<size_t>(bytes));
-    if (block && bytes >= 2 * kHugePageBytes) {
-        const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-        const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) / kHugePageBytes * kHugePageBytes;
-        if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), static_cast<size_t>(end - begin), MADV_HUGEPAGE);
-    }
-    return block;
+    return std::calloc(1, static_cast<size_t>(bytes));
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// Allocation of large work and image blocks. On these machines the first touch of a fresh 4 KiB page
-// costs about 10 µs, so big blocks are 2 MiB-aligned and advised to use transparent huge pages: one
-// fault then maps 2 MiB.
+// Allocation of large work and image blocks. Big blocks are 2 MiB-aligned, so that where the system maps
+// transparent huge pages on its own they can take them, but they ask for none: on a virtual machine a
+// fresh huge page can cost forty milliseconds to fault in, far more than its 512 small pages, while a
+// block that is used again costs no faults at all, which is what the kept blocks below are for.
 #include <cstdint>
 
 namespace platform {
@@ -12,12 +13,12 @@ inline constexpr uint64_t kMaxAllocationBytes = uint64_t(1) << 46;
 inline constexpr uint64_t kHugePageBytes = uint64_t(2) << 20;
 
 // Returns an uninitialised block of at least bytes, or null when bytes is 0, above kMaxAllocationBytes
-// or the system has no memory left. Blocks of 2 MiB or more start on a 2 MiB boundary, are rounded up to
-// whole 2 MiB pages and carry the huge-page advice. Release with freeLarge.
+// or the system has no memory left. Blocks of 2 MiB or more start on a 2 MiB boundary and are rounded up
+// to whole 2 MiB pages. Release with freeLarge.
 void* allocLarge(uint64_t bytes);
 // As allocLarge, but every byte reads 0, and a large block is had from the system untouched: its pages
 // take no memory until they are first written (reads see the shared zero page). The block starts on the
-// C library's alignment only; its whole huge pages carry the advice. Release with freeLarge.
+// C library's alignment only. Release with freeLarge.
 void* allocLargeZeroed(uint64_t bytes);
 void freeLarge(void* block);
 // Faults in every page that holds part of [block, block + bytes) for writing, keeping what the pages hold,

@@ -20,8 +20,7 @@ namespace boxblur {
 constexpr int kMaxRadius = 32767;
 constexpr int kMaxPasses = 64;
 
-// A block that only grows: the next run of the same size allocates nothing. Large blocks carry the
-// huge-page advice, which makes the first touch of fresh memory far cheaper.
+// A block that only grows: the next run of the same size allocates nothing and faults in no fresh pages.
 class GrowBuffer {
 public:
     GrowBuffer() = default;

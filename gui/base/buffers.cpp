@@ -10,10 +10,6 @@
 #include <new>
 #include <vector>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace Helper {
 
 namespace {
@@ -44,9 +40,6 @@ void* CGrowingBufferBase::AllocateBlock(std::uint64_t bytes)
     const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(raw) + header;
     void* block = reinterpret_cast<void*>((first + alignment - 1) / alignment * alignment);
     static_cast<void**>(block)[-1] = raw;
-#ifdef __linux__
-    if (alignment == kHugePage) madvise(block, std::size_t(rounded), MADV_HUGEPAGE);
-#endif
     return block;
 }
 

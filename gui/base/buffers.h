@@ -31,8 +31,7 @@ public:
     static constexpr std::uint64_t kMaxElements = 0xFFFFFFFFull;
 
 protected:
-    // A zeroed block of at least one byte; blocks of 2 MiB and more are 2 MiB aligned and advised for
-    // huge pages, because first-touching fresh 4 KiB pages costs more than most operators take. The block
+    // A zeroed block of at least one byte; blocks of 2 MiB and more are 2 MiB aligned. The block
     // comes from calloc, which hands out fresh pages without writing them, so a new block needs no
     // clearing pass of its own. Throws std::bad_alloc.
     static void* AllocateBlock(std::uint64_t bytes);

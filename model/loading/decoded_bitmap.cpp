@@ -36,9 +36,7 @@ FIBITMAP* AllocateForRecord(const SDecoderRecord& record)
         FreeImage_Unload(bitmap);
         return nullptr;
     }
-    // No page advice here: FreeImage has cleared the bitmap, so every page is in already. Its pages are
-    // huge ones where the program runs with the C library's huge-page setting, which advises the block
-    // when it is mapped, before the clearing.
+    // No page advice here: FreeImage has cleared the bitmap, so every page is in already.
     FreeImage_SetDotsPerMeterX(bitmap, record.dotsPerMeterX);
     FreeImage_SetDotsPerMeterY(bitmap, record.dotsPerMeterY);
     return bitmap;

@@ -17,7 +17,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 #include "engine/core/settings/calc.h"
 #include "model/loading/image_files.h"
@@ -96,26 +95,6 @@ EPixelPath DecoderPixelPath() { return image_decoder::pixelPath.load(); }
 
 void SetDecoderPixelPath(EPixelPath path) { image_decoder::pixelPath.store(path); }
 
-// The program's environment for the decoder, with the C library's allocator told to give its large blocks
-// huge-page advice: the decoder's bitmap is touched once, page by page, while it decodes.
-char** DecoderEnvironment()
-{
-    static std::vector<QByteArray> entries;
-    static std::vector<char*> pointers;
-    static std::once_flag made;
-    std::call_once(made, [] {
-        bool tunables = false;
-        for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
-            entries.emplace_back(*e);
-            tunables |= entries.back().startsWith("GLIBC_TUNABLES=");
-        }
-        if (!tunables) entries.emplace_back("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-        for (QByteArray& entry : entries) pointers.push_back(entry.data());
-        pointers.push_back(nullptr);
-    });
-    return pointers.data();
-}
-
 // One run of the decoder: its process and the two pipes, read against a deadline.
 class CDecoderProcess {
 public:
@@ -169,7 +148,7 @@ public:
             std::unique_lock<std::mutex> lock;
             if (m_pControl != nullptr) lock = std::unique_lock(m_pControl->m_Mutex);
             if (m_pControl == nullptr || !m_pControl->m_bAborted) {
-                spawned = posix_spawn(&pid, program.constData(), &actions, &attributes, argv, DecoderEnvironment());
+                spawned = posix_spawn(&pid, program.constData(), &actions, &attributes, argv, environ);
                 if (spawned == 0 && m_pControl != nullptr) m_pControl->m_iProcess = pid;
             } else {
                 spawned = ECANCELED;

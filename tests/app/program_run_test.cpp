@@ -147,23 +147,10 @@ TEST_F(ProgramRun, FullRunShowsTheWindowAndShutsDownCleanly)
     EXPECT_FALSE(QFile::exists(path("run") + QLatin1Char('/') + kKey)) << "the channel is given up at the end";
 }
 
-// The program restarts itself once so that its allocator gives large pixel buffers huge-page advice; the
-// environment of the running program says so.
-TEST_F(ProgramRun, RunsWithHugePageAdviceForLargeBlocks)
-{
-    qunsetenv("GLIBC_TUNABLES");
-    auto process = start({}, 2500);
-    QByteArray output;
-    ASSERT_TRUE(waitForOutput(*process, output, "Startup-Time: ")) << output.toStdString();
-    const QList<QByteArray> environment = readFile(QStringLiteral("/proc/%1/environ").arg(process->processId())).split('\0');
-    EXPECT_TRUE(environment.contains("GLIBC_TUNABLES=glibc.malloc.hugetlb=1"));
-    EXPECT_EQ(finish(*process, output), 0);
-}
-
 TEST_F(ProgramRun, SecondStartHandsOverBothPathsIntactAndEnds)
 {
-    // The first instance must still run when the second has started (itself twice, for the allocator
-    // setting) and hands over, also on a loaded machine.
+    // The first instance must still run when the second has started and hands over, also on a loaded
+    // machine.
     auto first = start({}, 8000);
     QByteArray firstOutput;
     ASSERT_TRUE(waitForOutput(*first, firstOutput, "Startup-Time: ")) << firstOutput.toStdString();

@@ -180,7 +180,7 @@ void MP_FrameSetShortcutsForTests(bool on);
 void* MP_FrameScratch(uint64_t bytes);
 
 // A grow-only block that a driver keeps between its runs (declare it `static thread_local` in the driver):
-// a repeated run of the same size allocates and first-touches nothing. Large blocks get huge pages.
+// a repeated run of the same size allocates and first-touches nothing.
 class MP_FrameBlock {
 public:
     MP_FrameBlock() = default;

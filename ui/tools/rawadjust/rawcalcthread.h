@@ -75,7 +75,7 @@ private:
 // turn: a new picture costs neither a copy nor fresh memory, and a pixmap kept elsewhere never changes.
 class CRawModuleDisplayBlocks {
 public:
-    // An RGB32 image over a block no picture holds, grown to the size (huge-page advice for large ones);
+    // An RGB32 image over a block no picture holds, grown to the size;
     // the block stays taken while the image or anything made from it lives. Throws like the growing
     // buffers (std::bad_alloc, CExceptionInvalidImageMetric).
     QImage Take(int width, int height);
