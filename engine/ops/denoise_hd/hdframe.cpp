@@ -673,7 +673,9 @@ MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, floa
 // where measuring every row apart would load ten rows' worth. Forming H as the walk reaches it, instead of
 // storing rows of it beforehand, saves a store and a load per pixel; the sums are the same. The distances never
 // go through memory; each pixel's operations are classDistance's in its order.
-template <class Take>
+// Fused: the distance's products go in by fused multiply-adds, w3 c3 + (w2 c2 + (w1 c1 + w0 c0)) each rounded
+// once, three operations fewer than classDistance's order (for the strips, whose order differs already).
+template <bool Fused = false, class Take>
 MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
     const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, ptrdiff_t shift, const __m512* cw,
     const float* table, float rate, float* __restrict scratch, Take take)
@@ -713,8 +715,10 @@ MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
             const __m512 c2 = _mm512_add_ps(h0, h2);
             const __m512 c3 = _mm512_add_ps(_mm512_add_ps(loadLanes(m, own - 2), loadLanes(m, own + 2)),
                                             _mm512_add_ps(e0, e4));
-            const __m512 d = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(w0, e2), _mm512_mul_ps(w1, c1)),
-                                           _mm512_add_ps(_mm512_mul_ps(w2, c2), _mm512_mul_ps(w3, c3)));
+            const __m512 d =
+                Fused ? _mm512_fmadd_ps(w3, c3, _mm512_fmadd_ps(w2, c2, _mm512_fmadd_ps(w1, c1, _mm512_mul_ps(w0, e2))))
+                      : _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(w0, e2), _mm512_mul_ps(w1, c1)),
+                                      _mm512_add_ps(_mm512_mul_ps(w2, c2), _mm512_mul_ps(w3, c3)));
             take(group, j, weightLanes512(d, table, rate));
             e0 = e1, e1 = e2, e2 = e3, e3 = e4;
             h0 = h1, h1 = h2;
@@ -1155,7 +1159,7 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
             for (int cx = bx0; cx < bx1; cx += kTile512) {
                 const StripPairs512<V, 1> add{aw, ac, values, rowAt, W,       y0,
                                               cx, x0, x1,     o,     oy, lo, hi, nullptr, nullptr};
-                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o, cw, table, rate,
+                classWeightRows512<true>(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o, cw, table, rate,
                                    scratch, add);
             }
         };
@@ -1168,7 +1172,7 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
                 const int bx0 = MP_min(x0, x0 - o - k), bx1 = MP_max(x1, x1 - o - k);
                 float* const to = kept + static_cast<size_t>(k) * kHDBlockRows * kStripPitch;
                 for (int cx = bx0; cx < bx1; cx += kTile512)
-                    classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o + k, cw, table,
+                    classWeightRows512<true>(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o + k, cw, table,
                                        rate, scratch, StoreWeights512{to + cx - bx0, kStripPitch});
                 first[k] = to;
                 base[k] = bx0;
@@ -1177,7 +1181,7 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
             const int cx0 = MP_min(x0, x0 - last), cx1 = MP_max(x1, x1 - last);
             for (int cx = cx0; cx < cx1; cx += kTile512) {
                 const StripPairs512<V, N> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, last, oy, lo, hi, first, base};
-                classWeightRows512(guide, W, cx, y0, n, MP_min(kTile512, cx1 - cx), oy * W + last, cw, table, rate,
+                classWeightRows512<true>(guide, W, cx, y0, n, MP_min(kTile512, cx1 - cx), oy * W + last, cw, table, rate,
                                    scratch, add);
             }
         };
