@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/mathutil.h"
@@ -675,55 +676,88 @@ MP_TARGET_AVX512 inline __m512 weightLanes512(__m512 d, const float* table, floa
 // go through memory; each pixel's operations are classDistance's in its order.
 // Fused: the distance's products go in by fused multiply-adds, w3 c3 + (w2 c2 + (w1 c1 + w0 c0)) each rounded
 // once, three operations fewer than classDistance's order (for the strips, whose order differs already).
-template <bool Fused = false, class Take>
+// M offsets at once, shift[k]'s weights to take[k] (their E rows at k (rows + 4) kPairPitch in scratch): the
+// guide's own rows load once for all of them, and their independent walks share a group's loop and loads.
+template <int M, bool Fused, class Take>
 MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
-    const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, ptrdiff_t shift, const __m512* cw,
-    const float* table, float rate, float* __restrict scratch, Take take)
+    const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, const ptrdiff_t* shift, const __m512* cw,
+    const float* table, float rate, float* __restrict scratch, const Take* take)
 {
     constexpr ptrdiff_t P = kPairPitch;
     // The class weights as values: read through the pointer, every store of a weight below (vector types may
     // alias any float) would load them again from memory inside the row loop.
     const __m512 w0 = cw[0], w1 = cw[1], w2 = cw[2], w3 = cw[3];
     const int span = cols + 4;
-    float* const rowsE = scratch;
+    const ptrdiff_t set = static_cast<ptrdiff_t>(rows + 4) * P;
     for (int r = 0; r < rows + 4; ++r) {
         const float* g = guide + (py - 2 + r) * W + px - 2;
-        float* const row = rowsE + r * P;
+        float* const row = scratch + r * P;
         for (int c = 0; c < span; c += 16) {
             const __mmask16 m = firstLanes(span - c);
-            const __m512 d = _mm512_sub_ps(loadLanes(m, g + c + shift), loadLanes(m, g + c));
-            storeLanes(row + c, m, _mm512_mul_ps(d, d));
+            const __m512 own = loadLanes(m, g + c);
+#pragma GCC unroll 2
+            for (int k = 0; k < M; ++k) {
+                const __m512 d = _mm512_sub_ps(loadLanes(m, g + c + shift[k]), own);
+                storeLanes(row + k * set + c, m, _mm512_mul_ps(d, d));
+            }
         }
     }
-    for (int i = 0; i < cols; i += 16) {
-        const __mmask16 m = firstLanes(cols - i);
-        const auto group = take.group(i, m);
-        // E row r's centre column of the group at ec + r P; H of row r the sum of its columns either side.
-        const float* ec = rowsE + 2 + i;
-        const auto rowH = [m, ec](ptrdiff_t r) MP_TARGET_AVX512 {
-            return _mm512_add_ps(loadLanes(m, ec + r * P - 1), loadLanes(m, ec + r * P + 1));
+    // A group of sixteen columns from i, lanes m; Whole: all sixteen, so its loads need no mask and the takers
+    // see the whole mask as a constant.
+    const auto column = [&]<bool Whole>(std::bool_constant<Whole>, int i, __mmask16 lanes) MP_TARGET_AVX512 {
+        const __mmask16 m = Whole ? static_cast<__mmask16>(0xFFFF) : lanes;
+        const auto load = [m](const float* p) MP_TARGET_AVX512 {
+            return Whole ? _mm512_loadu_ps(p) : _mm512_maskz_loadu_ps(m, p);
         };
-        __m512 e0 = loadLanes(m, ec), e1 = loadLanes(m, ec + P), e2 = loadLanes(m, ec + 2 * P),
-               e3 = loadLanes(m, ec + 3 * P);
-        __m512 h0 = rowH(1), h1 = rowH(2);
-        for (int j = 0; j < rows; ++j) {
-            // Pixel row j: E rows j .. j + 4 in e0 .. e4, H rows j + 1 .. j + 3 in h0 .. h2.
-            const float* const own = ec + (j + 2) * P;
-            const __m512 e4 = loadLanes(m, ec + (j + 4) * P);
-            const __m512 h2 = rowH(j + 3);
-            const __m512 c1 = _mm512_add_ps(h1, _mm512_add_ps(e1, e3));
-            const __m512 c2 = _mm512_add_ps(h0, h2);
-            const __m512 c3 = _mm512_add_ps(_mm512_add_ps(loadLanes(m, own - 2), loadLanes(m, own + 2)),
-                                            _mm512_add_ps(e0, e4));
-            const __m512 d =
-                Fused ? _mm512_fmadd_ps(w3, c3, _mm512_fmadd_ps(w2, c2, _mm512_fmadd_ps(w1, c1, _mm512_mul_ps(w0, e2))))
-                      : _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(w0, e2), _mm512_mul_ps(w1, c1)),
-                                      _mm512_add_ps(_mm512_mul_ps(w2, c2), _mm512_mul_ps(w3, c3)));
-            take(group, j, weightLanes512(d, table, rate));
-            e0 = e1, e1 = e2, e2 = e3, e3 = e4;
-            h0 = h1, h1 = h2;
+        decltype(take[0].group(i, m)) group[M];
+        // E row r's centre column of the group at ec + r P (offset k's k set on); H of row r the sum of its
+        // columns either side.
+        const float* ec = scratch + 2 + i;
+        const auto rowH = [&load, ec](ptrdiff_t at) MP_TARGET_AVX512 {
+            return _mm512_add_ps(load(ec + at - 1), load(ec + at + 1));
+        };
+        __m512 e0[M], e1[M], e2[M], e3[M], h0[M], h1[M];
+#pragma GCC unroll 2
+        for (int k = 0; k < M; ++k) {
+            group[k] = take[k].group(i, m);
+            const float* const e = ec + k * set;
+            e0[k] = load(e), e1[k] = load(e + P), e2[k] = load(e + 2 * P), e3[k] = load(e + 3 * P);
+            h0[k] = rowH(k * set + P), h1[k] = rowH(k * set + 2 * P);
         }
-    }
+        for (int j = 0; j < rows; ++j) {
+#pragma GCC unroll 2
+            for (int k = 0; k < M; ++k) {
+                // Pixel row j: E rows j .. j + 4 in e0 .. e4, H rows j + 1 .. j + 3 in h0 .. h2.
+                const float* const own = ec + k * set + (j + 2) * P;
+                const __m512 e4 = load(own + 2 * P);
+                const __m512 h2 = rowH(k * set + (j + 3) * P);
+                const __m512 c1 = _mm512_add_ps(h1[k], _mm512_add_ps(e1[k], e3[k]));
+                const __m512 c2 = _mm512_add_ps(h0[k], h2);
+                const __m512 c3 = _mm512_add_ps(_mm512_add_ps(load(own - 2), load(own + 2)),
+                                                _mm512_add_ps(e0[k], e4));
+                const __m512 d =
+                    Fused ? _mm512_fmadd_ps(w3, c3,
+                                            _mm512_fmadd_ps(w2, c2, _mm512_fmadd_ps(w1, c1, _mm512_mul_ps(w0, e2[k]))))
+                          : _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(w0, e2[k]), _mm512_mul_ps(w1, c1)),
+                                          _mm512_add_ps(_mm512_mul_ps(w2, c2), _mm512_mul_ps(w3, c3)));
+                take[k](group[k], j, weightLanes512(d, table, rate));
+                e0[k] = e1[k], e1[k] = e2[k], e2[k] = e3[k], e3[k] = e4;
+                h0[k] = h1[k], h1[k] = h2;
+            }
+        }
+    };
+    int i = 0;
+    for (; i + 16 <= cols; i += 16)
+        column(std::true_type{}, i, 0);
+    if (i < cols)
+        column(std::false_type{}, i, firstLanes(cols - i));
+}
+template <bool Fused = false, class Take>
+MP_TARGET_AVX512 inline __attribute__((always_inline)) void classWeightRows512(
+    const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, ptrdiff_t shift, const __m512* cw,
+    const float* table, float rate, float* __restrict scratch, Take take)
+{
+    classWeightRows512<1, Fused>(guide, W, px, py, rows, cols, &shift, cw, table, rate, scratch, &take);
 }
 
 // A group's first column and its lanes, the state of the takers that need no more.
@@ -1168,14 +1202,27 @@ MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* valu
         const auto together = [&]<int N>(std::integral_constant<int, N>, int o) MP_TARGET_AVX512 {
             const float* first[N - 1];
             int base[N - 1];
-            for (int k = 0; k < N - 1; ++k) {
-                const int bx0 = MP_min(x0, x0 - o - k), bx1 = MP_max(x1, x1 - o - k);
+            // Two offsets at a time over the columns of both (the one more of either reads inside the image as
+            // its partner's do, and nothing reads its weight).
+            for (int k = 0; k < N - 1; k += 2) {
+                const int two = MP_min(2, N - 1 - k), bx0 = MP_min(x0, x0 - o - k - two + 1),
+                          bx1 = MP_max(x1, x1 - o - k);
                 float* const to = kept + static_cast<size_t>(k) * kHDBlockRows * kStripPitch;
-                for (int cx = bx0; cx < bx1; cx += kTile512)
-                    classWeightRows512<true>(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o + k, cw, table,
-                                       rate, scratch, StoreWeights512{to + cx - bx0, kStripPitch});
-                first[k] = to;
-                base[k] = bx0;
+                const ptrdiff_t shift[2] = {oy * W + o + k, oy * W + o + k + 1};
+                for (int cx = bx0; cx < bx1; cx += kTile512) {
+                    const StoreWeights512 store[2] = {{to + cx - bx0, kStripPitch},
+                                                      {to + kHDBlockRows * kStripPitch + cx - bx0, kStripPitch}};
+                    if (two == 2)
+                        classWeightRows512<2, true>(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), shift, cw, table,
+                                                    rate, scratch, store);
+                    else
+                        classWeightRows512<1, true>(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), shift, cw, table,
+                                                    rate, scratch, store);
+                }
+                for (int t = 0; t < two; ++t) {
+                    first[k + t] = to + t * kHDBlockRows * kStripPitch;
+                    base[k + t] = bx0;
+                }
             }
             const int last = o + N - 1;
             const int cx0 = MP_min(x0, x0 - last), cx1 = MP_max(x1, x1 - last);
