@@ -25,11 +25,6 @@ constexpr uint64_t kLoadReserveBytes = 168000000;
 QString Tr(const char* text) { return ModelTr("CExposureSeries", text); }
 QString OutOfMemoryText() { return ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."); }
 
-uint64_t WholeHugePages(uint64_t bytes)
-{
-    return (bytes + platform::kHugePageBytes - 1) / platform::kHugePageBytes * platform::kHugePageBytes;
-}
-
 // Fresh pages cost far more to fault in than pages used before, and a series is mostly closed to load the
 // next one of the same camera. So the allocator keeps freed blocks of as many bytes as the loaded
 // exposures' full pictures (6 bytes a pixel) and weight maps (2) and the shared scratch (4) take, beside
@@ -38,7 +33,9 @@ uint64_t WholeHugePages(uint64_t bytes)
 void KeepFreedExposureBlocks(size_t exposures, int width, int height)
 {
     const uint64_t pixels = uint64_t(std::max(width, 0)) * uint64_t(std::max(height, 0));
-    const uint64_t bytes = exposures * (WholeHugePages(pixels * 6) + WholeHugePages(pixels * 2)) + WholeHugePages(pixels * 4);
+    using platform::largeBlockCapacity;
+    const uint64_t bytes =
+        exposures * (largeBlockCapacity(pixels * 6) + largeBlockCapacity(pixels * 2)) + largeBlockCapacity(pixels * 4);
     platform::MemoryStatus status;
     if (platform::queryMemoryStatus(status))
         platform::raiseKeptLargeBytes(std::min(bytes + platform::keptLargeBytes(), status.availablePhysical / 4));

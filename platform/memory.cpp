@@ -29,8 +29,6 @@ LargeBlocks& large()
     return *blocks;
 }
 
-uint64_t rounded(uint64_t bytes) { return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes; }
-
 // Frees kept blocks, largest first, until at most limit bytes are kept. The caller holds the lock.
 void shrinkKept(LargeBlocks& b, uint64_t limit)
 {
@@ -50,7 +48,7 @@ void* allocLarge(uint64_t bytes)
         return nullptr;
     if (bytes < kHugePageBytes)
         return std::malloc(static_cast<size_t>(bytes));
-    const uint64_t capacity = rounded(bytes);
+    const uint64_t capacity = largeBlockCapacity(bytes);
     LargeBlocks& b = large();
     {
         // The smallest kept block that holds the request, unless it is more than twice as large: a

@@ -11,6 +11,11 @@ namespace platform {
 // rounding to whole huge pages below cannot overflow).
 inline constexpr uint64_t kMaxAllocationBytes = uint64_t(1) << 46;
 inline constexpr uint64_t kHugePageBytes = uint64_t(2) << 20;
+// The bytes a block of 2 MiB or more takes: the request rounded up to whole 2 MiB pages.
+inline constexpr uint64_t largeBlockCapacity(uint64_t bytes)
+{
+    return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+}
 
 // Returns an uninitialised block of at least bytes, or null when bytes is 0, above kMaxAllocationBytes
 // or the system has no memory left. Blocks of 2 MiB or more start on a 2 MiB boundary and are rounded up

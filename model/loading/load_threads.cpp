@@ -170,8 +170,8 @@ void CImageLoader::LoadAll()
             }
             postFinished();
         }
-        // Mended: a worker that ended while an earlier one was waited for was skipped above, and when it
-        // was the batch's last the fraction stayed short of its end.
+        // Once more after the waits: a worker that ended while an earlier one was waited for was skipped
+        // above, and were it the batch's last the fraction would stay short of its end.
         postFinished();
     }
 

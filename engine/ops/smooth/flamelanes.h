@@ -24,6 +24,7 @@
 //   memory until the sets go back there.
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them.
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -700,11 +701,7 @@ MP_TARGET_AVX512 void walkSlabStepsWideIn(const SlabFrame& f, Next& next, Leave&
 {
     FlameLanes<Groups, Next, Leave> walk(f, next, leave);
     WideBounds b;
-    auto bits = [](float v) {
-        uint32_t u;
-        std::memcpy(&u, &v, sizeof u);
-        return u;
-    };
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
     b.extent0 = _mm256_set1_epi32(static_cast<int>(bits(f.extent0)));
     b.first1 = _mm256_set1_epi32(static_cast<int>(bits(f.first1)));
     b.rows1 = _mm256_set1_epi32(static_cast<int>(bits(f.end1) - bits(f.first1)));
