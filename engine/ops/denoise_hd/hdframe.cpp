@@ -34,9 +34,12 @@ struct MP_HDUnits {
 // row. Per unit `unitFloats` floats at `area`: the weight sums' ring of `ringRows` rows of `pitch` floats, the
 // value sums' rings (`values` of them), the scratch rows. Finished rows' sums go to `sums`: per unit plane its
 // weight sums, then its value sums, each `sumRows` rows of the image's width, row y at y % sumRows (enough for
-// the rows of a pass and the blocks that run past its end).
+// the rows of a pass and those of an advance past its end).
 struct MP_HDStrips {
-    std::atomic<int> next{0};
+    // Per unit the blocks of the current advance it has done, times two, plus one while a worker holds it;
+    // `blocks` per unit in the advance.
+    std::vector<std::atomic<int>> progress;
+    int blocks = 0;
     int strips = 0, planes = 0, values = 1;
     int side = 0;  // columns of the first and the last strip, 0 where all are equal
     int done = 0, target = 0;
@@ -1021,6 +1024,8 @@ MP_TARGET_AVX512 void interiorPairs512(const float* guide, const float* const* v
 constexpr int kStripMaxSearch = 64;
 // The most offsets of a window row added to the sums at once: the ones before the last keep their weights.
 constexpr int kStripTogether = 8;
+// The fewest rows an advance of the strips finishes (see advanceStrips).
+constexpr int kStripAdvanceRows = 256;
 constexpr int kStripWidest = 256;
 constexpr int stripColumns(int planes) { return planes > 1 ? 224 : kStripWidest; }
 // Row pitch of the kept weights of an offset: a strip's columns (at most 3 kStripWidest / 2) and the window's
@@ -1285,6 +1290,10 @@ inline void stripBounds(const MP_HDStrips& st, int xa, int span, int strip, int&
 // An advance's unit: strip u / planes of plane u % planes, its blocks from the strips' `done` to `target`. The
 // chroma filter's channels are their own guides and values; the luma filter's guide is the luminance, its values
 // the colour planes.
+// A unit's blocks follow each other (each adds to the ring rows of the ones below it), but any worker may take a
+// unit's next block: a worker claims the free unit furthest behind, does one block of it and passes it on (taking
+// it again only where no other unit is free), so a worker that the system slows down holds back one block at a
+// time, not a whole strip. The unit's ring moves between the workers' caches with it, a small cost beside a block.
 void stripsBand(TaskFuncParams t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
@@ -1294,10 +1303,8 @@ void stripsBand(TaskFuncParams t)
     classes.sums = true;
     const int L = s.search, xa = 2, span = s.width - 2 * xa, last = s.height - 3;
     const ptrdiff_t ring = static_cast<ptrdiff_t>(st.ringRows) * st.pitch;
-    for (;;) {
-        const int u = st.next.fetch_add(1, std::memory_order_relaxed);
-        if (u >= st.strips * st.planes || MP_UI_GetCancelCalculation() != 0)
-            return;
+    const int units = st.strips * st.planes;
+    const auto block = [&](int u, int k) {
         const int strip = u / st.planes, plane = u % st.planes;
         int x0, x1;
         stripBounds(st, xa, span, strip, x0, x1);
@@ -1306,32 +1313,70 @@ void stripsBand(TaskFuncParams t)
         float* const scratch = aw + (1 + st.values) * ring;
         const float* guide = s.planes + s.planeSize * static_cast<size_t>(plane);
         const float* const colour[3] = {guide + s.planeSize, guide + 2 * s.planeSize, guide + 3 * s.planeSize};
-        for (int y0 = st.done; y0 < st.target; y0 += kHDBlockRows) {
-            const int y1 = MP_min(y0 + kHDBlockRows, last + 1);
-            if (st.values == 1)
-                stripBlock512<1>(guide, &guide, s.width, y0, y1, L, last, x0, x1, classes, s.weightRate, scratch, aw,
-                                 ac, st.ringRows, st.pitch, st, plane, y0 == 2);
-            else
-                stripBlock512<3>(guide, colour, s.width, y0, y1, L, last, x0, x1, classes, s.weightRate, scratch, aw,
-                                 ac, st.ringRows, st.pitch, st, plane, y0 == 2);
+        const int y0 = st.done + k * kHDBlockRows;
+        const int y1 = MP_min(y0 + kHDBlockRows, last + 1);
+        if (st.values == 1)
+            stripBlock512<1>(guide, &guide, s.width, y0, y1, L, last, x0, x1, classes, s.weightRate, scratch, aw, ac,
+                             st.ringRows, st.pitch, st, plane, y0 == 2);
+        else
+            stripBlock512<3>(guide, colour, s.width, y0, y1, L, last, x0, x1, classes, s.weightRate, scratch, aw, ac,
+                             st.ringRows, st.pitch, st, plane, y0 == 2);
+    };
+    // The free unit with blocks left that has done the fewest (from this band's place on, so that the bands
+    // start on different units), `passed` only where no other one is free; -1 when none is.
+    const auto furthestBehind = [&](int passed) {
+        int best = -1, fewest = st.blocks;
+        for (int n = 0; n < units; ++n) {
+            const int u = (t.band_index + n) % units;
+            const int state = st.progress[u].load(std::memory_order_acquire);
+            if (u != passed && state % 2 == 0 && state / 2 < fewest)
+                best = u, fewest = state / 2;
         }
+        if (best < 0 && passed >= 0) {
+            const int state = st.progress[passed].load(std::memory_order_acquire);
+            if (state % 2 == 0 && state / 2 < st.blocks)
+                best = passed;
+        }
+        return best;
+    };
+    for (int passed = -1;;) {
+        if (MP_UI_GetCancelCalculation() != 0)
+            return;
+        // Every unit with blocks left is held: their workers go on with them, and this one leaves its processor
+        // to the others (a worker that waited here would keep the system from moving a slowed one on).
+        const int u = furthestBehind(passed);
+        if (u < 0)
+            return;
+        int state = st.progress[u].load(std::memory_order_acquire);
+        if (state % 2 != 0 || state / 2 >= st.blocks ||
+            !st.progress[u].compare_exchange_strong(state, state + 1, std::memory_order_acquire))
+            continue;
+        block(u, state / 2);
+        st.progress[u].store(state + 2, std::memory_order_release);
+        passed = u;
     }
 }
 #endif
 
-// The strips' interior rows finished up to `end` at least (in whole blocks).
+// The strips' interior rows finished up to `end` at least (in whole blocks), and where they advance, at least
+// kStripAdvanceRows rows: an advance ends when its last block does, so a few long ones lose less at their ends
+// than one per pass would, above all where the system slows down one of the workers.
 void advanceStrips(MP_HDState& s, int end)
 {
 #if MP_HAVE_VECTOR_KERNELS
     MP_HDStrips& st = *s.strips;
     const int rows = s.height - 2;
+    if (st.done >= MP_min(end, rows))
+        return;
     int target = st.done;
-    while (target < MP_min(end, rows))
+    while (target < MP_min(MP_max(end, st.done + kStripAdvanceRows), rows))
         target = MP_min(target + kHDBlockRows, rows);
     if (target == st.done)
         return;
     st.target = target;
-    st.next.store(0, std::memory_order_relaxed);
+    st.blocks = (target - st.done + kHDBlockRows - 1) / kHDBlockRows;
+    for (std::atomic<int>& p : st.progress)
+        p.store(0, std::memory_order_relaxed);
     const int n = MP_min(MP_max(1, MP_FrameBandCount()), st.strips * st.planes);
     std::vector<TaskFuncParams> bands(static_cast<size_t>(n), MP_FrameTask(s));
     for (int k = 0; k < n; ++k) {
@@ -2419,8 +2464,9 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, in
                         2 * static_cast<size_t>(kHDBlockRows + 4) * kPairPitch +
                         (kStripTogether - 1) * static_cast<size_t>(kHDBlockRows) * kStripPitch;
     strips.unitFloats = (strips.unitFloats + 15) / 16 * 16;
-    strips.sumRows = MP_min(s.height, passRows + 2 * kHDBlockRows);
+    strips.sumRows = MP_min(s.height, passRows + kStripAdvanceRows + 2 * kHDBlockRows);
     const uint64_t units = static_cast<uint64_t>(strips.strips) * static_cast<uint64_t>(planes);
+    strips.progress = std::vector<std::atomic<int>>(units);
     const uint64_t sums = static_cast<uint64_t>(planes) * static_cast<uint64_t>(values + 1) *
                           static_cast<uint64_t>(strips.sumRows) * static_cast<uint64_t>(s.width);
     strips.area = static_cast<float*>(area.get((units * strips.unitFloats + sums) * sizeof(float)));

@@ -197,6 +197,8 @@ TEST(HDLargeWindows, PairedStripsStayWithinOneOfTheWindowOrder)
         {chroma, 0.6f, 200, 70, false},  {chroma, 1.0f, 123, 60, false},
         {chroma, 1.0f, 300, 60, true},   {luma, 0.41f, 83, 40, false},
         {luma, 1.0f, 560, 60, false},    {"MP_calcPixelU2HDLumSharpen", 0.6f, 330, 50, true},
+        // Tall enough that the strips run passes ahead and their rows' sums wrap round their ring.
+        {chroma, 0.31f, 120, 700, false}, {luma, 0.31f, 120, 700, false},
     };
     if (MP_VectorLevelNow() != MP_VECTOR_AVX512)
         GTEST_SKIP() << "the strips need AVX-512";
@@ -221,6 +223,9 @@ TEST(HDLargeWindows, PairedStripsStayWithinOneOfTheWindowOrder)
         const Image in = optest::randomImage(300, 40, 7);
         optest::expectSameForEveryThreadCount(name, in, *p);
         optest::expectInPlaceEqualsOutOfPlace(name, in, *p);
+        // Many more of a run's blocks than workers, taken by whichever worker is free.
+        optest::expectSameForEveryThreadCount(name, optest::randomImage(150, 400, 9),
+                                              *hdtest::record(kernelNamed(name), 1.0f, 0.31f));
     }
 }
 
