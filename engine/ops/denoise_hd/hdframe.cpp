@@ -36,10 +36,8 @@ struct MP_HDUnits {
 // weight sums, then its value sums, each `sumRows` rows of the image's width, row y at y % sumRows (enough for
 // the rows of a pass and those of an advance past its end).
 struct MP_HDStrips {
-    // Per unit the blocks of the current advance it has done, times two, plus one while a worker holds it;
-    // `blocks` per unit in the advance.
+    // Per unit the blocks of the current advance it has done, times two, plus one while a worker holds it.
     std::vector<std::atomic<int>> progress;
-    int blocks = 0;
     int strips = 0, planes = 0, values = 1;
     int side = 0;  // columns of the first and the last strip, 0 where all are equal
     int done = 0, target = 0;
@@ -1304,6 +1302,7 @@ void stripsBand(TaskFuncParams t)
     const int L = s.search, xa = 2, span = s.width - 2 * xa, last = s.height - 3;
     const ptrdiff_t ring = static_cast<ptrdiff_t>(st.ringRows) * st.pitch;
     const int units = st.strips * st.planes;
+    const int blocks = (st.target - st.done + kHDBlockRows - 1) / kHDBlockRows;  // per unit in the advance
     const auto block = [&](int u, int k) {
         const int strip = u / st.planes, plane = u % st.planes;
         int x0, x1;
@@ -1325,7 +1324,7 @@ void stripsBand(TaskFuncParams t)
     // The free unit with blocks left that has done the fewest (from this band's place on, so that the bands
     // start on different units), `passed` only where no other one is free; -1 when none is.
     const auto furthestBehind = [&](int passed) {
-        int best = -1, fewest = st.blocks;
+        int best = -1, fewest = blocks;
         for (int n = 0; n < units; ++n) {
             const int u = (t.band_index + n) % units;
             const int state = st.progress[u].load(std::memory_order_acquire);
@@ -1334,7 +1333,7 @@ void stripsBand(TaskFuncParams t)
         }
         if (best < 0 && passed >= 0) {
             const int state = st.progress[passed].load(std::memory_order_acquire);
-            if (state % 2 == 0 && state / 2 < st.blocks)
+            if (state % 2 == 0 && state / 2 < blocks)
                 best = passed;
         }
         return best;
@@ -1348,7 +1347,7 @@ void stripsBand(TaskFuncParams t)
         if (u < 0)
             return;
         int state = st.progress[u].load(std::memory_order_acquire);
-        if (state % 2 != 0 || state / 2 >= st.blocks ||
+        if (state % 2 != 0 || state / 2 >= blocks ||
             !st.progress[u].compare_exchange_strong(state, state + 1, std::memory_order_acquire))
             continue;
         block(u, state / 2);
@@ -1374,7 +1373,6 @@ void advanceStrips(MP_HDState& s, int end)
     if (target == st.done)
         return;
     st.target = target;
-    st.blocks = (target - st.done + kHDBlockRows - 1) / kHDBlockRows;
     for (std::atomic<int>& p : st.progress)
         p.store(0, std::memory_order_relaxed);
     const int n = MP_min(MP_max(1, MP_FrameBandCount()), st.strips * st.planes);

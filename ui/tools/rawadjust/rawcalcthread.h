@@ -75,9 +75,9 @@ private:
 // turn: a new picture costs neither a copy nor fresh memory, and a pixmap kept elsewhere never changes.
 class CRawModuleDisplayBlocks {
 public:
-    // An RGB32 image over a block no picture holds, grown to the size;
-    // the block stays taken while the image or anything made from it lives. Throws like the growing
-    // buffers (std::bad_alloc, CExceptionInvalidImageMetric).
+    // An RGB32 image over a block no picture holds, grown to the size; the block stays taken while the
+    // image or anything made from it lives. Throws like the growing buffers (std::bad_alloc,
+    // CExceptionInvalidImageMetric).
     QImage Take(int width, int height);
     // Readies the pool for pictures of width x height: every block it keeps that no picture holds is
     // grown to that size, new ones are added up to kKeptBlocks, and the pages of every block grown or
