@@ -4,6 +4,8 @@
 // worker, 0 with one. BM_UndoPointSave takes one undo point (project copy, canvas picture and thumbnail),
 // BM_UndoPointRestore restores one. Read them against BM_MemcpyProjectBytes (a copy of the image's bytes)
 // and BM_PlainWriteProjectBytes (one uncompressed write of the same bytes to a file in the same folder).
+// BM_SideFileCoding codes the image for a compressed write and decodes it again, as a save does with the
+// picture in memory (argument: the coding mode).
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -17,6 +19,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/project.h"
 #include "engine/core/tables.h"
+#include "engine/ops/merge/sidefile.h"
 #include "model/series.h"
 #include "model/side_files.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -135,5 +138,19 @@ void BM_PlainWriteProjectBytes(benchmark::State& state)
     bench::setMegapixels(state, image.width, image.height);
 }
 BENCHMARK(BM_PlainWriteProjectBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SideFileCoding(benchmark::State& state)
+{
+    const bench::Image16& image = bench::fullImage();
+    std::vector<uint16_t> pixels = image.pixels, scratch(image.pixels.size());
+    const int mode = int(state.range(0));
+    for (auto _ : state) {
+        const int applied = MP_EncodeImageDCTWithScratch(pixels.data(), image.width, image.height, mode, scratch.data());
+        benchmark::DoNotOptimize(
+            MP_DecodeImageDCTWithScratch(pixels.data(), image.width, image.height, applied, scratch.data()));
+    }
+    bench::setMegapixels(state, image.width, image.height);
+}
+BENCHMARK(BM_SideFileCoding)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

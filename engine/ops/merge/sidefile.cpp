@@ -7,13 +7,66 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "engine/core/codes.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/tasks.h"
 #include "platform/memory.h"
 
 namespace sidefile {
+
+// Runs item(0) .. item(count - 1), each once, on whichever thread claims it: the engine's bands and the
+// calling thread, which takes whatever is left when the bands return. With the cancel flag up the pool
+// starts no band, and a coding must never stop half way (the save decodes the picture in memory right
+// after writing it), so the calling thread then does every item itself.
+template <class Item>
+void eachItem(int count, const Item& item)
+{
+    struct Shared {
+        std::atomic<int> next{0};
+        int count = 0;
+        const Item* item = nullptr;
+        static void claim(Shared& s)
+        {
+            for (int i; (i = s.next.fetch_add(1, std::memory_order_relaxed)) < s.count;)
+                (*s.item)(i);
+        }
+        static void band(TaskFuncParams t) { claim(*static_cast<Shared*>(t.shared)); }
+    };
+    Shared shared;
+    shared.count = count;
+    shared.item = &item;
+    const int bands = std::min(count, MP_UI_GetThreadCount());
+    if (bands > 1)
+        MP_MT_RunBands(Shared::band, MP_MT_Task(&shared), bands, bands);
+    Shared::claim(shared);
+}
+
+// Items of about 2^18 samples (or pixels) over n of them: the count, and item i's range [begin, end).
+constexpr size_t kChunk = size_t(1) << 18;
+int chunks(size_t n) { return int((n + kChunk - 1) / kChunk); }
+template <class Range>
+void eachChunk(size_t n, const Range& range)
+{
+    eachItem(chunks(n), [&](int i) { range(size_t(i) * kChunk, std::min(n, size_t(i + 1) * kChunk)); });
+}
+
+// Rows of `height` in items of about 2^18 samples (rows of `rowSamples` samples each).
+template <class Rows>
+void eachRows(int height, size_t rowSamples, const Rows& rows)
+{
+    const int per = int(std::max<size_t>(1, kChunk / std::max<size_t>(1, rowSamples)));
+    eachItem((height + per - 1) / per, [&](int i) { rows(i * per, std::min(height, (i + 1) * per)); });
+}
+
+// A copy of n words as memcpy makes it, in items on the workers.
+void copyWords(uint16_t* to, const uint16_t* from, size_t n)
+{
+    eachChunk(n, [&](size_t b, size_t e) { std::memcpy(to + b, from + b, 2 * (e - b)); });
+}
 
 constexpr float kSqrtHalf = 0.70710677f;
 constexpr int kCosEntries = 106;  // u (2x + 1) for u, x in 0..7 reaches 7 x 15 = 105
@@ -85,17 +138,69 @@ void inverseBlock(const uint16_t* in, uint16_t* out, size_t stride, const int* c
     }
 }
 
+// The transforms of the complete blocks of `planes` planes of n samples each from `in` to `out` (the same
+// block positions), one item per plane and block row, with the call's tables.
+template <void (*Block)(const uint16_t*, uint16_t*, size_t, const int*, const float*)>
+void transformPlanes(const uint16_t* in, uint16_t* out, int width, int height, int planes, const int* cI,
+                     const float* cF)
+{
+    const size_t w = size_t(width), n = w * size_t(height);
+    const int rows = height / 8, columns = width / 8;
+    eachItem(planes * rows, [&](int item) {
+        const size_t plane = size_t(item / rows) * n, j = size_t(item % rows);
+        for (int i = 0; i < columns; ++i)
+            Block(in + plane + w * 8 * j + 8 * size_t(i), out + plane + w * 8 * j + 8 * size_t(i), w, cI, cF);
+    });
+}
+
+void forwardTables(int* cI, float* cF)
+{
+    integerTable(cI);
+    for (int n = 0; n < kCosEntries; ++n)
+        cF[n] = cosArg(n) * 0.25f * 0.015625f * 0.00048828125f;
+}
+
+void inverseTables(int* cI, float* cF)
+{
+    integerTable(cI);
+    for (int n = 0; n < kCosEntries; ++n)
+        cF[n] = cosArg(n) * 0.00048828125f * 0.25f * 64.0f;
+    cF[0] *= kSqrtHalf;
+}
+
+void forwardPlanes(const uint16_t* in, uint16_t* out, int width, int height, int planes)
+{
+    if (!in || !out || width < 8 || height < 8)
+        return;
+    int cI[kCosEntries];
+    float cF[kCosEntries];
+    forwardTables(cI, cF);
+    transformPlanes<forwardBlock>(in, out, width, height, planes, cI, cF);
+}
+
+void inversePlanes(const uint16_t* in, uint16_t* out, int width, int height, int planes)
+{
+    if (!in || !out || width < 8 || height < 8)
+        return;
+    int cI[kCosEntries];
+    float cF[kCosEntries];
+    inverseTables(cI, cF);
+    transformPlanes<inverseBlock>(in, out, width, height, planes, cI, cF);
+}
+
 // Interleaved RGB -> three planes and back.
 void split(const uint16_t* in, uint16_t* out, size_t n)
 {
     uint16_t* r = out;
     uint16_t* g = out + n;
     uint16_t* b = out + 2 * n;
-    for (size_t i = 0; i < n; ++i) {
-        r[i] = in[3 * i];
-        g[i] = in[3 * i + 1];
-        b[i] = in[3 * i + 2];
-    }
+    eachChunk(n, [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i) {
+            r[i] = in[3 * i];
+            g[i] = in[3 * i + 1];
+            b[i] = in[3 * i + 2];
+        }
+    });
 }
 
 void interleave(const uint16_t* in, uint16_t* out, size_t n)
@@ -103,55 +208,66 @@ void interleave(const uint16_t* in, uint16_t* out, size_t n)
     const uint16_t* r = in;
     const uint16_t* g = in + n;
     const uint16_t* b = in + 2 * n;
-    for (size_t i = 0; i < n; ++i) {
-        out[3 * i] = r[i];
-        out[3 * i + 1] = g[i];
-        out[3 * i + 2] = b[i];
-    }
+    eachChunk(n, [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i) {
+            out[3 * i] = r[i];
+            out[3 * i + 1] = g[i];
+            out[3 * i + 2] = b[i];
+        }
+    });
 }
 
 // Step 0x02: per channel and row, s[0] kept, then ((s[x] >> 1) - (s[x - 1] >> 1) + 32768) mod 65536,
 // right to left so that every difference reads the uncoded neighbour.
 void encodeDifferences(uint16_t* buffer, int width, int height)
 {
-    for (int y = 0; y < height; ++y) {
-        uint16_t* row = buffer + size_t(y) * width * 3;
-        for (int x = width - 1; x >= 1; --x)
-            for (int c = 0; c < 3; ++c)
-                row[3 * x + c] = static_cast<uint16_t>((row[3 * x + c] >> 1) - (row[3 * (x - 1) + c] >> 1) + 32768);
-    }
+    eachRows(height, size_t(width) * 3, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint16_t* row = buffer + size_t(y) * width * 3;
+            for (int x = width - 1; x >= 1; --x)
+                for (int c = 0; c < 3; ++c)
+                    row[3 * x + c] =
+                        static_cast<uint16_t>((row[3 * x + c] >> 1) - (row[3 * (x - 1) + c] >> 1) + 32768);
+        }
+    });
 }
 
 void decodeDifferences(uint16_t* buffer, int width, int height)
 {
-    for (int y = 0; y < height; ++y) {
-        uint16_t* row = buffer + size_t(y) * width * 3;
-        for (int x = 1; x < width; ++x)
-            for (int c = 0; c < 3; ++c)
-                row[3 * x + c] = static_cast<uint16_t>(row[3 * (x - 1) + c] + 2 * row[3 * x + c] - 65536);
-    }
+    eachRows(height, size_t(width) * 3, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint16_t* row = buffer + size_t(y) * width * 3;
+            for (int x = 1; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    row[3 * x + c] = static_cast<uint16_t>(row[3 * (x - 1) + c] + 2 * row[3 * x + c] - 65536);
+        }
+    });
 }
 
 // Step 0x01: the words' low bytes of R, G, B and then their high bytes, six planes of n bytes.
 void encodeBytePlanes(uint16_t* buffer, uint16_t* scratch, size_t n)
 {
     auto* planes = reinterpret_cast<uint8_t*>(scratch);
-    for (size_t i = 0; i < n; ++i)
-        for (int c = 0; c < 3; ++c) {
-            const uint16_t w = buffer[3 * i + c];
-            planes[c * n + i] = static_cast<uint8_t>(w & 0xFF);
-            planes[(3 + c) * n + i] = static_cast<uint8_t>(w >> 8);
-        }
-    std::memcpy(buffer, scratch, 6 * n);
+    eachChunk(n, [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i)
+            for (int c = 0; c < 3; ++c) {
+                const uint16_t w = buffer[3 * i + c];
+                planes[c * n + i] = static_cast<uint8_t>(w & 0xFF);
+                planes[(3 + c) * n + i] = static_cast<uint8_t>(w >> 8);
+            }
+    });
+    copyWords(buffer, scratch, 3 * n);
 }
 
 void decodeBytePlanes(uint16_t* buffer, uint16_t* scratch, size_t n)
 {
     const auto* planes = reinterpret_cast<const uint8_t*>(buffer);
-    for (size_t i = 0; i < n; ++i)
-        for (int c = 0; c < 3; ++c)
-            scratch[3 * i + c] = static_cast<uint16_t>(planes[c * n + i] | (planes[(3 + c) * n + i] << 8));
-    std::memcpy(buffer, scratch, 6 * n);
+    eachChunk(n, [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i)
+            for (int c = 0; c < 3; ++c)
+                scratch[3 * i + c] = static_cast<uint16_t>(planes[c * n + i] | (planes[(3 + c) * n + i] << 8));
+    });
+    copyWords(buffer, scratch, 3 * n);
 }
 
 // Step 0x04: planes with DCT blocks and sample margins.
@@ -159,67 +275,79 @@ void encodeBlocks(uint16_t* buffer, uint16_t* scratch, int width, int height)
 {
     const size_t n = size_t(width) * height;
     split(buffer, scratch, n);
-    std::memcpy(buffer, scratch, 6 * n);
-    for (int c = 0; c < 3; ++c)
-        MP_ForwardDCT8x8(scratch + c * n, buffer + c * n, width, height);
+    copyWords(buffer, scratch, 3 * n);
+    forwardPlanes(scratch, buffer, width, height, 3);
+}
+
+// decodeBlocks where scratch already holds the buffer's words (its margins are what it leaves there).
+void decodeBlocksFromCopy(uint16_t* buffer, uint16_t* scratch, int width, int height)
+{
+    inversePlanes(buffer, scratch, width, height, 3);
+    interleave(scratch, buffer, size_t(width) * height);
 }
 
 void decodeBlocks(uint16_t* buffer, uint16_t* scratch, int width, int height)
 {
-    const size_t n = size_t(width) * height;
-    std::memcpy(scratch, buffer, 6 * n);
-    for (int c = 0; c < 3; ++c)
-        MP_InverseDCT8x8(buffer + c * n, scratch + c * n, width, height);
-    interleave(scratch, buffer, n);
+    copyWords(scratch, buffer, size_t(width) * height * 3);
+    decodeBlocksFromCopy(buffer, scratch, width, height);
 }
 
 // Step 0x08 reordering of one plane: coefficient k of every block (block rows from the top, each from the
 // left) for k in zig-zag order, then the right margin row by row, then the bottom margin row by row.
-// toGrouped false puts the words back.
+// toGrouped false puts the words back. The three planes of n words each from in to out, one item per plane
+// and zig-zag index (the grouped words of index k of a plane start at k B_x B_y) and one per plane for its
+// margins (they start at 64 B_x B_y, or at 0 without blocks).
 void regroup(const uint16_t* in, uint16_t* out, int width, int height, bool toGrouped)
 {
     const int bx = width / 8, by = height / 8;
-    const size_t w = size_t(width);
-    size_t o = 0;
-    auto move = [&](size_t position) {
-        if (toGrouped)
-            out[o++] = in[position];
-        else
-            out[position] = in[o++];
-    };
-    if (bx > 0 && by > 0)
-        for (int k = 0; k < 64; ++k) {
+    const bool blocks = bx > 0 && by > 0;
+    const size_t w = size_t(width), n = w * size_t(height);
+    const size_t coefficients = blocks ? size_t(bx) * size_t(by) : 0;
+    const int perPlane = blocks ? 65 : 1;
+    eachItem(3 * perPlane, [&](int item) {
+        const size_t plane = size_t(item / perPlane) * n;
+        const int k = item % perPlane;
+        const uint16_t* from = in + plane;
+        uint16_t* to = out + plane;
+        size_t o = k < perPlane - 1 ? size_t(k) * coefficients : 64 * coefficients;
+        auto move = [&](size_t position) {
+            if (toGrouped)
+                to[o++] = from[position];
+            else
+                to[position] = from[o++];
+        };
+        if (k < perPlane - 1) {
             const int v = kZigZag[k] >> 3, u = kZigZag[k] & 7;
             for (int j = 0; j < by; ++j)
                 for (int i = 0; i < bx; ++i)
                     move(w * (8 * j + v) + 8 * i + u);
+            return;
         }
-    const int blockRows = bx > 0 ? 8 * by : 0;
-    const int blockColumns = by > 0 ? 8 * bx : 0;
-    for (int y = 0; y < blockRows; ++y)
-        for (int x = blockColumns; x < width; ++x)
-            move(w * y + x);
-    for (int y = blockRows; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            move(w * y + x);
+        const int blockRows = bx > 0 ? 8 * by : 0;
+        const int blockColumns = by > 0 ? 8 * bx : 0;
+        for (int y = 0; y < blockRows; ++y)
+            for (int x = blockColumns; x < width; ++x)
+                move(w * y + x);
+        for (int y = blockRows; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                move(w * y + x);
+    });
 }
 
 void encodeGrouped(uint16_t* buffer, uint16_t* scratch, int width, int height)
 {
     const size_t n = size_t(width) * height;
     encodeBlocks(buffer, scratch, width, height);
-    for (int c = 0; c < 3; ++c)
-        regroup(buffer + c * n, scratch + c * n, width, height, true);
-    std::memcpy(buffer, scratch, 6 * n);
+    regroup(buffer, scratch, width, height, true);
+    copyWords(buffer, scratch, 3 * n);
 }
 
 void decodeGrouped(uint16_t* buffer, uint16_t* scratch, int width, int height)
 {
     const size_t n = size_t(width) * height;
-    for (int c = 0; c < 3; ++c)
-        regroup(buffer + c * n, scratch + c * n, width, height, false);
-    std::memcpy(buffer, scratch, 6 * n);
-    decodeBlocks(buffer, scratch, width, height);
+    regroup(buffer, scratch, width, height, false);
+    copyWords(buffer, scratch, 3 * n);
+    decodeBlocksFromCopy(buffer, scratch, width, height);
 }
 
 constexpr int kModeBits = 0x0F;
@@ -237,35 +365,12 @@ uint64_t MP_SideFileImageBytes(int width, int height)
 
 void MP_ForwardDCT8x8(const uint16_t* source, uint16_t* destination, int width, int height)
 {
-    using namespace sidefile;
-    if (!source || !destination || width < 8 || height < 8)
-        return;
-    int cI[kCosEntries];
-    float cF[kCosEntries];
-    integerTable(cI);
-    for (int n = 0; n < kCosEntries; ++n)
-        cF[n] = cosArg(n) * 0.25f * 0.015625f * 0.00048828125f;
-    const size_t w = size_t(width);
-    for (int j = 0; j < height / 8; ++j)
-        for (int i = 0; i < width / 8; ++i)
-            forwardBlock(source + w * 8 * j + 8 * i, destination + w * 8 * j + 8 * i, w, cI, cF);
+    sidefile::forwardPlanes(source, destination, width, height, 1);
 }
 
 void MP_InverseDCT8x8(const uint16_t* source, uint16_t* destination, int width, int height)
 {
-    using namespace sidefile;
-    if (!source || !destination || width < 8 || height < 8)
-        return;
-    int cI[kCosEntries];
-    float cF[kCosEntries];
-    integerTable(cI);
-    for (int n = 0; n < kCosEntries; ++n)
-        cF[n] = cosArg(n) * 0.00048828125f * 0.25f * 64.0f;
-    cF[0] *= kSqrtHalf;
-    const size_t w = size_t(width);
-    for (int j = 0; j < height / 8; ++j)
-        for (int i = 0; i < width / 8; ++i)
-            inverseBlock(source + w * 8 * j + 8 * i, destination + w * 8 * j + 8 * i, w, cI, cF);
+    sidefile::inversePlanes(source, destination, width, height, 1);
 }
 
 int MP_EncodeImageDCTWithScratch(uint16_t* buffer, int width, int height, int mode, uint16_t* scratch)

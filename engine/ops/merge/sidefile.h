@@ -12,8 +12,10 @@
 //
 // Images are the engine's RGB48 (W x H pixels of three unsigned 16-bit samples, rows without gaps);
 // the coded buffer has the same size. A DCT coefficient word c (0..65534) holds q = c - 32767, the
-// orthonormal 2-D DCT-II of the block divided by 64, rounded. All functions run on the calling thread
-// (the save and load jobs code one exposure per worker).
+// orthonormal 2-D DCT-II of the block divided by 64, rounded. The steps run in items on the engine's
+// workers (block rows, zig-zag indices, runs of samples), and the calling thread takes whatever items no
+// worker took, so a step always runs to its end, also while the cancel flag is up; the words are the
+// same on any number of workers.
 #include <cstdint>
 
 // The file data is split into pieces; no piece is larger than this.

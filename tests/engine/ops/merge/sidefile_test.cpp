@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/codes.h"
+#include "engine/core/settings/calc.h"
 #include "engine/ops/merge/sidefile.h"
 
 namespace {
@@ -71,6 +72,46 @@ TEST(SideFileCoding, RoundTripsWithinTheErrorOfEachMode)
             EXPECT_LE(e.rms, c.rms) << w << "x" << h << " mode " << c.mode;
         }
     }
+}
+
+// The coding runs in items on the workers and the calling thread finishes what no worker took: every
+// step gives the same words on one worker, on eight and with the cancel flag up (when the pool starts
+// nothing), for a picture large enough that each step has several items, with right and bottom margins.
+TEST(SideFileCoding, SameWordsOnAnyWorkerCountAndWhileCancelled)
+{
+    const int w = 613, h = 451;  // more than 2^18 pixels; 5 margin columns, 3 margin rows
+    const std::vector<uint16_t> original = photo(w, h, 5);
+    const int saved = MP_UI_GetThreadCount();
+    struct Run {
+        int threads;
+        int cancel;
+    };
+    for (int mode : {1, 2, 3, 4, 8, 15}) {
+        SCOPED_TRACE(mode);
+        std::vector<uint16_t> coded[3], decoded[3];
+        const Run runs[3] = {{1, 0}, {8, 0}, {8, 1}};
+        for (int r = 0; r < 3; ++r) {
+            MP_UI_SetThreadCountForTests(runs[r].threads);
+            MP_UI_SetCancelCalculation(runs[r].cancel);
+            coded[r] = original;
+            const int applied = MP_EncodeImageDCT(coded[r].data(), w, h, mode);
+            decoded[r] = coded[r];
+            const int result = MP_DecodeImageDCT(decoded[r].data(), w, h, applied);
+            MP_UI_SetCancelCalculation(0);
+            ASSERT_EQ(applied, mode);
+            ASSERT_EQ(result, MP_SUCCESS);
+        }
+        EXPECT_NE(coded[0], original);
+        for (int r = 1; r < 3; ++r) {
+            EXPECT_TRUE(coded[r] == coded[0]) << "threads " << runs[r].threads << " cancel " << runs[r].cancel;
+            EXPECT_TRUE(decoded[r] == decoded[0]) << "threads " << runs[r].threads << " cancel " << runs[r].cancel;
+        }
+        // Mode 15 codes the byte planes' bytes by blocks, which no bound holds; the others round-trip.
+        if (mode != 15) {
+            EXPECT_LE(compare(decoded[0], original).maxError, 160);
+        }
+    }
+    MP_UI_SetThreadCountForTests(saved);
 }
 
 TEST(SideFileCoding, DifferenceStepOnTheDocumentedRow)
