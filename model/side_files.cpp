@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/settings/project.h"
+#include "engine/core/tasks.h"
 #include "engine/ops/merge/sidefile.h"
 #include "platform/ownfile.h"
 #include "platform/savefile.h"
@@ -92,13 +93,9 @@ bool Inflate(const unsigned char* data, uint64_t size, uint64_t length, unsigned
     return true;
 }
 
-}  // namespace side_files
-
-int ReadSideFile(unsigned char* buffer, uint64_t bytes, const QString& path)
+// The pieces one after the other, each inflated or copied before the next is read.
+int ReadPieces(unsigned char* buffer, uint64_t bytes, const QString& path)
 {
-    using namespace side_files;
-    if (bytes == 0) return 0;
-    if (buffer == nullptr || bytes > MP_SIDEFILE_MAX_IMAGE_BYTES) return 1;
     uint64_t offset = 0;
     for (uint64_t k = 0; offset < bytes; ++k) {
         const uint64_t room = bytes - offset;
@@ -124,4 +121,75 @@ int ReadSideFile(unsigned char* buffer, uint64_t bytes, const QString& path)
         offset += size;
     }
     return 0;
+}
+
+// A piece read ahead: its bytes, where it lands and how many bytes it gives there, inflated or copied.
+struct Piece {
+    QByteArray bytes;
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    bool compressed = false;
+};
+
+// The pieces inflated side by side: every file is read first, each checked against the room the pieces
+// before it leave with a header that promises a stream taken at its word, then all are inflated or
+// copied at once. A stream that does not keep its header's promise would have been read as raw bytes,
+// which moves every piece after it: then the pieces are read again one after the other, so a read gives
+// what ReadPieces gives. -1 for that case, else 0 or 1 as ReadSideFile.
+int ReadPiecesTogether(unsigned char* buffer, uint64_t bytes, const QString& path)
+{
+    std::vector<Piece> pieces;
+    uint64_t offset = 0;
+    bool failed = false;
+    for (uint64_t k = 0; offset < bytes && !failed; ++k) {
+        const uint64_t room = bytes - offset;
+        Piece piece;
+        if (platform::ReadOwnFile(SideFilePiecePath(path, k), int64_t(std::min<uint64_t>(CompressedLimit(room), INT64_MAX)),
+                                  &piece.bytes) != platform::EOwnFile::kOk ||
+            piece.bytes.isEmpty()) {
+            failed = true;
+            break;
+        }
+        const auto size = uint64_t(piece.bytes.size());
+        const auto* data = reinterpret_cast<const unsigned char*>(piece.bytes.constData());
+        uint64_t claimed = 0;
+        piece.compressed = MayBeCompressed(data, size, room, &claimed);
+        piece.length = piece.compressed ? claimed : size;
+        if (piece.length > room) {
+            failed = true;
+            break;
+        }
+        piece.offset = offset;
+        offset += piece.length;
+        pieces.push_back(std::move(piece));
+    }
+    std::atomic<bool> broken{false};
+    // The calling thread takes the pieces no worker took: it may itself be one of several readers on the
+    // thread pool (the painter's buffers load side by side).
+    MP_MT_ForEachItem(int(pieces.size()), [&pieces, buffer, &broken](int k) {
+        Piece& piece = pieces[size_t(k)];
+        const auto* data = reinterpret_cast<const unsigned char*>(piece.bytes.constData());
+        if (!piece.compressed)
+            std::memcpy(buffer + piece.offset, data, size_t(piece.length));
+        else if (!Inflate(data, uint64_t(piece.bytes.size()), piece.length, buffer + piece.offset))
+            broken.store(true, std::memory_order_relaxed);
+        piece.bytes = QByteArray();
+    });
+    if (broken.load()) return -1;
+    return failed ? 1 : 0;
+}
+
+}  // namespace side_files
+
+int ReadSideFile(unsigned char* buffer, uint64_t bytes, const QString& path)
+{
+    using namespace side_files;
+    if (bytes == 0) return 0;
+    if (buffer == nullptr || bytes > MP_SIDEFILE_MAX_IMAGE_BYTES) return 1;
+    // With the options' "alle Prozessorkerne nutzen" the pieces inflate side by side, as they were written.
+    if (MultithreadCompression()) {
+        const int together = ReadPiecesTogether(buffer, bytes, path);
+        if (together >= 0) return together;
+    }
+    return ReadPieces(buffer, bytes, path);
 }

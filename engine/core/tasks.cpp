@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -368,6 +369,40 @@ int MP_MT_RunBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int total, in
     plan.total = total;
     plan.bands = bands;
     return MP_MT_Run(worker, tmpl, plan);
+}
+
+namespace {
+
+struct Items {
+    std::atomic<int> next{0};
+    int count = 0;
+    void (*item)(void*, int) = nullptr;
+    void* state = nullptr;
+};
+
+void claimItems(Items& items)
+{
+    for (int i; (i = items.next.fetch_add(1, std::memory_order_relaxed)) < items.count;)
+        items.item(items.state, i);
+}
+
+void itemsBand(TaskFuncParams t) { claimItems(*static_cast<Items*>(t.shared)); }
+
+}  // namespace
+
+void MP_MT_RunItems(int count, void (*item)(void* state, int index), void* state, int bands)
+{
+    if (count <= 0 || item == nullptr)
+        return;
+    Items items;
+    items.count = count;
+    items.item = item;
+    items.state = state;
+    const int n = std::min(count, effectiveBands(bands));
+    // The launch returns once its started bands have; the items they left go to this thread.
+    if (n > 1)
+        MP_MT_RunBands(itemsBand, MP_MT_Task(&items), n, n);
+    claimItems(items);
 }
 
 int MP_MT_RunColumnBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int total, int bands)

@@ -102,6 +102,22 @@ int MP_MT_RunColumnBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int tot
 // starts the bands into that group and waits on it.
 int MP_MT_RunGroupBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int total, int group, int bands = 0);
 
+// Runs item(state, 0) .. item(state, count - 1), each once, on whichever thread claims it next: bands on the
+// workers (at most `bands`; below 1 the worker count) and the calling thread, which takes whatever is left.
+// Every item runs, also while the cancel flag is up (no band starts then) and when no worker is free (a
+// caller that is itself a pool task): for work that must never stop half way, such as coding a picture
+// that is written and then decoded in place. Items must not depend on one another.
+void MP_MT_RunItems(int count, void (*item)(void* state, int index), void* state, int bands = 0);
+
+// MP_MT_RunItems with a callable: item(i) for every i in 0 .. count - 1.
+template <class Item>
+void MP_MT_ForEachItem(int count, const Item& item, int bands = 0)
+{
+    MP_MT_RunItems(
+        count, [](void* state, int index) { (*static_cast<const Item*>(state))(index); },
+        const_cast<void*>(static_cast<const void*>(&item)), bands);
+}
+
 // End (exclusive) of band k (1-based) of n over total, as every launcher computes it.
 inline int MP_MT_BandEnd(int k, int n, int total)
 {

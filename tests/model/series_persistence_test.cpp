@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <atomic>
 #include <cstring>
+#include <latch>
 #include <random>
 #include <vector>
 
@@ -173,6 +176,50 @@ TEST(SideFiles, HostilePiecesAreRefusedWithinTheBuffer)
         std::vector<unsigned char> back(data.size());  // exactly the byte count: a write past it is a finding
         EXPECT_EQ(ReadSideFile(back.data(), back.size(), path), 1) << c.what;
     }
+}
+
+// Raw bytes that begin like a stream's header (a length within the room, a deflate header) are raw: the
+// stream fails to inflate, and every piece after it lands where the raw length puts it, also when the
+// pieces are read ahead and inflated side by side.
+TEST(SideFiles, RawPieceThatLooksLikeAStreamReadsBackRaw)
+{
+    QTemporaryDir dir;
+    std::vector<unsigned char> data = Noise(30000, 4);
+    const unsigned char header[6] = {0x00, 0x00, 0x23, 0x28, 0x78, 0x9C};  // 9000 bytes, deflate
+    std::memcpy(data.data() + 10000, header, sizeof header);
+    SideFileSwitches switches(0, true, 3);
+    const QString path = dir.filePath("raw.dat");
+    ASSERT_EQ(WriteSideFile(data.data(), data.size(), path), 0);
+    ASSERT_TRUE(QFile::exists(path + "2"));
+    for (bool together : {true, false}) {
+        SetMultithreadCompressionQuery(together ? nullptr : +[] { return false; });
+        std::vector<unsigned char> back(data.size(), 0xEE);
+        EXPECT_EQ(ReadSideFile(back.data(), back.size(), path), 0) << together;
+        EXPECT_EQ(back, data) << together;
+    }
+}
+
+// Readers on every thread of the pool at once (as the painter loads its buffers) all finish: a reader
+// that waited for pool tasks of its own would wait for ever with every thread taken.
+TEST(SideFiles, ReadersOnEveryPoolThreadAtOnceAllFinish)
+{
+    QTemporaryDir dir;
+    const std::vector<unsigned char> data = Noise(80000, 6);
+    SideFileSwitches switches(1, true, 8);
+    const QString path = dir.filePath("shared.dat");
+    ASSERT_EQ(WriteSideFile(data.data(), data.size(), path), 0);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int readers = pool->maxThreadCount();
+    std::latch started(readers);
+    std::atomic<int> good{0};
+    for (int r = 0; r < readers; ++r)
+        pool->start([&] {
+            started.arrive_and_wait();  // every thread of the pool is a reader before any reads
+            std::vector<unsigned char> back(data.size());
+            if (ReadSideFile(back.data(), back.size(), path) == 0 && back == data) ++good;
+        });
+    ASSERT_TRUE(pool->waitForDone(60000));
+    EXPECT_EQ(good.load(), readers);
 }
 
 TEST(SeriesProject, RoundTripOfKeysPicturesAndTheAppliedCoding)

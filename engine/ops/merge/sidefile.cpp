@@ -7,43 +7,17 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "engine/core/codes.h"
-#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "platform/memory.h"
 
 namespace sidefile {
 
-// Runs item(0) .. item(count - 1), each once, on whichever thread claims it: the engine's bands and the
-// calling thread, which takes whatever is left when the bands return. With the cancel flag up the pool
-// starts no band, and a coding must never stop half way (the save decodes the picture in memory right
-// after writing it), so the calling thread then does every item itself.
-template <class Item>
-void eachItem(int count, const Item& item)
-{
-    struct Shared {
-        std::atomic<int> next{0};
-        int count = 0;
-        const Item* item = nullptr;
-        static void claim(Shared& s)
-        {
-            for (int i; (i = s.next.fetch_add(1, std::memory_order_relaxed)) < s.count;)
-                (*s.item)(i);
-        }
-        static void band(TaskFuncParams t) { claim(*static_cast<Shared*>(t.shared)); }
-    };
-    Shared shared;
-    shared.count = count;
-    shared.item = &item;
-    const int bands = std::min(count, MP_UI_GetThreadCount());
-    if (bands > 1)
-        MP_MT_RunBands(Shared::band, MP_MT_Task(&shared), bands, bands);
-    Shared::claim(shared);
-}
+// Every step runs in items with MP_MT_ForEachItem, which runs each item whatever the cancel flag says: a
+// coding must never stop half way (the save decodes the picture in memory right after writing it).
 
 // Items of about 2^18 samples (or pixels) over n of them: the count, and item i's range [begin, end).
 constexpr size_t kChunk = size_t(1) << 18;
@@ -51,7 +25,7 @@ int chunks(size_t n) { return int((n + kChunk - 1) / kChunk); }
 template <class Range>
 void eachChunk(size_t n, const Range& range)
 {
-    eachItem(chunks(n), [&](int i) { range(size_t(i) * kChunk, std::min(n, size_t(i + 1) * kChunk)); });
+    MP_MT_ForEachItem(chunks(n), [&](int i) { range(size_t(i) * kChunk, std::min(n, size_t(i + 1) * kChunk)); });
 }
 
 // Rows of `height` in items of about 2^18 samples (rows of `rowSamples` samples each).
@@ -59,7 +33,7 @@ template <class Rows>
 void eachRows(int height, size_t rowSamples, const Rows& rows)
 {
     const int per = int(std::max<size_t>(1, kChunk / std::max<size_t>(1, rowSamples)));
-    eachItem((height + per - 1) / per, [&](int i) { rows(i * per, std::min(height, (i + 1) * per)); });
+    MP_MT_ForEachItem((height + per - 1) / per, [&](int i) { rows(i * per, std::min(height, (i + 1) * per)); });
 }
 
 // A copy of n words as memcpy makes it, in items on the workers.
@@ -146,7 +120,7 @@ void transformPlanes(const uint16_t* in, uint16_t* out, int width, int height, i
 {
     const size_t w = size_t(width), n = w * size_t(height);
     const int rows = height / 8, columns = width / 8;
-    eachItem(planes * rows, [&](int item) {
+    MP_MT_ForEachItem(planes * rows, [&](int item) {
         const size_t plane = size_t(item / rows) * n, j = size_t(item % rows);
         for (int i = 0; i < columns; ++i)
             Block(in + plane + w * 8 * j + 8 * size_t(i), out + plane + w * 8 * j + 8 * size_t(i), w, cI, cF);
@@ -304,7 +278,7 @@ void regroup(const uint16_t* in, uint16_t* out, int width, int height, bool toGr
     const size_t w = size_t(width), n = w * size_t(height);
     const size_t coefficients = blocks ? size_t(bx) * size_t(by) : 0;
     const int perPlane = blocks ? 65 : 1;
-    eachItem(3 * perPlane, [&](int item) {
+    MP_MT_ForEachItem(3 * perPlane, [&](int item) {
         const size_t plane = size_t(item / perPlane) * n;
         const int k = item % perPlane;
         const uint16_t* from = in + plane;
