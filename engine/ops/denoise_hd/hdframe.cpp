@@ -2419,9 +2419,13 @@ int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
 
 namespace hdframe {
 
+// The window radii past which the strips are faster than the block kernels, paired or not (preview size,
+// eight workers): luma from 13 (at 12 the two are even), per channel from 4.
+constexpr int kLumaStripsPast = 12;
+constexpr int kChromaStripsPast = 3;
+
 // Whether a run at `scale` with window radius L pairs its interior's offsets across the image in strips: the
-// large windows' class distances past the windows that the block kernels pair, where the processor has
-// AVX-512.
+// large windows' class distances past radius pairSearch, where the processor has AVX-512.
 bool pairsStrips(MP_HDScale scale, int L, int pairSearch)
 {
 #if MP_HAVE_VECTOR_KERNELS
@@ -2531,7 +2535,7 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
         return hdframe::emptyIsDone(r);
     MP_hdConvertLuma(s);
     MP_HDStrips strips;
-    if (target && hdframe::pairsStrips(op.scale, s.search, s.pairSearch)) {
+    if (target && hdframe::pairsStrips(op.scale, s.search, hdframe::kLumaStripsPast)) {
         const int passes = hdframe::lumaPasses(s, radii.chunkMultiplier);
         s.strips = hdframe::takeStrips(s, strips, 1, 3, (s.height + passes - 1) / passes);
     }
@@ -2552,7 +2556,7 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
     MP_hdConvertChroma(s);
     const int divisor = MP_hdChromaDivisor(op.scale, MP_UI_GetThreadCount());
     MP_HDStrips strips;
-    if (hdframe::pairsStrips(op.scale, s.search, s.pairSearch)) {
+    if (hdframe::pairsStrips(op.scale, s.search, hdframe::kChromaStripsPast)) {
         const int passes = hdframe::chromaPasses(s, divisor);
         s.strips = hdframe::takeStrips(s, strips, 3, 1, (s.height + passes - 1) / passes);
     }

@@ -206,6 +206,8 @@ TEST(HDFrameDrivers, VectorBlocksEqualThePlainRows)
         {"MP_calcPixelDeNoiseUHD", 0.8f, 0.0f, 40, 1, true, few},
         {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f, 46, 2, false, few},
     };
+    // The blocks, also where the large windows would pair their offsets in strips.
+    const hdtest::ScopedWindowOrder order;
     for (const Case& c : cases) {
         const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
         optest::ScopedThreads threads(c.threads);

@@ -185,7 +185,7 @@ TEST(HDLargeWindows, PairedStripsStayWithinOneOfTheWindowOrder)
 {
     struct Case {
         const char* name;
-        float quality;  // search radius 0.31: 16, 0.41: 21, 0.6: 30, 1: 50
+        float quality;  // search radius 0.062: 4, 0.245: 13, 0.31: 16, 0.41: 21, 0.6: 30, 1: 50
         int width, height;
         bool ramp;
     };
@@ -199,6 +199,8 @@ TEST(HDLargeWindows, PairedStripsStayWithinOneOfTheWindowOrder)
         {luma, 1.0f, 560, 60, false},    {"MP_calcPixelU2HDLumSharpen", 0.6f, 330, 50, true},
         // Tall enough that the strips run passes ahead and their rows' sums wrap round their ring.
         {chroma, 0.31f, 120, 700, false}, {luma, 0.31f, 120, 700, false},
+        // The smallest windows the strips take.
+        {chroma, 0.062f, 83, 30, false}, {chroma, 0.062f, 330, 40, true}, {luma, 0.245f, 300, 40, false},
     };
     if (MP_VectorLevelNow() != MP_VECTOR_AVX512)
         GTEST_SKIP() << "the strips need AVX-512";
