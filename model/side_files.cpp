@@ -131,11 +131,11 @@ struct Piece {
     bool compressed = false;
 };
 
-// The pieces inflated side by side: every file is read first, each checked against the room the pieces
-// before it leave with a header that promises a stream taken at its word, then all are inflated or
-// copied at once. A stream that does not keep its header's promise would have been read as raw bytes,
-// which moves every piece after it: then the pieces are read again one after the other, so a read gives
-// what ReadPieces gives. -1 for that case, else 0 or 1 as ReadSideFile.
+// The pieces inflated side by side: every file is read first, each against the room that the pieces before
+// it leave (a piece whose header promises a stream taken at its word), then all are inflated or copied at
+// once. A stream that does not keep its header's promise would have been read as raw bytes, which moves
+// every piece after it: then the pieces are read again one after the other, so a read gives what ReadPieces
+// gives. -1 for that case, else 0 or 1 as ReadSideFile.
 int ReadPiecesTogether(unsigned char* buffer, uint64_t bytes, const QString& path)
 {
     std::vector<Piece> pieces;

@@ -112,21 +112,6 @@ void inverseBlock(const uint16_t* in, uint16_t* out, size_t stride, const int* c
     }
 }
 
-// The transforms of the complete blocks of `planes` planes of n samples each from `in` to `out` (the same
-// block positions), one item per plane and block row, with the call's tables.
-template <void (*Block)(const uint16_t*, uint16_t*, size_t, const int*, const float*)>
-void transformPlanes(const uint16_t* in, uint16_t* out, int width, int height, int planes, const int* cI,
-                     const float* cF)
-{
-    const size_t w = size_t(width), n = w * size_t(height);
-    const int rows = height / 8, columns = width / 8;
-    MP_MT_ForEachItem(planes * rows, [&](int item) {
-        const size_t plane = size_t(item / rows) * n, j = size_t(item % rows);
-        for (int i = 0; i < columns; ++i)
-            Block(in + plane + w * 8 * j + 8 * size_t(i), out + plane + w * 8 * j + 8 * size_t(i), w, cI, cF);
-    });
-}
-
 void forwardTables(int* cI, float* cF)
 {
     integerTable(cI);
@@ -142,24 +127,33 @@ void inverseTables(int* cI, float* cF)
     cF[0] *= kSqrtHalf;
 }
 
-void forwardPlanes(const uint16_t* in, uint16_t* out, int width, int height, int planes)
+// A transform of the complete blocks of `planes` planes of W H samples each from `in` to `out` (the same block
+// positions), one item per plane and block row, with the tables built once per call.
+template <void (*Tables)(int*, float*), void (*Block)(const uint16_t*, uint16_t*, size_t, const int*, const float*)>
+void transformPlanes(const uint16_t* in, uint16_t* out, int width, int height, int planes)
 {
     if (!in || !out || width < 8 || height < 8)
         return;
     int cI[kCosEntries];
     float cF[kCosEntries];
-    forwardTables(cI, cF);
-    transformPlanes<forwardBlock>(in, out, width, height, planes, cI, cF);
+    Tables(cI, cF);
+    const size_t w = size_t(width), n = w * size_t(height);
+    const int rows = height / 8, columns = width / 8;
+    MP_MT_ForEachItem(planes * rows, [&](int item) {
+        const size_t plane = size_t(item / rows) * n, j = size_t(item % rows);
+        for (int i = 0; i < columns; ++i)
+            Block(in + plane + w * 8 * j + 8 * size_t(i), out + plane + w * 8 * j + 8 * size_t(i), w, cI, cF);
+    });
+}
+
+void forwardPlanes(const uint16_t* in, uint16_t* out, int width, int height, int planes)
+{
+    transformPlanes<forwardTables, forwardBlock>(in, out, width, height, planes);
 }
 
 void inversePlanes(const uint16_t* in, uint16_t* out, int width, int height, int planes)
 {
-    if (!in || !out || width < 8 || height < 8)
-        return;
-    int cI[kCosEntries];
-    float cF[kCosEntries];
-    inverseTables(cI, cF);
-    transformPlanes<inverseBlock>(in, out, width, height, planes, cI, cF);
+    transformPlanes<inverseTables, inverseBlock>(in, out, width, height, planes);
 }
 
 // Interleaved RGB -> three planes and back.
