@@ -23,6 +23,9 @@ enum MP_VectorLevel { MP_VECTOR_PLAIN = 0, MP_VECTOR_AVX2 = 1, MP_VECTOR_AVX512 
 #define MP_HAVE_VECTOR_KERNELS 1
 #define MP_TARGET_AVX2 __attribute__((target("avx2")))
 #define MP_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
+// AVX2 with fused multiply-adds, for the kernels whose own order is fused (the AVX-512 ones' order, which
+// differs from the plain loop's already); chosen only where MP_VectorFusedNow() says so.
+#define MP_TARGET_AVX2_FMA __attribute__((target("avx2,fma")))
 #else
 #define MP_HAVE_VECTOR_KERNELS 0
 #endif
@@ -44,5 +47,16 @@ inline MP_VectorLevel MP_VectorLevelNow()
     return static_cast<MP_VectorLevel>(machine < cap ? machine : cap);
 #else
     return MP_VECTOR_PLAIN;
+#endif
+}
+
+// Whether the processor fuses multiply-adds (every AVX-512 one does; nearly every AVX2 one).
+inline bool MP_VectorFusedNow()
+{
+#if MP_HAVE_VECTOR_KERNELS
+    static const bool fused = __builtin_cpu_supports("fma");
+    return fused;
+#else
+    return false;
 #endif
 }

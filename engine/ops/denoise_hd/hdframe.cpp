@@ -28,7 +28,7 @@ struct MP_HDUnits {
     int reach = 0;  // L + K: the interior's first column
 };
 
-// The paired strips of a run (see stripBlock512): `strips` column strips of the interior times `planes` guide
+// The paired strips of a run (see stripBlock): `strips` column strips of the interior times `planes` guide
 // planes (the chroma filter's channels, each its own guide; the luma filter's luminance) are the units of an
 // advance, which finishes the interior rows from `done` to `target` in whole blocks from the first interior
 // row. Per unit `unitFloats` floats at `area`: the weight sums' ring of `ringRows` rows of `pitch` floats, the
@@ -39,6 +39,7 @@ struct MP_HDStrips {
     // Per unit the blocks of the current advance it has done, times two, plus one while a worker holds it.
     std::vector<std::atomic<int>> progress;
     int strips = 0, planes = 0, values = 1;
+    bool wide = false;  // sixteen pixels at a time (AVX-512), else eight (AVX2)
     int side = 0;  // columns of the first and the last strip, 0 where all are equal
     int done = 0, target = 0;
     int ringRows = 0;
@@ -1144,127 +1145,366 @@ struct StripPairs512 {
     }
 };
 
-// Block [y0, y1) of the strip [x0, x1): the sums of the rows L below it that no block has reached yet set to
-// zero (the block's own as well when it is the strip's first), every row's centre weight, then the later half's
-// offsets in the window's order, then the block's sums into the strips' rows of `plane`. Candidate rows end at
-// `last` (inclusive); ring of `ringRows` rows of `pitch` floats.
-template <int V>
-MP_TARGET_AVX512 void stripBlock512(const float* guide, const float* const* values, int width, int y0, int y1, int L,
-                                    int last, int x0, int x1, const TapClasses<2>& classes, float rate,
-                                    float* scratch, float* aw, float* const* ac, int ringRows, ptrdiff_t pitch,
-                                    const MP_HDStrips& out, int plane, bool first)
-{
-    const ptrdiff_t W = width;
-    // The candidate columns: those whose patches lie inside the image.
-    const int lo = 2, hi = width - 2;
-    float* const kept = scratch + 2 * (kHDBlockRows + 4) * kPairPitch;
-    const int cols = x1 - x0;
+// Block [y0, y1) of the strip [x0, x1) and what its offsets need: the guide and the values (row pitch W), the
+// candidate rows' end `last` (inclusive) and the candidate columns [lo, hi) (those whose patches lie inside the
+// image), the ring row offsets of the block's rows and the L below them (row r of the block at rowAt[r]), the
+// weight and value sums there, the distance scratch and the kept weights' rows after it, the tap classes'
+// weights and the weight table.
+struct StripBlock {
+    const float* guide;
+    const float* const* values;
+    ptrdiff_t W;
+    int y0, y1, L, last, x0, x1, lo, hi;
+    float* scratch;
+    float* kept;
+    float* aw;
+    float* const* ac;
+    const float* classW;
+    const float* table;
+    float rate;
     ptrdiff_t rowAt[kHDBlockRows + kStripMaxSearch];
+};
+
+// Whether the strip's candidates at offset o and the pixels whose candidates at o it holds lie in the candidate
+// columns (true of every offset between two that it is true of).
+inline bool stripHolds(const StripBlock& b, int o)
+{
+    return b.x0 - std::abs(o) >= b.lo && b.x1 + std::abs(o) <= b.hi;
+}
+
+// A strip block at one vector width: the sums of the rows L below it that no block has reached yet set to zero
+// (the block's own as well when it is the strip's first), every row's centre weight, then the later half's
+// offsets in the window's order (a window row's offsets N at a time where the strip holds them, else one by
+// one), then the block's sums into the strips' rows of `plane`. Ring of `ringRows` rows of `pitch` floats.
+// Offsets<V> weighs them over a column tile: keep(n, shift, two, cx, cols, to) one or two offsets' weights into
+// the kept rows at `to` (pitch kStripPitch, the second kHDBlockRows rows on), add<N>(oy, n, cx, cols, o, first,
+// base) offset (o, oy)'s weights to the sums with the N - 1 offsets before it kept at first (StripPairs512).
+template <int V, template <int> class Offsets>
+void stripBlock(StripBlock& b, int ringRows, ptrdiff_t pitch, const MP_HDStrips& out, int plane, bool first)
+{
+    const int cols = b.x1 - b.x0, y0 = b.y0, y1 = b.y1, L = b.L;
+    const int width = static_cast<int>(b.W);
     for (int r = 0; r < y1 - y0 + L; ++r)
-        rowAt[r] = static_cast<ptrdiff_t>((y0 + r) % ringRows) * pitch;
+        b.rowAt[r] = static_cast<ptrdiff_t>((y0 + r) % ringRows) * pitch;
+    const ptrdiff_t* const rowAt = b.rowAt;
     for (int r = first ? 0 : L; r < y1 - y0 + L; ++r) {
         for (int i = 0; i < cols; ++i)
-            aw[rowAt[r] + i] = 0.0f;
+            b.aw[rowAt[r] + i] = 0.0f;
         for (int v = 0; v < V; ++v)
             for (int i = 0; i < cols; ++i)
-                ac[v][rowAt[r] + i] = 0.0f;
+                b.ac[v][rowAt[r] + i] = 0.0f;
     }
-    const float* table = MP_weightTable;
-    const float centre = weightOf(0.0f, table, rate);
+    const float centre = weightOf(0.0f, b.table, b.rate);
     for (int j = 0; j < y1 - y0; ++j) {
-        const ptrdiff_t row = (y0 + j) * W + x0;
+        const ptrdiff_t row = (y0 + j) * b.W + b.x0;
         for (int i = 0; i < cols; ++i)
-            aw[rowAt[j] + i] += centre;
+            b.aw[rowAt[j] + i] += centre;
         for (int v = 0; v < V; ++v)
             for (int i = 0; i < cols; ++i)
-                ac[v][rowAt[j] + i] += centre * values[v][row + i];
+                b.ac[v][rowAt[j] + i] += centre * b.values[v][row + i];
     }
-    __m512 cw[4];
-    for (int c = 0; c < 4; ++c)
-        cw[c] = _mm512_set1_ps(classes.w[c]);
+    const Offsets<V> offsets{b};
+    // One offset over the strip's columns and those moved back by it, held to the columns that are candidates and
+    // whose candidates at the offset are (so every column measured reads inside the image).
+    const auto single = [&](int oy, int n, int o) {
+        const int bx0 = MP_max(MP_max(b.lo, b.lo - o), MP_min(b.x0, b.x0 - o));
+        const int bx1 = MP_min(MP_min(b.hi, b.hi - o), MP_max(b.x1, b.x1 - o));
+        for (int cx = bx0; cx < bx1; cx += kTile512)
+            offsets.template add<1>(oy, n, cx, MP_min(kTile512, bx1 - cx), o, nullptr, nullptr);
+    };
+    // The offsets o .. o + N - 1 together: the first N - 1 ones' weights kept over their columns, two offsets at a
+    // time over the columns of both (the one more of either reads inside the image as its partner's do, and
+    // nothing reads its weight), then the last one's added with them.
+    const auto together = [&]<int N>(std::integral_constant<int, N>, int oy, int n, int o) {
+        const float* first[N - 1];
+        int base[N - 1];
+        for (int k = 0; k < N - 1; k += 2) {
+            const int two = MP_min(2, N - 1 - k), bx0 = MP_min(b.x0, b.x0 - o - k - two + 1),
+                      bx1 = MP_max(b.x1, b.x1 - o - k);
+            float* const to = b.kept + static_cast<size_t>(k) * kHDBlockRows * kStripPitch;
+            const ptrdiff_t shift[2] = {oy * b.W + o + k, oy * b.W + o + k + 1};
+            for (int cx = bx0; cx < bx1; cx += kTile512)
+                offsets.keep(n, shift, two, cx, MP_min(kTile512, bx1 - cx), to + cx - bx0);
+            for (int t = 0; t < two; ++t) {
+                first[k + t] = to + t * kHDBlockRows * kStripPitch;
+                base[k + t] = bx0;
+            }
+        }
+        const int last = o + N - 1;
+        const int cx0 = MP_min(b.x0, b.x0 - last), cx1 = MP_max(b.x1, b.x1 - last);
+        for (int cx = cx0; cx < cx1; cx += kTile512)
+            offsets.template add<N>(oy, n, cx, MP_min(kTile512, cx1 - cx), last, first, base);
+    };
     for (int oy = 0; oy <= L; ++oy) {
         // The block's rows whose candidates at this offset row stay within the candidate rows.
-        const int n = MP_min(y1, last - oy + 1) - y0;
+        const int n = MP_min(y1, b.last - oy + 1) - y0;
         if (n <= 0)
             break;
         const int reach = L - oy;
-        // One offset over the strip's columns and those moved back by it, held to the columns that are candidates
-        // and whose candidates at the offset are (so every column measured reads inside the image).
-        const auto single = [&](int o) MP_TARGET_AVX512 {
-            const int bx0 = MP_max(MP_max(lo, lo - o), MP_min(x0, x0 - o));
-            const int bx1 = MP_min(MP_min(hi, hi - o), MP_max(x1, x1 - o));
-            for (int cx = bx0; cx < bx1; cx += kTile512) {
-                const StripPairs512<V, 1> add{aw, ac, values, rowAt, W,       y0,
-                                              cx, x0, x1,     o,     oy, lo, hi, nullptr, nullptr};
-                classWeightRows512<true>(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), oy * W + o, cw, table, rate,
-                                   scratch, add);
-            }
-        };
-        // The offsets o .. o + N - 1 together: the first N - 1 ones' weights kept over their columns, the last
-        // one's added with them.
-        const auto together = [&]<int N>(std::integral_constant<int, N>, int o) MP_TARGET_AVX512 {
-            const float* first[N - 1];
-            int base[N - 1];
-            // Two offsets at a time over the columns of both (the one more of either reads inside the image as
-            // its partner's do, and nothing reads its weight).
-            for (int k = 0; k < N - 1; k += 2) {
-                const int two = MP_min(2, N - 1 - k), bx0 = MP_min(x0, x0 - o - k - two + 1),
-                          bx1 = MP_max(x1, x1 - o - k);
-                float* const to = kept + static_cast<size_t>(k) * kHDBlockRows * kStripPitch;
-                const ptrdiff_t shift[2] = {oy * W + o + k, oy * W + o + k + 1};
-                for (int cx = bx0; cx < bx1; cx += kTile512) {
-                    const StoreWeights512 store[2] = {{to + cx - bx0, kStripPitch},
-                                                      {to + kHDBlockRows * kStripPitch + cx - bx0, kStripPitch}};
-                    if (two == 2)
-                        classWeightRows512<2, true>(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), shift, cw, table,
-                                                    rate, scratch, store);
-                    else
-                        classWeightRows512<1, true>(guide, W, cx, y0, n, MP_min(kTile512, bx1 - cx), shift, cw, table,
-                                                    rate, scratch, store);
-                }
-                for (int t = 0; t < two; ++t) {
-                    first[k + t] = to + t * kHDBlockRows * kStripPitch;
-                    base[k + t] = bx0;
-                }
-            }
-            const int last = o + N - 1;
-            const int cx0 = MP_min(x0, x0 - last), cx1 = MP_max(x1, x1 - last);
-            for (int cx = cx0; cx < cx1; cx += kTile512) {
-                const StripPairs512<V, N> add{aw, ac, values, rowAt, W, y0, cx, x0, x1, last, oy, lo, hi, first, base};
-                classWeightRows512<true>(guide, W, cx, y0, n, MP_min(kTile512, cx1 - cx), oy * W + last, cw, table, rate,
-                                   scratch, add);
-            }
-        };
-        // Whether the strip's candidates at offset o and the pixels whose candidates at o it holds lie in the
-        // candidate columns (true of every offset between two that it is true of).
-        const auto inside = [&](int o) { return x0 - std::abs(o) >= lo && x1 + std::abs(o) <= hi; };
         for (int ox = oy == 0 ? 1 : -reach; ox <= reach;) {
-            if (ox + kStripTogether - 1 <= reach && inside(ox) && inside(ox + kStripTogether - 1)) {
-                together(std::integral_constant<int, kStripTogether>{}, ox);
+            if (ox + kStripTogether - 1 <= reach && stripHolds(b, ox) && stripHolds(b, ox + kStripTogether - 1)) {
+                together(std::integral_constant<int, kStripTogether>{}, oy, n, ox);
                 ox += kStripTogether;
-            } else if (ox + 3 <= reach && inside(ox) && inside(ox + 3)) {
-                together(std::integral_constant<int, 4>{}, ox);
+            } else if (ox + 3 <= reach && stripHolds(b, ox) && stripHolds(b, ox + 3)) {
+                together(std::integral_constant<int, 4>{}, oy, n, ox);
                 ox += 4;
-            } else if (ox + 1 <= reach && inside(ox) && inside(ox + 1)) {
-                together(std::integral_constant<int, 2>{}, ox);
+            } else if (ox + 1 <= reach && stripHolds(b, ox) && stripHolds(b, ox + 1)) {
+                together(std::integral_constant<int, 2>{}, oy, n, ox);
                 ox += 2;
             } else {
-                single(ox);
+                single(oy, n, ox);
                 ox += 1;
             }
         }
     }
     for (int j = 0; j < y1 - y0; ++j) {
-        float* const to = out.row(plane, 0, y0 + j, width) + x0;
+        float* const to = out.row(plane, 0, y0 + j, width) + b.x0;
         for (int i = 0; i < cols; ++i)
-            to[i] = aw[rowAt[j] + i];
+            to[i] = b.aw[rowAt[j] + i];
         for (int v = 0; v < V; ++v) {
-            float* const sum = out.row(plane, 1 + v, y0 + j, width) + x0;
+            float* const sum = out.row(plane, 1 + v, y0 + j, width) + b.x0;
             for (int i = 0; i < cols; ++i)
-                sum[i] = ac[v][rowAt[j] + i];
+                sum[i] = b.ac[v][rowAt[j] + i];
         }
     }
 }
+
+// A strip block's offsets sixteen pixels at a time (AVX-512), for stripBlock.
+template <int V>
+struct StripOffsets512 {
+    const StripBlock& b;
+    MP_TARGET_AVX512 void classWeights(__m512* cw) const
+    {
+        for (int c = 0; c < 4; ++c)
+            cw[c] = _mm512_set1_ps(b.classW[c]);
+    }
+    MP_TARGET_AVX512 void keep(int n, const ptrdiff_t* shift, int two, int cx, int cols, float* to) const
+    {
+        __m512 cw[4];
+        classWeights(cw);
+        const StoreWeights512 store[2] = {{to, kStripPitch}, {to + kHDBlockRows * kStripPitch, kStripPitch}};
+        if (two == 2)
+            classWeightRows512<2, true>(b.guide, b.W, cx, b.y0, n, cols, shift, cw, b.table, b.rate, b.scratch, store);
+        else
+            classWeightRows512<1, true>(b.guide, b.W, cx, b.y0, n, cols, shift, cw, b.table, b.rate, b.scratch, store);
+    }
+    template <int N>
+    MP_TARGET_AVX512 void add(int oy, int n, int cx, int cols, int o, const float* const* first, const int* base) const
+    {
+        __m512 cw[4];
+        classWeights(cw);
+        const StripPairs512<V, N> pairs{b.aw, b.ac, b.values, b.rowAt, b.W, b.y0, cx,    b.x0,
+                                        b.x1, o,    oy,       b.lo,    b.hi, first, base};
+        classWeightRows512<true>(b.guide, b.W, cx, b.y0, n, cols, oy * b.W + o, cw, b.table, b.rate, b.scratch,
+                                 pairs);
+    }
+};
+#endif
+
+#if MP_HAVE_VECTOR_KERNELS
+// The strips eight pixels at a time (AVX2 with fused multiply-adds): the AVX-512 kernels' weights lane for lane,
+// added in the same order per offset; a pixel's sum may take the offsets that its own group and the group of
+// its partner add in another order than there (the groups differ), so the two can differ by a unit as the window
+// order can. Lane masks are the low eight bits of an int.
+inline int firstLanes8(int n) { return n >= 8 ? 0xFF : (n <= 0 ? 0 : (1 << n) - 1); }
+inline int laneRange8(int lo, int hi)
+{
+    lo = MP_max(lo, 0);
+    hi = MP_min(hi, 8);
+    return lo >= hi ? 0 : ((1 << hi) - 1) & ~((1 << lo) - 1);
+}
+MP_TARGET_AVX2 inline __m256i laneMask8(int m)
+{
+    const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(m), bit), bit);
+}
+// Loads of the lanes m (the others 0) and stores to them: a whole group goes without the mask.
+MP_TARGET_AVX2 inline __m256 loadLanes8(int m, const float* p)
+{
+    return m == 0xFF ? _mm256_loadu_ps(p) : _mm256_maskload_ps(p, laneMask8(m));
+}
+MP_TARGET_AVX2 inline void storeLanes8(float* p, int m, __m256 v)
+{
+    if (m == 0xFF)
+        _mm256_storeu_ps(p, v);
+    else
+        _mm256_maskstore_ps(p, laneMask8(m), v);
+}
+
+// classWeightRows512 eight columns at a time, always fused: the rows of E into `scratch` (whole groups: the
+// lanes past a row's columns hold the zeros of masked loads, and the scratch rows' pitch has room for them),
+// then each group of eight columns walks down its rows with E and H in registers. The takers get a group's lanes
+// as firstLanes8 bits; the lanes past them carry weights of the scratch's rest, which no taker reads.
+template <int M, class Take>
+MP_TARGET_AVX2_FMA inline __attribute__((always_inline)) void classWeightRows256(
+    const float* guide, ptrdiff_t W, int px, int py, int rows, int cols, const ptrdiff_t* shift, const __m256* cw,
+    const float* table, float rate, float* __restrict scratch, const Take* take)
+{
+    constexpr ptrdiff_t P = kPairPitch;
+    static_assert(kTile512 + 4 + 7 <= kPairPitch);
+    const __m256 w0 = cw[0], w1 = cw[1], w2 = cw[2], w3 = cw[3];
+    const int span = cols + 4;
+    const ptrdiff_t set = static_cast<ptrdiff_t>(rows + 4) * P;
+    for (int r = 0; r < rows + 4; ++r) {
+        const float* g = guide + (py - 2 + r) * W + px - 2;
+        float* const row = scratch + r * P;
+        for (int c = 0; c < span; c += 8) {
+            const int m = firstLanes8(span - c);
+            const __m256 own = loadLanes8(m, g + c);
+#pragma GCC unroll 2
+            for (int k = 0; k < M; ++k) {
+                const __m256 d = _mm256_sub_ps(loadLanes8(m, g + c + shift[k]), own);
+                _mm256_storeu_ps(row + k * set + c, _mm256_mul_ps(d, d));
+            }
+        }
+    }
+    for (int i = 0; i < cols; i += 8) {
+        const int m = firstLanes8(cols - i);
+        decltype(take[0].group(i, m)) group[M];
+        const float* ec = scratch + 2 + i;
+        const auto rowH = [ec](ptrdiff_t at) MP_TARGET_AVX2 {
+            return _mm256_add_ps(_mm256_loadu_ps(ec + at - 1), _mm256_loadu_ps(ec + at + 1));
+        };
+        __m256 e0[M], e1[M], e2[M], e3[M], h0[M], h1[M];
+#pragma GCC unroll 2
+        for (int k = 0; k < M; ++k) {
+            group[k] = take[k].group(i, m);
+            const float* const e = ec + k * set;
+            e0[k] = _mm256_loadu_ps(e), e1[k] = _mm256_loadu_ps(e + P), e2[k] = _mm256_loadu_ps(e + 2 * P),
+            e3[k] = _mm256_loadu_ps(e + 3 * P);
+            h0[k] = rowH(k * set + P), h1[k] = rowH(k * set + 2 * P);
+        }
+        for (int j = 0; j < rows; ++j) {
+#pragma GCC unroll 2
+            for (int k = 0; k < M; ++k) {
+                const float* const own = ec + k * set + (j + 2) * P;
+                const __m256 e4 = _mm256_loadu_ps(own + 2 * P);
+                const __m256 h2 = rowH(k * set + (j + 3) * P);
+                const __m256 c1 = _mm256_add_ps(h1[k], _mm256_add_ps(e1[k], e3[k]));
+                const __m256 c2 = _mm256_add_ps(h0[k], h2);
+                const __m256 c3 = _mm256_add_ps(_mm256_add_ps(_mm256_loadu_ps(own - 2), _mm256_loadu_ps(own + 2)),
+                                                _mm256_add_ps(e0[k], e4));
+                const __m256 d =
+                    _mm256_fmadd_ps(w3, c3, _mm256_fmadd_ps(w2, c2, _mm256_fmadd_ps(w1, c1, _mm256_mul_ps(w0, e2[k]))));
+                take[k](group[k], j, weightLanes(d, table, rate));
+                e0[k] = e1[k], e1[k] = e2[k], e2[k] = e3[k], e3[k] = e4;
+                h0[k] = h1[k], h1[k] = h2;
+            }
+        }
+    }
+}
+
+// classWeightRows256's weights into out (row pitch `pitch`), whole groups: the rows have room past their columns.
+struct StoreWeights256 {
+    float* out;
+    ptrdiff_t pitch;
+    int group(int i, int) const { return i; }
+    MP_TARGET_AVX2 void operator()(int i, int j, __m256 w) const { _mm256_storeu_ps(out + j * pitch + i, w); }
+};
+
+// stripAddLanes eight pixels at a time.
+template <int V, int N>
+MP_TARGET_AVX2_FMA inline __attribute__((always_inline)) void stripAdd256(int m, const __m256* w, float* aw,
+                                                                          float* const* ac, ptrdiff_t at,
+                                                                          const float* const* value,
+                                                                          const ptrdiff_t* from)
+{
+    float* a = aw + at;
+    __m256 sum = loadLanes8(m, a);
+    for (int k = 0; k < N; ++k)
+        sum = _mm256_add_ps(sum, w[k]);
+    storeLanes8(a, m, sum);
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        float* c = ac[v] + at;
+        __m256 t = loadLanes8(m, c);
+        for (int k = 0; k < N; ++k)
+            t = _mm256_fmadd_ps(w[k], loadLanes8(m, value[v] + from[k]), t);
+        storeLanes8(c, m, t);
+    }
+}
+
+// StripPairs512 eight pixels at a time.
+template <int V, int N>
+struct StripPairs256 {
+    float* aw;
+    float* const* ac;
+    const float* const* value;
+    const ptrdiff_t* rowAt;
+    ptrdiff_t W;
+    int y0, cx, x0, x1, ox, oy, lo, hi;
+    const float* const* first;
+    const int* base;
+    struct Group {
+        int own, back;
+        int column;
+        ptrdiff_t at;
+        const float* kept[N > 1 ? N - 1 : 1];
+    };
+    Group group(int i, int m) const
+    {
+        const int c = cx + i;
+        Group g{m & laneRange8(x0 - c, x1 - c) & (N > 1 ? m : laneRange8(lo - c - ox, hi - c - ox)),
+                m & laneRange8(x0 - c - ox, x1 - c - ox), c - x0, static_cast<ptrdiff_t>(y0) * W + c, {}};
+        for (int k = 0; k < N - 1; ++k)
+            g.kept[k] = first[k] + c - base[k];
+        return g;
+    }
+    MP_TARGET_AVX2_FMA void operator()(const Group& g, int j, __m256 w) const
+    {
+        const ptrdiff_t at = g.at + j * W;
+        __m256 ws[N];
+        ptrdiff_t from[N];
+        ws[N - 1] = w;
+        if (g.own) {
+            for (int k = 0; k < N - 1; ++k) {
+                ws[k] = loadLanes8(g.own, g.kept[k] + j * kStripPitch);
+                from[k] = at + oy * W + ox - (N - 1) + k;
+            }
+            from[N - 1] = at + oy * W + ox;
+            stripAdd256<V, N>(g.own, ws, aw, ac, rowAt[j] + g.column, value, from);
+        }
+        if (g.back) {
+            for (int k = 0; k < N - 1; ++k) {
+                ws[k] = loadLanes8(g.back, g.kept[k] + j * kStripPitch + N - 1 - k);
+                from[k] = at + N - 1 - k;
+            }
+            from[N - 1] = at;
+            stripAdd256<V, N>(g.back, ws, aw, ac, rowAt[j + oy] + g.column + ox, value, from);
+        }
+    }
+};
+
+// StripOffsets512 eight pixels at a time.
+template <int V>
+struct StripOffsets256 {
+    const StripBlock& b;
+    MP_TARGET_AVX2 void classWeights(__m256* cw) const
+    {
+        for (int c = 0; c < 4; ++c)
+            cw[c] = _mm256_set1_ps(b.classW[c]);
+    }
+    MP_TARGET_AVX2_FMA void keep(int n, const ptrdiff_t* shift, int two, int cx, int cols, float* to) const
+    {
+        __m256 cw[4];
+        classWeights(cw);
+        const StoreWeights256 store[2] = {{to, kStripPitch}, {to + kHDBlockRows * kStripPitch, kStripPitch}};
+        if (two == 2)
+            classWeightRows256<2>(b.guide, b.W, cx, b.y0, n, cols, shift, cw, b.table, b.rate, b.scratch, store);
+        else
+            classWeightRows256<1>(b.guide, b.W, cx, b.y0, n, cols, shift, cw, b.table, b.rate, b.scratch, store);
+    }
+    template <int N>
+    MP_TARGET_AVX2_FMA void add(int oy, int n, int cx, int cols, int o, const float* const* first, const int* base) const
+    {
+        __m256 cw[4];
+        classWeights(cw);
+        const StripPairs256<V, N> pairs{b.aw, b.ac, b.values, b.rowAt, b.W, b.y0, cx,    b.x0,
+                                        b.x1, o,    oy,       b.lo,    b.hi, first, base};
+        const ptrdiff_t shift = oy * b.W + o;
+        classWeightRows256<1>(b.guide, b.W, cx, b.y0, n, cols, &shift, cw, b.table, b.rate, b.scratch, &pairs);
+    }
+};
 #endif
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -1313,13 +1553,32 @@ void stripsBand(TaskFuncParams t)
         const float* guide = s.planes + s.planeSize * static_cast<size_t>(plane);
         const float* const colour[3] = {guide + s.planeSize, guide + 2 * s.planeSize, guide + 3 * s.planeSize};
         const int y0 = st.done + k * kHDBlockRows;
-        const int y1 = MP_min(y0 + kHDBlockRows, last + 1);
-        if (st.values == 1)
-            stripBlock512<1>(guide, &guide, s.width, y0, y1, L, last, x0, x1, classes, s.weightRate, scratch, aw, ac,
-                             st.ringRows, st.pitch, st, plane, y0 == 2);
+        StripBlock b{.guide = guide,
+                     .values = st.values == 1 ? &guide : colour,
+                     .W = s.width,
+                     .y0 = y0,
+                     .y1 = MP_min(y0 + kHDBlockRows, last + 1),
+                     .L = L,
+                     .last = last,
+                     .x0 = x0,
+                     .x1 = x1,
+                     .lo = 2,
+                     .hi = s.width - 2,
+                     .scratch = scratch,
+                     .kept = scratch + 2 * (kHDBlockRows + 4) * kPairPitch,
+                     .aw = aw,
+                     .ac = ac,
+                     .classW = classes.w,
+                     .table = MP_weightTable,
+                     .rate = s.weightRate,
+                     .rowAt = {}};
+        const bool first = y0 == 2;
+        if (st.wide)
+            st.values == 1 ? stripBlock<1, StripOffsets512>(b, st.ringRows, st.pitch, st, plane, first)
+                           : stripBlock<3, StripOffsets512>(b, st.ringRows, st.pitch, st, plane, first);
         else
-            stripBlock512<3>(guide, colour, s.width, y0, y1, L, last, x0, x1, classes, s.weightRate, scratch, aw, ac,
-                             st.ringRows, st.pitch, st, plane, y0 == 2);
+            st.values == 1 ? stripBlock<1, StripOffsets256>(b, st.ringRows, st.pitch, st, plane, first)
+                           : stripBlock<3, StripOffsets256>(b, st.ringRows, st.pitch, st, plane, first);
     };
     // The free unit with blocks left that has done the fewest (from this band's place on, so that the bands
     // start on different units), `passed` only where no other one is free; -1 when none is.
@@ -2420,18 +2679,22 @@ int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
 namespace hdframe {
 
 // The window radii past which the strips are faster than the block kernels, paired or not (preview size,
-// eight workers): luma from 13 (at 12 the two are even), per channel from 4.
-constexpr int kLumaStripsPast = 12;
+// eight workers): per channel from 4; luma from 13 sixteen pixels at a time (at 12 the two are even), but eight
+// at a time only past the paired block kernel's windows (at 13 the strips take 1.6 times as long, at 21 two
+// thirds of the block kernel's time).
+inline int lumaStripsPast() { return MP_VectorLevelNow() == MP_VECTOR_AVX512 ? 12 : kHDPairMaxSearch; }
 constexpr int kChromaStripsPast = 3;
 
 // Whether a run at `scale` with window radius L pairs its interior's offsets across the image in strips: the
-// large windows' class distances past radius pairSearch, where the processor has AVX-512.
+// large windows' class distances past radius pairSearch, where the processor has AVX-512 or AVX2 with fused
+// multiply-adds.
 bool pairsStrips(MP_HDScale scale, int L, int pairSearch)
 {
 #if MP_HAVE_VECTOR_KERNELS
     const Taps<2> taps;
     return (scale == MP_HDScale::Uhd || scale == MP_HDScale::U2hd) && !tapDistances.load(std::memory_order_relaxed) &&
-           !windowOrder.load(std::memory_order_relaxed) && MP_VectorLevelNow() == MP_VECTOR_AVX512 &&
+           !windowOrder.load(std::memory_order_relaxed) &&
+           (MP_VectorLevelNow() == MP_VECTOR_AVX512 || (MP_VectorLevelNow() == MP_VECTOR_AVX2 && MP_VectorFusedNow())) &&
            L > pairSearch && L <= kStripMaxSearch && TapClasses<2>(taps).shared;
 #else
     (void)scale, (void)L, (void)pairSearch;
@@ -2458,6 +2721,7 @@ MP_HDStrips* takeStrips(const MP_HDState& s, MP_HDStrips& strips, int planes, in
     strips.strips = middle + (strips.side > 0 ? 2 : 0);
     strips.planes = planes;
     strips.values = values;
+    strips.wide = MP_VectorLevelNow() == MP_VECTOR_AVX512;
     strips.done = 2;
     strips.ringRows = kHDBlockRows + s.search;
     strips.pitch = (MP_max(strips.side, (inner + middle - 1) / middle) + 15) / 16 * 16;
@@ -2535,7 +2799,7 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
         return hdframe::emptyIsDone(r);
     MP_hdConvertLuma(s);
     MP_HDStrips strips;
-    if (target && hdframe::pairsStrips(op.scale, s.search, hdframe::kLumaStripsPast)) {
+    if (target && hdframe::pairsStrips(op.scale, s.search, hdframe::lumaStripsPast())) {
         const int passes = hdframe::lumaPasses(s, radii.chunkMultiplier);
         s.strips = hdframe::takeStrips(s, strips, 1, 3, (s.height + passes - 1) / passes);
     }

@@ -36,7 +36,8 @@
 // shared by neighbouring pixels), then weighted, the same operations in the plain loop and the lanes; a result
 // differs from the tap-by-tap order's by at most one unit. With AVX-512 their interiors go sixteen pixels at a
 // time, each offset's weights added to the block's sums as they are formed.
-// With AVX-512, the large windows past radius 12 (luma) or 3 (per channel), where that is faster than the block
+// With AVX-512, the large windows past radius 12 (luma) or 3 (per channel), and with AVX2 and fused
+// multiply-adds (eight pixels at a time) past radius 20 or 3, where that is faster than the block
 // kernels, pair their offsets across the image instead: column strips of the pixels whose patches are whole walk
 // their row blocks from the top before each pass, weigh every offset of the window's later half once and add the
 // weight to both pixels it joins; the strips and blocks depend on the image's size alone, the sums take the

@@ -177,7 +177,7 @@ TEST(HDLargeWindows, ClassDistancesStayWithinOneOfTheTapOrder)
 }
 
 // The interiors past the paired windows pair their offsets across the image in strips (where the processor has
-// AVX-512), per channel and on luminance: within one unit of the window's order at every pixel, the same for every
+// AVX-512, or AVX2 with fused multiply-adds), per channel and on luminance: within one unit of the window's order at every pixel, the same for every
 // thread count and in place. Windows just past the block kernels' pairs, mid-range and the widest; interiors of
 // one group, of a strip with a short group, of two and three strips; heights with a short last block and blocks
 // whose windows run past the bottom rows; random images and a noisy ramp.
@@ -202,8 +202,8 @@ TEST(HDLargeWindows, PairedStripsStayWithinOneOfTheWindowOrder)
         // The smallest windows the strips take.
         {chroma, 0.062f, 83, 30, false}, {chroma, 0.062f, 330, 40, true}, {luma, 0.245f, 300, 40, false},
     };
-    if (MP_VectorLevelNow() != MP_VECTOR_AVX512)
-        GTEST_SKIP() << "the strips need AVX-512";
+    if (MP_VectorLevelNow() == MP_VECTOR_PLAIN || !MP_VectorFusedNow())
+        GTEST_SKIP() << "the strips need AVX2 with fused multiply-adds";
     int largest = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " quality " << c.quality << " " << c.width << " x " << c.height);
