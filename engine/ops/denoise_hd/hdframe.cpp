@@ -1082,16 +1082,17 @@ MP_TARGET_AVX512 inline void stripAdd(__mmask16 m, const __m512* w, float* aw, f
         stripAddLanes<V, N, false>(m, w, aw, ac, at, value, from);
 }
 
-// classWeightRows512's weights of offset (ox, oy) for the block's rows from y0 and the columns from cx: each to
-// its own pixel where that lies in the strip [x0, x1) and its candidate in the candidate columns [lo, hi), and to
-// the pixel (ox, oy) on where that lies in the strip (the columns measured lie in the candidate columns). Ring row
-// offsets of the block's rows at rowAt (row r of the block and below it at rowAt[r]); sums indexed x - x0.
+// Where classWeightRows512's (or classWeightRows256's) weights of offset (ox, oy) go, for the block's rows from
+// y0 and the columns from cx: each to its own pixel where that lies in the strip [x0, x1) and its candidate in the
+// candidate columns [lo, hi), and to the pixel (ox, oy) on where that lies in the strip (the columns measured lie
+// in the candidate columns). Ring row offsets of the block's rows at rowAt (row r of the block and below it at
+// rowAt[r]); sums indexed x - x0.
 // N > 1: the weights of the N - 1 offsets (ox - N + 1 + k, oy) before it are kept at first[k] (row pitch
 // kStripPitch, column x at x - base[k]) and go to the same sums first, in that order, so a sum goes through memory
 // once for all N (only where every one of the offsets' candidates of the strip's pixels, and the pixels that take
 // its pixels as candidates, lie in the candidate columns).
-template <int V, int N>
-struct StripPairs512 {
+template <int N>
+struct StripPairPlaces {
     float* aw;
     float* const* ac;
     const float* const* value;
@@ -1100,47 +1101,75 @@ struct StripPairs512 {
     int y0, cx, x0, x1, ox, oy, lo, hi;
     const float* const* first;
     const int* base;
-    // A group's lanes that go to their own pixels and to the pixels (ox, oy) on, its column in the sums, its
-    // first pixel's place in the image at the block's first row and its kept weights there.
-    struct Group {
-        __mmask16 own, back;
+    // A group's lanes [ownLo, ownHi) that go to their own pixels and [backLo, backHi) that go to the pixels
+    // (ox, oy) on, of its `lanes` columns from i; its column in the sums, its first pixel's place in the image at
+    // the block's first row and its kept weights there.
+    struct Place {
+        int ownLo, ownHi, backLo, backHi;
         int column;
         ptrdiff_t at;
         const float* kept[N > 1 ? N - 1 : 1];
     };
-    MP_TARGET_AVX512 Group group(int i, __mmask16 m) const
+    Place place(int i, int lanes) const
     {
         const int c = cx + i;
-        Group g{static_cast<__mmask16>(m & laneRange(x0 - c, x1 - c) &
-                                       (N > 1 ? m : laneRange(lo - c - ox, hi - c - ox))),
-                static_cast<__mmask16>(m & laneRange(x0 - c - ox, x1 - c - ox)), c - x0,
-                static_cast<ptrdiff_t>(y0) * W + c, {}};
+        Place p{MP_max(MP_max(0, x0 - c), N > 1 ? 0 : lo - c - ox),
+                MP_min(MP_min(lanes, x1 - c), N > 1 ? lanes : hi - c - ox),
+                MP_max(0, x0 - c - ox),
+                MP_min(lanes, x1 - c - ox),
+                c - x0,
+                static_cast<ptrdiff_t>(y0) * W + c,
+                {}};
         for (int k = 0; k < N - 1; ++k)
-            g.kept[k] = first[k] + c - base[k];
-        return g;
+            p.kept[k] = first[k] + c - base[k];
+        return p;
+    }
+    // Row j's candidates of the own pixels' N offsets and their sums' place; the pixel (ox, oy) on took offset
+    // (ox - N + 1 + k, oy) from the pixel N - 1 - k columns on, and its sums' place.
+    ptrdiff_t ownAt(const Place& p, int j, ptrdiff_t* from) const
+    {
+        const ptrdiff_t at = p.at + j * W + oy * W + ox;
+        for (int k = 0; k < N; ++k)
+            from[k] = at - (N - 1) + k;
+        return rowAt[j] + p.column;
+    }
+    ptrdiff_t backAt(const Place& p, int j, ptrdiff_t* from) const
+    {
+        const ptrdiff_t at = p.at + j * W;
+        for (int k = 0; k < N; ++k)
+            from[k] = at + N - 1 - k;
+        return rowAt[j + oy] + p.column + ox;
+    }
+};
+
+// StripPairPlaces sixteen pixels at a time.
+template <int V, int N>
+struct StripPairs512 : StripPairPlaces<N> {
+    struct Group {
+        __mmask16 own, back;
+        typename StripPairPlaces<N>::Place p;
+    };
+    MP_TARGET_AVX512 Group group(int i, __mmask16 m) const
+    {
+        const auto p = this->place(i, __builtin_popcount(m));
+        return {laneRange(p.ownLo, p.ownHi), laneRange(p.backLo, p.backHi), p};
     }
     MP_TARGET_AVX512 void operator()(const Group& g, int j, __m512 w) const
     {
-        const ptrdiff_t at = g.at + j * W;
         __m512 ws[N];
         ptrdiff_t from[N];
         ws[N - 1] = w;
         if (g.own) {
-            for (int k = 0; k < N - 1; ++k) {
-                ws[k] = loadLanes(g.own, g.kept[k] + j * kStripPitch);
-                from[k] = at + oy * W + ox - (N - 1) + k;
-            }
-            from[N - 1] = at + oy * W + ox;
-            stripAdd<V, N>(g.own, ws, aw, ac, rowAt[j] + g.column, value, from);
+            for (int k = 0; k < N - 1; ++k)
+                ws[k] = loadLanes(g.own, g.p.kept[k] + j * kStripPitch);
+            const ptrdiff_t sums = this->ownAt(g.p, j, from);
+            stripAdd<V, N>(g.own, ws, this->aw, this->ac, sums, this->value, from);
         }
         if (g.back) {
-            // The pixel (ox, oy) on took offset (ox - N + 1 + k, oy) from the pixel N - 1 - k columns on.
-            for (int k = 0; k < N - 1; ++k) {
-                ws[k] = loadLanes(g.back, g.kept[k] + j * kStripPitch + N - 1 - k);
-                from[k] = at + N - 1 - k;
-            }
-            from[N - 1] = at;
-            stripAdd<V, N>(g.back, ws, aw, ac, rowAt[j + oy] + g.column + ox, value, from);
+            for (int k = 0; k < N - 1; ++k)
+                ws[k] = loadLanes(g.back, g.p.kept[k] + j * kStripPitch + N - 1 - k);
+            const ptrdiff_t sums = this->backAt(g.p, j, from);
+            stripAdd<V, N>(g.back, ws, this->aw, this->ac, sums, this->value, from);
         }
     }
 };
@@ -1178,7 +1207,7 @@ inline bool stripHolds(const StripBlock& b, int o)
 // one), then the block's sums into the strips' rows of `plane`. Ring of `ringRows` rows of `pitch` floats.
 // Offsets<V> weighs them over a column tile: keep(n, shift, two, cx, cols, to) one or two offsets' weights into
 // the kept rows at `to` (pitch kStripPitch, the second kHDBlockRows rows on), add<N>(oy, n, cx, cols, o, first,
-// base) offset (o, oy)'s weights to the sums with the N - 1 offsets before it kept at first (StripPairs512).
+// base) offset (o, oy)'s weights to the sums with the N - 1 offsets before it kept at first (StripPairPlaces).
 template <int V, template <int> class Offsets>
 void stripBlock(StripBlock& b, int ringRows, ptrdiff_t pitch, const MP_HDStrips& out, int plane, bool first)
 {
@@ -1293,8 +1322,8 @@ struct StripOffsets512 {
     {
         __m512 cw[4];
         classWeights(cw);
-        const StripPairs512<V, N> pairs{b.aw, b.ac, b.values, b.rowAt, b.W, b.y0, cx,    b.x0,
-                                        b.x1, o,    oy,       b.lo,    b.hi, first, base};
+        const StripPairs512<V, N> pairs{
+            {b.aw, b.ac, b.values, b.rowAt, b.W, b.y0, cx, b.x0, b.x1, o, oy, b.lo, b.hi, first, base}};
         classWeightRows512<true>(b.guide, b.W, cx, b.y0, n, cols, oy * b.W + o, cw, b.table, b.rate, b.scratch,
                                  pairs);
     }
@@ -1424,53 +1453,34 @@ MP_TARGET_AVX2_FMA inline __attribute__((always_inline)) void stripAdd256(int m,
     }
 }
 
-// StripPairs512 eight pixels at a time.
+// StripPairPlaces eight pixels at a time.
 template <int V, int N>
-struct StripPairs256 {
-    float* aw;
-    float* const* ac;
-    const float* const* value;
-    const ptrdiff_t* rowAt;
-    ptrdiff_t W;
-    int y0, cx, x0, x1, ox, oy, lo, hi;
-    const float* const* first;
-    const int* base;
+struct StripPairs256 : StripPairPlaces<N> {
     struct Group {
         int own, back;
-        int column;
-        ptrdiff_t at;
-        const float* kept[N > 1 ? N - 1 : 1];
+        typename StripPairPlaces<N>::Place p;
     };
     Group group(int i, int m) const
     {
-        const int c = cx + i;
-        Group g{m & laneRange8(x0 - c, x1 - c) & (N > 1 ? m : laneRange8(lo - c - ox, hi - c - ox)),
-                m & laneRange8(x0 - c - ox, x1 - c - ox), c - x0, static_cast<ptrdiff_t>(y0) * W + c, {}};
-        for (int k = 0; k < N - 1; ++k)
-            g.kept[k] = first[k] + c - base[k];
-        return g;
+        const auto p = this->place(i, __builtin_popcount(static_cast<unsigned>(m)));
+        return {laneRange8(p.ownLo, p.ownHi), laneRange8(p.backLo, p.backHi), p};
     }
     MP_TARGET_AVX2_FMA void operator()(const Group& g, int j, __m256 w) const
     {
-        const ptrdiff_t at = g.at + j * W;
         __m256 ws[N];
         ptrdiff_t from[N];
         ws[N - 1] = w;
         if (g.own) {
-            for (int k = 0; k < N - 1; ++k) {
-                ws[k] = loadLanes8(g.own, g.kept[k] + j * kStripPitch);
-                from[k] = at + oy * W + ox - (N - 1) + k;
-            }
-            from[N - 1] = at + oy * W + ox;
-            stripAdd256<V, N>(g.own, ws, aw, ac, rowAt[j] + g.column, value, from);
+            for (int k = 0; k < N - 1; ++k)
+                ws[k] = loadLanes8(g.own, g.p.kept[k] + j * kStripPitch);
+            const ptrdiff_t sums = this->ownAt(g.p, j, from);
+            stripAdd256<V, N>(g.own, ws, this->aw, this->ac, sums, this->value, from);
         }
         if (g.back) {
-            for (int k = 0; k < N - 1; ++k) {
-                ws[k] = loadLanes8(g.back, g.kept[k] + j * kStripPitch + N - 1 - k);
-                from[k] = at + N - 1 - k;
-            }
-            from[N - 1] = at;
-            stripAdd256<V, N>(g.back, ws, aw, ac, rowAt[j + oy] + g.column + ox, value, from);
+            for (int k = 0; k < N - 1; ++k)
+                ws[k] = loadLanes8(g.back, g.p.kept[k] + j * kStripPitch + N - 1 - k);
+            const ptrdiff_t sums = this->backAt(g.p, j, from);
+            stripAdd256<V, N>(g.back, ws, this->aw, this->ac, sums, this->value, from);
         }
     }
 };
@@ -1499,8 +1509,8 @@ struct StripOffsets256 {
     {
         __m256 cw[4];
         classWeights(cw);
-        const StripPairs256<V, N> pairs{b.aw, b.ac, b.values, b.rowAt, b.W, b.y0, cx,    b.x0,
-                                        b.x1, o,    oy,       b.lo,    b.hi, first, base};
+        const StripPairs256<V, N> pairs{
+            {b.aw, b.ac, b.values, b.rowAt, b.W, b.y0, cx, b.x0, b.x1, o, oy, b.lo, b.hi, first, base}};
         const ptrdiff_t shift = oy * b.W + o;
         classWeightRows256<1>(b.guide, b.W, cx, b.y0, n, cols, &shift, cw, b.table, b.rate, b.scratch, &pairs);
     }
