@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench_operator.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     // The engine's worker count, which is its band count: the processors the process may run on (under
     // taskset, the mask's).
     benchmark::AddCustomContext("engine_workers", std::to_string(MP_UI_GetThreadCount()));
+    bench::registerSliderEndCases();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

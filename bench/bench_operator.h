@@ -253,6 +253,10 @@ inline void runOperatorOnDevice(benchmark::State& state, const char* kernel, con
         qunsetenv("QUORREL_OPENCL_DEVICE");
 }
 
+// Registers BM_OperatorAtSliderEnds/<entry>/<size> for every entry of the operator catalogue (sliderends_bench.cpp);
+// main calls it before the benchmark library reads its arguments.
+void registerSliderEndCases();
+
 }  // namespace bench
 
 // BM_<name> runs the kernel with the record set by the statements that follow.

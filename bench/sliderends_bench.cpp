@@ -6,8 +6,9 @@
 // operators that read textures or networks get what the program ships, loaded once before the first case:
 // every slot a texture slider can choose plus the library's fixed slots, read from the program folder's
 // texture library with every texture set switched on, and the standard networks of its "ai" folder. Read
-// against BM_MemcpyPreview and BM_Memcpy; an entry past the catalogue's end, a kernel without a processor
-// driver or a run that fails is reported as an error.
+// against BM_MemcpyPreview and BM_Memcpy; a kernel without a processor driver or a run that fails is reported as
+// an error. The cases are the catalogue's entries, registered once the program has started
+// (bench::registerSliderEndCases, from main), when the embedded catalogue can be read.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -163,9 +164,14 @@ void BM_OperatorAtSliderEnds(benchmark::State& state)
         state.SkipWithError("the operator failed");
     bench::setMegapixels(state, img.width, img.height);
 }
-BENCHMARK(BM_OperatorAtSliderEnds)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 319, 1), {1, 0}})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+void bench::registerSliderEndCases()
+{
+    // One case per entry the catalogue has (at least the first, whose error then says the catalogue is empty).
+    const int last = std::max(0, static_cast<int>(catalogue().size()) - 1);
+    benchmark::RegisterBenchmark("BM_OperatorAtSliderEnds", BM_OperatorAtSliderEnds)
+        ->ArgsProduct({benchmark::CreateDenseRange(0, last, 1), {1, 0}})
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
