@@ -74,6 +74,9 @@ struct RenderWindow {
     ~RenderWindow()
     {
         owner->setCurrentPostProcessing(nullptr);
+        // The shared stack outlives the window, which deletes the series its renders handed the stack: a
+        // later render of the stack (BM_Render10, the first-run cases) would read the series' freed memory.
+        stack.SetExposureSeries(nullptr);
         owner.reset();  // the window goes before the work buffers and the device it may still hold
         FreeWorkBuffers();
         OpenCLManager::deleteInstance();
