@@ -515,15 +515,19 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
             if (firstY > 0 || _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(active, wy))) == 0) {
                 const __m256i unit = _mm256_set1_epi32(16384);
                 const __m256i wyPair = _mm256_or_si256(_mm256_sub_epi32(unit, wy), _mm256_slli_epi32(wy, 16));
-                const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(unit, wx), _mm256_slli_epi32(wx, 16));
+                // The lanes outside `active` blend their columns with factors 0, so their samples are 0.
+                const __m256i wxPair = _mm256_and_si256(
+                    _mm256_or_si256(_mm256_sub_epi32(unit, wx), _mm256_slli_epi32(wx, 16)), active);
                 const uint32_t* p = ring.slot(firstY, width) + firstX;
                 for (int ch = 0; ch < 3; ++ch, p += width) {
+                    // The left column's blend in the low halves; the right one's, (m >> 14) & 0xffff, is the
+                    // high half of m << 2.
                     const __m256i left = _mm256_srai_epi32(
                         _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), wyPair), 14);
-                    const __m256i right = _mm256_srai_epi32(
-                        _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1)), wyPair), 14);
-                    const __m256i pair = _mm256_blend_epi16(left, _mm256_slli_epi32(right, 16), 0xaa);
-                    const __m256i v = _mm256_and_si256(_mm256_srai_epi32(_mm256_madd_epi16(pair, wxPair), 14), active);
+                    const __m256i right = _mm256_slli_epi32(
+                        _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1)), wyPair), 2);
+                    const __m256i pair = _mm256_blend_epi16(left, right, 0xaa);
+                    const __m256i v = _mm256_srai_epi32(_mm256_madd_epi16(pair, wxPair), 14);
                     __m256i& sum = ch == 0 ? sums.r : (ch == 1 ? sums.g : sums.b);
                     sum = _mm256_add_epi32(sum, v);
                 }
