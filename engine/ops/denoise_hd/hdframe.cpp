@@ -2704,7 +2704,8 @@ bool pairsStrips(MP_HDScale scale, int L, int pairSearch)
     const Taps<2> taps;
     return (scale == MP_HDScale::Uhd || scale == MP_HDScale::U2hd) && !tapDistances.load(std::memory_order_relaxed) &&
            !windowOrder.load(std::memory_order_relaxed) &&
-           (MP_VectorLevelNow() == MP_VECTOR_AVX512 || (MP_VectorLevelNow() == MP_VECTOR_AVX2 && MP_VectorFusedNow())) &&
+           // Every AVX-512 processor fuses multiply-adds.
+           MP_VectorLevelNow() != MP_VECTOR_PLAIN && MP_VectorFusedNow() &&
            L > pairSearch && L <= kStripMaxSearch && TapClasses<2>(taps).shared;
 #else
     (void)scale, (void)L, (void)pairSearch;

@@ -177,10 +177,11 @@ TEST(HDLargeWindows, ClassDistancesStayWithinOneOfTheTapOrder)
 }
 
 // The interiors past the paired windows pair their offsets across the image in strips (where the processor has
-// AVX-512, or AVX2 with fused multiply-adds), per channel and on luminance: within one unit of the window's order at every pixel, the same for every
-// thread count and in place. Windows just past the block kernels' pairs, mid-range and the widest; interiors of
-// one group, of a strip with a short group, of two and three strips; heights with a short last block and blocks
-// whose windows run past the bottom rows; random images and a noisy ramp.
+// AVX-512, or AVX2 with fused multiply-adds), per channel and on luminance: within one unit of the window's order
+// at every pixel, the same for every thread count and in place. Windows just past the block kernels' pairs,
+// mid-range and the widest; interiors of one group, of a strip with a short group, of two and three strips;
+// heights with a short last block and blocks whose windows run past the bottom rows; random images and a noisy
+// ramp.
 TEST(HDLargeWindows, PairedStripsStayWithinOneOfTheWindowOrder)
 {
     struct Case {
