@@ -126,7 +126,18 @@ bool CExposureSeries::MergeRadiance(FIBITMAP* output)
         return false;
     job.output = output;
     MP_BuildMapIntensityTable(CurrentRawSettings().deGhostBlendSlider);
-    return MP_MergeHDRFloatImage(&job, 0, job.height, 3) == MP_SUCCESS;
+    const bool merged = MP_MergeHDRFloatImage(&job, 0, job.height, 3) == MP_SUCCESS;
+    if (merged && job.settingsrefused >= 0 && size_t(job.settingsrefused) < frames.size()) {
+        const QString text = merge::Tr("%1: Die Belichtungsdaten widersprechen der Helligkeit der Bilder, die "
+                                       "Belichtungen werden aus den Bildern geschätzt.")
+                                 .arg(frames[size_t(job.settingsrefused)]->m_strFileName);
+        std::printf("%s\n", text.toUtf8().constData());
+        PostText(3, text, 1);
+    }
+    if (merged && job.clampedvalues > 0)
+        std::printf("HDR merge: %lld values not finite, written as the largest finite value\n",
+                    static_cast<long long>(job.clampedvalues));
+    return merged;
 }
 
 void CExposureSeries::ResetMergeSnapshot()

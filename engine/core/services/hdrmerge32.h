@@ -50,6 +50,12 @@ struct MP_HDRMergeJob {
     float iso[MP_HDRMERGE_EXPOSURES];
     int32_t linear;                 // 1: the images are linear 16-bit data (no response is recovered)
     float globalweight[MP_HDRMERGE_EXPOSURES];  // per slot, 0 leaves the slot out; all 0 counts as all 1
+    // Written by the merge: the relative exposures it used (1 for the reference), the slot whose exposure
+    // settings disagreed with the frames so that all were estimated instead (-1: none), and how many
+    // values were not finite and were written as the largest finite float (0 for NaN).
+    float mergedexposure[MP_HDRMERGE_EXPOSURES];
+    int32_t settingsrefused;
+    int64_t clampedvalues;
 };
 
 // Merges the record's exposures into radiance, rows first .. end - 1 (clamped to the image) of its
@@ -57,10 +63,14 @@ struct MP_HDRMergeJob {
 // set or a single exposure), the relative exposures come from the exposure settings or are estimated,
 // and every pixel becomes the weighted radiance of MP_MergeRadiance (engine/ops/merge/radiance.h) with
 // the de-ghost maps, scaled so that the reference exposure's well exposed pixels keep their linear value
-// (0..1). Values are linear (no gamma), finite and >= 0; above 1 where the reference clips. Row y goes to
-// scan line height - 1 - y. Without any exposure the rows are written as zeros. Progress goes to the
-// engine progress hook with the stage code: 0 at the start, 0.25 after the response, 0.4 .. 0.8 while
-// the rows are merged, 0.8 at the end.
+// (0..1). Values are linear (no gamma), finite (see clampedvalues) and >= 0; above 1 where the
+// reference clips. Row y goes to scan line height - 1 - y. Without any exposure the rows are written as
+// zeros. Progress goes to the engine progress hook with the stage code: 0 at the start, 0.25 after the
+// response, 0.4 .. 0.8 while the rows are merged, 0.8 at the end.
+// Exposure settings outside what a camera records (MP_ExposureFromSettings) count as unknown. Known
+// settings are used only when, along the frames' brightness order, every neighbouring pair's ratio agrees
+// with the ratio the frames show within one stop and is not reversed; otherwise settingsrefused names
+// the first pair's brighter slot and every exposure is estimated from the frames.
 // Returns MP_SUCCESS; MP_ZEROPOINTER without record or output bitmap; MP_NORESOLUTION when the bitmap is
 // not FIT_RGBF of the record's size or that size is not positive; MP_OUTOFMEMORY when the work memory
 // cannot be had (nothing is written then).

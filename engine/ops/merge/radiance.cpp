@@ -211,6 +211,12 @@ void histogramBand(TaskFuncParams t)
             const float L = luminance(s, p + 3 * x);
             if (!(L > 0.0f))
                 continue;
+            // An infinite luminance (exposure settings far outside a camera's) has no logarithm to bin: it
+            // counts as the brightest bin, as the mapping shows it white.
+            if (!std::isfinite(L)) {
+                ++h[kBins - 1];
+                continue;
+            }
             const int b = static_cast<int>((std::log2(L) - kLogLo) * kScale);
             ++h[std::clamp(b, 0, kBins - 1)];
         }
@@ -322,7 +328,13 @@ void MP_LinearResponse(MP_CameraResponse* response)
 
 float MP_ExposureFromSettings(float exposureTime, float aperture, float iso)
 {
-    if (!(exposureTime > 0.0f) || !std::isfinite(exposureTime) || !std::isfinite(aperture) || !std::isfinite(iso))
+    // What a camera can record: anything outside is a damaged or made-up tag, not an exposure. The
+    // negated comparisons also refuse NaN.
+    if (!(exposureTime >= MP_EXPOSURE_TIME_MIN && exposureTime <= MP_EXPOSURE_TIME_MAX))
+        return 0.0f;
+    if (!(aperture <= 0.0f || (aperture >= MP_APERTURE_MIN && aperture <= MP_APERTURE_MAX)))
+        return 0.0f;
+    if (!(iso <= 0.0f || (iso >= MP_ISO_MIN && iso <= MP_ISO_MAX)))
         return 0.0f;
     const float n = aperture > 0.0f ? aperture : 1.0f;
     const float s = iso > 0.0f ? iso : 100.0f;
@@ -507,8 +519,9 @@ int MP_EstimateExposures(int width, int height, int count, const uint16_t* const
         }
         logT[order[i]] = logT[order[i - 1]] + step_;
     }
+    // The steps are medians of finite log ratios, but many large ones could still overflow exp.
     for (int k = 0; k < count; ++k)
-        exposures[k] = std::exp(logT[k] - logT[reference]);
+        exposures[k] = std::exp(std::clamp(logT[k] - logT[reference], -80.0f, 80.0f));
     if (known && known[reference] > 0.0f)
         for (int k = 0; k < count; ++k)
             if (known[k] > 0.0f && std::isfinite(known[k]))

@@ -26,10 +26,18 @@ struct MP_CameraResponse {
 // The response of linear input: linear value = z.
 void MP_LinearResponse(MP_CameraResponse* response);
 
+// The exposure settings a camera can record; values outside are not used.
+#define MP_EXPOSURE_TIME_MIN 1.0e-5f  // 1/100,000 s
+#define MP_EXPOSURE_TIME_MAX 86400.0f // 24 h
+#define MP_APERTURE_MIN 0.5f
+#define MP_APERTURE_MAX 256.0f
+#define MP_ISO_MIN 1.0f
+#define MP_ISO_MAX 1.0e7f
+
 // Relative exposure of a frame from its exposure settings: time x ISO / (100 x aperture^2), in seconds
-// at f/1 and ISO 100. exposureTime in seconds (> 0); aperture the f-number (0 or less: taken as 1, the
-// lens is the same for every frame); iso (0 or less: taken as 100). 0 when the time is not above 0 or a
-// value is not finite: the exposure is then unknown.
+// at f/1 and ISO 100. exposureTime in seconds; aperture the f-number (0 or less: taken as 1, the lens is
+// the same for every frame); iso (0 or less: taken as 100). 0 when the time is missing or any value lies
+// outside the recordable ranges above (NaN included): the exposure is then unknown.
 float MP_ExposureFromSettings(float exposureTime, float aperture, float iso);
 
 // Recovers the camera response from count exposures of one scene with known relative exposures

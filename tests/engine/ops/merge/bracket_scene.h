@@ -106,6 +106,18 @@ inline std::vector<Image> bracketOf(const Scene& s, const Camera& cam = {})
     return {expose(s, kTimes[0], cam, 11), expose(s, kTimes[1], cam, 12), expose(s, kTimes[2], cam, 13)};
 }
 
+// count frames (odd) a step of stops apart around the middle exposure 1, the middle frame at index
+// count / 2; times[k] receives each frame's relative exposure.
+inline std::vector<Image> bracketOf(const Scene& s, const Camera& cam, int count, float stops, float* times)
+{
+    std::vector<Image> frames;
+    for (int k = 0; k < count; ++k) {
+        times[k] = std::exp2(stops * static_cast<float>(k - count / 2));
+        frames.push_back(expose(s, times[k], cam, 21u + static_cast<unsigned>(k)));
+    }
+    return frames;
+}
+
 // ---- Radiance measures
 
 struct Spread {

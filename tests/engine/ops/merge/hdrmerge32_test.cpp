@@ -113,6 +113,109 @@ TEST(HDRMerge, BracketRadianceAgreesWithTheTruth)
     MP_SetProgressHook(saved);
 }
 
+// Without exposure settings the exposures come from the frames: on brackets of 3, 5 and 7 frames, of a
+// gamma camera and of linear data, every frame within 0.05 stops of its true exposure, and the radiance
+// within 0.15 stops (median) in the highlights and 0.2 in the shadows.
+TEST(HDRMerge, EstimatedExposuresMatchTheBracket)
+{
+    const bracket::Scene truth = bracket::scene();
+    struct Case {
+        int count;
+        float stops;
+        bracket::Camera camera;
+        bool linear;
+    } const cases[] = {
+        {3, 2.0f, {2.2f, 0.003f}, false}, {5, 1.7f, {2.2f, 0.003f}, false}, {7, 1.3f, {2.2f, 0.003f}, false},
+        {3, 2.0f, {1.0f, 0.0005f}, true}, {5, 1.7f, {1.0f, 0.0005f}, true}, {7, 1.3f, {1.0f, 0.0005f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " frames " << c.stops << " stops apart, gamma "
+                                        << c.camera.gamma);
+        float times[7];
+        const std::vector<Image> f = bracket::bracketOf(truth, c.camera, c.count, c.stops, times);
+        Bitmap out(FreeImage_AllocateT(FIT_RGBF, W, H));
+        auto job = std::make_unique<MP_HDRMergeJob>();
+        std::memset(job.get(), 0, sizeof(MP_HDRMergeJob));
+        job->width = W;
+        job->height = H;
+        for (int k = 0; k < c.count; ++k)
+            job->image[k] = f[k].data();
+        job->reference = f[c.count / 2].data();
+        job->linear = c.linear ? 1 : 0;
+        job->output = out.bmp;
+        ASSERT_EQ(MP_MergeHDRFloatImage(job.get(), 0, H, 4), MP_SUCCESS);
+        EXPECT_EQ(job->settingsrefused, -1);
+        for (int k = 0; k < c.count; ++k)
+            EXPECT_NEAR(std::log2(job->mergedexposure[k]), std::log2(times[k]), 0.05) << "frame " << k;
+        const bracket::StopErrors e = bracket::stopErrors(out.topDown(), truth, f[c.count / 2]);
+        EXPECT_LE(e.highlights.median, 0.15);
+        EXPECT_LE(e.shadows.median, 0.2);
+    }
+}
+
+// Exposure settings the frames contradict are not used: times in reversed order, and times a stop and a
+// half too far apart, are refused and the exposures estimated; settings outside what a camera records
+// (2147483647 s at f/1 against 1/2000000000 s at f/30000000) count as unknown, and the result is finite.
+TEST(HDRMerge, ExposureSettingsTheFramesContradictAreNotUsed)
+{
+    const bracket::Scene truth = bracket::scene();
+    const std::vector<Image> f = bracket::bracketOf(truth);
+    struct Case {
+        const char* name;
+        float time[3], aperture[3];
+        int refused;
+    } const cases[] = {
+        {"reversed", {1.0f / 15, 1.0f / 60, 1.0f / 240}, {8, 8, 8}, 1},
+        {"too far apart", {1.0f / 680, 1.0f / 60, 1.0f / 15}, {8, 8, 8}, 1},
+        {"beyond a camera", {2147483647.0f, 1.0f / 60, 1.0f / 2000000000.0f}, {1, 8, 30000000}, -1},
+        {"agreeing", {1.0f / 240, 1.0f / 60, 1.0f / 15}, {8, 8, 8}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap out(FreeImage_AllocateT(FIT_RGBF, W, H));
+        auto job = record(f, true, false, out.bmp);
+        for (int k = 0; k < 3; ++k) {
+            job->exposuretime[k] = c.time[k];
+            job->aperture[k] = c.aperture[k];
+        }
+        ASSERT_EQ(MP_MergeHDRFloatImage(job.get(), 0, H, 4), MP_SUCCESS);
+        EXPECT_EQ(job->settingsrefused, c.refused);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(std::log2(job->mergedexposure[k]), std::log2(bracket::kTimes[k]), 0.05) << "frame " << k;
+        const std::vector<float> rad = out.topDown();
+        EXPECT_EQ(job->clampedvalues, 0);
+        for (float v : rad)
+            ASSERT_TRUE(std::isfinite(v) && v >= 0.0f);
+        const bracket::StopErrors e = bracket::stopErrors(rad, truth, f[1]);
+        EXPECT_LE(e.highlights.median, 0.15);
+        EXPECT_LE(e.shadows.median, 0.2);
+    }
+}
+
+// Three copies of one frame, with equal exposure times or none, let a flat response explain them all:
+// the 32-bit result came out nearly flat. They keep the contrast of the frame: the brightest wall strip
+// stays 23 times the darkest, as in the scene.
+TEST(HDRMerge, IdenticalFramesKeepTheirContrast)
+{
+    const bracket::Scene truth = bracket::scene();
+    const Image middle = bracket::bracketOf(truth)[1];
+    const std::vector<Image> f = {middle, middle, middle};
+    for (const bool exif : {false, true}) {
+        SCOPED_TRACE(exif ? "equal exposure times" : "no exposure times");
+        Bitmap out(FreeImage_AllocateT(FIT_RGBF, W, H));
+        auto job = record(f, exif, false, out.bmp);
+        for (int k = 0; k < 3; ++k)
+            job->exposuretime[k] = exif ? 1.0f / 60 : 0.0f;
+        ASSERT_EQ(MP_MergeHDRFloatImage(job.get(), 0, H, 4), MP_SUCCESS);
+        const std::vector<float> rad = out.topDown();
+        auto strip = [&](int s) {
+            const int x = bracket::kInteriorEnd + s * bracket::kStripWidth + bracket::kStripWidth / 2;
+            return rad[(static_cast<size_t>(bracket::kH - 20) * W + x) * 3 + 1];
+        };
+        EXPECT_NEAR(std::log2(strip(4) / strip(0)), std::log2(0.7 / 0.03), 0.15);
+    }
+}
+
 TEST(HDRMerge, WithoutExposuresTheRowsAreZero)
 {
     Bitmap out(FreeImage_AllocateT(FIT_RGBF, 5, 4));

@@ -203,6 +203,27 @@ TEST(RadianceMerge, ColoursBrighterThanTheirLuminanceKeepLuminanceAndHue)
     }
 }
 
+// The mapping's histogram took the logarithm of an infinite luminance and converted it to an int: an
+// infinite or NaN radiance maps to white or black and leaves the others' mapping as it was.
+TEST(RadianceMerge, InfiniteRadianceMapsWithoutAnIntegerOverflow)
+{
+    std::vector<float> radiance(static_cast<size_t>(16) * 3);
+    for (size_t i = 0; i < radiance.size(); ++i)
+        radiance[i] = 0.01f * static_cast<float>(i / 3 + 1);
+    Image marked(radiance.size());
+    std::fill_n(radiance.begin() + 15 * 3, 3, INFINITY);
+    std::fill_n(radiance.begin() + 14 * 3, 3, NAN);
+    ASSERT_EQ(MP_RadianceToMerged(4, 4, radiance.data(), 0.5f, marked.data()), MP_SUCCESS);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(marked[15 * 3 + c], 65535);
+        EXPECT_EQ(marked[14 * 3 + c], 0);
+    }
+    // The finite pixels still rise with their radiance.
+    for (int i = 1; i < 14; ++i)
+        EXPECT_GE(marked[3 * i + 1], marked[3 * (i - 1) + 1]) << i;
+    EXPECT_GT(marked[13 * 3 + 1], marked[1]);
+}
+
 TEST(RadianceMerge, Refusals)
 {
     Image img(12, 1000);
