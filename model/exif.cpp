@@ -4,15 +4,23 @@
 // go into a table.
 #include "model/exif.h"
 
+#include <exiv2/exiv2.hpp>
+
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <mutex>
+#include <sys/stat.h>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
 #include "model/exposure.h"
 #include "model/loading/image_files.h"
+#include "model/model_services.h"
 
 namespace exif {
 
@@ -40,6 +48,118 @@ QString Text(FITAG* tag, int model)
 
 const char* kTableStart = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
 
+// The exposure settings of a file as the metadata library reads them, typed: FreeImage formats the
+// rationals of a TIFF's EXIF wrongly (1/250 s comes out as 16318714/65537) and reads past tags of the
+// wrong type, so these four values are taken from here wherever the file holds them.
+struct SExposureData {
+    bool hasTime = false, hasFNumber = false, hasISO = false, hasBias = false;
+    int64_t timeNumerator = 0, timeDenominator = 0;
+    double fNumber = 0.0, bias = 0.0;
+    int64_t iso = 0;
+};
+
+// The values of the file being read, for ReadExifModel's table rows; set only during LoadExif.
+thread_local const SExposureData* reading = nullptr;
+
+// A rational of EXIF or XMP: only an (un)signed rational tag, or XMP text, with a count of at least one.
+bool RationalOf(const Exiv2::Metadatum& datum, int64_t* numerator, int64_t* denominator)
+{
+    const Exiv2::TypeId type = datum.typeId();
+    if ((type != Exiv2::unsignedRational && type != Exiv2::signedRational && type != Exiv2::xmpText) ||
+        datum.count() < 1)
+        return false;
+    const Exiv2::Rational r = datum.toRational(0);
+    if (!datum.value().ok()) return false;
+    // Unsigned rationals come back through signed 32-bit fields.
+    *numerator = type == Exiv2::unsignedRational ? int64_t(uint32_t(r.first)) : int64_t(r.first);
+    *denominator = type == Exiv2::unsignedRational ? int64_t(uint32_t(r.second)) : int64_t(r.second);
+    return *denominator != 0;
+}
+
+template <typename Data, typename Key>
+const Exiv2::Metadatum* Find(const Data& data, const char* first, const char* second)
+{
+    for (const char* name : {first, second}) {
+        if (name == nullptr) continue;
+        const auto it = data.findKey(Key(name));
+        if (it != data.end()) return &*it;
+    }
+    return nullptr;
+}
+
+// Reads the exposure settings; false when the library cannot read the file. The caller has made sure
+// the path is a regular file: the library opens it by name and would wait for ever on a pipe.
+bool ReadExposureData(const QString& path, SExposureData* out)
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+    });
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
+        if (image.get() == nullptr) return false;
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        const Exiv2::XmpData& xmp = image->xmpData();
+        auto find = [&](const char* photo, const char* ifd0, const char* xmpKey) -> const Exiv2::Metadatum* {
+            if (const Exiv2::Metadatum* d = Find<Exiv2::ExifData, Exiv2::ExifKey>(exif, photo, ifd0)) return d;
+            return Find<Exiv2::XmpData, Exiv2::XmpKey>(xmp, xmpKey, nullptr);
+        };
+        int64_t n = 0, d = 0;
+        if (const auto* datum = find("Exif.Photo.ExposureTime", "Exif.Image.ExposureTime", "Xmp.exif.ExposureTime");
+            datum != nullptr && RationalOf(*datum, &n, &d) && n > 0 && d > 0) {
+            out->hasTime = true;
+            out->timeNumerator = n;
+            out->timeDenominator = d;
+        }
+        if (const auto* datum = find("Exif.Photo.FNumber", "Exif.Image.FNumber", "Xmp.exif.FNumber");
+            datum != nullptr && RationalOf(*datum, &n, &d) && n > 0 && d > 0) {
+            out->hasFNumber = true;
+            out->fNumber = double(n) / double(d);
+        }
+        if (const auto* datum = find("Exif.Photo.ExposureBiasValue", "Exif.Image.ExposureBiasValue",
+                                     "Xmp.exif.ExposureBiasValue");
+            datum != nullptr && RationalOf(*datum, &n, &d)) {
+            out->hasBias = true;
+            out->bias = double(n) / double(d);
+        }
+        if (const auto* datum = find("Exif.Photo.ISOSpeedRatings", "Exif.Image.ISOSpeedRatings", nullptr);
+            datum != nullptr && (datum->typeId() == Exiv2::unsignedShort || datum->typeId() == Exiv2::unsignedLong) &&
+            datum->count() >= 1) {
+            out->hasISO = true;
+            out->iso = int64_t(datum->toLong(0));
+        } else if (const auto* seq = Find<Exiv2::XmpData, Exiv2::XmpKey>(xmp, "Xmp.exif.ISOSpeedRatings", nullptr);
+                   seq != nullptr && seq->count() >= 1) {
+            const long iso = seq->toLong(0);
+            if (seq->value().ok()) {
+                out->hasISO = true;
+                out->iso = iso;
+            }
+        }
+        return true;
+    } catch (const Exiv2::AnyError&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The texts of these values in the form FreeImage gives them, so that the value rules apply unchanged.
+QString TimeText(const SExposureData& d)
+{
+    return QStringLiteral("%1/%2 sec").arg(d.timeNumerator).arg(d.timeDenominator);
+}
+QString FNumberText(const SExposureData& d) { return QStringLiteral("F%1").arg(d.fNumber, 0, 'f', 1); }
+QString BiasText(const SExposureData& d) { return QString::asprintf("%.2f EV", d.bias); }
+
+// True for a regular file; a pipe, device, socket or folder is never opened (a pipe would block).
+bool IsRegularFile(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace exif
 
 QString ExifExposureTimeText(const QString& value, float* seconds)
@@ -58,9 +178,11 @@ QString ExifExposureTimeText(const QString& value, float* seconds)
     if (numerator <= 0 || denominator <= 0) return value;
     const QString unit = space >= 0 ? value.mid(space + 1) : QString();
     if (numerator < denominator) {
-        // Single precision on purpose: 1/250 gives 249, which the snapping brings back to 250.
+        // Single precision on purpose: 1/250 gives 249, which the snapping brings back to 250. A time
+        // whose inverse does not fit an int (1/2147483647 gives 2147483648.0) keeps the largest int.
         const volatile float quotient = float(numerator) / float(denominator);
-        int n = int(1.0f / quotient);
+        const float inverse = 1.0f / quotient;
+        int n = inverse < 2147483520.0f ? int(inverse) : INT_MAX;
         n = exif::Snap(n, 10, 100, 5, 2);
         n = exif::Snap(n, 100, 200, 10, 4);
         n = exif::Snap(n, 200, 500, 25, 12);
@@ -120,6 +242,20 @@ void CExposure::GetExifMaps(QMap<int, QString>& titles, QMap<int, QString>& tabl
 void CExposure::LoadExif()
 {
     const double stamp = MP_GetTimeStamp();
+    m_bExifLoaded = true;
+    if (!exif::IsRegularFile(m_strFilePath)) {
+        // A pipe would block the readers for ever; a missing file simply has no information.
+        if (QFileInfo::exists(m_strFilePath)) {
+            std::printf("%s: not a regular file, no EXIF information read\n",
+                        QFile::encodeName(m_strFilePath).constData());
+            PostText(1, FileNameFromPath(m_strFilePath) + QStringLiteral(": ") +
+                            ModelTr("HDRMainWindow", "keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"), 2);
+        }
+        return;
+    }
+    exif::SExposureData data;
+    const bool typed = exif::ReadExposureData(m_strFilePath, &data);
+    exif::reading = typed ? &data : nullptr;
     int format = GetFiFileTypeFromPath(m_strFilePath, 0);
     if (format < 0) format = GetFiFormatFromFileName(m_strFilePath);
     if (format >= 0 && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
@@ -135,7 +271,28 @@ void CExposure::LoadExif()
             }
         }
     }
-    m_bExifLoaded = true;
+    exif::reading = nullptr;
+    if (typed) {
+        // Where the library reads the file, a time or f-number it does not find as a rational is a tag of
+        // the wrong type, whose FreeImage value is not to be trusted: the exposure is estimated.
+        m_fExposureTime = data.hasTime ? float(double(data.timeNumerator) / double(data.timeDenominator)) : 0.0f;
+        if (data.hasTime) m_strExposureTime = exif::TimeText(data);
+        m_strFNumber = data.hasFNumber ? exif::FNumberText(data) : QString();
+        if (data.hasISO) m_iISO = int(std::min<int64_t>(data.iso, INT_MAX));
+    }
+    // Values no camera records are a damaged or made-up tag: the exposure is then estimated from the
+    // frames. The texts stay as the file has them, for the EXIF dock.
+    const double fNumber = data.hasFNumber ? data.fNumber : 0.0;
+    const bool timeOut = m_fExposureTime != 0.0f && !(m_fExposureTime >= 1.0e-5f && m_fExposureTime <= 86400.0f);
+    const bool fOut = fNumber != 0.0 && !(fNumber >= 0.5 && fNumber <= 256.0);
+    const bool isoOut = m_iISO > 10000000;
+    if (timeOut || fOut || isoOut) {
+        std::printf("%s: exposure settings outside what a camera records (%s, F%g, ISO %d), exposure estimated "
+                    "from the frames\n",
+                    QFile::encodeName(m_strFilePath).constData(), m_strExposureTime.toUtf8().constData(), fNumber,
+                    m_iISO);
+        m_fExposureTime = 0.0f;
+    }
     if (MP_UI_GetVerbose() != 0) std::printf("%11.4f ms LoadExif()\n", MP_GetElapsedTime(stamp));
 }
 
@@ -177,7 +334,14 @@ void CExposure::ReadExifModel(FIBITMAP* bitmap, const QString& title, int model)
         html = QString::fromLatin1(exif::kTableStart);
         do {
             const QString key = QString::fromUtf8(FreeImage_GetTagKey(tag));
-            const QString raw = exif::Text(tag, model);
+            QString raw = exif::Text(tag, model);
+            // The typed values where the metadata library has them (the dock shows what the merge uses).
+            if (const exif::SExposureData* d = exif::reading; d != nullptr) {
+                if (key == QLatin1String("ExposureTime") && d->hasTime) raw = exif::TimeText(*d);
+                else if (key == QLatin1String("FNumber") && d->hasFNumber) raw = exif::FNumberText(*d);
+                else if (key == QLatin1String("ExposureBiasValue") && d->hasBias) raw = exif::BiasText(*d);
+                else if (key == QLatin1String("ISOSpeedRatings") && d->hasISO) raw = QString::number(d->iso);
+            }
             QString value = raw;
             if (key == QLatin1String("ExposureTime")) {
                 m_strExposureTime = raw;

@@ -6,7 +6,7 @@ QUORREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUORREL_PACKAGES=(
   cmake ninja-build ccache g++ lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libfreeimage-dev imagemagick libmagickcore-6.q16-6-extra libimage-exiftool-perl
+  libfreeimage-dev libexiv2-dev imagemagick libmagickcore-6.q16-6-extra libimage-exiftool-perl
   opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg xvfb xauth dbus poppler-utils python3 fonts-liberation

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace image_files {
@@ -58,11 +59,18 @@ int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin)
 
 long DLL_CALLCONV TellProc(fi_handle handle) { return std::ftell(static_cast<SCheckedFile*>(handle)->file); }
 
+// FreeImage opens by name and would wait for ever on a pipe: only a regular file is handed to it.
+bool IsRegularFile(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace image_files
 
 int GetFiFileTypeFromPath(const QString& path, int size)
 {
-    if (path.isEmpty()) return FIF_UNKNOWN;
+    if (path.isEmpty() || !image_files::IsRegularFile(path)) return FIF_UNKNOWN;
     return FreeImage_GetFileType(QFile::encodeName(path).constData(), size);
 }
 
@@ -74,7 +82,7 @@ int GetFiFormatFromFileName(const QString& path)
 
 FIBITMAP* LoadFiBitmapFromPath(int format, const QString& path, int flags)
 {
-    if (format < 0 || path.isEmpty()) return nullptr;
+    if (format < 0 || path.isEmpty() || !image_files::IsRegularFile(path)) return nullptr;
     FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
     // A floatmap's scan lines run bottom to top, which the library reads as top to bottom.
     if (bitmap != nullptr && format == FIF_PFM && FreeImage_HasPixels(bitmap)) FreeImage_FlipVertical(bitmap);

@@ -5,11 +5,17 @@
 #include <FreeImage.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "model/exif.h"
 #include "model/exposure.h"
+#include "model/loading/image_files.h"
 #include "model/series.h"
 #include "tests/model/model_test_support.h"
 
@@ -20,7 +26,7 @@ namespace {
 // Little-endian TIFF block of an EXIF segment: IFD0 with Make, Model and DateTime and a pointer to the
 // EXIF IFD, which holds ExposureTime and the second ISO tag (0x8832, which FreeImage names "Tag 0x8832" and
 // keeps as written) as a text longer than four bytes, so that it lies behind the directories.
-QByteArray ExifBlock(const QByteArray& model, const QByteArray& iso)
+QByteArray ExifBlock(const QByteArray& model, const QByteArray& iso, uint32_t timeDenominator = 125)
 {
     QByteArray t;
     auto u16 = [&t](int v) { t.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
@@ -51,7 +57,7 @@ QByteArray ExifBlock(const QByteArray& model, const QByteArray& iso)
     u32(0);
     for (const QByteArray& text : {make, model, date}) t.append(text).append('\0');
     u32(1);
-    u32(125);
+    u32(timeDenominator);
     t.append(iso).append('\0');
     return t;
 }
@@ -175,6 +181,72 @@ TEST(ExifFile, TablesAreEscapedReadOnceAndUnreadableFilesGiveEmptyMaps)
     EXPECT_TRUE(tables.isEmpty());
     EXPECT_TRUE(unreadable.m_bExifLoaded);
     EXPECT_TRUE(messages.Lines().empty());
+}
+
+// A TIFF's exposure rationals came through FreeImage as 16318714/65537 sec for 1/250 s (249 s), which
+// reversed the exposure order of every TIFF bracket. The dock shows the values the merge uses.
+TEST(ExifFile, TiffExposureTimeOfAQuarterThousandthReadsRight)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frame.tif");
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, 16, 12);
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE));
+    FreeImage_Unload(bitmap);
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"), {"-q", "-overwrite_original", "-ExposureTime=1/250", "-FNumber=5.6",
+                                                "-ISO=400", "-ExposureCompensation=-0.7", path});
+    ASSERT_TRUE(exiftool.waitForFinished(20000) && exiftool.exitCode() == 0);
+    CExposure e;
+    e.m_strFilePath = path;
+    QMap<int, QString> titles, tables;
+    e.GetExifMaps(titles, tables);
+    EXPECT_FLOAT_EQ(e.m_fExposureTime, 0.004f);
+    EXPECT_EQ(e.m_strExposureTime, "1/250 sec");
+    EXPECT_EQ(e.m_strFNumber, "F5.6");
+    EXPECT_EQ(e.m_iISO, 400);
+    const QString all = QStringList(tables.values()).join(QString());
+    EXPECT_TRUE(all.contains(">1/250 sec<")) << qPrintable(all);
+    EXPECT_TRUE(all.contains(">F5.6<"));
+    EXPECT_TRUE(all.contains(">-0.70 EV<"));
+    EXPECT_FALSE(all.contains("65537"));
+}
+
+// 1/2147483647 s converted 2147483648.0 to an int, which aborted the sanitizer build on the master's plain
+// load. Such a time is kept for the dock but no camera records it: the exposure is estimated instead.
+TEST(ExifFile, ExposureTimeOfOneOverIntMaxIsNotUsed)
+{
+    float seconds = -1.0f;
+    EXPECT_EQ(ExifExposureTimeText("1/2147483647 sec", &seconds), "1/2147483647 sec");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fast.jpg");
+    ASSERT_TRUE(WriteJpegWithExif(path, ExifBlock("D850", "00064", 2147483647u)));
+    CExposure e;
+    e.m_strFilePath = path;
+    e.LoadExif();
+    EXPECT_EQ(e.m_fExposureTime, 0.0f);
+    EXPECT_EQ(e.m_strMake, "Acme");
+}
+
+// The EXIF read opened a pipe named as an exposure's file and waited for a writer for ever; every merge
+// (integral or discrete) reads the EXIF first. A pipe or folder is refused at once, the file named.
+TEST(ExifFile, APipeAsTheExposurePathIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("frame.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, dir.path()}) {
+        MessageRecorder messages;
+        CExposure e;
+        e.m_strFilePath = path;
+        QElapsedTimer clock;
+        clock.start();
+        QMap<int, QString> titles, tables;
+        e.GetExifMaps(titles, tables);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(e.m_bExifLoaded);
+        EXPECT_TRUE(tables.isEmpty());
+        EXPECT_EQ(messages.CountContaining(FileNameFromPath(path)), 1) << qPrintable(path);
+    }
 }
 
 TEST(ExifFile, NewMasterReadsItsInformation)
