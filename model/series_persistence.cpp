@@ -14,6 +14,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
+#include "engine/ops/merge/radiance.h"
 #include "engine/ops/merge/exposure.h"
 #include "gui/base/exceptions.h"
 #include "model/jobs.h"
@@ -34,6 +35,19 @@ QString SideFilePath(const QString& folder, const char* pattern, int index)
 }
 
 QString ExposureKey(int index, const char* name) { return QString::asprintf("Exposure%04i/", index) + name; }
+
+// A stored number within lo..hi (NaN and infinities never are), else the default with a log line: a
+// damaged or edited project must not bring an infinite weight or brightness into the merge.
+float StoredFloat(const QSettings* settings, const QString& key, float lo, float hi, float fallback)
+{
+    if (!settings->contains(key)) return fallback;
+    bool ok = false;
+    const float value = settings->value(key).toFloat(&ok);
+    if (ok && value >= lo && value <= hi) return value;
+    std::printf("%s = %s out of range, %g taken\n", qPrintable(key), qPrintable(settings->value(key).toString()),
+                double(fallback));
+    return fallback;
+}
 
 void PrintHeading(const char* title)
 {
@@ -198,7 +212,7 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
     const int64_t height = settings->value("ExposureSeries/Height", 0u).toUInt();
     const int64_t previewWidth = settings->value("ExposureSeries/WidthPrev", 0u).toUInt();
     const int64_t previewHeight = settings->value("ExposureSeries/HeightPrev", 0u).toUInt();
-    MP_UI_SetScalingFactor(settings->value("ExposureSeries/ScalingFactor", 0.0f).toFloat());
+    MP_UI_SetScalingFactor(StoredFloat(settings, QStringLiteral("ExposureSeries/ScalingFactor"), 0.0f, 1.0f, 0.0f));
     if (settings->contains("SaveMode")) SetProjectSaveMode(settings->value("SaveMode").toInt());
 
     auto refuse = [this, code] {
@@ -236,13 +250,15 @@ void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder
         e->m_bDark = settings->contains(ExposureKey(k, "Dark")) && settings->value(ExposureKey(k, "Dark")).toBool();
         e->m_bFlat = settings->contains(ExposureKey(k, "Flat")) && settings->value(ExposureKey(k, "Flat")).toBool();
         e->m_bSynthetic = settings->value(ExposureKey(k, "Synthetic"), false).toBool();
-        e->m_fGlobalWeight = settings->value(ExposureKey(k, "GlobalWeight"), 0.0f).toFloat();
-        e->m_fExposureValue = settings->value(ExposureKey(k, "ExposureValue"), 0.0f).toFloat();
-        e->m_fAvgLuminance = settings->value(ExposureKey(k, "AvgLuminance"), 0.0f).toFloat();
-        const float time = settings->value(ExposureKey(k, "ExposureTime"), 0.0f).toFloat();
-        e->m_fExposureTime = std::isfinite(time) && time > 0.0f ? time : 0.0f;
+        // Weights 0..1 (-1 marks one a preset set), a mean luminance 0..1, a finite exposure value, the
+        // exposure time and ISO within what a camera records (0 and -1: unknown).
+        e->m_fGlobalWeight = StoredFloat(settings, ExposureKey(k, "GlobalWeight"), -1.0f, 1.0f, 0.0f);
+        e->m_fExposureValue = StoredFloat(settings, ExposureKey(k, "ExposureValue"), -1000.0f, 1000.0f, 0.0f);
+        e->m_fAvgLuminance = StoredFloat(settings, ExposureKey(k, "AvgLuminance"), 0.0f, 1.0f, 0.0f);
+        const float time = StoredFloat(settings, ExposureKey(k, "ExposureTime"), 0.0f, MP_EXPOSURE_TIME_MAX, 0.0f);
+        e->m_fExposureTime = time >= MP_EXPOSURE_TIME_MIN ? time : 0.0f;
         e->m_strFNumber = settings->value(ExposureKey(k, "FNumber"), QString()).toString().left(32);
-        e->m_iISO = std::max(settings->value(ExposureKey(k, "ISO"), -1).toInt(), -1);
+        e->m_iISO = int(StoredFloat(settings, ExposureKey(k, "ISO"), -1.0f, MP_ISO_MAX, -1.0f));
         e->m_iWidth = m_iWidth;
         e->m_iHeight = m_iHeight;
         e->m_iPreviewWidth = m_iPreviewWidth;

@@ -140,6 +140,36 @@ bool RefuseUnwritable(const SImageFileFormat& f, FREE_IMAGE_TYPE type, int bpp, 
 
 std::atomic<unsigned> temporaryCounter{0};
 
+// The largest value a 32-bit format holds: an EXR's half floats end at 65504 (anything above becomes
+// infinite), a Radiance file's shared exponent byte at 2^127.
+float LargestWritable(int format)
+{
+    if (format == FIF_EXR) return 65504.0f;
+    if (format == FIF_HDR) return 1.0e38f;
+    return std::numeric_limits<float>::max();
+}
+
+// A radiance that is not finite, or beyond what the format holds, is never written: it becomes the
+// format's largest value (NaN and negative infinity 0), in the float bitmap itself, and the count goes
+// to the log.
+void ClampToWritable(FIBITMAP* bitmap, int format, const QString& path)
+{
+    const float largest = LargestWritable(format);
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    int64_t clamped = 0;
+    for (unsigned y = 0; y < height; ++y) {
+        float* v = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (size_t i = 0; i < size_t(width) * 3; ++i)
+            if (!(v[i] <= largest && v[i] >= -largest)) {
+                v[i] = v[i] > 0.0f ? largest : (v[i] < 0.0f ? -largest : 0.0f);
+                ++clamped;
+            }
+    }
+    if (clamped > 0)
+        std::printf("%s: %lld values not finite or beyond the format's range written as %g\n",
+                    QFile::encodeName(path).constData(), static_cast<long long>(clamped), double(largest));
+}
+
 }  // namespace image_writer
 
 SImageFileFormat ImageFileFormatOf(const QString& path)
@@ -357,6 +387,7 @@ bool SaveImageFile(const SImageWriteRequest& request, const SFileFormatOptions& 
         }
         if (!filled) MP_UI_ConvertRGB48ToRGBF(width, height, bitmap, pixels);
         PostMessage(CATEGORY_SAVE, text, 0, 0.5f);
+        ClampToWritable(bitmap, f.format, path);
         // Mended: the library writes a floatmap's rows top to bottom where the format runs them bottom
         // to top, so every other reader showed the picture upside down.
         if (f.format == FIF_PFM) FreeImage_FlipVertical(bitmap);
@@ -386,6 +417,7 @@ bool SaveFloatImageFile(const QString& path, int width, int height, FIBITMAP* bi
     std::printf("Saving %s\n", path.toLatin1().constData());
     PostMessage(CATEGORY_SAVE, path + QLatin1Char(' ') + Tr(f.progressText), 0, 0.5f);
     const int flags = f.format == FIF_TIFF ? TIFF_LZW : (f.format == FIF_EXR ? EXR_NONE : 0);
+    ClampToWritable(bitmap, f.format, path);
     // The library writes a floatmap's rows in the wrong order (see SaveImageFile); the caller's bitmap is
     // turned back afterwards.
     if (f.format == FIF_PFM) FreeImage_FlipVertical(bitmap);

@@ -69,7 +69,9 @@ struct SImageWriteRequest {
 bool SaveImageFile(const SImageWriteRequest& request, const SFileFormatOptions& options);
 
 // Writes a float bitmap (FIT_RGBF) the caller built to one of the 32-bit endings (".tif32" always LZW);
-// other endings are ignored. The bitmap stays the caller's. True when a file was written.
+// other endings are ignored. The bitmap stays the caller's; values it holds that are not finite or beyond
+// the format's range (an EXR's half floats end at 65504) are replaced in it by the format's largest value
+// (NaN by 0) before writing, with the count logged, as SaveImageFile does. True when a file was written.
 bool SaveFloatImageFile(const QString& path, int width, int height, FIBITMAP* bitmap);
 
 // Saves bitmap to path through a temporary file in the same folder, renamed over path after success. The

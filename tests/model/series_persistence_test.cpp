@@ -390,6 +390,46 @@ TEST(SeriesProject, CountBeyondTheStoredExposuresIsRefused)
     }
 }
 
+// Stored values of inf (or absurd ones) were taken as they stood: a series of infinite weights and
+// luminances rendered an all-black preview. Each one out of range becomes its default, with a log line.
+TEST(SeriesProject, StoredExposureValuesOutOfRangeTakeTheirDefaults)
+{
+    struct {
+        const char* key;
+        const char* stored;
+    } const cases[] = {{"GlobalWeight", "inf"},  {"ExposureValue", "nan"}, {"AvgLuminance", "-inf"},
+                       {"ExposureTime", "1e30"}, {"ISO", "2147483647"},    {"GlobalWeight", "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        QTemporaryDir dir;
+        SideFileSwitches switches(1, false, 4);
+        {
+            CExposureSeries saved;
+            CExposure* e = AddExposure(saved, 40, 24);
+            e->m_fGlobalWeight = 0.5f, e->m_fExposureValue = 0.25f, e->m_fAvgLuminance = 0.4f;
+            e->m_fExposureTime = 0.01f, e->m_iISO = 200;
+            QSettings settings(dir.filePath("p.ini"), QSettings::IniFormat);
+            saved.SaveProject(&settings, dir.path());
+            settings.setValue(QStringLiteral("Exposure0000/") + c.key, QString::fromLatin1(c.stored));
+        }
+        CExposureSeries loaded;
+        MessageRecorder messages;
+        QSettings settings(dir.filePath("p.ini"), QSettings::IniFormat);
+        ::testing::internal::CaptureStdout();
+        loaded.LoadProject(&settings, dir.path());
+        const std::string log = ::testing::internal::GetCapturedStdout();
+        ASSERT_EQ(loaded.Count(), 1);
+        const CExposure* l = loaded.Exposure(0);
+        const std::string key = c.key;
+        EXPECT_EQ(l->m_fGlobalWeight, key == "GlobalWeight" ? 0.0f : 0.5f);
+        EXPECT_EQ(l->m_fExposureValue, key == "ExposureValue" ? 0.0f : 0.25f);
+        EXPECT_EQ(l->m_fAvgLuminance, key == "AvgLuminance" ? 0.0f : 0.4f);
+        EXPECT_EQ(l->m_fExposureTime, key == "ExposureTime" ? 0.0f : 0.01f);
+        EXPECT_EQ(l->m_iISO, key == "ISO" ? -1 : 200);
+        EXPECT_NE(log.find("Exposure0000/" + key), std::string::npos) << log;
+    }
+}
+
 TEST(SeriesProject, EmptySeriesWritesSizesAndNoSideFiles)
 {
     QTemporaryDir dir;

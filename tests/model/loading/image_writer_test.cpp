@@ -469,6 +469,43 @@ TEST_F(ImageWriter, FloatBitmapOfTheBatchIsWrittenOnlyToFloatEndings)
     EXPECT_TRUE(messages.HasError());
 }
 
+// Infinite radiance was written as it stood, and an EXR's half floats turn everything above 65504 into
+// infinity: a file held 246,245 infinite values. Every 32-bit file holds finite values only, the largest
+// its format has in place of the rest.
+TEST_F(ImageWriter, FloatFilesHoldOnlyFiniteValues)
+{
+    struct {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        float largest;
+    } const cases[] = {{"inf.exr", FIF_EXR, 65504.0f}, {"inf.hdr", FIF_HDR, 1.0e38f},
+                       {"inf.pfm", FIF_PFM, 3.40282347e38f}, {"inf.tif32", FIF_TIFF, 3.40282347e38f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, 4, 2);
+        ASSERT_NE(bitmap, nullptr);
+        auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap, 0));
+        row[0] = {INFINITY, NAN, 1.0e6f};
+        row[1] = {0.5f, 0.5f, 0.5f};  // alone: a Radiance pixel's channels share one exponent
+        row[2] = {2.0f, 1.0e34f, 1.0f};
+        EXPECT_TRUE(SaveFloatImageFile(dir.filePath(QString::fromLatin1(c.name)), 4, 2, bitmap));
+        FreeImage_Unload(bitmap);
+        QString written = dir.filePath(QString::fromLatin1(c.name));
+        written.replace(QStringLiteral(".tif32"), QStringLiteral(".tif"));
+        FIBITMAP* back = LoadFiBitmapFromPath(c.format, written, 0);
+        ASSERT_NE(back, nullptr);
+        for (unsigned y = 0; y < 2; ++y) {
+            const auto* v = reinterpret_cast<const float*>(FreeImage_GetScanLine(back, int(y)));
+            for (int i = 0; i < 12; ++i) ASSERT_TRUE(std::isfinite(v[i])) << y << " " << i;
+        }
+        const auto* r = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(back, 0));
+        EXPECT_NEAR(r[0].red, c.largest, c.largest * 0.01f);
+        EXPECT_EQ(r[0].green, 0.0f);
+        EXPECT_NEAR(r[1].red, 0.5f, 0.01f);
+        FreeImage_Unload(back);
+    }
+}
+
 TEST_F(ImageWriter, FloatmapRowsRunBottomToTopAndReadBackUpright)
 {
     // The gradient's green is 0 in the top row and 1 in the bottom row. A floatmap stores the bottom row
