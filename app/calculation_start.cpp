@@ -7,6 +7,7 @@
 #include "engine/exec/kernel_choice.h"
 #include "engine/exec/opencl.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool loadKernelChoice()
     const QString path = kernelChoicePath();
     if (!QFile::exists(path))
         return false;
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(platform::SettingsReadPath(path), QSettings::IniFormat);
     MP_KernelChoice stored;
     stored.starts = readCount(settings, kKeyStarts);
     stored.syntheticExposePicture = readFlag(settings, kKeySyntheticExpose);

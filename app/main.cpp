@@ -50,6 +50,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/progress/progress.h"
 #include "ui/video/job/moviehandling.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -202,7 +203,8 @@ int main(int argc, char** argv)
     // The start-up downloads go through the checked downloader, and only to the product-information
     // address this installation names (none by default).
     HDRMainWindow::SetProductInfoAddress(
-        QSettings(Program::UserDataFolder() + QStringLiteral("productinfo.ini"), QSettings::IniFormat)
+        QSettings(platform::SettingsReadPath(Program::UserDataFolder() + QStringLiteral("productinfo.ini")),
+                  QSettings::IniFormat)
             .value(QStringLiteral("address"))
             .toString());
     HDRMainWindow::SetDownloadStarter(

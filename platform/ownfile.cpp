@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +71,15 @@ EOwnFile ReadOwnFile(const QString& path, int64_t limit, QByteArray* bytes)
     ::close(fd);
     if (outcome == EOwnFile::kOk) *bytes = std::move(read);
     return outcome;
+}
+
+QString SettingsReadPath(const QString& path, int64_t limit)
+{
+    const EOwnFile own = CheckOwnFile(path, limit);
+    if (own == EOwnFile::kOk || own == EOwnFile::kMissing) return path;
+    std::printf("Settings file is no readable settings file, not read: %s\n", QFile::encodeName(path).constData());
+    std::fflush(stdout);
+    return QString();
 }
 
 EOwnFile CheckOwnFile(const QString& path, int64_t limit)

@@ -24,6 +24,15 @@ EOwnFile ReadOwnFile(const QString& path, int64_t limit, QByteArray* bytes);
 // blocking, is a regular file of at most limit bytes.
 EOwnFile CheckOwnFile(const QString& path, int64_t limit);
 
+// The largest settings file read (the largest the program writes holds a few hundred KB).
+constexpr int64_t kSettingsFileLimit = int64_t(1) << 20;
+
+// For the readers of the program's settings files, which QSettings opens by name: path when nothing is
+// there or a regular file of at most limit bytes, else an empty name, which QSettings keeps in memory, so
+// that the reader takes its defaults. A pipe or device in the file's place (one the start could not set
+// aside) would block the reader for good. One line on standard output for a refused file.
+QString SettingsReadPath(const QString& path, int64_t limit = kSettingsFileLimit);
+
 // For writers that replace a file by its name: true when nothing is at path or a regular file that is no
 // symbolic link. Writing through a link would replace its target, wherever that is (a device included).
 bool IsReplaceableFile(const QString& path);

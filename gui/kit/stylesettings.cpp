@@ -8,6 +8,7 @@
 #include "gui/base/program.h"
 #include "gui/kit/style.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 namespace stylesettings {
 
@@ -25,7 +26,7 @@ QVariant Read(const char* key, bool* exists)
     const QString path = StyleSettingsPath();
     *exists = QFile::exists(path);
     if (!*exists) return QVariant();
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(platform::SettingsReadPath(path), QSettings::IniFormat);
     return settings.value(QLatin1String(key));
 }
 

@@ -1,5 +1,6 @@
 #include "model/postprocessing/optimizer_trends.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 #include <QFile>
 #include <QSettings>
@@ -61,7 +62,7 @@ std::vector<SRecord> NewestRecords(const QSettings& s, const char* name)
 
 float ReadLearnedTrend(const QString& path, const char* storeName)
 {
-    const QSettings s(path, QSettings::IniFormat);
+    const QSettings s(platform::SettingsReadPath(path), QSettings::IniFormat);
     const std::vector<SRecord> records = NewestRecords(s, storeName);
     // Records with a time stamp of 0 take no part; the reference times are the newest and the oldest of
     // the others. In a file written by the program these are the first and the last record read; taking

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <iostream>
+#include <sys/stat.h>
 #include <memory>
 
 namespace {
@@ -251,6 +252,33 @@ TEST_F(ProgramRun, UnwritableHomeStartsAndSaysSettingsCannotBeSavedOnce)
     EXPECT_TRUE(process->readAllStandardOutput().contains("Startup-Time: "));
     const QByteArray errors = process->readAllStandardError();
     EXPECT_EQ(errors.count("Einstellungen können nicht gespeichert werden"), 1) << errors.toStdString();
+}
+
+// Before: a settings file read at start that was a pipe the start could not set aside (a "<name>.damaged"
+// folder in the way) kept the program waiting for a writer for good; only "language.ini" was refused.
+TEST_F(ProgramRun, SettingsPipesThatCannotBeSetAsideDoNotBlockTheStart)
+{
+    const char* const names[] = {"language.ini",      "options.ini",       "stylecode.ini",    "window.ini",
+                                 "collapsibles.ini",  "favourites.ini",    "pptoolbar.ini",    "productinfo.ini",
+                                 "rawdev.ini",        "selectedexternal.ini", "starttime.ini", "statistic.ini",
+                                 "nndatabasepath.ini", "optimizer.ini",    "batchsaveformat.ini"};
+    ASSERT_TRUE(QDir().mkpath(userFile("")));
+    for (const char* name : names) {
+        const QString file = userFile(name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0) << name;
+        ASSERT_TRUE(QDir().mkpath(file + QStringLiteral(".damaged/kept"))) << name;
+    }
+    // The window comes up; at the end the program warns that its settings cannot be saved, a question
+    // nobody answers here, so the test ends it.
+    auto process = start({});
+    QByteArray output;
+    EXPECT_TRUE(waitForOutput(*process, output, "Startup-Time: ", 30000)) << output.toStdString();
+    process->kill();
+    process->waitForFinished(5000);
+    output += process->readAllStandardOutput();
+    const QByteArray log = readFile(userFile("startup.log")) + output;
+    EXPECT_TRUE(log.contains("Settings file is no readable settings file, not read: ")) << log.toStdString();
+    for (const char* name : names) EXPECT_TRUE(QFileInfo(userFile(name)).exists()) << name << ": nothing of the user's is removed";
 }
 
 // A folder in place of the channel's lock file or socket left the program without its channel and without

@@ -42,6 +42,7 @@
 #include "ui/progress/progress.h"
 #include "ui/tools/rawdevelopmentwindow.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -562,7 +563,7 @@ int HDRBatchWindow::readBatchSaveFormat() const
 {
     const int fallback = m_bHDR32Mode ? 0 : 1;
     if (!QFileInfo::exists(batchSaveFormatPath())) return fallback;
-    const QSettings settings(batchSaveFormatPath(), QSettings::IniFormat);
+    const QSettings settings(platform::SettingsReadPath(batchSaveFormatPath()), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return fallback;
     bool ok = false;
     const int value = settings.value(QLatin1String(m_bHDR32Mode ? "saveformat_fusion" : "saveformat_pp")).toInt(&ok);

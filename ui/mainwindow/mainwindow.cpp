@@ -63,6 +63,7 @@
 #include "ui/views/views.h"
 #include "ui/welcome/welcomewindow.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 HDRMainWindow* g_pMainWindow = nullptr;
 
@@ -276,7 +277,7 @@ HDRMainWindow::~HDRMainWindow()
 void HDRMainWindow::logStartTime()
 {
     const QString path = m_strUserDataFolder + QStringLiteral("starttime.ini");
-    const QSettings file(path, QSettings::IniFormat);
+    const QSettings file(platform::SettingsReadPath(path), QSettings::IniFormat);
     const uint32_t now = CurrentTimeUtc();
     const uint32_t last = file.contains(QStringLiteral("StartTime")) ? file.value(QStringLiteral("StartTime")).toUInt() : now;
     std::cout << "Start at Current Time: " << now << std::endl;

@@ -22,6 +22,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/news/versionfile.h"
 #include "ui/shortcuts/shortcutwindow.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void HDRMainWindow::showForcedNews()
     const QString path = m_strUserDataFolder + QStringLiteral("newstimer.ini");
     quint32 lastShown = 0;
     if (QFileInfo(path).size() <= kTimerFileLimit) {
-        const QSettings timer(path, QSettings::IniFormat);
+        const QSettings timer(platform::SettingsReadPath(path), QSettings::IniFormat);
         bool ok = false;
         const uint stored = timer.value(QStringLiteral("Time")).toUInt(&ok);
         if (ok) lastShown = stored;

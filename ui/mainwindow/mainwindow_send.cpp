@@ -39,6 +39,7 @@
 #include "ui/preview/imagepreview.h"
 #include "ui/progress/progress.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 namespace mainwindow_send {
 
@@ -362,7 +363,7 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
 void HDRMainWindow::loadSelectedExternal()
 {
     if (selectedBrimvaleComboBox == nullptr) return;
-    const QSettings ini(m_strUserDataFolder + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat);
+    const QSettings ini(platform::SettingsReadPath(m_strUserDataFolder + QStringLiteral("selectedexternal.ini")), QSettings::IniFormat);
     if (!ini.contains(QStringLiteral("Selected"))) return;
     const QString selected = ini.value(QStringLiteral("Selected")).toString();
     for (int i = 0; i < selectedBrimvaleComboBox->count(); ++i)

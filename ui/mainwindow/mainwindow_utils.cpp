@@ -24,6 +24,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/threadsafepixmap.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 // ---- Identity and sizes
 
@@ -58,14 +59,14 @@ void HDRMainWindow::saveCollapsibleState(const QString& name, bool open)
 bool HDRMainWindow::readCollapsibleState(const QString& name) const
 {
     if (name.isEmpty()) return true;
-    const QSettings file(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+    const QSettings file(platform::SettingsReadPath(m_strUserDataFolder + QStringLiteral("collapsibles.ini")), QSettings::IniFormat);
     return file.value(name, true).toBool();
 }
 
 bool HDRMainWindow::hasCollapsibleState(const QString& name) const
 {
     if (name.isEmpty()) return false;
-    const QSettings file(m_strUserDataFolder + QStringLiteral("collapsibles.ini"), QSettings::IniFormat);
+    const QSettings file(platform::SettingsReadPath(m_strUserDataFolder + QStringLiteral("collapsibles.ini")), QSettings::IniFormat);
     return file.contains(name);
 }
 

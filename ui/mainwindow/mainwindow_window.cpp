@@ -47,6 +47,7 @@
 #include "ui/video/videodock.h"
 #include "ui/welcome/welcomewindow.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 namespace window_state {
 
@@ -300,7 +301,7 @@ void HDRMainWindow::saveRestoreWindowState(bool save)
         writer.CommitSettings();
         return;
     }
-    const QSettings file(path, QSettings::IniFormat);
+    const QSettings file(platform::SettingsReadPath(path), QSettings::IniFormat);
     const auto has = [&file](const char* key) { return file.contains(QLatin1String(key)); };
     const auto checkMark = [&file, &has](const char* key, QAction* action) {
         if (!has(key) || action == nullptr) return;

@@ -26,6 +26,7 @@
 #include "platform/inifile.h"
 #include "ui/options/optionswindow.h"
 #include "ui/progress/progress.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -196,8 +197,10 @@ void HDROptionsWindow::resetPagesAndApply(bool program, bool external, bool calc
 void HDROptionsWindow::readOptions()
 {
     const QString path = OptionsFilePath();
-    const bool exists = QFileInfo::exists(path);
-    QSettings settings(path, QSettings::IniFormat);
+    // A pipe or device in the file's place reads as no file: the defaults, nothing kept as damaged.
+    const QString readable = platform::SettingsReadPath(path);
+    const bool exists = !readable.isEmpty() && QFileInfo::exists(path);
+    QSettings settings(readable, QSettings::IniFormat);
     m_bFileDamaged = exists && settings.status() != QSettings::NoError;
     if (exists && !settings.contains(QStringLiteral("paths/projects")) && !settings.contains(QStringLiteral("gamma/value")))
         m_bFileDamaged = true;

@@ -15,6 +15,7 @@
 #include "ui/postprocessing/stacklist.h"
 #include "ui/statistics/statistic.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 // The section toolbar and the finish and expert modes. The mode decides which toolbar buttons are
 // visible, the toolbar's checked states (stored in "pptoolbar.ini") decide which of the visible buttons'
@@ -244,7 +245,7 @@ void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni()
 {
     if (m_pToolbarRadarButton == nullptr) return;
     {
-        const QSettings file(toolbarIniPath(), QSettings::IniFormat);
+        const QSettings file(platform::SettingsReadPath(toolbarIniPath()), QSettings::IniFormat);
         const pptoolbar::States states = pptoolbar::ReadStates([&file](const QString& key) { return file.value(key); });
         for (int i = 0; i < pptoolbar::kButtonCount; ++i) toolbarButton(i)->setChecked(states[size_t(i)]);
     }

@@ -20,6 +20,7 @@
 #include "ui/exposure/exposurelabel.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/statistics/statistic.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -196,10 +197,11 @@ QString HDRPresetGroupBox::FavouritesFilePath() { return Program::UserDataFolder
 QStringList HDRPresetGroupBox::ReadFavourites()
 {
     QStringList lines;
-    QFile file(FavouritesFilePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return lines;
-    QTextStream in(&file);
-    // Text mode drops the carriage return of a CR LF line as well.
+    // Read whole from a regular file only: a pipe or device in its place would block the start.
+    QByteArray bytes;
+    if (platform::ReadOwnFile(FavouritesFilePath(), platform::kSettingsFileLimit, &bytes) != platform::EOwnFile::kOk)
+        return lines;
+    QTextStream in(&bytes, QIODevice::ReadOnly);
     while (!in.atEnd()) {
         QString line = in.readLine();
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);

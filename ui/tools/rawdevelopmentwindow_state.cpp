@@ -20,6 +20,7 @@
 #include "gui/kit/hdrslider.h"
 #include "platform/inifile.h"
 #include "ui/tools/rawdevelopmentwindow.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void HDRRAWDevelopmentWindow::loadSettings(const QString& name)
     const QString path = settingsPath(name);
     if (QFile::exists(path)) {
         ++m_iPublishHeld;
-        QSettings ini(path, QSettings::IniFormat);
+        QSettings ini(platform::SettingsReadPath(path), QSettings::IniFormat);
         for (const SField& f : Fields(*this)) {
             if (!ini.contains(f.key)) continue;
             // The file's states are taken as they are (rows of buttons included): the slots that would

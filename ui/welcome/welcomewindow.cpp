@@ -13,6 +13,7 @@
 #include "gui/base/program.h"
 #include "ui/docks/richtooltip.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const char* const kShowAlwaysKey = "ShowAlways";
 // as a missing key, so the window opens checked).
 std::optional<bool> StoredShowAlways(const QString& path)
 {
-    const QSettings file(path, QSettings::IniFormat);
+    const QSettings file(platform::SettingsReadPath(path), QSettings::IniFormat);
     const QVariant value = file.value(QLatin1String(kShowAlwaysKey));
     if (!value.isValid()) return std::nullopt;
     const QString text = value.toString().trimmed().toLower();

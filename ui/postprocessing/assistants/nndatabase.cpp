@@ -29,6 +29,7 @@
 #include "ui/presets/presetsdock.h"
 #include "ui/views/algorithmbrowser.h"
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ QString HDRPostProcessingDockWidget::getNNDatabasePath()
     // Only an absolute folder is taken: an empty or relative one would put the database in whatever
     // the working folder happens to be. Names are appended directly, so the folder ends in "/".
     if (!QFile::exists(IniPath())) return defaultNNDatabasePath();
-    const QSettings ini(IniPath(), QSettings::IniFormat);
+    const QSettings ini(platform::SettingsReadPath(IniPath()), QSettings::IniFormat);
     if (!ini.contains(QLatin1String(kIniKey))) return defaultNNDatabasePath();
     QString folder = ini.value(QLatin1String(kIniKey)).toString();
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
