@@ -24,6 +24,7 @@
 #include "gui/base/clock.h"
 #include "gui/base/program.h"
 #include "gui/base/recovery.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/cursors.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/icons.h"
@@ -47,6 +48,7 @@
 #include "ui/modules/modules.h"
 #include "ui/options/optionswindow.h"
 #include "ui/painters/painters.h"
+#include "ui/postprocessing/operatorlist.h"
 #include "ui/postprocessing/postprocessingdock.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/presetwindows/presetwindows.h"
@@ -340,6 +342,18 @@ void HDRMainWindow::createDocks()
     logStep(start, "createPresetDock");
 
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    // Clicks into the operator lists and onto the type filter buttons make the dock the active one.
+    HDRPostProcessingDockWidget* pp = m_pPostProcessingDockWidget;
+    for (QListWidget* list : {static_cast<QListWidget*>(pp->m_pTonemappingList), static_cast<QListWidget*>(pp->m_pPostProcessList)})
+        if (list != nullptr)
+            connect(list, &QListWidget::itemClicked, this, &HDRMainWindow::highlightPostProcessingDockWidget);
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(pp->m_pFilterAllButton), pp->m_pFilterMaskButton, pp->m_pFilterAIButton,
+          pp->m_pFilterEnhanceButton, pp->m_pFilterGeometryButton, pp->m_pFilterExposureButton,
+          pp->m_pFilterColorizeButton, pp->m_pFilterSmoothButton, pp->m_pFilterArtisticButton,
+          pp->m_pFilterPanoramaButton, static_cast<QPushButton*>(pp->m_pFilterNoneButton)})
+        if (button != nullptr)
+            connect(button, &QPushButton::clicked, this, &HDRMainWindow::highlightPostProcessingDockWidget);
     // Direct: the render runs inside the dock's emit, so nested renders are counted as such.
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);

@@ -401,7 +401,7 @@ public:
     // ---- GUI::IStyleChoiceHost
     QWidget* StyleWindow() override { return this; }
     void RunFreeColorWindow(int& color, bool& rounded) override;
-    bool ConfirmInterfaceReset() const override { return true; }
+    bool ConfirmInterfaceReset() const override { return safetyQuestionsOn(); }
     void RefreshStyledViews() override;
     void ShowStartPage(const QString& html) override;
     void ShowProcessedImage() override;
@@ -430,6 +430,9 @@ public slots:
     void CreatePixmapThreadSafeSlot();
 
     void dockVisibilityChanged(bool visible);
+    // A click into the post-processing dock's operator lists or filter buttons makes it the active dock
+    // while it is shown (not while a project is being read).
+    void highlightPostProcessingDockWidget();
     void activateExposure(CExposure* exposure, bool active);
     void syntheticExposure(CExposure* exposure);
     void deleteExposure(CExposure* exposure);

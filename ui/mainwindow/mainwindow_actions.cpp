@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <array>
@@ -321,8 +322,18 @@ void HDRMainWindow::createMenus()
     informationMenu->addAction(updateCheckAct);
     informationMenu->addAction(aboutAct);
 
-    for (QMenu* menu : {fileMenu, editMenu, viewMenu, extrasMenu, addonMenu, informationMenu})
+    for (QMenu* menu : {fileMenu, editMenu, viewMenu, extrasMenu, addonMenu, informationMenu}) {
         menuBar()->addMenu(menu);
+        // A menu closed with Escape leaves the bar in keyboard navigation with its title still lit; once
+        // no other menu of the bar has opened in its place, the bar lets the title go.
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                QAction* active = menuBar()->activeAction();
+                if (active != nullptr && (active->menu() == nullptr || !active->menu()->isVisible()))
+                    menuBar()->setActiveAction(nullptr);
+            });
+        });
+    }
 }
 
 void HDRMainWindow::createToolBars()

@@ -7,6 +7,7 @@
 
 #include "engine/core/settings/interface.h"
 #include "model/model_services.h"
+#include "model/project.h"
 #include "model/series.h"
 #include "engine/core/settings/image.h"
 #include "ui/compare/comparedock.h"
@@ -58,6 +59,13 @@ void HDRMainWindow::updateDockWidgets(int mode)
         m_pImagePreview->show();
         if (imageToolBar != nullptr) imageToolBar->show();
     }
+}
+
+void HDRMainWindow::highlightPostProcessingDockWidget()
+{
+    if (IProject::IsLoading() || m_pPostProcessingDockWidget == nullptr || !m_pPostProcessingDockWidget->isVisible())
+        return;
+    updateDockWidgets(ePOSTPROCESSING);
 }
 
 void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingView)

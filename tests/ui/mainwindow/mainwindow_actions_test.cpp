@@ -23,14 +23,17 @@
 #include "app/shortcuts/shortcuts.h"
 #include "engine/core/settings/project.h"
 #include "gui/kit/buttons.h"
+#include "gui/kit/stylesettings.h"
 #include "model/loading/crop_compose.h"
 #include "model/loading/image_writer.h"
 #include "model/series.h"
+#include "tests/modal_support.h"
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
 #include "tests/ui/mainwindow/series_support.h"
 #include "ui/docks/dockwidget.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
 #include "ui/statistics/statistic.h"
 
 namespace {
@@ -122,6 +125,58 @@ TEST_F(MainWindowActions, InformationMenuShowsItsFourEntries)
     EXPECT_EQ(VisibleEntries(window->informationMenuWidget()->actions()),
               QStringList({QStringLiteral("Neutral Homepage"), QStringLiteral("Shortcut Window..."),
                            QStringLiteral("Updateprüfung"), QStringLiteral("Über dieses Programm...")}));
+}
+
+// Before: the interface reset asked its question even with "Sicherheitsabfragen immer anzeigen" off.
+TEST_F(MainWindowActions, InterfaceResetAsksOnlyWithSafetyQuestionsOn)
+{
+    QAction* reset = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Interface")) reset = a;
+    ASSERT_NE(reset, nullptr);
+    ASSERT_NE(HDROptionsWindow::instance(), nullptr);
+    for (const bool ask : {true, false}) {
+        SCOPED_TRACE(ask ? "safety questions on" : "safety questions off");
+        HDROptionsWindow::instance()->m_pAutoSafeBoxCheckBox->setChecked(ask);
+        WriteStyleSettings(4, 0x5F5F67, false, 0, QString());
+        QString question;
+        test_support::WhenModal(
+            [&question](QWidget* box) {
+                question = box->windowTitle();
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("Nein")) b->click();
+            },
+            50);
+        reset->trigger();
+        QTest::qWait(600);
+        EXPECT_EQ(question, ask ? QStringLiteral("Interface zurücksetzen") : QString());
+        // Answered "Nein" the style stays; unasked the reset returns to the free colour.
+        EXPECT_EQ(StyleCodeFromFolderSettings(), ask ? 4 : 99);
+    }
+}
+
+// Before: a menu closed with Escape left its title lit in the menu bar.
+TEST_F(MainWindowActions, AMenuClosedWithEscapeLeavesNoTitleLit)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QMenuBar* bar = window->menuBar();
+    QMenu* first = bar->actions().first()->menu();
+    ASSERT_NE(first, nullptr);
+    bar->setActiveAction(first->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible(); }, 2000));
+    QTest::keyClick(first, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return !first->isVisible(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    // Moving on to the next menu keeps the bar's choice.
+    bar->setActiveAction(first->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible(); }, 2000));
+    QTest::keyClick(first, Qt::Key_Right);
+    QTest::qWait(50);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_NE(bar->activeAction(), first->menuAction());
+    if (bar->activeAction()->menu() != nullptr) bar->activeAction()->menu()->close();
 }
 
 TEST_F(MainWindowActions, MainToolbarSwitchesBetweenStartAndWorkLayouts)

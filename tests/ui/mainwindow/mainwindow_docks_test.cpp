@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <array>
+#include <functional>
+#include <vector>
 #include <QTest>
 
 #include <QToolBar>
@@ -16,6 +18,7 @@
 #include "ui/exposure/exposuredock.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/postprocessing/operatorlist.h"
 #include "ui/postprocessing/postprocessingdock.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/preview/imagepreview.h"
@@ -103,4 +106,30 @@ TEST_F(MainWindowDocks, AfterALoadTheWindowLeavesTheStartPageForTheChosenView)
     window->setupAfterLoad(false, false);
     EXPECT_EQ(window->dockMode(), ePRESETS) << "a loaded series lands in the post-processing view";
     EXPECT_TRUE(window->postProcessingAction()->isChecked());
+}
+
+// Before: clicking an operator in either list, or a type filter button, left the presets dock active.
+TEST_F(MainWindowDocks, AClickIntoTheOperatorListsMakesThePostProcessingDockActive)
+{
+    HDRPostProcessingDockWidget* dock = window->postProcessingDock();
+    struct Case {
+        const char* what;
+        std::function<void()> click;
+    };
+    const std::vector<Case> cases = {
+        {"tone-mapping list", [dock] { emit dock->m_pTonemappingList->itemClicked(dock->m_pTonemappingList->item(0)); }},
+        {"post-processing list", [dock] { emit dock->m_pPostProcessList->itemClicked(dock->m_pPostProcessList->item(0)); }},
+        {"filter button", [dock] { dock->m_pFilterMaskButton->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->updateDockWidgets(ePRESETS);
+        c.click();
+        EXPECT_EQ(window->dockMode(), ePOSTPROCESSING);
+        EXPECT_TRUE(window->presetsDock()->isVisible());
+        // With the dock hidden a click changes no mode.
+        window->updateDockWidgets(eEXPOSURESERIES);
+        c.click();
+        EXPECT_EQ(window->dockMode(), eEXPOSURESERIES);
+    }
 }
