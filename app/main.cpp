@@ -181,6 +181,12 @@ int main(int argc, char** argv)
     const QByteArray textureFolder = (Program::ProgramFolder() + QStringLiteral("/textures/")).toLocal8Bit();
     const int idealThreads = QThread::idealThreadCount();
     MP_UI_Init(textureFolder.constData(), idealThreads, desktop.width(), desktop.height());
+#ifdef NDEBUG
+    constexpr bool kDebugBuild = false;
+#else
+    constexpr bool kDebugBuild = true;
+#endif
+    MP_UI_SetVerbose(startVerbosity(kDebugBuild, qgetenv("QUORREL_VERBOSE")));
     // Operator drivers report their bands to the progress service through the engine's hook.
     HDRProgressThread::installEngineHook();
     // Data buffers of the tool windows share the project's side-file format.

@@ -201,3 +201,11 @@ QStringList setAsideDamagedSettings(const QString& folder, qint64 limitBytes)
     }
     return setAside;
 }
+
+int startVerbosity(bool debugBuild, const QByteArray& verboseEnvironment)
+{
+    bool number = false;
+    const int asked = verboseEnvironment.trimmed().toInt(&number);
+    if (number) return asked != 0 ? 1 : 0;
+    return debugBuild ? 1 : 0;
+}

@@ -2,6 +2,7 @@
 // Pieces of the program's start-up that main puts together: the start-up log, the installer's language
 // option, the page opened once from the installation's link file, the OpenCL check program and the
 // FreeImage message handler.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -65,3 +66,8 @@ bool isFolderWritable(const QString& folder);
 // on std::cout for each. Returns the names set aside.
 constexpr qint64 kMaxSettingsFileBytes = qint64(1) << 20;
 QStringList setAsideDamagedSettings(const QString& folder, qint64 limitBytes = kMaxSettingsFileBytes);
+
+// The engine's diagnostics (operator timings, merge and load steps) at start: on in a debug build, off in
+// a release build unless the environment value QUORREL_VERBOSE (given as verboseEnvironment) is a
+// number other than 0. Returns the engine's verbose flag, 0 or 1.
+int startVerbosity(bool debugBuild, const QByteArray& verboseEnvironment);

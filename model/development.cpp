@@ -169,8 +169,9 @@ bool CExposure::DevelopFullPicture(const SRawDevelopmentSettings& s, float targe
         const float kelvin = MirrorKelvinTemperature(s.whiteBalanceKelvin);
         const double stamp = MP_GetTimeStamp();
         MP_GetWhiteValue(kelvin, float(m_iWidth), float(m_iHeight), m_pImage, &pre.p[2][0], &pre.p[2][1], &pre.p[2][2]);
-        std::printf("%11.4f ms MP_GetWhiteValue (temp: %f) - r:%f g:%f b:%f\n", MP_GetElapsedTime(stamp),
-                    double(kelvin), double(pre.p[2][0]), double(pre.p[2][1]), double(pre.p[2][2]));
+        if (MP_UI_GetVerbose() != 0)
+            std::printf("%11.4f ms MP_GetWhiteValue (temp: %f) - r:%f g:%f b:%f\n", MP_GetElapsedTime(stamp),
+                        double(kelvin), double(pre.p[2][0]), double(pre.p[2][1]), double(pre.p[2][2]));
     }
     pre.p[0][0] = -1.0f;
     if (s.denoiseGroup && s.denoiseQuality == 0) {
@@ -181,8 +182,9 @@ bool CExposure::DevelopFullPicture(const SRawDevelopmentSettings& s, float targe
             const double stamp = MP_GetTimeStamp();
             const float lum = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
             pre.p[0][0] += (1.0f - pre.p[0][0]) * (1.0f - lum);
-            std::printf("%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n", MP_GetElapsedTime(stamp),
-                        double(lum), double(pre.p[0][0]));
+            if (MP_UI_GetVerbose() != 0)
+                std::printf("%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n", MP_GetElapsedTime(stamp),
+                            double(lum), double(pre.p[0][0]));
         }
     }
     std::memcpy(pre.p[3], ColorSpaceToXYZ(0), 9 * sizeof(float));
@@ -235,8 +237,9 @@ void CExposure::MatchRAWLuminance(float targetLuminance, const SRawDevelopmentSe
         const float value = std::clamp(0.5f + 0.5f * sign * std::pow(std::fabs(d), 0.175f), 0.01f, 1.0f);
         const float result = ReExpose(value);
         m_fExposureValue = 0.5f;
-        std::printf("RAWlum (%f): %f -> %f (%f)\r\n", double(targetLuminance), double(mean), double(result),
-                    double(value));
+        if (verbose != 0)
+            std::printf("RAWlum (%f): %f -> %f (%f)\r\n", double(targetLuminance), double(mean), double(result),
+                        double(value));
     }
     MP_UI_SetVerbose(verbose);
     MP_UI_SetCalcForceMode(forceMode);

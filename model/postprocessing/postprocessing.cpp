@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
 #include <algorithm>
@@ -13,9 +15,20 @@
 
 uint32_t OperatorId(const QString& kernel) { return uint32_t(qHash(kernel, 0)); }
 
-QString UserPicturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+namespace {
 
-QString UserMoviesFolder() { return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation); }
+// The platform names its usual folder whether or not it exists; a file dialog started in a missing
+// folder proposes the folder's name as the file name, so the home folder stands in for it.
+QString ExistingOrHome(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+}  // namespace
+
+QString UserPicturesFolder() { return ExistingOrHome(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)); }
+
+QString UserMoviesFolder() { return ExistingOrHome(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)); }
 
 uint32_t CurrentTimeUtc() { return uint32_t(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()); }
 

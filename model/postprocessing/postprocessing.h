@@ -52,7 +52,8 @@ struct SPPOperator {
 // The operator id of a kernel name.
 uint32_t OperatorId(const QString& kernel);
 
-// The user's pictures and movies folders as the platform reports them.
+// The user's pictures and movies folders as the platform reports them, or the home folder where the
+// reported one does not exist.
 QString UserPicturesFolder();
 QString UserMoviesFolder();
 // The current UTC time as whole seconds since 1970; the unit of a preset's time stamp.

@@ -192,3 +192,16 @@ TEST(Startup, TheWindowWaitsOnlyForWhatIsLeftOfTheSplashTime)
     for (const Case& c : cases)
         EXPECT_EQ(remainingSplashMs(c.splashShownMs, 2500), c.expected) << c.splashShownMs;
 }
+
+// Before: a release build printed every operator's timing and the RAW window's group counts.
+TEST(Startup, ReleaseBuildsKeepTheEngineQuietUnlessAsked)
+{
+    const struct {
+        bool debug;
+        const char* environment;
+        int verbose;
+    } cases[] = {{false, "", 0}, {true, "", 1}, {false, "1", 1}, {false, " 2 ", 1},
+                 {true, "0", 0}, {false, "yes", 0}, {true, "yes", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(startVerbosity(c.debug, QByteArray(c.environment)), c.verbose) << c.debug << " '" << c.environment << "'";
+}

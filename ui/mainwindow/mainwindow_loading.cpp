@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "engine/core/settings/image.h"
+#include "model/postprocessing/postprocessing.h"
 #include "engine/core/settings/project.h"
 #include "gui/base/progress_report.h"
 #include "gui/kit/buttons.h"
@@ -41,7 +42,7 @@ namespace mainwindow_loading {
 constexpr int kSeriesFolder = 1;
 constexpr int kSingleImageFolder = 2;
 
-QString PicturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+QString PicturesFolder() { return UserPicturesFolder(); }
 
 bool LargeScreen()
 {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/postprocessing/postprocessing.h"
+#include "tests/temp_home.h"
 #include "tests/write_limit.h"
 
 namespace {
@@ -419,4 +420,15 @@ TEST_F(PresetFile, TimeStampOutOfRangeIsTakenAsZeroWithALogLine)
         EXPECT_EQ(read.TimeStamp, 0);
         EXPECT_NE(out.find("time stamp out of range"), std::string::npos) << out;
     }
+}
+
+// Before: in a home folder without "Pictures" the open dialogs proposed "Pictures" as the file name.
+TEST(UserFolders, AMissingPicturesOrMoviesFolderGivesTheHomeFolder)
+{
+    test_support::TempHome home;
+    ASSERT_TRUE(home.IsValid());
+    EXPECT_EQ(UserPicturesFolder(), QDir::homePath());
+    EXPECT_EQ(UserMoviesFolder(), QDir::homePath());
+    ASSERT_TRUE(QDir(home.Path()).mkdir(QStringLiteral("Pictures")));
+    EXPECT_EQ(QFileInfo(UserPicturesFolder()).absoluteFilePath(), QFileInfo(home.Path() + QStringLiteral("/Pictures")).absoluteFilePath());
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/settings/calc.h"
 #include "gui/base/helpers.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/messages.h"
@@ -426,9 +427,10 @@ void CRawModuleControls::EnableControls()
         headline->SetActive(CoversActive(headline->Covered()));
         headline->setVisible(headline->IsActive());
     }
-    for (int g = 0; g < CRawModuleGroupData::eGRP_COUNT; ++g)
-        std::printf("CRawModuleControls::ActivateControls-> Group: %d - Number of items: %d\n", g,
-                    int(m_pSections[g]->Serials().size()));
+    if (MP_UI_GetVerbose() != 0)
+        for (int g = 0; g < CRawModuleGroupData::eGRP_COUNT; ++g)
+            std::printf("CRawModuleControls::ActivateControls-> Group: %d - Number of items: %d\n", g,
+                        int(m_pSections[g]->Serials().size()));
 }
 
 CRawModuleControlBase* CRawModuleControls::FindControlById(int item) const
