@@ -145,8 +145,15 @@ void HDRMainWindow::restoreDefaultWindowState(const QRect& screen, const QRect& 
             setMinimumSize(QSize(kLeastWidth, kLeastHeight).boundedTo(available.size() - frameExtra));
         const QSize size = DefaultWindowSize(screen.size());
         if (!size.isEmpty()) resize(size);
+        // Centred with its frame; before the first show the frame is not known, so the allowance stands
+        // in for it (else the title bar comes on top and the bottom runs off a 768-pixel screen).
         QRect frame = frameGeometry();
+        frame.setSize(frame.size().expandedTo(this->size() + frameExtra));
         frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
+        if (available.isValid()) {
+            frame.moveTop(std::max(frame.top(), available.top()));
+            frame.moveLeft(std::max(frame.left(), available.left()));
+        }
         move(frame.topLeft());
     };
     sizeAndCentre();

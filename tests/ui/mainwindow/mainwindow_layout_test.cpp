@@ -129,6 +129,21 @@ TEST_F(MainWindowScreenFit, LeastSizeWithItsFrameFitsTheAvailableScreen)
     }
 }
 
+// Before: the window was centred as if it had no frame, so on a 1366 x 768 screen its title bar pushed
+// its bottom about 20 pixels below the screen.
+TEST_F(MainWindowScreenFit, TheDefaultPlaceKeepsTheFrameOnTheScreen)
+{
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(Text(QRect(QPoint(), size)));
+        const QRect screen(QPoint(0, 0), size);
+        window->restoreDefaultWindowState(screen, screen);
+        EXPECT_GE(window->pos().y(), 0);
+        EXPECT_GE(window->pos().x(), 0);
+        EXPECT_LE(window->pos().y() + window->height() + HDRMainWindow::kFrameAllowance.height(), size.height());
+        EXPECT_LE(window->pos().x() + window->width() + HDRMainWindow::kFrameAllowance.width(), size.width());
+    }
+}
+
 // The windows are hidden at the first start; shown later from the menu and the toolbar they appeared one
 // over the other at 1366 x 768.
 TEST_F(MainWindowScreenFit, CompareAndHistogramShownAfterTheArrangementStandApart)

@@ -125,8 +125,9 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, IRawModule
         NewButton("RawProfileNewExt", tr("tooltip Raw Adjust Window Add User Profile Extended"));
     connect(m_pAddUserProfileExtButton, &QPushButton::clicked, this, &CRawModuleProfileControls::OnAddUserProfileExt);
     row->addWidget(m_pAddUserProfileExtButton);
-    row->addSpacing(2 * s);
+    row->addSpacerItem(new QSpacerItem(2 * s, 1, QSizePolicy::Preferred, QSizePolicy::Fixed));
     m_pProfileCountLabel = new QLabel(this);
+    m_pProfileCountLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(m_pProfileCountLabel);
     row->addSpacing(s / 2);
     m_pResetToDefaultsButton = NewButton("RAWunbearbeitet", tr("tooltip Raw Adjust Window Reset To Defaults"));
@@ -137,7 +138,10 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, IRawModule
     row->addWidget(m_pResetToProfileButton);
     m_pProfileComboBox = new GUI::CComboBox(this, true);
     m_pProfileComboBox->setToolTip(raw_profiles::ToolTip(tr("tooltip Raw Adjust Window List Of Profiles")));
-    m_pProfileComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    // The box takes the room the row has and no more than it needs: a long profile name made it as wide
+    // as the name, wider than the row on a 1366-pixel screen, which then cut off the count and the box.
+    m_pProfileComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pProfileComboBox->setMinimumContentsLength(14);
     m_pProfileComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pProfileComboBox->setMaxVisibleItems(30);
     connect(m_pProfileComboBox, &QComboBox::currentIndexChanged, this, &CRawModuleProfileControls::OnProfileSelected);
@@ -146,7 +150,7 @@ CRawModuleProfileControls::CRawModuleProfileControls(QWidget* parent, IRawModule
     m_pSaveProfileButton = NewButton("RAWsave", tr("tooltip Raw Adjust Window Save Profile"));
     connect(m_pSaveProfileButton, &QPushButton::clicked, this, &CRawModuleProfileControls::OnSaveProfile);
     row->addWidget(m_pSaveProfileButton);
-    row->addSpacing(2 * s);
+    row->addSpacerItem(new QSpacerItem(2 * s, 1, QSizePolicy::Preferred, QSizePolicy::Fixed));
     m_pAutoProfileButton = NewButton("AutoProfile", tr("tooltip Raw Adjust Window Set Auto Profile"));
     connect(m_pAutoProfileButton, &QPushButton::clicked, this, &CRawModuleProfileControls::OnSetAutoProfile);
     row->addWidget(m_pAutoProfileButton);

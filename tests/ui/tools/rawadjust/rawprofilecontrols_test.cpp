@@ -2,6 +2,7 @@
 // profile, adding, renaming, deleting and the guarded writes, in a temporary home folder.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -299,3 +300,22 @@ TEST_F(RawProfileControls, VideoModeListsOnlyTheVideoProfile)
 }
 
 }  // namespace
+
+// Before: a long profile name made the box as wide as the name, and on a 1366-pixel screen the strip cut
+// its count to "Profile (" and the box to its first letters.
+TEST_F(RawProfileControls, ALongProfileNameLeavesTheCountAndTheBoxWhole)
+{
+    const QString name = QStringLiteral("Synthetic exposure profile for a very long camera name - ISO 100");
+    Write(P::GetUserProfileFolder(), "UserProfile0", 1, name);
+    strip->LoadProfiles();
+    strip->ComboBox()->setCurrentIndex(0);
+    ASSERT_EQ(strip->ComboBox()->currentText(), name);
+    strip->resize(660, strip->sizeHint().height());
+    strip->show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(strip->minimumSizeHint().width(), 660);
+    QLabel* count = strip->CountLabel();
+    EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(count->text()));
+    EXPECT_GE(strip->ComboBox()->width(), strip->ComboBox()->fontMetrics().horizontalAdvance(QStringLiteral("Synthetic exp")));
+    EXPECT_LE(strip->ComboBox()->geometry().right(), strip->contentsRect().right());
+}
