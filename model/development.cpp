@@ -210,8 +210,8 @@ bool CExposureBatch::Develop(FIBITMAP*& bitmap, float targetLuminance)
 {
     ReleasePictures();
     ReleaseWeightMaps();
-    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 500 ||
-        FreeImage_GetHeight(bitmap) < 500 || !Allocate())
+    if (bitmap == nullptr || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < unsigned(kLeastSide) ||
+        FreeImage_GetHeight(bitmap) < unsigned(kLeastSide) || !Allocate())
         return false;
     ConvertFiBitmapToRGB48(bitmap, m_pImage, true);
     MatchRAWLuminance(targetLuminance, CurrentRawSettings());

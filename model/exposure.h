@@ -187,6 +187,8 @@ private:
 
 class CExposureBatch : public CExposure {
 public:
+    // The batch takes pictures of at least this many pixels a side.
+    static constexpr int kLeastSide = 500;
     bool Allocate() override;
     void AfterAllocate() override;
     // As CExposure::Load, silent without a bitmap, preview fitted to 0.1 megapixels.

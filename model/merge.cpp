@@ -312,6 +312,11 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
         passes = {true};
     else if (video && skipPreviewPassDuringVideo)
         passes = {false};
+    else if (batch)
+        // A batch series at full size is the batch run's: its exposures keep no preview weight maps (the
+        // preview pass failed on them and said the series could not be merged), and the run reads only the
+        // full-size merge.
+        passes = {false};
     else
         passes = {true, false};
 

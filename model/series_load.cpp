@@ -186,7 +186,15 @@ void CExposureSeries::LoadBatch(VecSExp& requests)
         if (loaded && !fits)
             PostText(2, name + QStringLiteral(": ") + series_load::Tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                      2);
-        if (fits && exposure->Prepare(bitmap, -1.0f)) {
+        const bool small =
+            fits && (exposure->m_iWidth < CExposureBatch::kLeastSide || exposure->m_iHeight < CExposureBatch::kLeastSide);
+        // Mended: a frame under the batch's least side was left out without a word.
+        if (small)
+            PostText(2, name + QStringLiteral(": ") + series_load::Tr("Das Bild ist kleiner als 500 Pixel (%1 x %2).")
+                                                          .arg(exposure->m_iWidth).arg(exposure->m_iHeight),
+                     2);
+        const bool prepared = fits && !small && exposure->Prepare(bitmap, -1.0f);
+        if (prepared) {
             // At full size the batch exposure's preview is left unfilled, and with it the luminance that
             // orders the series and picks its master: both are made from the full image here.
             if (!PreviewMode() && exposure->m_pImage != nullptr && exposure->m_pPreview != nullptr) {
@@ -201,6 +209,10 @@ void CExposureSeries::LoadBatch(VecSExp& requests)
         }
         FreeImage_Unload(bitmap);
         if (m_Exposures.size() == before) {
+            // A frame that fits and is large enough fails to develop only for want of memory.
+            if (fits && !small && !prepared)
+                PostText(2, name + QStringLiteral(": ") + ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+                         2);
             ++m_iDroppedCount;
             delete exposure;
         }

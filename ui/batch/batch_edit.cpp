@@ -38,6 +38,7 @@ HDRBatchExposureWidget* HDRBatchWindow::addBatchExposure(CExposureBatch* exposur
 
 void HDRBatchWindow::clearBatchExposures()
 {
+    m_SplitScenes.clear();
     m_bStopRequested = false;
     for (auto it = m_vBatchExposures.rbegin(); it != m_vBatchExposures.rend(); ++it) {
         m_pSeriesLayout->removeWidget(*it);

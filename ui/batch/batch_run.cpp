@@ -108,6 +108,12 @@ void HDRBatchProcessThread::post(const QString& text, int kind)
     emit posted(text, kind);
 }
 
+void HDRBatchProcessThread::fail(const SBatchRunEntry& entry, const QString& text)
+{
+    post(text, 2);
+    m_Failed << entry.title + QStringLiteral(": ") + text;
+}
+
 bool HDRBatchProcessThread::loadSeries(const SBatchRunEntry& entry, CExposureSeries* series)
 {
     float parameters[11][256] = {};
@@ -127,14 +133,20 @@ bool HDRBatchProcessThread::loadSeries(const SBatchRunEntry& entry, CExposureSer
 uint16_t* HDRBatchProcessThread::CalculateResult(const SBatchRunEntry& entry, CExposureSeries* series, int* width,
                                                  int* height)
 {
-    std::printf("--------------------------------------------------------------> CalculateResult()\n");
+    if (MP_UI_GetVerbose() != 0) std::printf("--------------------------------------------------------------> CalculateResult()\n");
+    // Each way out names what happened: the load names every file it left out, the merge says when it
+    // could not merge, and only an allocation that failed is called a want of memory.
     if (!loadSeries(entry, series)) {
-        post(batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")), 1);
+        fail(entry, batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")));
+        return nullptr;
+    }
+    if (m_Record.preset == nullptr) {
+        fail(entry, tr("Kein Post-Processing Preset gewählt."));
         return nullptr;
     }
     post(batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Post Processing")) + QStringLiteral(": ") + entry.title, 0);
-    if (m_Record.preset == nullptr || series->m_pImage == nullptr) {
-        post(tr("Zu wenig Arbeitsspeicher"), 2);
+    if (series->m_pImage == nullptr) {
+        fail(entry, tr("Zu wenig Arbeitsspeicher"));
         return nullptr;
     }
     MP_EngineRunLock lock;
@@ -147,7 +159,7 @@ uint16_t* HDRBatchProcessThread::CalculateResult(const SBatchRunEntry& entry, CE
     }
     m_Record.preset->SetExposureSeries(nullptr);
     if (result == nullptr || *width != w || *height != h) {
-        post(tr("Zu wenig Arbeitsspeicher"), 2);
+        fail(entry, tr("Zu wenig Arbeitsspeicher"));
         return nullptr;
     }
     return result;
@@ -156,12 +168,15 @@ uint16_t* HDRBatchProcessThread::CalculateResult(const SBatchRunEntry& entry, CE
 FIBITMAP* HDRBatchProcessThread::CalculateResultHDR32(const SBatchRunEntry& entry, CExposureSeries* series)
 {
     if (!loadSeries(entry, series)) {
-        post(batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")), 1);
+        fail(entry, batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")));
         return nullptr;
     }
     const int w = series->m_iWidth, h = series->m_iHeight;
     FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, w, h);
-    if (bitmap == nullptr) return nullptr;
+    if (bitmap == nullptr) {
+        fail(entry, tr("Zu wenig Arbeitsspeicher"));
+        return nullptr;
+    }
     // The series' own radiance step, with the reference rule of every merge (mended: this job chose its
     // reference by the exposure value where the merge uses the average luminance).
     bool merged = false;
@@ -171,6 +186,7 @@ FIBITMAP* HDRBatchProcessThread::CalculateResultHDR32(const SBatchRunEntry& entr
     }
     if (!merged) {
         FreeImage_Unload(bitmap);
+        fail(entry, batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht fusioniert werden.")));
         return nullptr;
     }
     return bitmap;
@@ -183,13 +199,13 @@ void HDRBatchProcessThread::processEntry(const SBatchRunEntry& entry)
     const QString name = batch_run::SafeFileName(entry.title);
     if (m_Record.hdr32) {
         FIBITMAP* bitmap = CalculateResultHDR32(entry, series.get());
-        if (bitmap == nullptr) {
-            post(tr("Zu wenig Arbeitsspeicher"), 2);
-            return;
-        }
+        if (bitmap == nullptr) return;
         const QString path = batch_run::FreeOutputPath(m_Record.targetFolder, name, m_Record.extension);
         post(tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
-        if (SaveFloatImageFile(path, series->m_iWidth, series->m_iHeight, bitmap)) m_Written << path;
+        if (SaveFloatImageFile(path, series->m_iWidth, series->m_iHeight, bitmap))
+            m_Written << path;
+        else
+            fail(entry, tr("Datei konnte nicht gespeichert werden:") + QLatin1Char(' ') + QFileInfo(path).fileName());
         FreeImage_Unload(bitmap);
         return;
     }
@@ -207,7 +223,10 @@ void HDRBatchProcessThread::processEntry(const SBatchRunEntry& entry)
     request.height = height;
     request.quality = 100;
     request.sourcePath = series->Master() != nullptr ? series->Master()->GetFilePath() : QString();
-    if (SaveImageFile(request, m_Record.formatOptions)) m_Written << path;
+    if (SaveImageFile(request, m_Record.formatOptions))
+        m_Written << path;
+    else
+        fail(entry, tr("Datei konnte nicht gespeichert werden:") + QLatin1Char(' ') + QFileInfo(path).fileName());
 }
 
 void HDRBatchProcessThread::run()
@@ -338,10 +357,19 @@ void HDRBatchWindow::batchProcessFinished()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete m_pProgress;
     m_pProgress = nullptr;
+    const int written = int(m_pProcessThread->writtenFiles().size());
+    const QStringList failed = m_pProcessThread->failedEntries();
+    const QString target = m_pProcessThread->record().targetFolder;
+    const bool stopped = m_pProcessThread->stopRequested();
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
     HDRMainWindow* main = qobject_cast<HDRMainWindow*>(parentWidget());
     if (main != nullptr) g_pCurrentExposureSeries = main->exposureSeries();
     setEnabled(true);
     defaultClicked();
+    // The window is ready for the next run; what this one did stays on show until then.
+    QString summary = tr("Stapelverarbeitung beendet. Gespeicherte Ergebnisse: %1, Zielordner: %2").arg(written).arg(QDir::toNativeSeparators(target));
+    if (stopped) summary += QStringLiteral(" (") + tr("abgebrochen") + QLatin1Char(')');
+    m_pStatusLabel->setText(summary);
+    setReport(failed.isEmpty() ? QString() : tr("Fehlgeschlagen:") + QLatin1Char('\n') + failed.join(QLatin1Char('\n')));
 }

@@ -72,6 +72,8 @@ public:
     const SBatchRunRecord& record() const { return m_Record; }
     // The files written, in order (read after the thread ended).
     const QStringList& writtenFiles() const { return m_Written; }
+    // The checked entries that gave no result, "title: reason" each, in the order handled.
+    const QStringList& failedEntries() const { return m_Failed; }
 
     // The 16-bit result of one entry in the second working buffer (its pixels, width and height), or null.
     // Process thread or GUI thread; holds the engine run lock while it renders.
@@ -92,10 +94,13 @@ protected:
 
 private:
     void post(const QString& text, int kind);
+    // Posts text as an error and notes the entry as failed with it.
+    void fail(const SBatchRunEntry& entry, const QString& text);
     bool loadSeries(const SBatchRunEntry& entry, CExposureSeries* series);
     void processEntry(const SBatchRunEntry& entry);
 
     SBatchRunRecord m_Record;
     std::atomic<bool> m_bStop{false};
     QStringList m_Written;
+    QStringList m_Failed;
 };

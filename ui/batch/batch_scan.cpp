@@ -114,6 +114,7 @@ void HDRBatchWindow::pathChanged(const QString&)
         m_strSourcePath.clear();
         clearBatchExposures();
         m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+        setReport(QString());
         return;
     }
     if (text != m_strSourcePath) {
@@ -137,6 +138,8 @@ void HDRBatchWindow::scanSourceFolder()
 {
     stopLoadThreads();
     m_DroppedFiles.clear();
+    m_SplitScenes.clear();
+    setReport(QString());
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -214,6 +217,45 @@ void HDRBatchWindow::stopLoadThreads()
     m_pProgressBar->setEnabled(false);
 }
 
+namespace {
+
+// Two pictures of one scene with the same exposure: their preview luminances differ by less than 4 % (and
+// a little more for very dark ones). Frames of a bracket lie at least a third of a stop apart, about 10 %
+// in these gamma-encoded values; a moving object or noise changes a frame's mean far less.
+bool SameExposure(float a, float b) { return std::fabs(a - b) <= 0.04f * std::max(a, b) + 0.004f; }
+
+bool HoldsExposureLike(const CExposureSeries* series, float luminance)
+{
+    if (series == nullptr) return false;
+    for (int i = 0; i < series->Count(); ++i)
+        if (SameExposure(series->Exposure(i)->m_fAvgLuminance, luminance)) return true;
+    return false;
+}
+
+// The longest run of leading characters that name shares with a file of the series: frames of one
+// bracket usually carry one stem.
+int SharedStem(const CExposureSeries* series, const QString& name)
+{
+    int longest = 0;
+    for (int i = 0; series != nullptr && i < series->Count(); ++i) {
+        const QString other = series->Exposure(i)->GetFileName();
+        int n = 0;
+        while (n < name.size() && n < other.size() && name[n].toLower() == other[n].toLower()) ++n;
+        longest = std::max(longest, n);
+    }
+    return longest;
+}
+
+QStringList SeriesFileNames(const CExposureSeries* series)
+{
+    QStringList names;
+    for (int i = 0; series != nullptr && i < series->Count(); ++i) names << series->Exposure(i)->GetFileName();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+}  // namespace
+
 void HDRBatchWindow::handleLoadedExposure(HDRBatchLoadThread* thread)
 {
     auto* e = new CExposureBatch();
@@ -224,7 +266,9 @@ void HDRBatchWindow::handleLoadedExposure(HDRBatchLoadThread* thread)
     };
     if (!e->Load(thread->m_strFile, bitmap)) return drop(thread->m_strDropReason);
     if (!PassesSizeFilter(m_iSizeFilter, e->m_iWidth, e->m_iHeight)) return drop(tr("Größenfilter"));
-    if (!e->Prepare(bitmap, thread->m_fExposureValue)) return drop(tr("kleiner als 500 Pixel oder zu wenig Arbeitsspeicher"));
+    if (e->m_iWidth < CExposureBatch::kLeastSide || e->m_iHeight < CExposureBatch::kLeastSide)
+        return drop(tr("kleiner als 500 Pixel (%1 x %2)").arg(e->m_iWidth).arg(e->m_iHeight));
+    if (!e->Prepare(bitmap, thread->m_fExposureValue)) return drop(tr("zu wenig Arbeitsspeicher"));
     e->ReleaseFullImage();
     const int mode = m_pMatchModeComboBox->currentData().toInt();
     const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
@@ -245,25 +289,97 @@ void HDRBatchWindow::handleLoadedExposure(HDRBatchLoadThread* thread)
     float t = MP_UI_GetAlignMTBSize() == 6 ? 0.4f : 0.5f;
     if (L >= 0.8f) t -= std::fabs(L - 0.8f);
     if (L <= 0.2f) t -= std::fabs(L - 0.2f);
+    // The series that resemble the picture. One that already holds a frame of its exposure shows that
+    // the folder holds more than one bracket of the scene: a bracket takes each exposure once, so the
+    // picture goes to another of them or starts a series, and the window names how the scene was shared.
+    // Among series that resemble the picture about equally (within 0.01) the one whose file names share
+    // the longest stem with it wins; on equal stems the one nearer the end of the list.
+    const QString name = e->GetFileName();
     HDRBatchExposureWidget* best = nullptr;
+    HDRBatchExposureWidget* blocked = nullptr;
+    float bestScore = 0.0f;
+    int bestStem = -1;
     for (int i = int(m_vBatchExposures.size()) - 1; i >= 0; --i) {
         HDRBatchExposureWidget* widget = m_vBatchExposures[size_t(i)];
         if (widget->exposureCount() < 1) continue;
         const float s = widget->similarity(e);
-        if (s >= 0.99f) {
-            best = widget;
-            break;
+        if (!(s > t || s >= 0.99f)) continue;
+        if (HoldsExposureLike(widget->series(), e->m_fAvgLuminance)) {
+            if (blocked == nullptr) blocked = widget;
+            continue;
         }
-        if (s > t) {
+        const int stem = SharedStem(widget->series(), name);
+        const bool better = best == nullptr || s > bestScore + 0.01f || (s >= bestScore - 0.01f && stem > bestStem);
+        if (better) {
             best = widget;
-            t = s;
+            bestScore = std::max(s, bestScore);
+            bestStem = stem;
         }
     }
-    if (best == nullptr) {
-        addBatchExposure(e);
-    } else if (!best->addExposure(e)) {
-        drop(tr("Belichtungsreihe voll"));
+    if (best != nullptr && best->addExposure(e)) {
+        if (blocked != nullptr) m_SplitScenes.emplace_back(blocked, best);
+        return;
     }
+    if (best != nullptr) return drop(tr("Belichtungsreihe voll"));
+    HDRBatchExposureWidget* started = addBatchExposure(e);
+    if (blocked != nullptr) m_SplitScenes.emplace_back(blocked, started);
+}
+
+void HDRBatchWindow::handleFinishedWave()
+{
+    for (HDRBatchLoadThread* thread : m_vLoadThreads) {
+        if (thread->m_bHandled || !thread->isFinished()) continue;
+        thread->m_bHandled = true;
+        handleLoadedExposure(thread);
+        for (int i = int(m_vBatchExposures.size()) - 1; i >= 0; --i)
+            if (m_vBatchExposures[size_t(i)]->series() != nullptr) m_vBatchExposures[size_t(i)]->series()->FreeFullBuffer();
+        if (thread->m_pBitmap != nullptr) FreeImage_Unload(thread->m_pBitmap);
+        thread->m_pBitmap = nullptr;
+        if (m_pBudget != nullptr && thread->m_iHeldBytes > 0) m_pBudget->Release(thread->m_iHeldBytes, false);
+        thread->m_iHeldBytes = 0;
+    }
+}
+
+QString HDRBatchWindow::reportText() const { return m_pReportLabel != nullptr ? m_pReportLabel->text() : QString(); }
+
+void HDRBatchWindow::setReport(const QString& text)
+{
+    if (m_pReportLabel == nullptr) return;
+    m_pReportLabel->setText(text);
+    m_pReportLabel->setVisible(!text.isEmpty());
+}
+
+void HDRBatchWindow::showScanReport()
+{
+    QStringList lines;
+    // Series linked by a shared scene, each group once, in list order.
+    std::vector<std::vector<HDRBatchExposureWidget*>> groups;
+    auto groupOf = [&groups](HDRBatchExposureWidget* w) -> int {
+        for (size_t g = 0; g < groups.size(); ++g)
+            if (std::find(groups[g].begin(), groups[g].end(), w) != groups[g].end()) return int(g);
+        return -1;
+    };
+    for (const auto& [a, b] : m_SplitScenes) {
+        int ga = groupOf(a), gb = groupOf(b);
+        if (ga < 0 && gb < 0) {
+            groups.push_back({a, b});
+        } else if (ga >= 0 && gb < 0) {
+            groups[size_t(ga)].push_back(b);
+        } else if (gb >= 0 && ga < 0) {
+            groups[size_t(gb)].push_back(a);
+        } else if (ga != gb) {
+            groups[size_t(ga)].insert(groups[size_t(ga)].end(), groups[size_t(gb)].begin(), groups[size_t(gb)].end());
+            groups.erase(groups.begin() + gb);
+        }
+    }
+    for (const auto& group : groups) {
+        lines << tr("Die Bilder einer Szene wurden auf %1 Belichtungsreihen verteilt:").arg(group.size());
+        for (HDRBatchExposureWidget* w : group)
+            lines << QStringLiteral("  ") + w->title() + QStringLiteral(": ") + SeriesFileNames(w->series()).join(QStringLiteral(", "));
+    }
+    if (!m_DroppedFiles.isEmpty())
+        lines << tr("Nicht übernommen:") + QLatin1Char(' ') + m_DroppedFiles.join(QStringLiteral("; "));
+    setReport(lines.join(QLatin1Char('\n')));
 }
 
 void HDRBatchWindow::loadThreadFinished()
@@ -273,22 +389,20 @@ void HDRBatchWindow::loadThreadFinished()
     auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
     const bool listed = thread != nullptr && std::find(m_vLoadThreads.begin(), m_vLoadThreads.end(), thread) != m_vLoadThreads.end();
     if (listed) {
-        handleLoadedExposure(thread);
-        for (int i = int(m_vBatchExposures.size()) - 1; i >= 0; --i)
-            if (m_vBatchExposures[size_t(i)]->series() != nullptr) m_vBatchExposures[size_t(i)]->series()->FreeFullBuffer();
-        if (thread->m_pBitmap != nullptr) FreeImage_Unload(thread->m_pBitmap);
-        thread->m_pBitmap = nullptr;
-        if (m_pBudget != nullptr && thread->m_iHeldBytes > 0) m_pBudget->Release(thread->m_iHeldBytes, false);
-        thread->m_iHeldBytes = 0;
         ++m_iLoadsFinished;
         m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iLoadsFinished) / float(m_vLoadThreads.size())));
         --m_iLoadsRunning;
     }
-    if (m_iLoadsRunning == 0 && !startLoadThreads()) {
+    if (m_iLoadsRunning != 0) return;
+    // The pictures of a wave are sorted once the wave has ended, in the list's order: the series then do
+    // not depend on which load happened to finish first.
+    handleFinishedWave();
+    if (!startLoadThreads()) {
         for (HDRBatchExposureWidget* widget : m_vBatchExposures) widget->updateExposures(true);
         m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
         m_bScanning = false;
         for (HDRBatchExposureWidget* widget : m_vBatchExposures) connectBatchExposure(widget);
+        showScanReport();
         refreshPreviews(-1, -1, true);
     }
 }

@@ -232,6 +232,12 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operators
 
     m_pStatusLabel = new QLabel();
     content->addWidget(m_pStatusLabel);
+    m_pReportLabel = new QLabel();
+    m_pReportLabel->setWordWrap(true);
+    m_pReportLabel->setTextFormat(Qt::PlainText);
+    m_pReportLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pReportLabel->hide();
+    content->addWidget(m_pReportLabel);
     m_pProgressBar = new QProgressBar();
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);
@@ -518,6 +524,7 @@ void HDRBatchWindow::defaultClicked()
     }
     m_pPanoramaCheckBox->setChecked(false);
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    setReport(QString());
     m_pStartButton->setText(tr("Starten"));
     // Without a loadable preset nothing can be rendered, so nothing can start (32-bit runs render none).
     m_pStartButton->setEnabled(m_bHDR32Mode || m_pPPPresetComboBox->count() > 0);

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "gui/kit/dialogs.h"
@@ -53,6 +54,7 @@ public:
     uint64_t m_iHeldBytes = 0;  // what the bitmap holds of the budget
     float m_fExposureValue = -1.0f;
     QString m_strDropReason;  // why no bitmap came, for the log
+    bool m_bHandled = false;  // its picture has been sorted into the series
 
 protected:
     void run() override;
@@ -120,6 +122,10 @@ public:
     static QStringList ImageFilesInOrder(QStringList paths);
     // Files dropped by the last scan with their reasons, one line each.
     const QStringList& droppedFiles() const { return m_DroppedFiles; }
+    // What the window says under its status line: after a scan, the series among which the pictures of
+    // one scene were shared and the files left out; after a run, the sources that failed. Empty when
+    // there is nothing to say.
+    QString reportText() const;
 
     // Previews.
     void refreshPreviews(int first, int second, bool recalculate);
@@ -162,6 +168,8 @@ public:
     QScrollArea* m_pSeriesScrollArea = nullptr;
     QVBoxLayout* m_pSeriesLayout = nullptr;
     QLabel* m_pStatusLabel = nullptr;
+    // Below the status line: the scan's and the run's report, hidden while empty.
+    QLabel* m_pReportLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     GUI::CPushButton* m_pDefaultButton = nullptr;
     QPushButton* m_pCancelButton = nullptr;
@@ -220,7 +228,12 @@ private:
     int indexOf(QObject* widget) const;
     void clearCut();
     void handleLoadedExposure(HDRBatchLoadThread* thread);
+    // Sorts the pictures of the wave that has just ended into the series, in file-list order.
+    void handleFinishedWave();
     void dropFile(const QString& path, const QString& reason);
+    // The scan's report from the split scenes and the dropped files.
+    void showScanReport();
+    void setReport(const QString& text);
 
     HDROperatorDockWidget* m_pHDROperatorDock;
     HDRPresetsDockWidget* m_pPresetsDock;
@@ -244,6 +257,9 @@ private:
     int m_iLoadsFinished = 0;
     int m_iLoadsRunning = 0;
     QStringList m_DroppedFiles;
+    // Series that share the pictures of one scene: one of them could not take a picture that
+    // resembled it (it already held a frame of that exposure), so the picture started a series of its own.
+    std::vector<std::pair<HDRBatchExposureWidget*, HDRBatchExposureWidget*>> m_SplitScenes;
     HDRProgressThread* m_pProgress = nullptr;
     HDRBatchProcessThread* m_pProcessThread = nullptr;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;

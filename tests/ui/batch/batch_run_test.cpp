@@ -11,9 +11,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
+#include "gui/base/progress_report.h"
 #include "model/loading/image_files.h"
 #include "model/model_services.h"
 #include "model/postprocessing/postprocessing.h"
@@ -238,4 +240,72 @@ TEST_F(BatchRunTest, TheThirtyTwoBitJobIsTheSeriesRadianceMerge)
     EXPECT_GT(sky[300].green, 4.0f * wall[560].green);
     FreeImage_Unload(merged);
     FreeImage_Unload(written);
+}
+
+namespace {
+
+// Every text the run and the model post to the progress, from any thread.
+struct PostedTexts {
+    static inline std::mutex mutex;
+    static inline QStringList texts;
+    static void Stage(int, bool) {}
+    static void Title(const QString&) {}
+    static void Add(const QString& text)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        texts << text;
+    }
+    static void Message(int, const QString& text, int, float) { Add(text); }
+    static void Text(int, const QString& text, int) { Add(text); }
+    static void Progress(int, float) {}
+    SProgressReceiver receiver{Stage, Title, Message, Text, Progress};
+    PostedTexts()
+    {
+        texts.clear();
+        SetProgressReceiver(&receiver);
+    }
+    ~PostedTexts() { SetProgressReceiver(nullptr); }
+    QStringList Containing(const char* part) const { return texts.filter(QString::fromUtf8(part)); }
+};
+
+}  // namespace
+
+// Before: a bracket that merged and was written still posted "could not be merged / not enough memory",
+// a failed load was followed by "Zu wenig Arbeitsspeicher" whatever its cause, and a frame under 500
+// pixels a side was left out without a word.
+TEST_F(BatchRunTest, TheRunPostsWhatHappenedAndNothingElse)
+{
+    const QStringList bracket = bracket_test::WriteBracket(source.path(), "b", ".png");
+    ASSERT_EQ(bracket.size(), 3);
+    const QString small = source.filePath("small.png");
+    ASSERT_TRUE(bracket_test::WriteExposure(small, 400, 300, 1.0));
+    const struct {
+        const char* what;
+        bool hdr32;
+        QStringList files;
+        int written;
+        QStringList posted;  // each must be among the texts
+    } cases[] = {
+        {"a bracket that merges", false, bracket, 1, {"HDR-Berechnung abgeschlossen"}},
+        {"a bracket that merges, 32 bits", true, bracket, 1, {}},
+        {"a frame under 500 pixels", false, {small},
+         0, {"small.png: Das Bild ist kleiner als 500 Pixel (400 x 300).", "Belichtungsreihe konnte nicht geladen werden."}},
+        {"a vanished file, 32 bits", true, {source.filePath("gone.png")}, 0,
+         {"gone.png: Datei konnte nicht geladen werden.", "Belichtungsreihe konnte nicht geladen werden."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PostedTexts log;
+        SBatchRunRecord record = Record(c.hdr32, c.hdr32 ? ".hdr" : ".png");
+        record.entries = {{true, "Serie", c.files}};
+        HDRBatchProcessThread thread(std::move(record));
+        Run(thread);
+        EXPECT_EQ(thread.writtenFiles().size(), c.written);
+        EXPECT_EQ(thread.failedEntries().size(), 1 - c.written) << thread.failedEntries().join('\n').toStdString();
+        const QString all = PostedTexts::texts.join('\n');
+        for (const QString& text : c.posted) EXPECT_TRUE(PostedTexts::texts.contains(text)) << text.toStdString() << "\n" << all.toStdString();
+        EXPECT_TRUE(log.Containing("Arbeitsspeicher").isEmpty()) << all.toStdString();
+        EXPECT_TRUE(log.Containing("nicht fusioniert").isEmpty()) << all.toStdString();
+        if (c.written == 0) EXPECT_TRUE(thread.failedEntries()[0].startsWith("Serie: ")) << all.toStdString();
+    }
 }

@@ -220,6 +220,36 @@ TEST_F(BatchWindow, BracketsFormSeriesByMatchMode)
     batch->reject();
 }
 
+// Before: a static bracket and a bracket of the same scene with a moving object went into one series of
+// six frames of three exposures each twice, and nothing said so.
+TEST_F(BatchWindow, TwoBracketsOfOneScenePlusAPhotoAreThreeSeriesAndTheWindowSaysHowTheSceneWasShared)
+{
+    ASSERT_EQ(bracket_test::WriteRadianceBracket(dir.path(), "static").size(), 3);
+    ASSERT_EQ(bracket_test::WriteRadianceBracket(dir.path(), "ghost", 600, 500, true).size(), 3);
+    ASSERT_TRUE(bracket_test::WriteExposure(dir.filePath("photo.jpg"), 600, 500, 1.0));
+    ASSERT_TRUE(bracket_test::WriteExposure(dir.filePath("small.tif"), 400, 300, 1.0));
+    Open(0, 0);
+    Scan(dir.path(), 0);
+    QStringList series;
+    for (HDRBatchExposureWidget* w : Shown()) {
+        QStringList names;
+        for (int i = 0; i < w->exposureCount(); ++i) names << w->series()->Exposure(i)->GetFileName();
+        names.sort();
+        series << names.join(',');
+    }
+    series.sort();
+    EXPECT_EQ(series, QStringList({"ghost_0.tif,ghost_1.tif,ghost_2.tif", "photo.jpg", "static_0.tif,static_1.tif,static_2.tif"}));
+    const QString report = batch->reportText();
+    EXPECT_TRUE(report.contains("Die Bilder einer Szene wurden auf 2 Belichtungsreihen verteilt:")) << report.toStdString();
+    EXPECT_TRUE(report.contains(": ghost_0.tif, ghost_1.tif, ghost_2.tif\n") || report.endsWith(": ghost_0.tif, ghost_1.tif, ghost_2.tif"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(": static_0.tif, static_1.tif, static_2.tif")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Nicht übernommen: small.tif: kleiner als 500 Pixel (400 x 300)")) << report.toStdString();
+    EXPECT_FALSE(report.contains("photo.jpg")) << "a photo of another scene is no shared scene";
+    EXPECT_TRUE(batch->m_pReportLabel->isVisibleTo(batch));
+    batch->reject();
+}
+
 TEST_F(BatchWindow, HostileFilesBesideABracketAreDroppedOneLineEach)
 {
     const QString hostile = QStringLiteral(QUORREL_TEST_DATA "/hostile-images/");
@@ -343,6 +373,10 @@ TEST_F(BatchWindow, AStartDuringAPassWaitsAndTheRunWorksOnASnapshot)
     EXPECT_EQ(QDir(dir.path()).entryList({"*.jpg"}, QDir::Files).size(), 0);
     EXPECT_EQ(batch->m_pStartButton->text(), QStringLiteral("Starten"));
     EXPECT_TRUE(batch->isEnabled());
+    // The end of the run says what it wrote and where (before: the window only asked for new folders).
+    EXPECT_EQ(batch->m_pStatusLabel->text(), QStringLiteral("Stapelverarbeitung beendet. Gespeicherte Ergebnisse: 1, Zielordner: ") +
+                                                 QDir::toNativeSeparators(QDir(target.path()).absolutePath()));
+    EXPECT_TRUE(batch->reportText().isEmpty()) << batch->reportText().toStdString();
     batch->reject();
 }
 
