@@ -42,7 +42,7 @@ TEST(PlatformMemory, FreedLargeBlocksAreHandedOutAgainWithinTheKeptLimit)
         const char* what;
         uint64_t limit;
         uint64_t request;  // after a block of `block` bytes was freed
-        bool same;         // the freed block comes back
+        bool same;         // the kept block comes back
     } cases[] = {
         {"nothing kept", 0, block, false},
         {"kept, same size", block, block, true},
@@ -55,10 +55,17 @@ TEST(PlatformMemory, FreedLargeBlocksAreHandedOutAgainWithinTheKeptLimit)
         void* first = platform::allocLarge(block);
         ASSERT_NE(first, nullptr) << c.what;
         platform::freeLarge(first);
-        EXPECT_EQ(platform::keptLargeBytes(), c.limit >= block ? block : 0u) << c.what;
+        const uint64_t kept = c.limit >= block ? block : 0u;
+        EXPECT_EQ(platform::keptLargeBytes(), kept) << c.what;
         auto* again = static_cast<unsigned char*>(platform::allocLarge(c.request));
         ASSERT_NE(again, nullptr) << c.what;
-        EXPECT_EQ(again == first, c.same) << c.what;
+        // A block handed out leaves the kept ones; one that is not stays kept and so cannot be the new
+        // block. A block that was not kept went back to the C library, which may hand out the same
+        // address again: there the address says nothing.
+        EXPECT_EQ(platform::keptLargeBytes(), c.same ? 0u : kept) << c.what;
+        if (c.same || kept > 0) {
+            EXPECT_EQ(again == first, c.same) << c.what;
+        }
         again[c.request - 1] = 1;
         platform::freeLarge(again);
         platform::setKeptLargeBytes(0);  // a lower limit frees what is kept
