@@ -614,8 +614,9 @@ void CTimelineLabel::leaveEvent(QEvent* event)
 void CTimelineLabel::showEvent(QShowEvent* event)
 {
     Log(QStringLiteral("CTimelineLabel::showEvent()"));
+    // The strip is filled by the dock's refresh once the show is over, never inside it.
     m_bDirty = true;
-    Refresh(false);
+    m_pDock->RefreshAfterShow();
     GUI::CBaseLabel::showEvent(event);
 }
 

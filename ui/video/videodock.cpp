@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -589,13 +590,24 @@ void CVideoDockWidget::OnResetDstSettings()
 void CVideoDockWidget::showEvent(QShowEvent* event)
 {
     Log(QStringLiteral("CVideoDockWidget::showEvent()"));
-    UpdateMainImage();
-    Update();
+    RefreshAfterShow();
     // The least size is the size hint, but never wider than the screen: a wider dock would widen the main
     // window beyond the screen, maximised or not.
     const QRect available = desktopAvailableGeometry();
     FitToScreenWidth(available.isValid() ? available.width() : 0);
     QDockWidget::showEvent(event);
+}
+
+void CVideoDockWidget::RefreshAfterShow()
+{
+    if (m_bRefreshQueued) return;
+    m_bRefreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bRefreshQueued = false;
+        if (!isVisible()) return;
+        UpdateMainImage();
+        Update();
+    });
 }
 
 void CVideoDockWidget::resizeEvent(QResizeEvent* event)

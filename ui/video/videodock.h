@@ -40,6 +40,11 @@ public:
     // Extracts the source frame at the timeline position and hands it to the main view.
     void UpdateMainImage();
     void UpdateRangeLabels();
+    // Queues UpdateMainImage and Update for when the current event is over, once however often it is
+    // asked before then. A show asks for it: the frame extraction waits for its tool with events running,
+    // which inside a show would let objects be deleted (a finished geometry animation of the dock, say)
+    // that the show's walk over the children still holds.
+    void RefreshAfterShow();
     // Sets the save button up again after the main window's file dialog was cancelled.
     void ReleaseSaveButton();
     // The frame number of the timeline position (also handed to the engine); -1 when the duration or the
@@ -169,4 +174,5 @@ private:
     void LoadFrame(const QString& path);
 
     FrameSink m_FrameSink;
+    bool m_bRefreshQueued = false;
 };

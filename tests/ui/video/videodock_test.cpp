@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -400,6 +401,28 @@ TEST_F(DockFixture, BadSourcesChangeNothing)
         EXPECT_EQ(m_pDock->m_iSrcDuration, 0) << kind;
         EXPECT_FALSE(m_pHandler->IsJobOpen()) << kind;
     }
+}
+
+// Showing the dock extracted the frame and the timeline's thumbnails inside the show, and the extraction
+// waits for its tool with events running: the main window's geometry animation of the dock, deleted there
+// once it had run, was still on the list of the dock's children the show went on to walk, and the show
+// read the freed object (a crash in most runs of the release build). Nothing deleted late may go inside
+// the show; once it is over the frame and the thumbnails arrive as before.
+TEST_F(DockFixture, ShowingTheDockRunsNoEventsInsideTheShow)
+{
+    Load(dock_test::Clip(1, 10));
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    m_Frames.clear();
+    QPointer<QObject> late = new QObject(m_pDock);
+    late->deleteLater();
+    m_pDock->show();
+    EXPECT_FALSE(late.isNull()) << "events ran inside the show";
+    for (int i = 0; i < 1000 && (m_Frames.empty() || m_pDock->m_pTimeline->m_bDirty); ++i) QTest::qWait(10);
+    ASSERT_FALSE(m_Frames.empty()) << "no frame for the main view";
+    EXPECT_TRUE(m_Frames.back().path.endsWith(".bmp"));
+    EXPECT_FALSE(m_pDock->m_pTimeline->m_bDirty) << "the thumbnails were not extracted";
+    EXPECT_FALSE(m_pDock->m_pTimeline->m_Images[0].isNull());
 }
 
 // At 1366 x 768 the settings row was wider than the screen: the main window grew past it, maximised or not,
