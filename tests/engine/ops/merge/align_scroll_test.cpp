@@ -113,6 +113,38 @@ TEST_F(AlignScrollTest, FindsAVerticalShift)
     EXPECT_EQ(left, 0);
 }
 
+// Vertical stripes of uneven widths, the same on every row: the horizontal move is found exactly, but
+// every vertical offset then matches equally well. Of tied offsets the nearer one wins, so the frame is
+// not moved up or down at all.
+TEST_F(AlignScrollTest, TiedOffsetsOfVerticalStripesTakeTheNearestOne)
+{
+    // Stripe widths 3 to 10 in no repeating order, so no horizontal period ties with the true move.
+    constexpr int kMargin = 16;
+    std::vector<uint16_t> column(kW + 2 * kMargin);
+    for (int x = 0, k = 0, bright = 0; x < int(column.size()); ++k, bright ^= 1)
+        for (int n = 3 + (k * 5 + k * k) % 8; n > 0 && x < int(column.size()); --n)
+            column[size_t(x++)] = bright ? 52000 : 9000;
+    auto stripes = [&](int shift) {
+        Image img = merge_test::uniform(kW, kH, 0);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                for (int c = 0; c < 3; ++c)
+                    img.px[(size_t(y) * kW + x) * 3 + c] = column[size_t(x - shift + kMargin)];
+        return img;
+    };
+    reference = stripes(0);
+    refBitmap = merge_test::referenceBitmap(reference);
+    Image img = stripes(3);
+    ASSERT_EQ(scroll(img), MP_SUCCESS);
+    EXPECT_EQ(left, -3);
+    EXPECT_EQ(right, kW - 3);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW - 3; ++x)
+            ASSERT_EQ(img.at(x, y, 0), reference.at(x, y, 0)) << x << "," << y;
+}
+
 TEST_F(AlignScrollTest, UniformGreyHasNoStructure)
 {
     for (uint16_t grey : {0, 30000, 65535}) {
