@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/settings/image.h"
@@ -518,4 +519,35 @@ TEST_F(MainWindowMenuCommands, SourcePictureCommandsChangeThePictureAsTheReferen
     window->setExposureSeries(nullptr);
     for (const Case& c : cases)
         EXPECT_FALSE(FindInMenu(TopMenu("Bearbeiten"), QString::fromUtf8(c.text))->isEnabled()) << "without a series";
+}
+
+// The source-picture commands of the Edit menu follow the series whenever the display is refreshed: a
+// refresh after a deletion that leaves pictures keeps them, one with no picture left takes them away.
+TEST_F(MainWindowMenuCommands, SourcePictureCommandsFollowTheSeriesOnEveryRefresh)
+{
+    const char* const commands[] = {"Quellbilder zuschneiden...", "Horizontal spiegeln", "Vertikal spiegeln",
+                                    "Nach links drehen", "Nach rechts drehen"};
+    auto enabled = [&] {
+        std::vector<bool> states;
+        for (const char* text : commands) {
+            QAction* action = FindInMenu(TopMenu("Bearbeiten"), QString::fromUtf8(text));
+            states.push_back(action != nullptr && action->isEnabled());
+        }
+        return states;
+    };
+    const std::vector<bool> on(std::size(commands), true), off(std::size(commands), false);
+    EXPECT_EQ(enabled(), off) << "before any series";
+    CExposure* first = series_test::MakeExposure(600, 520, 20000, 30000, QStringLiteral("/photos/a.tif"));
+    CExposure* master = series_test::MakeExposure(600, 520, 30000, 30000, QStringLiteral("/photos/b.tif"));
+    window->setExposureSeries(series_test::MakeSeries({first, master}, 1));
+    ASSERT_EQ(enabled(), on);
+    window->deleteExposure(first);  // refreshes the display with one picture left
+    ASSERT_EQ(window->exposureSeries()->m_Exposures.size(), 1u);
+    EXPECT_EQ(enabled(), on) << "a picture is left";
+    window->exposureSeries()->RemoveExposureNoMerge(master, true, true);
+    ASSERT_TRUE(window->exposureSeries()->m_Exposures.empty());
+    window->updateExposureDisplay(false, true, false);
+    EXPECT_EQ(enabled(), off) << "no picture is left";
+    window->updateExposureDisplay(true, true, true);
+    EXPECT_EQ(enabled(), off) << "a second refresh";
 }
