@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "model/loading/decoded_picture.h"
+#include "model/loading/image_files.h"
 #include "engine/core/buffers.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings.h"
@@ -74,10 +75,16 @@ int CExposureSeries::LoadedCount() const
     return int(std::count_if(m_Exposures.begin(), m_Exposures.end(), [](const CExposure* e) { return !e->m_bSynthetic; }));
 }
 
-bool CExposureSeries::Full(bool post) const
+bool CExposureSeries::Full(bool post, const QString& refused) const
 {
+    // The refused file, when there is one, leads the line so that the log says which image stayed out.
+    const QString lead = refused.isEmpty() ? QString() : refused + QStringLiteral(": ");
     if (m_Exposures.size() >= size_t(kMaxExposures)) {
-        if (post) PostText(0, series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht.") + QStringLiteral(" (%1)").arg(kMaxExposures), 1);
+        if (post)
+            PostText(0,
+                     lead + series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht.") +
+                         QStringLiteral(" (%1)").arg(kMaxExposures),
+                     1);
         return true;
     }
     if (m_Exposures.empty() || m_iWidth <= 0 || m_iHeight <= 0) return false;
@@ -92,7 +99,7 @@ bool CExposureSeries::Full(bool post) const
     if (post) {
         const int fit = LoadedCount() + int(double(availableMB) * 1048576.0 / need);
         PostText(0,
-                 series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht.") + QLatin1Char(' ') +
+                 lead + series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht.") + QLatin1Char(' ') +
                      series::Tr("Der Arbeitsspeicher reicht für %1 Bilder von %2 x %3 Pixeln.")
                          .arg(fit)
                          .arg(m_iWidth)
@@ -104,7 +111,7 @@ bool CExposureSeries::Full(bool post) const
 
 bool CExposureSeries::AddImage(SExp& request)
 {
-    if (Full(true)) return false;
+    if (Full(true, FileNameFromPath(request.path))) return false;
     auto* exposure = new CExposure();
     if (!exposure->Load(request.path, request.bitmap)) {
         if (request.bitmap != nullptr) PostText(2, series::OutOfMemoryText(), 2);
@@ -120,7 +127,7 @@ bool CExposureSeries::AddImage(SExp& request)
 
 bool CExposureSeries::AddImage(const QString& path, CDecodedPicture& picture, float targetLuminance)
 {
-    if (Full(true)) return false;
+    if (Full(true, FileNameFromPath(path))) return false;
     auto* exposure = new CExposure();
     exposure->Describe(path, picture.Width(), picture.Height());
     return JoinExposure(exposure, [&] { return exposure->PreparePicture(std::move(picture), targetLuminance); });

@@ -84,8 +84,9 @@ public:
     // before the exposure took it.
     bool AddImage(const QString& path, CDecodedPicture& picture, float targetLuminance);
     // True when the series takes no further loaded image of its size: kMaxExposures reached, or the
-    // memory an exposure needs (its pictures and maps) is not available; the refusal names the limit.
-    bool Full(bool post) const;
+    // memory an exposure needs (its pictures and maps) is not available; the refusal names the limit,
+    // and the refused file when one is given.
+    bool Full(bool post, const QString& refused = QString()) const;
     // Loaded (not synthetic) exposures.
     int LoadedCount() const;
     // Appends a batch exposure (at most kMaxExposures; one more is named and refused, false), the first

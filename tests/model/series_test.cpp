@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,43 @@ TEST(ExposureSeries, ImagesOfTheSeriesSizeJoinAndAnotherSizeIsNamed)
     EXPECT_EQ(series->Exposure(1)->GetFileName(), "b.tif");
     EXPECT_EQ(messages.CountContaining("c.tif: Die geladene Bilddatei hat nicht die passene Auflösung."), 1);
     EXPECT_EQ(messages.CountContaining("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 0);
+}
+
+// The series takes 64 loaded images on each road in (developed images and batch exposures); the 65th
+// stays out, and the log names it and the limit.
+TEST(ExposureSeries, SixtyFifthImageIsRefusedWithTheLimitNamed)
+{
+    RecordingRunner runner;
+    ScopedRawSettings off(AllOff());
+    const int limit = CExposureSeries::kMaxExposures;
+    ASSERT_EQ(limit, 64);
+    auto name = [](int i) { return QString("IMG_%1.tif").arg(i, 3, 10, QLatin1Char('0')); };
+    auto developed = [&](CExposureSeries& series, int i) {
+        SExp request{"/photos/" + name(i), MakeBitmap24(500, 500), -1.0f};
+        const bool joined = series.AddImage(request);
+        if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);
+        return joined;
+    };
+    auto batch = [&](CExposureSeries& series, int i) {
+        auto* e = new CExposureBatch();
+        e->m_strFileName = name(i);
+        e->m_fAvgLuminance = float(i) / 100.0f;
+        const bool joined = series.AddBatchExposure(e);
+        if (!joined) delete e;
+        return joined;
+    };
+    for (auto add : {std::function<bool(CExposureSeries&, int)>(developed),
+                     std::function<bool(CExposureSeries&, int)>(batch)}) {
+        CExposureSeries series;
+        MessageRecorder messages;
+        for (int i = 0; i < limit; ++i) ASSERT_TRUE(add(series, i)) << i;
+        EXPECT_EQ(series.Count(), limit);
+        EXPECT_EQ(messages.CountContaining("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 0);
+        EXPECT_FALSE(add(series, limit));
+        EXPECT_EQ(series.Count(), limit);
+        EXPECT_EQ(messages.CountContaining(name(limit) + ": Die maximale Anzahl ladbarer Bilddateien ist erreicht. (64)"),
+                  1);
+    }
 }
 
 TEST(ExposureSeries, FirstImageBelow500IsRefused)
