@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/codes.h"
+#include "engine/core/settings/image.h"
 #include "engine/ops/merge/align.h"
+#include "tests/engine/ops/merge/bracket_scene.h"
 #include "tests/engine/ops/merge/merge_test_images.h"
 
 namespace {
@@ -214,6 +218,160 @@ TEST_F(AlignRotZoom, MissingInputs)
     EXPECT_EQ(AlignZoom(1, -1, scratch.data(), reference.data(), img.data(), kW, kH, 1, 0, 0, 0, &before, &after,
                         &left, &top, &right, &bottom, nullptr),
               MP_OUTOFMEMORY);
+}
+
+}  // namespace
+
+namespace {
+
+// A bracket of a scene of known radiance, defined at every position: soft clouds in the upper third, a
+// chequer of dark and mid walls, strips and patches below, all over a mild texture, taken through a
+// gamma-2.2 camera at relative exposures 1/4, 1 and 2 (clipping at 1), each pixel the mean of 3 x 3
+// points so that edges land where the geometry puts them to a fraction of a pixel. A frame can be
+// taken with the camera turned and moved, so the residual of an alignment is known at every pixel.
+class TurnedBracket {
+public:
+    static constexpr int kW = 480, kH = 360;
+
+    static float radiance(float x, float y, int c)
+    {
+        auto cell = [](float v, float n) { return static_cast<int>(std::floor(v / n)); };
+        const float texture = 1.0f + 0.15f * bracket::valueNoise(x, y, 7.0f, 5);
+        float e;
+        if (y < kH / 3.0f) {
+            const float cloud = 0.5f + 0.5f * std::sin(x * 0.07f) * std::cos(y * 0.11f);
+            e = (0.25f + 0.3f * cloud) * (c == 2 ? 1.0f : 0.9f);
+        } else if (x < kW / 2.0f) {
+            e = (0.01f + 0.05f * float((cell(x, 23.0f) + cell(y, 23.0f)) & 1)) * (1.0f + 0.1f * c);
+        } else if (y < kH * 2.0f / 3.0f) {
+            e = (cell(x, 37.0f) & 1) == 0 ? 0.06f : 0.3f;
+        } else {
+            static const float patch[3][3] = {{0.4f, 0.1f, 0.1f}, {0.1f, 0.4f, 0.1f}, {0.1f, 0.1f, 0.4f}};
+            e = patch[((cell(x, 41.0f) % 3) + 3) % 3][c];
+        }
+        return e * texture;
+    }
+
+    // The frame at exposure t of a camera turned by `degrees` about the frame centre and moved so that
+    // the content lies (dx, dy) further right and down: pixel p shows the scene at
+    // m + R(-degrees) (p - m - d).
+    static Image frame(float t, float degrees, float dx, float dy)
+    {
+        Image img = merge_test::uniform(kW, kH, 0);
+        const float a = -degrees * kDegree, c = std::cos(a), s = std::sin(a);
+        const float mx = kW * 0.5f, my = kH * 0.5f;
+        uint32_t hash = 2166136261u;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                float sum[3] = {};
+                for (int j = -1; j <= 1; ++j)
+                    for (int i = -1; i <= 1; ++i) {
+                        const float px = x + i / 3.0f - mx - dx, py = y + j / 3.0f - my - dy;
+                        const float sx = mx + c * px - s * py, sy = my + s * px + c * py;
+                        for (int k = 0; k < 3; ++k)
+                            sum[k] += radiance(sx, sy, k);
+                    }
+                for (int k = 0; k < 3; ++k) {
+                    hash = (hash ^ uint32_t(y * kW * 3 + x * 3 + k)) * 16777619u;
+                    const float noise = (float(hash >> 16) / 65535.0f - 0.5f) * 0.004f;
+                    const float z = std::pow(sum[k] / 9.0f * t, 1.0f / 2.2f) + noise;
+                    img.px[(size_t(y) * kW + x) * 3 + k] = uint16_t(std::lround(std::clamp(z, 0.0f, 1.0f) * 65535.0f));
+                }
+            }
+        return img;
+    }
+};
+
+// Displacement d of a patch of `aligned` against `truth` (aligned(p) = truth(p + d)), by Gauss-Newton on
+// the green channel with bilinear samples of the truth.
+std::pair<double, double> patchOffset(const Image& aligned, const Image& truth, int x0, int y0, int size)
+{
+    auto at = [&](double x, double y) {
+        const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+        const double fx = x - ix, fy = y - iy;
+        auto v = [&](int i, int j) { return double(truth.at(i, j, 1)) / 65535.0; };
+        return (v(ix, iy) * (1 - fx) + v(ix + 1, iy) * fx) * (1 - fy) + (v(ix, iy + 1) * (1 - fx) + v(ix + 1, iy + 1) * fx) * fy;
+    };
+    double dx = 0, dy = 0;
+    for (int it = 0; it < 20; ++it) {
+        double a = 0, b = 0, c = 0, r0 = 0, r1 = 0;
+        for (int y = y0; y < y0 + size; ++y)
+            for (int x = x0; x < x0 + size; ++x) {
+                const double gx = (at(x + dx + 0.5, y + dy) - at(x + dx - 0.5, y + dy));
+                const double gy = (at(x + dx, y + dy + 0.5) - at(x + dx, y + dy - 0.5));
+                const double e = double(aligned.at(x, y, 1)) / 65535.0 - at(x + dx, y + dy);
+                a += gx * gx, b += gx * gy, c += gy * gy, r0 += gx * e, r1 += gy * e;
+            }
+        const double det = a * c - b * b;
+        const double sx = (c * r0 - b * r1) / det, sy = (a * r1 - b * r0) / det;
+        dx = std::clamp(dx + sx, -3.0, 3.0);
+        dy = std::clamp(dy + sy, -3.0, 3.0);
+        if (std::hypot(sx, sy) < 1e-4)
+            break;
+    }
+    return {dx, dy};
+}
+
+// A frame of the bracket turned by up to 2 degrees and moved lies, after the series' searches in their
+// order (rotation, then shift, over two passes), within half a pixel of the reference frame over the
+// whole frame: at its four corners (24 pixels in, past the uncovered border) and at its centre. The
+// dark and the bright frame are aligned to the middle one, with both samplers, at the default quality
+// and the lowest. Whole angle steps of the search are avoided on purpose: between them the angle grid
+// alone leaves one to two pixels at the corners.
+TEST(AlignRotateBracket, TurnedAndMovedFramesLieWithinHalfAPixelOverTheWholeFrame)
+{
+    merge_test::SettingsGuard guard;
+    constexpr int kW = TurnedBracket::kW, kH = TurnedBracket::kH;
+    const Image middle = TurnedBracket::frame(1.0f, 0, 0, 0);
+    const std::vector<uint8_t> refBitmap = merge_test::referenceBitmap(middle);
+    std::vector<uint8_t> scratch(MP_AlignScratchBytes(kW, kH));
+    struct Case {
+        float exposure, degrees, dx, dy;
+        int quality;
+    };
+    const Case cases[] = {{0.25f, 0.5f, 0, 0, 1}, {2.0f, -2.0f, 5, -3, 1}, {0.25f, 1.3f, -4, 6, 0},
+                          {2.0f, 0.8f, 2, 2, 0},  {0.25f, -1.7f, 0, -5, 1}};
+    const Image darkTruth = TurnedBracket::frame(0.25f, 0, 0, 0), brightTruth = TurnedBracket::frame(2.0f, 0, 0, 0);
+    for (const Case& c : cases) {
+        const Image taken = TurnedBracket::frame(c.exposure, c.degrees, c.dx, c.dy);
+        const Image& truth = c.exposure < 1.0f ? darkTruth : brightTruth;
+        for (int sampler : {1, 0}) {
+            // The series fills the zoom weights for its interpolation and hands the same number on as
+            // the sampler: 0 copies the nearest pixel, 1 samples bilinearly.
+            MP_UI_CalcZoomTable(sampler);
+            MP_UI_SetAlignQuality(c.quality);
+            Image img = taken;
+            int results[4];
+            for (int pass = 1, k = 0; pass <= 2; ++pass) {
+                float before = 0, after = 0;
+                int left = 0, top = 0, right = kW, bottom = kH;
+                results[k++] = AlignRotate(pass, -1, scratch.data(), middle.data(), img.data(), kW, kH, sampler, 0,
+                                           0.1f, 0, &before, &after, &left, &top, &right, &bottom, refBitmap.data());
+                results[k++] = AlignScroll(-1, scratch.data(), middle.data(), img.data(), kW, kH, 0.0f, 1.0f, &before,
+                                           &after, &left, &top, &right, &bottom, refBitmap.data());
+            }
+            SCOPED_TRACE(testing::Message() << "exposure " << c.exposure << ", " << c.degrees << " degrees, moved ("
+                                            << c.dx << ", " << c.dy << "), quality " << c.quality << ", sampler "
+                                            << sampler << ", results " << results[0] << " " << results[1] << " "
+                                            << results[2] << " " << results[3]);
+            EXPECT_EQ(results[0], MP_SUCCESS);
+            constexpr int kInset = 24, kPatch = 48;
+            const int spots[5][2] = {{kInset, kInset},
+                                     {kW - kInset - kPatch, kInset},
+                                     {kInset, kH - kInset - kPatch},
+                                     {kW - kInset - kPatch, kH - kInset - kPatch},
+                                     {(kW - kPatch) / 2, (kH - kPatch) / 2}};
+            // Copying the nearest pixel puts each pixel up to half a pixel off on its own, and over a patch
+            // that rest does not average out where the turn is small: its bound is a quarter pixel wider.
+            const double bound = sampler >= 1 ? 0.5 : 0.75;
+            for (const auto& spot : spots) {
+                const auto [ex, ey] = patchOffset(img, truth, spot[0], spot[1], kPatch);
+                EXPECT_LT(std::hypot(ex, ey), bound) << "patch at " << spot[0] << ", " << spot[1] << ": (" << ex
+                                                     << ", " << ey << ")";
+            }
+        }
+    }
+    MP_UI_CalcZoomTable(1);
 }
 
 }  // namespace
