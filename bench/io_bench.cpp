@@ -2,8 +2,8 @@
 // LZW), 16-bit PNG, 8-bit JPEG and half-float EXR, next to a memcpy and a plain file write of the same
 // bytes; a 16-bit TIFF and a JPEG loaded through the load road into a one-image series; and the whole road
 // of a bracket of three 16-bit TIFFs (load, shift alignment, merge at both sizes, first render of the
-// preview) with the re-merge of the preview after a slider change, and the load stage of the bracket at
-// 24 and 96 megapixels. The files go to a temporary folder
+// preview) with the re-merge of the preview after a slider change, the load stage of the bracket at
+// 24 and 96 megapixels, and a series of 64 frames of 6 megapixels. The files go to a temporary folder
 // (page cache), so the ratios show encoding and decoding, not the disk.
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -11,12 +11,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_image.h"
@@ -290,11 +298,68 @@ struct SFaults {
     }
 };
 
+// Samples, every 5 ms on a thread of its own, the resident memory of this process and its children
+// (the decoders) summed: the memory a load really needs at its peak, decoders included, which neither
+// this process's peak nor the largest child's shows. Pages of files mapped for reading count too, as
+// a look at the processes' sizes counts them.
+class CMemorySampler {
+public:
+    CMemorySampler() : m_Thread([this] { Run(); }) {}
+    ~CMemorySampler() { Stop(); }
+    // The largest sum seen, in MB.
+    double Stop()
+    {
+        m_bStop = true;
+        if (m_Thread.joinable()) m_Thread.join();
+        return double(m_iPeakKB) / 1024.0;
+    }
+
+private:
+    static uint64_t ResidentKB(const std::string& pid)
+    {
+        std::ifstream status("/proc/" + pid + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmRSS:", 0) == 0) return std::strtoull(line.c_str() + 6, nullptr, 10);
+        return 0;
+    }
+    // A child between its spawn and its exec still runs in this process's memory and shows its size:
+    // only a child that is the decoder already counts.
+    static bool IsDecoder(const std::string& pid)
+    {
+        std::ifstream comm("/proc/" + pid + "/comm");
+        std::string name;
+        return std::getline(comm, name) && name == "ImageDecoder";
+    }
+    void Run()
+    {
+        const std::string self = std::to_string(::getpid());
+        while (!m_bStop) {
+            uint64_t sum = ResidentKB(self);
+            // The children of every thread of this process: a load thread starts each decoder.
+            std::error_code error;
+            for (const auto& task : std::filesystem::directory_iterator("/proc/" + self + "/task", error)) {
+                std::ifstream children(task.path() / "children");
+                std::string child;
+                while (children >> child)
+                    if (IsDecoder(child)) sum += ResidentKB(child);
+            }
+            m_iPeakKB = std::max<uint64_t>(m_iPeakKB, sum);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    std::atomic<bool> m_bStop{false};
+    uint64_t m_iPeakKB = 0;
+    std::thread m_Thread;
+};
+
 // The times and the fresh pages of one load of a bracket: the decodes (with the hand-over of their
 // pixels) and the exposures.
 struct SStageFigures {
     double decodeMs = 0.0, prepareMs = 0.0;
     double decodeFaults = 0.0, decoderFaults = 0.0, prepareFaults = 0.0;
+    // Summed resident memory of the program and its decoders at the load's peak, and while decoding.
+    double peakMB = 0.0, decodePeakMB = 0.0;
     double Ms() const { return decodeMs + prepareMs; }
 };
 
@@ -304,11 +369,14 @@ struct SStageFigures {
 bool loadBracketStage(const QStringList& paths, SStageFigures* figures = nullptr)
 {
     const SFaults before = SFaults::Now();
+    auto decodeSampler = std::make_unique<CMemorySampler>();
     const double start = MP_GetTimeStamp();
     CExposureSeries series;
     CImageLoader loader;
     for (const QString& path : paths) loader.Add(path, true, true);
     loader.LoadAll();
+    const double decodePeakMB = decodeSampler->Stop();
+    CMemorySampler sampler;
     const double decoded = MP_GetTimeStamp();
     const SFaults afterDecode = SFaults::Now();
     for (size_t k = 0; k < loader.m_Results.size(); ++k) {
@@ -322,7 +390,10 @@ bool loadBracketStage(const QStringList& paths, SStageFigures* figures = nullptr
         if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);
     }
     const SFaults afterPrepare = SFaults::Now();
+    const double peakMB = sampler.Stop();
     if (figures != nullptr) {
+        figures->peakMB = std::max(peakMB, decodePeakMB);
+        figures->decodePeakMB = decodePeakMB;
         figures->decodeMs = MP_GetElapsedTime(start) - MP_GetElapsedTime(decoded);
         figures->prepareMs = MP_GetElapsedTime(decoded);
         figures->decodeFaults = afterDecode.self - before.self;
@@ -336,7 +407,9 @@ bool loadBracketStage(const QStringList& paths, SStageFigures* figures = nullptr
 // the alignment and the merge. The 96-megapixel case should take about four times the 24-megapixel one,
 // in every round: each round's time is reported (R1Ms...), and the slowest round's parts with their
 // minor page faults (in thousands: the program's while decoding, DecFaultsK, the decoders', ChildFaultsK,
-// and the program's while preparing, PrepFaultsK).
+// and the program's while preparing, PrepFaultsK), and the memory the loads took at their peak,
+// program and decoders summed, over the whole stage (LoadPeakMB) and while decoding (DecodePeakMB),
+// beside the pictures' own bytes (PixelMB); the exposures' full-size weight maps come on top of them.
 // The first load after writing the files runs untimed (FirstMs): it meets the memory the writing left,
 // which on a virtual machine that hands freed memory back to its host is fresh to the host, where a
 // load after a load takes much of its memory from the one before; the timed loads all follow a load.
@@ -350,14 +423,20 @@ void BM_LoadBracketTiff16(benchmark::State& state)
         return;
     }
     BracketSettings settings(false, false);
+    // The program's size before its first load: what a load holds at its peak counts from here, blocks
+    // the allocator keeps from an earlier load (and a later load takes again) included.
+    const double startMB = ResidentMB("VmRSS:");
     const double first = MP_GetTimeStamp();
     bool loaded = loadBracketStage(paths);
     state.counters["FirstMs"] = MP_GetElapsedTime(first);
     SStageFigures slowest;
     int round = 0;
+    double peakMB = 0.0, decodePeakMB = 0.0;
     for (auto _ : state) {
         SStageFigures figures;
         loaded = loadBracketStage(paths, &figures) && loaded;
+        peakMB = std::max(peakMB, figures.peakMB);
+        decodePeakMB = std::max(decodePeakMB, figures.decodePeakMB);
         if (figures.Ms() > slowest.Ms()) slowest = figures;
         state.counters["R" + std::to_string(++round) + "Ms"] = figures.Ms();
     }
@@ -367,7 +446,61 @@ void BM_LoadBracketTiff16(benchmark::State& state)
     state.counters["DecFaultsK"] = slowest.decodeFaults / 1000.0;
     state.counters["ChildFaultsK"] = slowest.decoderFaults / 1000.0;
     state.counters["PrepFaultsK"] = slowest.prepareFaults / 1000.0;
+    // The loads' peak: the summed resident memory of the program and its decoders above the program's
+    // size before the first load, beside the pictures' bytes (three RGB48 frames).
+    state.counters["LoadPeakMB"] = peakMB - startMB;
+    state.counters["DecodePeakMB"] = decodePeakMB - startMB;
+    state.counters["PixelMB"] = 3.0 * width * height * 6.0 / 1048576.0;
     bench::setMegapixels(state, 3 * width, height);
+}
+
+// The largest series there is: 64 frames of 6 megapixels (3000 x 2000, 16-bit TIFFs at gains from 1/4
+// to 4, clipped) loaded and merged at both sizes, one run; then a 65th is offered and must be refused.
+// Reports the time of the load and merge, the summed resident memory of the program and its decoders
+// at the peak above what the program held before (PeakMB), and Refused65 (1 when the 65th stayed out).
+void BM_Series64Frames6MP(benchmark::State& state)
+{
+    constexpr int kFrames = CExposureSeries::kMaxExposures, kW = 3000, kH = 2000;
+    static QStringList paths;
+    if (paths.isEmpty()) {
+        const bench::Image16 base = bench::makeImage(kW, kH);
+        std::vector<uint16_t> frame(base.pixels.size());
+        for (int k = 0; k <= kFrames; ++k) {
+            const double gain = std::pow(2.0, -2.0 + 4.0 * k / kFrames);
+            for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint16_t(std::min(base.pixels[i] * gain, 65535.0));
+            SImageWriteRequest request;
+            request.path = folder().filePath(QStringLiteral("series64_%1.tiff").arg(k, 2, 10, QLatin1Char('0')));
+            request.pixels = frame.data();
+            request.width = kW;
+            request.height = kH;
+            if (!SaveImageFile(request, SFileFormatOptions())) {
+                paths.clear();
+                state.SkipWithError("the frames could not be written");
+                return;
+            }
+            paths << request.path;
+        }
+    }
+    BracketSettings settings(false, false);
+    double peakMB = 0.0, baseMB = 0.0;
+    bool loaded = false, refused = false;
+    for (auto _ : state) {
+        baseMB = ResidentMB("VmRSS:");
+        CMemorySampler sampler;
+        CExposureSeries series;
+        loadBracket(series, paths.mid(0, kFrames));
+        peakMB = sampler.Stop();
+        state.PauseTiming();
+        loaded = series.Count() == kFrames && series.m_pPreview != nullptr;
+        SExp extra{paths.back(), nullptr, -1.0f};
+        refused = !series.AddImage(extra) && series.Count() == kFrames;
+        state.ResumeTiming();
+    }
+    if (!loaded) state.SkipWithError("the 64 frames did not load and merge");
+    state.counters["PeakMB"] = peakMB - baseMB;
+    state.counters["PixelMB"] = double(kFrames) * kW * kH * 6.0 / 1048576.0;
+    state.counters["Refused65"] = refused ? 1.0 : 0.0;
+    bench::setMegapixels(state, kFrames * kW, kH);
 }
 
 void BM_LoadRoadTiff16_24MP(benchmark::State& state) { loadCase(state, "l.tiff"); }
@@ -386,4 +519,5 @@ BENCHMARK(BM_LoadRoadTiff16_24MP)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRoadJpeg24MP)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracketRoadTiff16_3x24MP)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BracketSliderReMergePreview)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Series64Frames6MP)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LoadBracketTiff16)->Arg(24)->Arg(96)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);

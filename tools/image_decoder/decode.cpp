@@ -101,6 +101,12 @@ int32_t exifOrientation(FIBITMAP* bitmap)
     return *static_cast<const uint16_t*>(FreeImage_GetTagValue(tag));
 }
 
+// libtiff maps a file it opens for reading into memory unless told not to ("m"): every page of the
+// file it touches then counts as this process's memory, as much as the picture's own bytes for an
+// uncompressed file and most of them for a compressed one, on top of the program's copy of the pixels
+// while several files load at once. Read through plain reads, the strips pass through one buffer.
+constexpr const char* kTiffReadMode = "rm";
+
 // FreeImage's TIFF loader keeps no orientation tag; libtiff, loaded with FreeImage, reads it (tag 274,
 // 1..8). 0 when the file has none or libtiff cannot be reached. The functions are looked up by name so
 // that no TIFF headers are needed.
@@ -113,7 +119,7 @@ int32_t tiffOrientation(const char* path)
     auto getField = reinterpret_cast<GetField>(dlsym(RTLD_DEFAULT, "TIFFGetField"));
     auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "TIFFClose"));
     if (open == nullptr || getField == nullptr || close == nullptr) return 0;
-    void* tiff = open(path, "r");
+    void* tiff = open(path, kTiffReadMode);
     if (tiff == nullptr) return 0;
     uint16_t orientation = 0;
     const int found = getField(tiff, 274u, &orientation);
@@ -188,7 +194,7 @@ public:
     bool Open(const char* path, FIBITMAP* header, uint64_t fileBytes)
     {
         if (!Bind() || FreeImage_GetImageType(header) != FIT_RGB16 || FreeImage_GetBPP(header) != 48) return false;
-        m_pTiff = m_Open(path, "r");
+        m_pTiff = m_Open(path, kTiffReadMode);
         if (m_pTiff == nullptr) return false;
         m_strPath = path;
         if (!Plain(header, fileBytes)) {
@@ -222,7 +228,7 @@ public:
         const unsigned helpers = unsigned(std::min<size_t>({threads, runs, window}));
         std::vector<void*> handles;
         for (unsigned k = 0; helpers > 1 && k < helpers; ++k) {
-            void* handle = m_Open(m_strPath.c_str(), "r");
+            void* handle = m_Open(m_strPath.c_str(), kTiffReadMode);
             if (handle == nullptr) break;
             handles.push_back(handle);
         }
