@@ -96,6 +96,7 @@ void loadCase(benchmark::State& state, const char* name)
     MP_InitLookupTables();
     SRawDevelopmentSettings off;
     off.rawJpgPreviewLuminance = false;
+    off.alignmentGroup = off.alignDisplacement = false;
     SetCurrentRawSettings(off);
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(0);

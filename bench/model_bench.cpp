@@ -77,6 +77,7 @@ SRawDevelopmentSettings allOff()
 {
     SRawDevelopmentSettings s;
     s.rawJpgPreviewLuminance = false;
+    s.alignmentGroup = s.alignDisplacement = false;
     return s;
 }
 

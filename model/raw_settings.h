@@ -22,9 +22,10 @@ struct SRawDevelopmentSettings {
     // Colour space of the file: 0 sRGB, 1 Adobe RGB, 2 ProPhoto RGB.
     bool colorspaceGroup = false;
     int colorspaceIndex = 1;
-    // Alignment.
-    bool alignmentGroup = false;
-    bool alignDisplacement = false;
+    // Alignment: the shift search is on, so a hand-held bracket comes out in register; on a tripod
+    // bracket it finds (0, 0) and leaves the frames as they are.
+    bool alignmentGroup = true;
+    bool alignDisplacement = true;
     bool alignRotate = false;
     bool alignZoom = false;
     bool alignDetail = false;

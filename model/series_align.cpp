@@ -289,6 +289,17 @@ int CExposureSeries::AlignExposures(const SAlignmentOptions& o, CExposure* singl
                 if (effect.message != nullptr)
                     PostMessage(6, m_Exposures[i]->GetFileName() + QLatin1Char(' ') + Tr(effect.message), effect.level,
                                 fraction);
+                if (s == 1 && (job->m_iResult == 0 || job->m_iResult == -4 || job->m_iResult == -5)) {
+                    // The shift search moved the frame's content by (left, top): the frame sat at the
+                    // negated offset against the master. A search that kept the frame found (0, 0).
+                    const int dx = job->m_iResult == 0 ? -job->m_iCropX0 : 0;
+                    const int dy = job->m_iResult == 0 ? -job->m_iCropY0 : 0;
+                    std::printf("%s shift found: (%d, %d) px\n", qPrintable(m_Exposures[i]->GetFileName()), dx, dy);
+                    PostMessage(6,
+                                m_Exposures[i]->GetFileName() + QStringLiteral(": ") +
+                                    Tr("Verschiebung gefunden: (%1, %2) px").arg(dx).arg(dy),
+                                0, fraction);
+                }
                 if (effect.aligned) {
                     aligned[i] = 1;
                     improvement += job->m_fScoreAfter - job->m_fScoreBefore;

@@ -50,6 +50,44 @@ void BlurMaps(const std::vector<CExposure*>& exposures, const std::vector<int>& 
     group.Run();
 }
 
+// Names the area the de-ghosting painted into the exposure's preview map (before the maps are softened):
+// its share of the picture and its bounding box in full-size pixels.
+void ReportGhostArea(const CExposure& e, int status)
+{
+    const int pw = e.m_iPreviewWidth, ph = e.m_iPreviewHeight;
+    int64_t painted = 0;
+    int x0 = pw, y0 = ph, x1 = -1, y1 = -1;
+    if (status == 1 && e.m_pPreviewDeGhostMap != nullptr && pw > 0 && ph > 0)
+        for (int y = 0; y < ph; ++y) {
+            const int16_t* row = e.m_pPreviewDeGhostMap + size_t(y) * size_t(pw);
+            for (int x = 0; x < pw; ++x)
+                if (row[x] != 0) {
+                    ++painted;
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        }
+    if (painted == 0) {
+        std::printf("%s: no ghost area found\n", qPrintable(e.GetFileName()));
+        PostMessage(8, e.GetFileName() + QStringLiteral(": ") + Tr("keine Geisterbilder gefunden"), 0, 0.5f);
+        return;
+    }
+    const double share = 100.0 * double(painted) / (double(pw) * double(ph));
+    const double sx = double(e.m_iWidth) / double(pw), sy = double(e.m_iHeight) / double(ph);
+    const int fx0 = int(x0 * sx), fy0 = int(y0 * sy), fx1 = int((x1 + 1) * sx), fy1 = int((y1 + 1) * sy);
+    std::printf("%s: ghost area %.1f %% in (%d, %d) - (%d, %d) px\n", qPrintable(e.GetFileName()), share, fx0, fy0,
+                fx1, fy1);
+    PostMessage(8,
+                e.GetFileName() + QStringLiteral(": ") +
+                    Tr("Geisterbildbereich %1 % des Bildes in (%2, %3) – (%4, %5) px")
+                        .arg(share, 0, 'f', 1)
+                        .arg(fx0)
+                        .arg(fy0)
+                        .arg(fx1)
+                        .arg(fy1),
+                0, 0.5f);
+}
+
 }  // namespace series_deghost
 
 float CExposureSeries::DeGhostBlurRadius(int width, int height, float strength)
@@ -127,6 +165,8 @@ void CExposureSeries::AutomaticDeGhosting(float strength, float gradient, float 
             for (size_t k = 0; k < index.size(); ++k) status[index[k]] = group.Threads()[k]->m_iResult;
         }
         std::printf("%11.4f ms CalcDeGhostWeights()\n", MP_GetElapsedTime(stamp));
+        for (size_t i = 0; i < m_Exposures.size(); ++i)
+            if (!m_Exposures[i]->m_bSynthetic && int(i) != referenceIndex) ReportGhostArea(*m_Exposures[i], status[i]);
 
         PostMessage(8, Tr("Glätte Geisterbildbereiche"), 0, 0.7f);
         MP_Params params;

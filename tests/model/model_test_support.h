@@ -101,6 +101,8 @@ inline SRawDevelopmentSettings AllOff()
 {
     SRawDevelopmentSettings s;
     s.rawJpgPreviewLuminance = false;
+    s.alignmentGroup = false;
+    s.alignDisplacement = false;
     return s;
 }
 

@@ -356,10 +356,13 @@ TEST_F(SeriesBracket, WithDeGhostingAMovingObjectAppearsOnceAtTheMastersPlace)
         s.deGhostGroup = deGhosting;
         s.deGhostLocal = false;  // the three-level bitmaps against each frame's own percentiles
         ScopedRawSettings settings(s);
+        MessageRecorder messages;
         CExposureSeries series;
         LoadBracket(series, Bracket(true));
         ASSERT_EQ(series.Count(), 3);
         ASSERT_EQ(series.Master(), series.Exposure(1)) << "the middle frame is the master";
+        // Each side frame names the area the de-ghosting found in it.
+        EXPECT_EQ(messages.CountContaining(QStringLiteral(": Geisterbildbereich ")), deGhosting ? 2 : 0);
         const std::vector<uint16_t> merged = Picture(series.m_pImage);
         const double ghosts = std::max(std::fabs(step(merged, 310)), std::fabs(step(merged, 490)));
         if (deGhosting) {

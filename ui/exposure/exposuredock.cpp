@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iostream>
 
 #include "engine/core/mathutil.h"
@@ -58,25 +59,8 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QObject* rece
     LogDockStep(start, "HDRWeightPresets");
 
     start = MP_GetTimeStamp();
-    m_pGroupBox = new HDRExposureGroupBox(ContentWidget());
-    ContentLayout()->addWidget(m_pGroupBox);
-    // The main window handles a thumbnail click before the dock clears the highlights.
-    if (receiver != nullptr) {
-        connect(m_pGroupBox, SIGNAL(activateExposure(CExposure*, bool)), receiver, SLOT(activateExposure(CExposure*, bool)));
-        connect(m_pGroupBox, SIGNAL(syntheticExposure(CExposure*)), receiver, SLOT(syntheticExposure(CExposure*)));
-        connect(m_pGroupBox, SIGNAL(deleteExposure(CExposure*)), receiver, SLOT(deleteExposure(CExposure*)));
-        connect(m_pGroupBox, SIGNAL(displayExposureColour(CExposure*)), receiver, SLOT(displayExposureColour(CExposure*)));
-        connect(m_pGroupBox, SIGNAL(displayExposureWeightmap(CExposure*)), receiver,
-                SLOT(displayExposureWeightmap(CExposure*)));
-        connect(m_pGroupBox, SIGNAL(globalWeightChanged(CExposure*, float)), receiver,
-                SLOT(globalWeightChanged(CExposure*, float)));
-        connect(m_pGroupBox, SIGNAL(synExposureValueChanged(CExposure*, float)), receiver,
-                SLOT(synExposureValueChanged(CExposure*, float)));
-    }
-    connect(m_pGroupBox, &HDRExposureGroupBox::displayExposureColour, this, &HDRExposureDockWidget::resetLabelHighlights);
-    connect(m_pGroupBox, &HDRExposureGroupBox::displayExposureWeightmap, this,
-            &HDRExposureDockWidget::resetLabelHighlights);
-    m_pGroupBox->setToolTip(RichToolTip(tr("tooltip Belichtungsreihenbild an/aus")));
+    m_pReceiver = receiver;
+    addGroupBox();
     LogDockStep(start, "HDRGroupBoxes");
 
     start = MP_GetTimeStamp();
@@ -87,42 +71,82 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QObject* rece
     LogDockStep(start, "spacerItem");
 }
 
+HDRExposureGroupBox* HDRExposureDockWidget::addGroupBox()
+{
+    auto* box = new HDRExposureGroupBox(ContentWidget());
+    // After the presets (and before the spacer, once it is there).
+    ContentLayout()->insertWidget(1 + int(m_GroupBoxes.size()), box);
+    box->setIndex(int(m_GroupBoxes.size()));
+    // The main window handles a thumbnail click before the dock clears the highlights.
+    if (QObject* receiver = m_pReceiver) {
+        connect(box, SIGNAL(activateExposure(CExposure*, bool)), receiver, SLOT(activateExposure(CExposure*, bool)));
+        connect(box, SIGNAL(syntheticExposure(CExposure*)), receiver, SLOT(syntheticExposure(CExposure*)));
+        connect(box, SIGNAL(deleteExposure(CExposure*)), receiver, SLOT(deleteExposure(CExposure*)));
+        connect(box, SIGNAL(displayExposureColour(CExposure*)), receiver, SLOT(displayExposureColour(CExposure*)));
+        connect(box, SIGNAL(displayExposureWeightmap(CExposure*)), receiver, SLOT(displayExposureWeightmap(CExposure*)));
+        connect(box, SIGNAL(globalWeightChanged(CExposure*, float)), receiver, SLOT(globalWeightChanged(CExposure*, float)));
+        connect(box, SIGNAL(synExposureValueChanged(CExposure*, float)), receiver,
+                SLOT(synExposureValueChanged(CExposure*, float)));
+    }
+    connect(box, &HDRExposureGroupBox::displayExposureColour, this, &HDRExposureDockWidget::resetLabelHighlights);
+    connect(box, &HDRExposureGroupBox::displayExposureWeightmap, this, &HDRExposureDockWidget::resetLabelHighlights);
+    box->setToolTip(RichToolTip(tr("tooltip Belichtungsreihenbild an/aus")));
+    m_GroupBoxes.push_back(box);
+    return box;
+}
+
+HDRExposureGroupBox* HDRExposureDockWidget::groupBoxAt(int index) const
+{
+    return index >= 0 && index < int(m_GroupBoxes.size()) ? m_GroupBoxes[size_t(index)] : nullptr;
+}
+
 HDRExposureDockWidget::~HDRExposureDockWidget()
 {
     const double start = MP_GetTimeStamp();
-    delete m_pGroupBox;
-    m_pGroupBox = nullptr;
+    for (HDRExposureGroupBox* box : m_GroupBoxes) delete box;
+    m_GroupBoxes.clear();
     std::cout << "~HDRExposureDockWidget: " << int(MP_GetElapsedTime(start)) << " ms" << std::endl;
 }
 
 void HDRExposureDockWidget::setExposureSeries(CExposureSeries* series, bool thumbnailsOnly)
 {
-    const bool filled = series != nullptr && series->Count() > 0;
+    const int count = series != nullptr ? series->Count() : 0;
     if (thumbnailsOnly) {
-        if (filled) m_pGroupBox->setExposure(series->Exposure(0), true);
+        for (int i = 0; i < std::min(count, m_iShownGroupBoxes); ++i) m_GroupBoxes[size_t(i)]->setExposure(series->Exposure(i), true);
         return;
     }
-    if (filled) {
-        const int h = m_pGroupBox->height();
+    if (count > 0) {
         m_iShownGroupBoxes = 0;
-        m_pGroupBox->setExposure(series->Exposure(0), false);
-        m_iShownGroupBoxes = 1;
-        m_strTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, series->Count());
+        while (int(m_GroupBoxes.size()) < count) addGroupBox();
+        for (int i = 0; i < int(m_GroupBoxes.size()); ++i) {
+            m_GroupBoxes[size_t(i)]->setExposure(i < count ? series->Exposure(i) : nullptr, false);
+            if (i < count) m_GroupBoxes[size_t(i)]->show();
+        }
+        m_iShownGroupBoxes = count;
+        m_strTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, count);
         setWindowTitle(m_strTitle);
-        ContentWidget()->setFixedHeight((h + 20) * m_iShownGroupBoxes);
     } else {
-        m_pGroupBox->setExposure(nullptr, false);
+        for (HDRExposureGroupBox* box : m_GroupBoxes) box->setExposure(nullptr, false);
+        m_iShownGroupBoxes = 0;
         m_strTitle = tr("Belichtungsreihe");
         setWindowTitle(m_strTitle);
     }
+    // The content is as tall as its boxes; the scroll area scrolls through them.
+    ContentLayout()->activate();
 }
 
 void HDRExposureDockWidget::ClearAllSelectedExposureDockStates(CExposureSeries* series)
 {
-    if (series != nullptr && series->Count() > 0) m_pGroupBox->clearPictureSelected();
+    if (series == nullptr || series->Count() == 0) return;
+    for (HDRExposureGroupBox* box : m_GroupBoxes) box->clearPictureSelected();
 }
 
-int HDRExposureDockWidget::groupBoxIndex(const QObject* object) const { return object == m_pGroupBox ? 0 : -1; }
+int HDRExposureDockWidget::groupBoxIndex(const QObject* object) const
+{
+    for (int i = 0; i < m_iShownGroupBoxes && i < int(m_GroupBoxes.size()); ++i)
+        if (m_GroupBoxes[size_t(i)] == object) return i;
+    return -1;
+}
 
 void HDRExposureDockWidget::scrollToTop() { ScrollArea()->verticalScrollBar()->setValue(0); }
 
@@ -132,7 +156,10 @@ void HDRExposureDockWidget::ResetPresetToIndex(int index)
     m_pPresetCombo->setCurrentIndex(index);
 }
 
-void HDRExposureDockWidget::resetLabelHighlights() { m_pGroupBox->setLabelHighlights(false, false); }
+void HDRExposureDockWidget::resetLabelHighlights()
+{
+    for (HDRExposureGroupBox* box : m_GroupBoxes) box->setLabelHighlights(false, false);
+}
 
 void HDRExposureDockWidget::GetAnalyseExposureValues(float* sharpnessTolerance, float* darkLimit, float* brightLimit)
 {
@@ -148,10 +175,10 @@ void HDRExposureDockWidget::comboBoxIndexChanged(int index)
     // The preset's weights: "custom" keeps the user's, the others set them from the series.
     series->CalcGlobalHDRWeights(index);
     CExposure* first = series->Exposure(0);
-    m_pGroupBox->weightSlider()->setValueRel(first->m_fGlobalWeight);
+    groupBox()->weightSlider()->setValueRel(first->m_fGlobalWeight);
     // -1 tells the weight command that a preset, not the user, changed the weight.
     first->m_fGlobalWeight = -1.0f;
-    m_pGroupBox->sliderWeightValueChanged();
+    groupBox()->sliderWeightValueChanged();
     setExposureSeries(series, false);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The exposure dock of the exposure view: one group box showing the series' first exposure with its
-// thumbnails, active switch and weight and exposure-value sliders, and the (hidden) weight-preset choice
-// whose index the project keeps under "ExposureDock/Preset". The group box's reports go to the main
-// window's exposure commands.
+// The exposure dock of the exposure view: one group box per exposure of the series, in the series'
+// order, each with its thumbnails, active switch and weight and exposure-value sliders, stacked in the
+// dock's scroll area; and the (hidden) weight-preset choice whose index the project keeps under
+// "ExposureDock/Preset". The group boxes' reports go to the main window's exposure commands.
 #include <QString>
+#include <vector>
 
 #include "model/project.h"
 #include "ui/docks/dockwidget.h"
@@ -25,16 +26,20 @@ public:
     ~HDRExposureDockWidget() override;
     void getDescription(QString& out) override { out = tr("HDRExposureDockWidget quorrel"); }
 
-    // Shows the series' first exposure (null or empty: the empty group box); with thumbnailsOnly only
-    // the two pictures are renewed.
+    // Shows every exposure of the series in a group box of its own (null or empty: the first group box
+    // empty, the others hidden); with thumbnailsOnly only the pictures of the shown boxes are renewed.
+    // Group boxes are made when a series first needs them and kept for the next one.
     void setExposureSeries(CExposureSeries* series, bool thumbnailsOnly);
     void ClearAllSelectedExposureDockStates(CExposureSeries* series);
-    // 0 for the dock's group box, -1 for anything else.
+    // The position of a shown group box (its exposure's index in the series), -1 for anything else.
     int groupBoxIndex(const QObject* object) const;
     int masterMode() const { return 2; }
     void scrollToTop();
 
-    HDRExposureGroupBox* groupBox() const { return m_pGroupBox; }
+    // The first group box (the only one while no series is shown).
+    HDRExposureGroupBox* groupBox() const { return m_GroupBoxes.front(); }
+    // The group box at a position; null past the boxes made so far.
+    HDRExposureGroupBox* groupBoxAt(int index) const;
     GUI::CComboBox* presetComboBox() const { return m_pPresetCombo; }
     int shownGroupBoxes() const { return m_iShownGroupBoxes; }
 
@@ -48,7 +53,10 @@ public slots:
     void comboBoxIndexChanged(int index);
 
 private:
-    HDRExposureGroupBox* m_pGroupBox = nullptr;
+    HDRExposureGroupBox* addGroupBox();
+
+    QObject* m_pReceiver = nullptr;
+    std::vector<HDRExposureGroupBox*> m_GroupBoxes;
     int m_iShownGroupBoxes = 0;
     GUI::CComboBox* m_pPresetCombo = nullptr;
 };

@@ -360,6 +360,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     }
     updateParameterStackStyle();
 
+    BuildAlignmentGroup(large);
     BuildDeGhostGroup(S, large);
     BuildDepthMapGroup(large);
     BuildSigmoidGroup(S, large);
@@ -375,7 +376,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pOperatorListWidget->hide();
     m_pSmoothingGroupBox->hide();
     m_pParameterGroupBox->hide();
-    setFixedHeight(kBaseHeight);
+    setFixedHeight(baseHeight());
     {
         const QSignalBlocker blocker(this);
         resetAllParameters();
@@ -521,6 +522,61 @@ void HDROperatorDockWidget::BuildPresetGroup(int, bool large, int groupHeight, c
     ContentLayout()->addWidget(m_pHDRPresetGroupBox);
 }
 
+void HDROperatorDockWidget::BuildAlignmentGroup(bool large)
+{
+    m_pAlignmentGroupBox = new QGroupBox(Tr("Ausrichtung"), ContentWidget());
+    m_pAlignmentGroupBox->setToolTip(ToolTipOf("tooltip Ausrichtung Auswahl"));
+    auto* box = new QVBoxLayout(m_pAlignmentGroupBox);
+    box->setContentsMargins(4, large ? 12 : 4, 4, 5);
+    m_pAlignmentComboBox = new GUI::CComboBox(m_pAlignmentGroupBox);
+    for (const char* text : {QT_TR_NOOP("keine Ausrichtung"), QT_TR_NOOP("Verschiebung korrigieren"),
+                             QT_TR_NOOP("Verschiebung und Kamerarotation korrigieren")})
+        m_pAlignmentComboBox->addItem(Tr(text));
+    m_pAlignmentComboBox->setToolTip(ToolTipOf("tooltip Ausrichtung Auswahl"));
+    m_pAlignmentComboBox->setFixedHeight(large ? 32 : 24);
+    box->addWidget(m_pAlignmentComboBox);
+    ContentLayout()->addWidget(m_pAlignmentGroupBox);
+    SetAlignmentFromRAWDevelopment();
+    connect(m_pAlignmentComboBox, &QComboBox::currentIndexChanged, this, &HDROperatorDockWidget::alignmentComboBoxIndexChanged);
+}
+
+void HDROperatorDockWidget::SetAlignmentFromRAWDevelopment()
+{
+    if (m_pAlignmentComboBox == nullptr) return;
+    const SRawDevelopmentSettings s = CurrentRawSettings();
+    const int index = !s.AlignmentRequested() ? 0 : s.alignRotate ? 2 : 1;
+    const QSignalBlocker blocker(m_pAlignmentComboBox);
+    m_pAlignmentComboBox->setCurrentIndex(index);
+}
+
+void HDROperatorDockWidget::alignmentComboBoxIndexChanged(int index)
+{
+    // The choice goes to the RAW development options, which publish it to the model's record; a dock
+    // without that window writes the record itself.
+    if (HDRRAWDevelopmentWindow* w = m_RawWindow ? m_RawWindow() : nullptr) {
+        w->m_pAlignmentGroupBox->setChecked(index > 0);
+        w->m_pAlignmentDisplacementCheckBox->setChecked(index > 0);
+        w->m_pAlignmentRotateCheckBox->setChecked(index == 2);
+    } else {
+        SRawDevelopmentSettings s = CurrentRawSettings();
+        s.alignmentGroup = s.alignDisplacement = index > 0;
+        s.alignRotate = index == 2;
+        SetCurrentRawSettings(s);
+    }
+    emit alignmentChanged();
+}
+
+int HDROperatorDockWidget::baseHeight() const
+{
+    // The groups' heights as their fonts and style sheets make them.
+    ContentWidget()->ensurePolished();
+    int height = kBaseHeight;
+    // Each shown group, its gap, and a few pixels for its frame, so the content needs no scroll bar.
+    for (const QGroupBox* group : {m_pAlignmentGroupBox, m_pDeGhostGroupBox})
+        if (group != nullptr && !group->isHidden()) height += group->sizeHint().height() + ContentLayout()->spacing() + 6;
+    return height;
+}
+
 void HDROperatorDockWidget::BuildDeGhostGroup(int S, bool large)
 {
     m_pDeGhostGroupBox = new QGroupBox(Tr("Geisterbildkorrektur"), ContentWidget());
@@ -635,7 +691,14 @@ void HDROperatorDockWidget::BuildDeGhostGroup(int S, bool large)
             &HDROperatorDockWidget::deGhostGradientMinimumSliderValueChanged);
     connect(m_pDeGhostGradientResetButton, &QPushButton::clicked, this,
             &HDROperatorDockWidget::deGhostGradientResetButtonClicked);
-    m_pDeGhostGroupBox->hide();
+    // In sight: the switch (off / automatic) with the search's strength and the maps' intensity; the
+    // local method, the panorama switch and the gradients keep their values out of sight.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox, m_pDeGhostPanoramaCheckBox, m_pDeGhostGradientResetButton,
+             m_pDeGhostGradientTitleLabel, m_pDeGhostGradientComboBox, m_pDeGhostGradientLabel, m_pDeGhostGradientSlider,
+             m_pDeGhostGradientMinimumSlider})
+        hidden->hide();
+    for (GUI::CPushButton* b : m_pDeGhostGradientButton) b->hide();
 }
 
 void HDROperatorDockWidget::BuildDepthMapGroup(bool large)
@@ -1055,6 +1118,7 @@ void HDROperatorDockWidget::syncRawDevelopmentWindow()
 
 void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
 {
+    SetAlignmentFromRAWDevelopment();
     const HDRRAWDevelopmentWindow* w = m_RawWindow ? m_RawWindow() : nullptr;
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QObject* control : deGhostControls(false)) blockers.push_back(std::make_unique<QSignalBlocker>(control));
@@ -1203,11 +1267,23 @@ void HDROperatorDockWidget::setImportApplication(const QString& host, const QStr
     m_pExportPSButton->setVisible(host == QLatin1String("Photoshop"));
     m_pExportPSEButton->setVisible(host == QLatin1String("Photoshop Elements"));
     m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
-    // The dock keeps room for the preset box below the shown buttons.
-    int height = kBaseHeight;
+    updateFixedHeight();
+}
+
+void HDROperatorDockWidget::updateFixedHeight()
+{
+    // The dock keeps room for the preset box and the merge groups below the shown buttons.
+    int height = baseHeight();
     for (const GUI::CPushButton* b : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton, m_pExportCancelButton})
         if (!b->isHidden()) height += b->height() + ContentLayout()->spacing();
     setFixedHeight(height);
+}
+
+void HDROperatorDockWidget::showEvent(QShowEvent* event)
+{
+    // The window's style sheet, set after the dock was built, decides the groups' heights.
+    updateFixedHeight();
+    HDRDockWidget::showEvent(event);
 }
 
 void HDROperatorDockWidget::updateExportButtonStyles()

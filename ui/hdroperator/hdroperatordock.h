@@ -13,6 +13,8 @@
 // runs the dock's slots. The dock tells the main window about changes through its signals, never by
 // calling it.
 #include <QLabel>
+
+class QShowEvent;
 #include <QListWidget>
 #include <QMargins>
 #include <QString>
@@ -122,6 +124,13 @@ public:
     void setRawDevelopmentWindowLookup(std::function<HDRRAWDevelopmentWindow*()> lookup) { m_RawWindow = std::move(lookup); }
     void SetDeGhostValuesFromRAWDevelopment();
     void syncRawDevelopmentWindow();
+    // The alignment choice (0 none, 1 shift, 2 shift and rotation) from the RAW development options,
+    // shown without its signal.
+    void SetAlignmentFromRAWDevelopment();
+    // The height of the dock showing the preset box and the alignment and de-ghosting groups.
+    int baseHeight() const;
+    // baseHeight and the shown send-to buttons as the dock's fixed height.
+    void updateFixedHeight();
 
     // Send-to buttons: shown for the host application named exactly "Lightroom", "Photoshop" or
     // "Photoshop Elements"; the cancel button for the plug-in type "FILTER".
@@ -170,6 +179,9 @@ public:
     QLabel* m_pSigmoidLabel = nullptr;
     QLabel* m_pDynamicRangeLabel = nullptr;
     // De-ghosting.
+    // The alignment of a bracket: none, shift, or shift and rotation.
+    QGroupBox* m_pAlignmentGroupBox = nullptr;
+    GUI::CComboBox* m_pAlignmentComboBox = nullptr;
     QGroupBox* m_pDeGhostGroupBox = nullptr;
     QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
     GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;
@@ -198,6 +210,8 @@ signals:
     // Clear and recompute the series' de-ghost maps, then merge (analyse), or clear them and merge.
     void deGhostAnalyseRequested();
     void deGhostClearRequested();
+    // The alignment choice changed (the RAW development options hold it already).
+    void alignmentChanged();
     // A forced merge without new maps (the blend slider).
     void mergeForcedRequested();
     void depthMapSaveRequested();
@@ -229,6 +243,7 @@ public slots:
     void optimizeSigmoid(float power);
     // De-ghosting and depth map.
     void deGhostGroupBoxClicked();
+    void alignmentComboBoxIndexChanged(int index);
     void deGhostLocalCheckBoxClicked();
     void deGhostLocalComboBoxIndexChanged(int index);
     void deGhostPanoramaCheckBoxClicked();
@@ -249,10 +264,14 @@ public slots:
     void exportPSEButtonClicked();
     void exportCancelButtonClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildSendToButtons();
     void BuildMethodGroups(int S, bool large);
     void BuildPresetGroup(int S, bool large, int groupHeight, const QMargins& margins);
+    void BuildAlignmentGroup(bool large);
     void BuildDeGhostGroup(int S, bool large);
     void BuildDepthMapGroup(bool large);
     void BuildSigmoidGroup(int S, bool large);

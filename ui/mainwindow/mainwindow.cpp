@@ -421,6 +421,8 @@ void HDRMainWindow::createToolWindows()
     m_pRAWDevelopmentWindow = MakeToolWindow<HDRRAWDevelopmentWindow>(this, "createRAWDevelopmentWindow", nullptr);
     m_pRAWDevelopmentWindow->setOperatorDockLookup([this] { return m_pHDROperatorDock; });
     m_pRAWDevelopmentWindow->setOpenImageDialog([this](const QString& title) { return getOpenImageFileNameWithTitle(title); });
+    // The dock shows the stored de-ghosting and alignment from the start, not its own first values.
+    if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
     m_pAboutWindow = MakeToolWindow<HDRAboutWindow>(this, "createAboutWindow", "about_window", tr("HomepageURL NEUTRAL"));
     m_pShortcutWindow = MakeToolWindow<HDRShortcutWindow>(this, "createShortcutWindow", "shortcut_window");
     m_pTMStyleWindow = MakeToolWindow<HDRTMStyleWindow>(this, "createTMStyleWindow", "tmstyle_window");

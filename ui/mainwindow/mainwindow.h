@@ -609,6 +609,7 @@ private:
     QAction* compareWindowAct = nullptr;
     QAction* exitAct = nullptr;
     QAction* rawModuleAct = nullptr;
+    QAction* rawDevelopmentOptionsAct = nullptr;
     // The geometry commands on the source pictures; enabled exactly while a series is loaded.
     QAction* imageCropAct = nullptr;
     QAction* mirrorAct = nullptr;
@@ -1324,6 +1325,17 @@ public:
     uint16_t* shownImageBuffer(int& width, int& height) const;
     // Runs the RAW adjust window; an applied window in video mode re-processes the series.
     void rawModule();
+    // The save dialog's filter list: the 8- and 16-bit formats, and the 32-bit ones while a bracket is
+    // loaded.
+    QString saveImageFilter() const;
+    // The dialog's answer as the writer reads it: the selected filter's ending for a name without one,
+    // ".tif32" for ".tif" under the 32-bit TIFF filter.
+    static QString savePathForFilter(const QString& path, const QString& filter);
+    // The RAW development options window (development, alignment, de-ghosting) from the Edit menu.
+    void rawDevelopmentOptions();
+    // Aligns the loaded bracket as the RAW development options now ask and merges it again; a choice
+    // without a search leaves the frames where they are until the next load.
+    void alignLoadedSeries();
     // Develops the series again with the RAW adjust values (progress stage 22) and re-processes it;
     // nothing without a series.
     void applyRawDevelopment(const SRawModuleData& values);

@@ -127,6 +127,8 @@ void HDRMainWindow::createActions()
          &HDRMainWindow::OnCompareWindowAct},
         {&HDRMainWindow::exitAct, QT_TR_NOOP("Beenden"), "ProgramQuit", kEnabled, &HDRMainWindow::exit},
         {&HDRMainWindow::rawModuleAct, QT_TR_NOOP("Raw Adjust Window"), "RAWadjust", kDisabled, &HDRMainWindow::rawModule},
+        {&HDRMainWindow::rawDevelopmentOptionsAct, QT_TR_NOOP("Entwicklung, Ausrichtung und Geisterbilder..."),
+         "rawdevelopment", kEnabled, &HDRMainWindow::rawDevelopmentOptions},
         {&HDRMainWindow::imageCropAct, QT_TR_NOOP("Quellbilder zuschneiden..."), "CropFormatReset", kDisabled,
          &HDRMainWindow::OnImageCrop},
         {&HDRMainWindow::mirrorAct, QT_TR_NOOP("Horizontal spiegeln"), "VideoUI_Mirror", kDisabled, &HDRMainWindow::Mirror},
@@ -266,6 +268,7 @@ void HDRMainWindow::createMenus()
 
     editMenu = new QMenu(tr("Bearbeiten"), this);
     editMenu->addAction(rawModuleAct);
+    editMenu->addAction(rawDevelopmentOptionsAct);
     sourceImageMenu = editMenu->addMenu(QIcon::fromTheme(QStringLiteral("CropFormatReset")), tr("Quellbilder"));
     sourceImageMenu->addAction(imageCropAct);
     sourceImageMenu->addSeparator();

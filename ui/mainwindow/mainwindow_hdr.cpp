@@ -112,6 +112,7 @@ void HDRMainWindow::wireHDROperatorDock()
     });
     connect(dock, &HDROperatorDockWidget::deGhostAnalyseRequested, this, [this] { analyseDeGhosting(true); });
     connect(dock, &HDROperatorDockWidget::deGhostClearRequested, this, [this] { clearDeGhosting(true); });
+    connect(dock, &HDROperatorDockWidget::alignmentChanged, this, &HDRMainWindow::alignLoadedSeries);
     connect(dock, &HDROperatorDockWidget::mergeForcedRequested, this, &HDRMainWindow::refreshMergeForced);
     connect(dock, &HDROperatorDockWidget::exportToImportApplicationRequested, this,
             &HDRMainWindow::sendResultImageToImportApplication);
@@ -183,4 +184,26 @@ void HDRMainWindow::clearDeGhosting(bool force)
 }
 
 void HDRMainWindow::refreshMergeForced() { recalculateHDR(true, true); }
+
+void HDRMainWindow::rawDevelopmentOptions()
+{
+    if (m_pRAWDevelopmentWindow == nullptr) return;
+    m_pRAWDevelopmentWindow->show();
+    m_pRAWDevelopmentWindow->raise();
+    m_pRAWDevelopmentWindow->activateWindow();
+}
+
+void HDRMainWindow::alignLoadedSeries()
+{
+    if (m_pExposureSeries == nullptr || m_pExposureSeries->Count() < 2) return;
+    const SRawDevelopmentSettings s = CurrentRawSettings();
+    // The searches move the frames' pixels; without one the frames stay as the last alignment left them.
+    if (!s.AlignmentRequested()) return;
+    {
+        HDRProgressThread progress(1, 0);
+        m_pExposureSeries->AlignExposures(CExposureSeries::AlignmentOptionsFrom(s), nullptr);
+        m_pExposureSeries->UpdateSyntheticExposures();
+    }
+    refreshMergeForced();
+}
 

@@ -38,7 +38,32 @@ QString FirstEndingOfFilter(const QString& filter)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// The path as the writer reads it: a name typed without an ending gets the selected filter's, so it is
+// written in that format, and ".tif" under the 32-bit TIFF filter becomes the writer's ".tif32" (which
+// it writes as ".tif").
+QString PathForFilter(const QString& path, const QString& filter)
+{
+    if (path.isEmpty()) return path;
+    if (QFileInfo(path).suffix().isEmpty()) return path + FirstEndingOfFilter(filter);
+    if (FirstEndingOfFilter(filter) == QLatin1String(".tif32") && path.endsWith(QLatin1String(".tif"), Qt::CaseInsensitive))
+        return path + QStringLiteral("32");
+    return path;
+}
+
 }  // namespace mainwindow_save
+
+QString HDRMainWindow::saveImageFilter() const
+{
+    // While a bracket is loaded its radiance can be written: the 32-bit formats follow the others.
+    if (m_pExposureSeries != nullptr && m_pExposureSeries->Count() > 1)
+        return m_strSaveImageFilter + QStringLiteral(";;") + m_strSaveHDRImageFilter;
+    return m_strSaveImageFilter;
+}
+
+QString HDRMainWindow::savePathForFilter(const QString& path, const QString& filter)
+{
+    return mainwindow_save::PathForFilter(path, filter);
+}
 
 
 bool HDRMainWindow::seriesFusion(FIBITMAP* floatBitmap) const
@@ -97,10 +122,9 @@ QString HDRMainWindow::saveResultImageTo(const QString& filePathIn, bool sendTo)
         QString selected = dialog_memory::SaveFilterOfFormatCode(dialog_memory::LastSavedFormat(m_strUserDataFolder, formatKey, 1));
         const QString resultsFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getDefaultFolder(mainwindow_save::kResultsFolder) : QString();
         filePath = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"),
-                                                resultsStartFolder() + QLatin1Char('/') + resultNameProposal(), m_strSaveImageFilter,
+                                                resultsStartFolder() + QLatin1Char('/') + resultNameProposal(), saveImageFilter(),
                                                 &selected);
-        // A name typed without an ending gets the selected filter's, so it is written in that format.
-        if (!filePath.isEmpty() && QFileInfo(filePath).suffix().isEmpty()) filePath += mainwindow_save::FirstEndingOfFilter(selected);
+        filePath = mainwindow_save::PathForFilter(filePath, selected);
         if (!filePath.isEmpty() && resultsFolder.isEmpty() && !sendTo)
             setLastDialogValue(filePath, QLatin1String(dialog_memory::kDialogPathKey), true);
     }
@@ -128,7 +152,9 @@ QString HDRMainWindow::saveResultImageTo(const QString& filePathIn, bool sendTo)
         }
         if (presetsWait) m_pPresetsDockWidget->waitForPreviews();
         int width = 0, height = 0;
-        bool fromSeries = m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisibleTo(this);
+        // A 32-bit file holds the series' radiance, from the exposure view and the post-processing alike.
+        const bool radiance = ImageFileFormatOf(filePath).kind == EImageFileKind::k32Bit && m_pExposureSeries != nullptr;
+        bool fromSeries = radiance || (m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisibleTo(this));
         const uint16_t* pixels = fromSeries ? seriesImageBuffer(width, height) : resultImageBuffer(width, height);
         if (pixels == nullptr && !fromSeries) {
             // Nothing rendered yet (no stack chosen): the result is the merged image itself.

@@ -452,7 +452,6 @@ void HDRRAWDevelopmentWindow::buildAlignmentGroup(QBoxLayout* column)
     for (QCheckBox* box : {m_pAlignmentDisplacementCheckBox, m_pAlignmentRotateCheckBox, m_pAlignmentZoomCheckBox,
                            m_pAlignmentDetailCheckBox, m_pAlignmentMicroDetailsCheckBox})
         connect(box, &QCheckBox::toggled, this, &HDRRAWDevelopmentWindow::alignmentAlgorithmSelected);
-    m_pAlignmentRotateCheckBox->setVisible(false);
     m_pAlignmentZoomCheckBox->setVisible(false);
 
     m_pAlignmentAccuracySlider = Slider(this, tr("Genauigkeit"), tr("gering"), tr("hoch"), QStringLiteral("%"), 1, 100,
@@ -466,10 +465,11 @@ void HDRRAWDevelopmentWindow::buildAlignmentGroup(QBoxLayout* column)
     spacer();
     m_pAlignmentAlignGeneticCheckBox =
         Check(this, layout, tr("genetischen Algorithmus verwenden"), tr("RAW genetischer Algorithmus"));
+    // The group (on/off) with its shift and rotation searches is what a user steers a bracket with; the
+    // finer searches and their sliders stay hidden with their stored values.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_pAlignmentDisplacementCheckBox, m_pAlignmentAutoCropCheckBox, m_pAlignmentDetailCheckBox,
-             m_pAlignmentMicroDetailsCheckBox, m_pAlignmentAccuracySlider, m_pAlignmentSearchRadiusSlider,
-             m_pAlignmentAlignGeneticCheckBox, m_pAlignmentGroupBox})
+             m_pAlignmentAutoCropCheckBox, m_pAlignmentDetailCheckBox, m_pAlignmentMicroDetailsCheckBox,
+             m_pAlignmentAccuracySlider, m_pAlignmentSearchRadiusSlider, m_pAlignmentAlignGeneticCheckBox})
         hidden->setVisible(false);
 }
 
@@ -543,9 +543,11 @@ void HDRRAWDevelopmentWindow::buildDeGhostGroup(QBoxLayout* column)
 
     m_pDeGhostGradientLabel->setVisible(false);
     for (GUI::CPushButton* button : m_pDeGhostGradientButton) button->setVisible(false);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_pDeGhostGradientSlider, m_pDeGhostGradientMinimumSlider, m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
-             m_pDeGhostBlendSlider, m_pDeGhostSlider, m_pDeGhostPanoramaCheckBox, m_pDeGhostGroupBox})
+    // The group (on/off) with the search's strength and the maps' intensity stays in sight; the local
+    // method, the panorama switch and the gradients stay hidden with their stored values.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{m_pDeGhostGradientSlider, m_pDeGhostGradientMinimumSlider,
+                                                           m_pDeGhostLocalCheckBox, m_pDeGhostLocalComboBox,
+                                                           m_pDeGhostPanoramaCheckBox})
         hidden->setVisible(false);
 }
 

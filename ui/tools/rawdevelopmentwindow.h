@@ -1,8 +1,9 @@
 #pragma once
-// The RAW development and merge options window. The user sees the colour space and white balance groups
-// and the button row; eight more groups (picture type, correction frames, scaling, RAW options, noise
-// reduction, exposure optimisation, alignment, de-ghosting) are built complete but hidden, and hold the
-// options that loading, development, alignment and merging use. The controls are the state: every change
+// The RAW development and merge options window. The user sees the colour space and white balance groups,
+// the alignment group (shift and rotation searches), the de-ghosting group (strength and intensity) and
+// the button row; six more groups (picture type, correction frames, scaling, RAW options, noise
+// reduction, exposure optimisation) and the finer alignment and de-ghosting controls are built complete
+// but hidden, and hold the options that loading, development, alignment and merging use. The controls are the state: every change
 // is published at once as the model's record (settings(), publish()), so loads and jobs read a copy
 // taken on the GUI thread and no worker reads a widget. All options live in "rawdev.ini" in the per-user
 // folder, read once at construction and written at every close.

@@ -265,11 +265,12 @@ void HDRRAWDevelopmentWindow::defaultClicked()
     m_pOptimizeLightsCheckBox->setChecked(false);
     m_pOptimizeUseSensorDataCheckBox->setChecked(true);
 
-    m_pAlignmentGroupBox->setChecked(false);
+    // The shift search is on for every bracket: it finds (0, 0) on a tripod bracket.
+    m_pAlignmentGroupBox->setChecked(true);
     for (int i = 0; i < 5; ++i) m_pAlignmentQualityButton[i]->setChecked(i == 1);
     for (QCheckBox* box : {m_pAlignmentDisplacementCheckBox, m_pAlignmentRotateCheckBox, m_pAlignmentZoomCheckBox,
                            m_pAlignmentDetailCheckBox, m_pAlignmentMicroDetailsCheckBox})
-        box->setChecked(false);
+        box->setChecked(box == m_pAlignmentDisplacementCheckBox);
 
     m_pAlignmentAccuracySlider->resetToDefault();
     m_pAlignmentSearchRadiusSlider->resetToDefault();

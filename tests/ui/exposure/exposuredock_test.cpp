@@ -3,6 +3,8 @@
 // and the preset kept in the project.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <cmath>
 #include <QSignalSpy>
@@ -149,4 +151,47 @@ TEST_F(ExposureFixture, ProjectWithoutPresetSelectsCustomWithoutRecomputing)
     dock.ResetPresetToIndex(1);
     dock.LoadProject(&project, QString());
     EXPECT_EQ(dock.presetComboBox()->currentIndex(), 3);
+}
+
+// Every exposure has a group box of its own, in the series' order, and the dock scrolls to the last
+// one at the height a 1366 x 768 desktop leaves it; a smaller series hides the boxes it no longer needs.
+TEST(ExposureDock, EveryFramesCardIsReachableByScrolling)
+{
+    MP_InitLookupTables();
+    test_support::TempHome home;
+    SetPreviewMode(true);
+    HDRExposureDockWidget dock(QStringLiteral("Belichtungsreihe"));
+    dock.resize(dock.width(), 640);
+    dock.show();
+    for (const int frames : {9, 3}) {
+        auto series = std::make_unique<CExposureSeries>();
+        {
+            ScopedRawSettings off(AllOff());
+            for (int i = 0; i < frames; ++i) {
+                SExp request{QStringLiteral("/photos/IMG_%1.tif").arg(i), MakeBitmap24(500, 500), -1.0f};
+                ASSERT_TRUE(series->AddImage(request));
+            }
+        }
+        series->UpdateMaster();
+        dock.setExposureSeries(series.get(), false);
+        ASSERT_EQ(dock.shownGroupBoxes(), frames);
+        EXPECT_EQ(dock.PlainTitle(), QStringLiteral("Belichtungsreihe mit %1 Bild(ern)").arg(frames));
+        for (int i = 0; i < frames; ++i) {
+            ASSERT_EQ(dock.groupBoxAt(i)->exposure(), series->Exposure(i)) << i;
+            EXPECT_EQ(dock.groupBoxIndex(dock.groupBoxAt(i)), i);
+        }
+        if (HDRExposureGroupBox* unused = dock.groupBoxAt(frames)) {
+            EXPECT_FALSE(unused->isVisibleTo(&dock)) << "a box of the larger series before";
+            EXPECT_EQ(dock.groupBoxIndex(unused), -1);
+        }
+        QCoreApplication::processEvents();
+        QWidget* viewport = dock.ScrollArea()->viewport();
+        HDRExposureGroupBox* last = dock.groupBoxAt(frames - 1);
+        const auto placeOfLast = [&] { return QRect(last->mapTo(viewport, QPoint(0, 0)), last->size()); };
+        dock.scrollToTop();
+        if (frames >= 9) EXPECT_FALSE(viewport->rect().intersects(placeOfLast())) << frames << " frames: the last card lies below";
+        QScrollBar* bar = dock.ScrollArea()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        EXPECT_TRUE(viewport->rect().contains(placeOfLast())) << frames << " frames: the last card after scrolling";
+    }
 }

@@ -329,10 +329,10 @@ TEST_F(OperatorDockFixture, SendToButtonsFollowTheHostExactly)
     }
     // Room for the preset box below the shown buttons.
     dock->setImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
-    EXPECT_GE(dock->height(), HDROperatorDockWidget::kBaseHeight + dock->m_pExportPSButton->height() +
+    EXPECT_GE(dock->height(), dock->baseHeight() + dock->m_pExportPSButton->height() +
                                   dock->m_pExportCancelButton->height());
     dock->setImportApplication(QString(), QString());
-    EXPECT_EQ(dock->height(), HDROperatorDockWidget::kBaseHeight);
+    EXPECT_EQ(dock->height(), dock->baseHeight());
     dock->setImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
     QSignalSpy exit(dock.get(), &HDROperatorDockWidget::exitRequested);
     QSignalSpy send(dock.get(), &HDROperatorDockWidget::exportToImportApplicationRequested);
@@ -340,6 +340,52 @@ TEST_F(OperatorDockFixture, SendToButtonsFollowTheHostExactly)
     dock->m_pExportPSButton->click();
     EXPECT_EQ(exit.count(), 1);
     EXPECT_EQ(send.count(), 1);
+}
+
+// The alignment choice and the de-ghosting switch with its two sliders stand in the dock beside the
+// presets; the choice goes to the RAW development options (and their record) and comes back from them
+// without a signal.
+TEST_F(OperatorDockFixture, AlignmentAndDeGhostingAreInSightAndTheAlignmentReachesTheOptions)
+{
+    const SRawDevelopmentSettings saved = CurrentRawSettings();
+    {
+        HDRRAWDevelopmentWindow raw;
+        raw.resetCalcSettings();
+        dock->setRawDevelopmentWindow(&raw);
+        dock->SetDeGhostValuesFromRAWDevelopment();
+        EXPECT_EQ(dock->m_pAlignmentComboBox->currentIndex(), 1) << "shift alignment from the start";
+        QSignalSpy changed(dock.get(), &HDROperatorDockWidget::alignmentChanged);
+        const struct {
+            int index;
+            bool group, shift, rotate;
+        } cases[] = {{2, true, true, true}, {0, false, false, false}, {1, true, true, false}};
+        for (const auto& c : cases) {
+            dock->m_pAlignmentComboBox->setCurrentIndex(c.index);
+            EXPECT_EQ(raw.m_pAlignmentGroupBox->isChecked(), c.group) << c.index;
+            EXPECT_EQ(raw.m_pAlignmentRotateCheckBox->isChecked(), c.rotate) << c.index;
+            const SRawDevelopmentSettings s = CurrentRawSettings();
+            EXPECT_EQ(s.alignmentGroup && s.alignDisplacement, c.shift) << c.index;
+            EXPECT_EQ(s.alignRotate, c.rotate) << c.index;
+        }
+        EXPECT_EQ(changed.count(), 3);
+        raw.m_pAlignmentRotateCheckBox->setChecked(true);
+        dock->SetDeGhostValuesFromRAWDevelopment();
+        EXPECT_EQ(dock->m_pAlignmentComboBox->currentIndex(), 2);
+        EXPECT_EQ(changed.count(), 3) << "the copy from the options sends nothing";
+
+        dock->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{dock->m_pPresetComboBox, dock->m_pAlignmentComboBox,
+                                                          dock->m_pDeGhostGroupBox, dock->m_pDeGhostSlider,
+                                                          dock->m_pDeGhostBlendSlider}) {
+            EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+            EXPECT_TRUE(dock->rect().contains(QRect(w->mapTo(dock.get(), QPoint(0, 0)), w->size())))
+                << w->metaObject()->className() << " lies inside the dock";
+        }
+        EXPECT_FALSE(dock->m_pDeGhostGradientComboBox->isVisible());
+        dock->hide();
+        dock->setRawDevelopmentWindow(nullptr);
+    }
+    SetCurrentRawSettings(saved);
 }
 
 TEST(OperatorDockLook, WidthPerScreenClassAndThePresetBoxIsDrawn)

@@ -104,6 +104,7 @@ TEST(MainWindowExposureStages, SyntheticExposureBackToRealCountsTheRawStepsThatR
 {
     const auto with = [](auto change) {
         SRawDevelopmentSettings s;
+        s.alignmentGroup = s.alignDisplacement = false;
         change(s);
         return s;
     };
@@ -111,7 +112,8 @@ TEST(MainWindowExposureStages, SyntheticExposureBackToRealCountsTheRawStepsThatR
         SRawDevelopmentSettings settings;
         int stages;
     } cases[] = {
-        {SRawDevelopmentSettings(), 2},
+        {SRawDevelopmentSettings(), 3},  // the factory values shift-align
+        {with([](SRawDevelopmentSettings&) {}), 2},
         {with([](SRawDevelopmentSettings& s) { s.alignmentGroup = true; }), 2},  // no step of the group chosen
         {with([](SRawDevelopmentSettings& s) { s.alignDisplacement = true; }), 2},  // a step without its group
         {with([](SRawDevelopmentSettings& s) { s.alignmentGroup = s.alignDisplacement = true; }), 3},

@@ -164,6 +164,8 @@ TEST_F(RawDevelopmentWindow, FactoryValuesAreTheRecordsDefaultsAndChangesArePubl
     EXPECT_TRUE(s.rawJpgPreviewLuminance);
     EXPECT_FLOAT_EQ(s.deGhostBlendSlider, 0.5f);
     EXPECT_EQ(s.alignmentQuality, 1);
+    EXPECT_TRUE(s.alignmentGroup && s.alignDisplacement) << "a bracket is shift-aligned from the start";
+    EXPECT_FALSE(s.alignRotate || s.alignZoom || s.alignDetail || s.alignMicroDetails);
     EXPECT_TRUE(CRawLoadOptions::CameraDisplayAdjustment());
 
     window.m_pDenoiseQualityButton3->setChecked(true);
@@ -259,16 +261,21 @@ TEST_F(RawDevelopmentWindow, FrameFollowsTheScreenClass)
     }
 }
 
-TEST_F(RawDevelopmentWindow, AFreshWindowShowsColourSpaceWhiteBalanceAndTheButtonRowOnly)
+TEST_F(RawDevelopmentWindow, AFreshWindowShowsColourSpaceWhiteBalanceAlignmentDeGhostingAndTheButtonRow)
 {
     HDRRAWDevelopmentWindow window;
     window.show();
     QList<QGroupBox*> shown;
     for (QGroupBox* group : window.findChildren<QGroupBox*>())
         if (group->isVisible()) shown << group;
-    EXPECT_EQ(shown.size(), 2);
-    EXPECT_TRUE(window.m_pColorspaceGroupBox->isVisible());
-    EXPECT_TRUE(window.m_pWhiteBalanceGroupBox->isVisible());
+    EXPECT_EQ(shown.size(), 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             window.m_pColorspaceGroupBox, window.m_pWhiteBalanceGroupBox, window.m_pAlignmentGroupBox,
+             window.m_pAlignmentDisplacementCheckBox, window.m_pAlignmentRotateCheckBox, window.m_pDeGhostGroupBox,
+             window.m_pDeGhostSlider, window.m_pDeGhostBlendSlider})
+        EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+    for (QWidget* group : std::initializer_list<QWidget*>{window.m_pAlignmentGroupBox, window.m_pDeGhostGroupBox})
+        EXPECT_TRUE(window.rect().contains(QRect(group->mapTo(&window, QPoint()), group->size())));
     for (QWidget* w : {static_cast<QWidget*>(window.m_pDefaultButton), static_cast<QWidget*>(window.m_pShowAgainCheckBox),
                        static_cast<QWidget*>(window.m_pConfirmButton)})
         EXPECT_TRUE(w->isVisible());
@@ -331,9 +338,12 @@ TEST_F(RawDevelopmentWindow, HiddenGroupsKeepTheirOwnHiddenControlsWhenShown)
         EXPECT_GT(b->x(), lastX) << type;
         lastX = b->x();
     }
-    // Only the dark-grey box (and the orientation box of the RAW options) is not hidden by itself.
+    // Only the dark-grey box, the shift and rotation searches and the two de-ghosting sliders (and the
+    // orientation box of the RAW options) are not hidden by themselves.
+    const QList<QWidget*> ownShown{window.m_pOptimizeDarkGreyCheckBox, window.m_pAlignmentDisplacementCheckBox,
+                                   window.m_pAlignmentRotateCheckBox, window.m_pDeGhostSlider, window.m_pDeGhostBlendSlider};
     for (QWidget* control : ControlsOfHiddenGroups(window))
-        EXPECT_EQ(control->isHidden(), control != window.m_pOptimizeDarkGreyCheckBox) << control->metaObject()->className();
+        EXPECT_EQ(control->isHidden(), !ownShown.contains(control)) << control->metaObject()->className();
     EXPECT_FALSE(window.m_pOrientationCheckBox->isHidden());
     EXPECT_TRUE(window.m_pRAWProfileComboBox->isHidden());
 
