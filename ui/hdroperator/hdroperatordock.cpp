@@ -524,8 +524,8 @@ void HDROperatorDockWidget::BuildPresetGroup(int, bool large, int groupHeight, c
 
 void HDROperatorDockWidget::BuildAlignmentGroup(bool large)
 {
-    m_pAlignmentGroupBox = new QGroupBox(Tr("Ausrichtung"), ContentWidget());
-    m_pAlignmentGroupBox->setToolTip(ToolTipOf("tooltip Ausrichtung Auswahl"));
+    m_pAlignmentGroupBox = new QGroupBox(Tr(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Ausrichtung")), ContentWidget());
+    m_pAlignmentGroupBox->setToolTip(ToolTipOf(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip Ausrichtung Auswahl")));
     auto* box = new QVBoxLayout(m_pAlignmentGroupBox);
     box->setContentsMargins(4, large ? 12 : 4, 4, 5);
     m_pAlignmentComboBox = new GUI::CComboBox(m_pAlignmentGroupBox);

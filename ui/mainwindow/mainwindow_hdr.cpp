@@ -188,9 +188,14 @@ void HDRMainWindow::refreshMergeForced() { recalculateHDR(true, true); }
 void HDRMainWindow::rawDevelopmentOptions()
 {
     if (m_pRAWDevelopmentWindow == nullptr) return;
-    m_pRAWDevelopmentWindow->show();
-    m_pRAWDevelopmentWindow->raise();
-    m_pRAWDevelopmentWindow->activateWindow();
+    const SRawDevelopmentSettings before = CurrentRawSettings();
+    m_pRAWDevelopmentWindow->exec();
+    // A new alignment choice applies to the loaded bracket at once, as the dock's does.
+    const SRawDevelopmentSettings after = CurrentRawSettings();
+    if (after.AlignmentRequested() &&
+        (!before.AlignmentRequested() || after.alignRotate != before.alignRotate || after.alignZoom != before.alignZoom ||
+         after.alignDetail != before.alignDetail || after.alignMicroDetails != before.alignMicroDetails))
+        alignLoadedSeries();
 }
 
 void HDRMainWindow::alignLoadedSeries()

@@ -339,6 +339,7 @@ void MainWindowMenuCommands::RunEntries(const QStringList& menus)
         {"Datei", "Beispiel laden", false, kCheck, nullptr, {}},         // the three examples, after the table
         {"Datei", "Beenden", false, kCheck, nullptr, {}},                // last, after the table
         {"Bearbeiten", "Raw Adjust Window", true, kOpens, "CRawModule", {}},
+        {"Bearbeiten", "Entwicklung, Ausrichtung und Geisterbilder...", false, kOpens, "HDRRAWDevelopmentWindow", {}},
         {"Bearbeiten", "Quellbilder zuschneiden...", true, kOpens, "CCropWindow", {}},
         {"Bearbeiten", "Horizontal spiegeln", true, kCounts, "m_iHMirrorClicked", {}},
         {"Bearbeiten", "Vertikal spiegeln", true, kCounts, "m_iVMirrorClicked", {}},
