@@ -773,8 +773,15 @@ public:
     bool resetProjectForLoad();
     // The save question of a load, asked before its open dialog; true when the load may go on.
     bool askSaveBeforeLoad();
-    // The name the result save proposes: the series' common file name, a video frame's name, or "MyImage".
+    // The name the result save proposes, without ending: the series' common file name with "_quorrel"
+    // appended (never a source's own name), a video frame's name, or "MyImage".
     QString resultNameProposal() const;
+    // The files the open picture, series or video was read from.
+    QStringList openSourcePaths() const;
+    // The result save dialog: the name as it will be written (the selected filter's ending added), asked
+    // again after an existing file or a source of the open work is named and not confirmed; empty when
+    // cancelled.
+    QString askResultImagePath(QString* selectedFilter);
     // The hand-over of the last host file.
     const QString& pluginType() const { return m_sPluginType; }
     const QString& sourcePath() const { return m_sSourcePath; }

@@ -1,10 +1,12 @@
 // Saving the result: the save dialog with the remembered format and folder, the full-size question of
 // preview mode, the choice between the merged series image and the rendered result, and the writer.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "engine/core/services/hdrmerge32.h"
 #include "engine/core/settings/image.h"
@@ -13,6 +15,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/buttons.h"
+#include "gui/kit/messages.h"
 #include "model/loading/dialog_memory.h"
 #include "model/model_services.h"
 #include "model/series.h"
@@ -48,6 +51,18 @@ QString PathForFilter(const QString& path, const QString& filter)
     if (FirstEndingOfFilter(filter) == QLatin1String(".tif32") && path.endsWith(QLatin1String(".tif"), Qt::CaseInsensitive))
         return path + QStringLiteral("32");
     return path;
+}
+
+// Appended to a proposal taken from the source files' names, so that pressing Save at once never names a
+// source: "photo.jpg" gives "photo_quorrel.jpg".
+const QString kResultSuffix = QStringLiteral("_quorrel");
+
+bool SamePath(const QString& a, const QString& b)
+{
+    const QFileInfo first(a), second(b);
+    const QString ca = first.canonicalFilePath(), cb = second.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
 
 }  // namespace mainwindow_save
@@ -104,12 +119,59 @@ bool HDRMainWindow::saveFloatImageFile(const QString& path, int width, int heigh
 QString HDRMainWindow::resultNameProposal() const
 {
     QString name = m_pExposureSeries != nullptr ? m_pExposureSeries->CommonFileName(30) : QString();
+    if (!name.isEmpty()) name += mainwindow_save::kResultSuffix;
     if (!m_strVideoFilePath.isEmpty()) name = tr("Videoframe") + QStringLiteral("_%1").arg(MP_UI_GetVideoFrameNumber());
     if (name.isEmpty()) name = tr("MyImage");
     return name;
 }
 
 void HDRMainWindow::saveResultImage(const QString& filePath, bool sendTo) { saveResultImageTo(filePath, sendTo); }
+
+QStringList HDRMainWindow::openSourcePaths() const
+{
+    QStringList paths;
+    if (m_pExposureSeries != nullptr)
+        for (int i = 0; i < m_pExposureSeries->Count(); ++i)
+            if (const CExposure* e = m_pExposureSeries->Exposure(i); e != nullptr && !e->GetFilePath().isEmpty())
+                paths << e->GetFilePath();
+    if (!m_strVideoFilePath.isEmpty()) paths << m_strVideoFilePath;
+    return paths;
+}
+
+QString HDRMainWindow::askResultImagePath(QString* selectedFilter)
+{
+    // The dialog's own replace check sees the name as typed, before any ending is added, so a bare "photo"
+    // would pass it and then be written over "photo.jpg". The checks are made here instead, on the name as
+    // it will be written; a "no" opens the dialog again on that name.
+    // The 32-bit TIFF filter's first ending is the writer's ".tif32"; the name shows the ".tif" it gets.
+    QString ending = mainwindow_save::FirstEndingOfFilter(*selectedFilter);
+    if (ending == QLatin1String(".tif32")) ending = QStringLiteral(".tif");
+    QString proposal = resultsStartFolder() + QLatin1Char('/') + resultNameProposal() + ending;
+    const QStringList sources = openSourcePaths();
+    for (;;) {
+        QString path = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"), proposal, saveImageFilter(),
+                                                    selectedFilter, QFileDialog::DontConfirmOverwrite);
+        if (path.isEmpty()) return QString();
+        path = mainwindow_save::PathForFilter(path, *selectedFilter);
+        proposal = path;
+        const QString written = ImageFileFormatOf(path).writtenPath;
+        const QFileInfo target(written.isEmpty() ? path : written);
+        if (target.exists() &&
+            !GUI::SecurityQuery(this, tr("Ergebnisbild speichern"),
+                                tr("Die Datei \"%1\" existiert bereits. Möchten Sie sie ersetzen?").arg(target.fileName()),
+                                tr("Ja"), tr("Nein"), true, false))
+            continue;
+        const bool isSource = std::any_of(sources.begin(), sources.end(),
+                                          [&](const QString& source) { return mainwindow_save::SamePath(source, target.filePath()); });
+        if (isSource && !GUI::SecurityQuery(this, tr("Ergebnisbild speichern"),
+                                            tr("\"%1\" ist ein Quellbild der geöffneten Arbeit. Das Original wird "
+                                               "unwiderruflich überschrieben. Trotzdem ersetzen?")
+                                                .arg(QDir::toNativeSeparators(target.filePath())),
+                                            tr("Ersetzen"), tr("Abbrechen"), true, false))
+            continue;
+        return path;
+    }
+}
 
 QString HDRMainWindow::saveResultImageTo(const QString& filePathIn, bool sendTo)
 {
@@ -121,10 +183,7 @@ QString HDRMainWindow::saveResultImageTo(const QString& filePathIn, bool sendTo)
     if (filePath.isEmpty()) {
         QString selected = dialog_memory::SaveFilterOfFormatCode(dialog_memory::LastSavedFormat(m_strUserDataFolder, formatKey, 1));
         const QString resultsFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getDefaultFolder(mainwindow_save::kResultsFolder) : QString();
-        filePath = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"),
-                                                resultsStartFolder() + QLatin1Char('/') + resultNameProposal(), saveImageFilter(),
-                                                &selected);
-        filePath = mainwindow_save::PathForFilter(filePath, selected);
+        filePath = askResultImagePath(&selected);
         if (!filePath.isEmpty() && resultsFolder.isEmpty() && !sendTo)
             setLastDialogValue(filePath, QLatin1String(dialog_memory::kDialogPathKey), true);
     }

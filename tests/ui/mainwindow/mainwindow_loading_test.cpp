@@ -288,6 +288,74 @@ TEST_F(MainWindowLoading, ResultSaveStoresTheFormatAndWritesTheChosenPicture)
     EXPECT_NE(firstRed(QStringLiteral("merged.png")), 1234);
 }
 
+// Before: the dialog proposed the source's own name without ending ("photo"), the ending was added after the
+// dialog's replace check, and pressing Save wrote over photo.jpg without a question.
+TEST_F(MainWindowLoading, DefaultSaveNameOverwroteTheSourceWithoutAQuestion)
+{
+    const QString photo = Picture(QStringLiteral("photo.jpg"), 64, 48, 20000);
+    ASSERT_FALSE(photo.isEmpty());
+    window->loadImage(photo, true);
+    ASSERT_EQ(MasterPath(), photo);
+    window->setLastDialogValue(photo, QLatin1String(dialog_memory::kDialogPathKey), true);
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray original = bytes(photo);
+
+    // The answers, in order: a name for the file dialog (empty: as proposed; "-": cancel) or a button's text.
+    QStringList seen;
+    std::function<void(QStringList)> answer = [&](QStringList answers) {
+        if (answers.isEmpty()) return;
+        test_support::WhenModal([&, answers](QWidget* modal) mutable {
+            const QString next = answers.takeFirst();
+            answer(answers);
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                seen << QStringLiteral("dialog ") + QFileInfo(files->selectedFiles().value(0)).fileName();
+                if (next == QStringLiteral("-")) {
+                    files->reject();
+                } else {
+                    if (!next.isEmpty()) files->selectFile(next);
+                    static_cast<QDialog*>(files)->accept();
+                }
+                return;
+            }
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            seen << (box != nullptr ? box->text() : QStringLiteral("?"));
+            for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+                if (QString(button->text()).remove(QLatin1Char('&')) == next) {
+                    button->click();
+                    return;
+                }
+            }
+            modal->close();
+        });
+    };
+
+    answer({QString()});
+    const QString written = window->saveResultImageTo(QString(), false);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("dialog photo_quorrel.jpg")});
+    EXPECT_EQ(written, dir.filePath(QStringLiteral("photo_quorrel.jpg")));
+    EXPECT_EQ(bytes(photo), original);
+
+    // The source's name typed without ending: the ending is added, then the replace question and a second
+    // one naming the source come; declining the second opens the dialog again on that name.
+    seen.clear();
+    answer({QStringLiteral("photo"), QStringLiteral("Ja"), QStringLiteral("Abbrechen"), QStringLiteral("-")});
+    EXPECT_TRUE(window->saveResultImageTo(QString(), false).isEmpty());
+    ASSERT_EQ(seen.size(), 4) << seen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(seen[1].contains(QStringLiteral("photo.jpg")) && seen[1].contains(QStringLiteral("ersetzen")));
+    EXPECT_TRUE(seen[2].contains(QDir::toNativeSeparators(photo)) && seen[2].contains(QStringLiteral("Quellbild")));
+    EXPECT_EQ(seen[3], QStringLiteral("dialog photo.jpg"));
+    EXPECT_EQ(bytes(photo), original);
+
+    // Another existing file: one replace question; "Nein" asks for a name again.
+    seen.clear();
+    answer({QStringLiteral("photo_quorrel"), QStringLiteral("Nein"), QStringLiteral("-")});
+    EXPECT_TRUE(window->saveResultImageTo(QString(), false).isEmpty());
+    EXPECT_EQ(seen.size(), 3) << seen.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(MainWindowLoading, ResultNameProposalFallsBackToMyImage)
 {
     EXPECT_EQ(window->resultNameProposal(), QStringLiteral("MyImage"));
