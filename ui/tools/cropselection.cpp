@@ -15,9 +15,6 @@ namespace {
 
 using Helper::RoundToInt;
 
-// v clamped into the span of a and b, whichever is smaller.
-float ClampSpan(float v, float a, float b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
-
 const QColor kDark(0x2E, 0x2E, 0x2E);
 
 // The square of a spiral level, with the cut of rectangle r at fraction p.
@@ -103,7 +100,17 @@ CCropSelection::CCropSelection(const SCropData* data, int unit) : m_pData(data),
     Reset();
 }
 
-float CCropSelection::Aspect() const { return m_pData != nullptr ? m_pData->fAspectRatio : -1.0f; }
+float CCropSelection::Aspect() const
+{
+    const float a = m_pData != nullptr ? m_pData->fAspectRatio : -1.0f;
+    if (a <= 0.0f || m_iPictureWidth <= 0 || m_iPictureHeight <= 0 || !IsImageRectValid()) return a;
+    // The picture lies in the label at a whole number of pixels each way, so its scale differs slightly
+    // between x and y. The frame is read back as fractions of the image rectangle, so an aspect a of
+    // picture pixels is a x (W / H) / (picture width / picture height) in label pixels.
+    const double W = double(m_Image.Right() - m_Image.Left());
+    const double H = double(m_Image.Bottom() - m_Image.Top());
+    return float(double(a) * (W / H) * double(m_iPictureHeight) / double(m_iPictureWidth));
+}
 
 bool CCropSelection::CenterCrop() const { return m_pData != nullptr && m_pData->bCenterCrop; }
 
@@ -355,34 +362,69 @@ CCropSelection::SLimits CCropSelection::ComputeLimits() const
 
 CBoundedRect CCropSelection::ApplyAspect(int edge, const CBoundedRect& in) const
 {
+    // The dragged edge sets one extent; the other follows from it at once, so the frame holds the aspect
+    // (in label pixels, see Aspect) after every move. The drag asks for a height h (for a side edge: its width / a); h is limited so that the
+    // frame fits into the image and neither side drops below the minimum m. The extent that follows grows
+    // about the frame's centre, the dragged one from the fixed opposite edge (about the centre in
+    // centre-crop mode).
     const float a = Aspect();
     if (a <= 0.0f) return in;
-    const float h = float(MinimumSize()) / 2.0f;
-    const float cx = float((m_Crop.Left() + m_Crop.Right()) / 2);
-    const float cy = float((m_Crop.Top() + m_Crop.Bottom()) / 2);
-    CBoundedRect out = in;
-    float d = 0.0f;
-    if (edge == CCropHandle::eLEFT || edge == CCropHandle::eRIGHT) {
-        const float avail = std::min(float(m_Image.Bottom()) - cy, cy - float(m_Image.Top()));
-        const float need = float(in.Right() - in.Left() + 1) / (2.0f * a);
-        const float half = ClampSpan(need, h, avail);
-        out.SetTop(RoundToInt(cy - half));
-        out.SetBottom(RoundToInt(cy + half));
-        d = float(in.Bottom() - in.Top() + 1) * a;
+    const int il = m_Image.Left(), ir = m_Image.Right(), it = m_Image.Top(), ib = m_Image.Bottom();
+    const int cx = (m_Crop.Left() + m_Crop.Right()) / 2;
+    const int cy = (m_Crop.Top() + m_Crop.Bottom()) / 2;
+    const bool centre = CenterCrop();
+    const bool horizontal = edge == CCropHandle::eLEFT || edge == CCropHandle::eRIGHT;
+    const int aboutX = 2 * std::min(cx - il, ir - cx);
+    const int aboutY = 2 * std::min(cy - it, ib - cy);
+    int roomW = aboutX, roomH = aboutY;
+    if (!centre && horizontal) roomW = edge == CCropHandle::eLEFT ? in.Right() - il : ir - in.Left();
+    if (!centre && !horizontal) roomH = edge == CCropHandle::eTOP ? in.Bottom() - it : ib - in.Top();
+    roomW = std::max(0, roomW);
+    roomH = std::max(0, roomH);
+
+    const float m = float(MinimumSize());
+    const float lowest = std::max(m, m / a);
+    const float highest = std::min(float(roomH), float(roomW) / a);
+    float h = horizontal ? float(in.Right() - in.Left()) / a : float(in.Bottom() - in.Top());
+    h = highest < lowest ? highest : std::clamp(h, lowest, highest);  // a tiny image: as much as fits
+
+    // An extent placed about an integer centre is even, so the frame stays symmetric to the pixel. The
+    // extent that follows is placed about the centre; it is rounded first and the dragged one is taken
+    // from it, so that rounding costs at most one pixel of the aspect.
+    const auto even = [](int extent) { return extent - extent % 2; };
+    int width = 0, height = 0;
+    if (horizontal) {
+        height = std::clamp(even(RoundToInt(h)), 0, roomH);
+        width = std::clamp(RoundToInt(float(height) * a), 0, roomW);
+        if (centre) width = even(width);
     } else {
-        const float avail = std::min(float(m_Image.Right()) - cx, cx - float(m_Image.Left()));
-        const float need = float(RoundToInt(a * float(in.Bottom() - in.Top() + 1) / 2.0f));
-        const float half = ClampSpan(need, h, avail);
-        out.SetLeft(RoundToInt(cx - half));
-        out.SetRight(RoundToInt(cx + half));
-        d = float(in.Right() - in.Left() + 1) / a;
+        width = std::clamp(even(RoundToInt(h * a)), 0, roomW);
+        height = std::clamp(RoundToInt(float(width) / a), 0, roomH);
+        if (centre) height = even(height);
     }
-    if (CenterCrop()) return out;
-    switch (edge) {
-    case CCropHandle::eLEFT: out.SetLeft(RoundToInt(float(in.Right()) - d)); break;
-    case CCropHandle::eTOP: out.SetTop(RoundToInt(float(in.Bottom()) - d)); break;
-    case CCropHandle::eRIGHT: out.SetRight(RoundToInt(float(in.Left()) + d)); break;
-    default: out.SetBottom(RoundToInt(float(in.Top()) + d)); break;
+    CBoundedRect out = in;
+    if (horizontal) {
+        out.SetTop(cy - height / 2);
+        out.SetBottom(cy + height / 2);
+        if (centre) {
+            out.SetLeft(cx - width / 2);
+            out.SetRight(cx + width / 2);
+        } else if (edge == CCropHandle::eLEFT) {
+            out.SetLeft(in.Right() - width);
+        } else {
+            out.SetRight(in.Left() + width);
+        }
+    } else {
+        out.SetLeft(cx - width / 2);
+        out.SetRight(cx + width / 2);
+        if (centre) {
+            out.SetTop(cy - height / 2);
+            out.SetBottom(cy + height / 2);
+        } else if (edge == CCropHandle::eTOP) {
+            out.SetTop(in.Bottom() - height);
+        } else {
+            out.SetBottom(in.Top() + height);
+        }
     }
     return out;
 }
@@ -443,8 +485,12 @@ void CCropSelection::MouseMove(const QPoint& position, bool buttonHeld)
             if ((edges & edge) != 0) DragEdge(edge, pointer, s, cx, cy, r);
     } else if (edges == CCropHandle::eLEFT || edges == CCropHandle::eTOP || edges == CCropHandle::eRIGHT ||
                edges == CCropHandle::eBOTTOM) {
+        // The aspect's frame is kept inside the image and above the minimum by ApplyAspect itself; the
+        // edge ranges, taken before the move, would cut one side and not the other.
         DragEdge(edges, pointer, s, cx, cy, r);
-        r = ApplyAspect(edges, r);
+        StoreCrop(ApplyAspect(edges, r));
+        UpdateHandles();
+        return;
     }
     r.SetLeft(ClampIntoRange(r.Left(), s.leftMin, s.leftMax));
     r.SetTop(ClampIntoRange(r.Top(), s.topMin, s.topMax));

@@ -87,6 +87,14 @@ public:
     // The minimum frame side m = 12e + 4.
     int MinimumSize() const { return 12 * m_iUnit + 4; }
 
+    // The size of the picture shown, in its own pixels (0 x 0: unknown). With it the aspect is kept in the
+    // picture's pixels, whatever the rounding of its place in the label.
+    void SetPictureSize(int width, int height)
+    {
+        m_iPictureWidth = width;
+        m_iPictureHeight = height;
+    }
+
     // Whether the image is large enough for the aspect list (the window decides).
     bool IsEnabled() const { return m_bEnabled; }
     void SetEnabled(bool enabled) { m_bEnabled = enabled; }
@@ -151,6 +159,8 @@ private:
     CBoundedRect m_Initial;
     CBoundedRect m_Crop;
     CCropHandle m_Handles[eHANDLE_COUNT];
+    int m_iPictureWidth = 0;
+    int m_iPictureHeight = 0;
     float m_fLower = 1.0f;
     float m_fUpper = 1.0f;
     int m_iOrientation = -1;

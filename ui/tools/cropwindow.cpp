@@ -223,6 +223,7 @@ void CCropWindow::Update(quint32 flags)
         if (view != nullptr && MP_RenderCropView(vw, vh, view, w, h, image, 0.0f, 0.0f, 1.0f, 1.0f, &l, &t, &r, &b) != 0) {
             Helper::SClampedValue3 fitted;
             fitted.Set(l, t, r, b);
+            Selection()->SetPictureSize(w, h);
             m_pCropLabel->SetImageRect(fitted);
             Selection()->UpdateHandles();
             const Helper::SClampedValue3 crop = Selection()->GetRelativeRect();

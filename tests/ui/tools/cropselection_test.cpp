@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <QPainter>
 
 #include "model/loading/crop_compose.h"
@@ -80,6 +81,75 @@ TEST(CropSelection, WithAnAspectCornersHideAndATopDragResizesAboutTheCentre)
     const CBoundedRect& r = s.CropRect();
     EXPECT_LT(r.Right() - r.Left(), 800);
     EXPECT_EQ(r.Left() + r.Right(), 800) << "the width changes about the vertical centre line";
+}
+
+// Before: with an aspect the edge that followed a drag took its length from the frame before the move and
+// the edge ranges then cut one side only, so the frame drawn lost the aspect (608 x 337 for 3:2) and the
+// crop, refitted to the aspect in picture pixels, was a different, smaller rectangle.
+TEST(CropSelection, CropAppliedWasNotTheFrameDrawn)
+{
+    struct View {
+        int pictureWidth, pictureHeight;  // the picture
+        int width, height;                // its place in the label (the window's size and screen)
+    };
+    const View views[] = {{3000, 2000, 608, 405}, {3000, 2000, 416, 277}, {3000, 2000, 1201, 801},
+                          {2000, 3000, 270, 405}, {4000, 1000, 900, 225}};
+    const float aspects[] = {0.0f /* the picture's own */, -1.0f /* free */, 16.0f / 9.0f, 1.0f, 0.8f};
+    const int handles[] = {CCropSelection::eLEFT_EDGE, CCropSelection::eRIGHT_EDGE, CCropSelection::eTOP_EDGE,
+                           CCropSelection::eBOTTOM_EDGE, CCropSelection::eTOP_LEFT};
+    for (const View& v : views)
+        for (float aspect : aspects)
+            for (int handle : handles)
+                for (int inward : {60, -400})
+                    for (bool centre : {false, true}) {
+                        SCropData data;
+                        const float own = float(v.pictureWidth) / float(v.pictureHeight);
+                        data.ratio.fValueA = std::max(own, 1.0f);
+                        data.ratio.fValueB = std::max(1.0f / own, 1.0f);
+                        data.ratio.iEntry = aspect == 0.0f ? CAspectRatio::eIMAGE : aspect < 0.0f ? CAspectRatio::eFREE : 3;
+                        data.fAspectRatio = aspect == 0.0f ? own : aspect;
+                        data.bCenterCrop = centre;
+                        CCropSelection s(&data, 4);
+                        s.SetPictureSize(v.pictureWidth, v.pictureHeight);
+                        s.SetImageRect(Placed(8, 8, v.width, v.height));
+                        const QPoint from = s.Handle(handle).Position();
+                        const QPoint towards = Centre(s.ImageRect()) - from;
+                        const auto step = [&](int k) {
+                            const int dx = towards.x() == 0 ? 0 : (towards.x() > 0 ? 1 : -1) * inward * k / 3;
+                            const int dy = towards.y() == 0 ? 0 : (towards.y() > 0 ? 1 : -1) * inward * k / 3;
+                            return from + QPoint(dx, dy);
+                        };
+                        s.MouseMove(from, false);
+                        s.MousePress(from, Qt::LeftButton);
+                        for (int k = 1; k <= 3; ++k) s.MouseMove(step(k), true);  // a drag in several moves
+                        s.MouseRelease(step(3), Qt::LeftButton, false);
+
+                        const Helper::SClampedValue3 rel = s.GetRelativeRect();
+                        data.bInUse = true;
+                        data.SetRect(rel.m_X1.Get(), rel.m_Y1.Get(), rel.m_X2.Get(), rel.m_Y2.Get());
+                        const SCropRect applied = CalcCropPixelRect(data, v.pictureWidth, v.pictureHeight);
+                        const CBoundedRect& image = s.ImageRect();
+                        const CBoundedRect& frame = s.CropRect();
+                        const float sx = float(v.pictureWidth) / float(image.Right() - image.Left());
+                        const float sy = float(v.pictureHeight) / float(image.Bottom() - image.Top());
+                        // The frame in picture pixels matches the crop to the screen's resolution: the
+                        // picture lies in the label at a whole number of pixels each way, so its scale
+                        // differs between the two directions by up to a label pixel.
+                        SCOPED_TRACE(testing::Message() << v.pictureWidth << "x" << v.pictureHeight << " in " << v.width
+                                                        << "x" << v.height << " aspect " << aspect << " handle "
+                                                        << handle << " by " << inward << " centre " << centre);
+                        EXPECT_NEAR(applied.left, float(frame.Left() - image.Left()) * sx, 1.5f * sx + 1.0f);
+                        EXPECT_NEAR(applied.right, float(frame.Right() - image.Left()) * sx, 1.5f * sx + 1.0f);
+                        EXPECT_NEAR(applied.top, float(frame.Top() - image.Top()) * sy, 1.5f * sy + 1.0f);
+                        EXPECT_NEAR(applied.bottom, float(frame.Bottom() - image.Top()) * sy, 1.5f * sy + 1.0f);
+                        if (data.fAspectRatio > 0.0f) {
+                            // Measured in the picture's scale, to the label pixels that rounding and the
+                            // even extents about the centre of centre-crop mode take.
+                            const float fw = float(frame.Right() - frame.Left()) * sx;
+                            const float fh = float(frame.Bottom() - frame.Top()) * sy;
+                            EXPECT_NEAR(fw, fh * data.fAspectRatio, 2.5f * sx) << "the frame keeps the aspect on screen";
+                        }
+                    }
 }
 
 TEST(CropSelection, KeyMovesStopFlushAtTheBorderAndHoverFreezesWhileAButtonIsHeld)
