@@ -206,12 +206,13 @@ void CSePa_Painter::PrepareCompositeData()
         const SSePa_MaskBufferParam& param = *mask.GetParam();
         if (param.bActive) {
             d.compositeMask[i] = mask.GetData();
+            // A slot without a picture of its own lays nothing in: the engine runs a composite slot only
+            // when it has both a mask and a picture, so strokes on it leave the photograph as it is. (The
+            // container's checkerboard is a placeholder for the thumbnails, not a picture to paint.)
             if (m_pImages != nullptr) {
                 const int index = m_SubTypeAt ? m_SubTypeAt(1, i) : i;
                 CSePa_ImageBuffer* image = m_pImages->GetImageBuffer(index);
-                // Without a picture of its own the slot shows the checkerboard.
-                if (!image->GetParam()->bOccupied) image = m_pImages->GetWorkingImage();
-                d.compositeImage[i] = image->GetData();
+                if (image->GetParam()->bOccupied) d.compositeImage[i] = image->GetData();
             }
         }
         d.compositeActive[i] = param.bActive ? 1 : 0;

@@ -485,6 +485,8 @@ void CSePa_MaskControls::RemoveImage()
     if (!image->HasData()) return;
     SePa_Trace(QStringLiteral("CSePa_MaskControls::RemoveImage()"));
     image->SetCheckerboard();
+    // The slot holds no picture any more: its strokes change nothing until one is chosen again.
+    image->GetParam()->bOccupied = false;
 }
 
 // ---- Storage

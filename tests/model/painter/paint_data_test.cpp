@@ -84,7 +84,7 @@ TEST(SePaPaintData, BlockCarriesTheMasksAndTheirParameters)
     EXPECT_EQ(d.maskWidth, 24);
     EXPECT_EQ(d.maskHeight, 16);
     EXPECT_EQ(d.compositeMask[0], active.GetData());
-    EXPECT_EQ(d.compositeImage[0], m.images.GetWorkingImage()->GetData());  // the checkerboard
+    EXPECT_EQ(d.compositeImage[0], nullptr) << "no picture of its own: nothing to lay in";
     EXPECT_EQ(d.compositeActive[0], 1);
     EXPECT_FLOAT_EQ(d.compositeIntensity[0], 0.25f);
     EXPECT_EQ(d.compositeBlendMode[0], 4);
@@ -109,6 +109,40 @@ TEST(SePaPaintData, BlockCarriesTheMasksAndTheirParameters)
     EXPECT_EQ(d.compositeImage[1], m.images.GetImageBuffer(0)->GetData());
     EXPECT_EQ(d.compositeMask[0], nullptr);
     EXPECT_EQ(d.compositeOriginalWidth[0], 640);
+}
+
+// Before: an active composite mask without a picture of its own was handed the container's grey
+// checkerboard as its picture, and every stroke on it stamped the checkerboard into the photograph.
+TEST(SePaPaintData, EmptyCompositeMaskStampedACheckerboard)
+{
+    SModel m;
+    CSePa_MaskBuffer& mask = *m.masks.GetMaskBuffer(Composite(0));
+    mask.GetParam()->bActive = mask.GetParam()->bOccupied = true;
+    mask.GetParam()->fIntensityRel = 1.0f;
+    for (int i = 0; i < 24 * 16; ++i) mask.GetData()[i] = 65535;  // painted everywhere
+    ASSERT_FALSE(m.images.GetImageBuffer(0)->GetParam()->bOccupied);
+
+    const int w = 48, h = 32;
+    std::vector<uint16_t> source(size_t(w * h * 3)), result(source.size(), 0);
+    for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint16_t>(i * 977 + 13);
+    const auto render = [&] {
+        m.painter.PrepareData(false);
+        MP_SPPaintData copy = *m.painter.GetPaintData();
+        copy.width = w;
+        copy.height = h;
+        copy.unprocessed = copy.source = source.data();
+        copy.result = result.data();
+        return MP_UI_CalcSPEffects(&copy, ~0u);
+    };
+    ASSERT_EQ(render(), 0);
+    EXPECT_EQ(result, source) << "the photograph bit for bit";
+
+    // With a picture of its own the same mask lays it in.
+    CSePa_ImageBuffer& picture = *m.images.GetImageBuffer(0);
+    for (int i = 0; i < 24 * 16 * 3; ++i) picture.GetData()[i] = 40000;
+    picture.GetParam()->bOccupied = true;
+    ASSERT_EQ(render(), 0);
+    EXPECT_NE(result, source);
 }
 
 TEST(SePaPaintData, BrushValuesOfASlot)

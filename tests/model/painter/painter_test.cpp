@@ -140,6 +140,8 @@ TEST(SePaPainter, QuickTwoEventStrokeCoversTheSegmentBetweenTheEvents)
 TEST(SePaPainter, StrokeOverARedPatchChangesTheResultOnlyUnderTheMask)
 {
     SFixture f(false);
+    FillDistinct(*f.images.GetImageBuffer(kMask.Index()), 131, 17);  // the mask's own picture
+    f.images.GetImageBuffer(kMask.Index())->GetParam()->bOccupied = true;
     f.params.GetPaintParam(kMask)->m_Current.m_fEdgeDetectRel = 1.0f;
     f.painter.SetActive(1, -1);
     f.Press(QPoint(130, 150));
@@ -243,7 +245,8 @@ TEST(SePaPainter, StrokeAreaRecalculationEqualsTheWholeImage)
         SCOPED_TRACE(c.what);
         SFixture f;
         FillDistinct(f.Mask(), 977, 5);
-        FillDistinct(*f.images.GetWorkingImage(), 131, 17);
+        FillDistinct(*f.images.GetImageBuffer(kMask.Index()), 131, 17);
+        f.images.GetImageBuffer(kMask.Index())->GetParam()->bOccupied = true;
         CSePa_PaintParam& param = *f.params.GetPaintParam(kMask);
         param.SetBrushSizeRel(0.4f);
         param.m_Current.m_fSoftnessRel = c.softness;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <algorithm>
+#include <vector>
 #include <QDir>
 #include <QInputDialog>
 #include <QTemporaryDir>
@@ -135,6 +137,23 @@ protected:
         painter->Release();
     }
 
+    // Composite mask slot's own picture: one grey level everywhere.
+    void GivePicture(int slot, uint16_t level)
+    {
+        uint16_t* picture = painter->Image(slot);
+        ASSERT_NE(picture, nullptr);
+        std::fill(picture, picture + size_t(kWidth) * kHeight * 3, level);
+        painter->Images()->GetImageBuffer(slot)->GetParam()->bOccupied = true;
+        painter->Painter()->PrepareData(false);  // as choosing a picture in the window does
+    }
+
+    std::vector<uint16_t> Result()
+    {
+        int w = 0, h = 0;
+        const uint16_t* result = window->resultImageBuffer(w, h);
+        return result != nullptr ? std::vector<uint16_t>(result, result + size_t(w) * size_t(h) * 3) : std::vector<uint16_t>();
+    }
+
     // Red of the rendered result at pixel (x, y).
     int ResultRed(int x, int y)
     {
@@ -172,6 +191,7 @@ TEST_F(PainterInMainWindow, AStrokeReachesTheRenderUnlessTheDockSwitchesThePaint
     ASSERT_NE(painter->Mask(0), nullptr);
     EXPECT_GT(painter->Mask(0)[150 * kWidth + 150], 0);
     EXPECT_TRUE(painter->MaskParam(0)->bOccupied && painter->MaskParam(0)->bActive);
+    GivePicture(0, 2000);
 
     MP_UI_SetSelectivePainterActive(1);
     Render();
@@ -189,6 +209,22 @@ TEST_F(PainterInMainWindow, AStrokeReachesTheRenderUnlessTheDockSwitchesThePaint
     EXPECT_EQ(buffers.width, kWidth);
     EXPECT_EQ(buffers.masks[0], painter->Mask(0));
     EXPECT_EQ(buffers.masks[0][150 * kWidth + 150], painter->Mask(0)[150 * kWidth + 150]);
+}
+
+// Before: the default mask, a composite mask with no picture chosen, laid the grey checkerboard into the
+// preview and the saved result wherever it was painted.
+TEST_F(PainterInMainWindow, StrokeOnACompositeMaskWithoutPictureStampedACheckerboard)
+{
+    MP_UI_SetSelectivePainterActive(1);
+    Render();
+    const std::vector<uint16_t> before = Result();
+    ASSERT_FALSE(before.empty());
+    PaintStroke();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(painter->Mask(0)[150 * kWidth + 150], 0);
+    ASSERT_FALSE(painter->Images()->GetImageBuffer(0)->GetParam()->bOccupied);
+    Render();
+    EXPECT_TRUE(Result() == before) << "the result bit for bit";
 }
 
 // Under the address sanitizer a render that read a freed mask fails the test.

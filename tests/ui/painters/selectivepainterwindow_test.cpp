@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <algorithm>
 #include <vector>
 
 #include "gui/kit/collapsible.h"
@@ -92,6 +93,10 @@ TEST_F(SelectivePainterWindow, AStrokeFillsTheMaskAndChangesTheResultOnlyInsideI
     window->PaintControls()->EditButton(0)->click();  // Add
     ASSERT_EQ(window->Painter()->GetMode(), 1);
     window->PaintControls()->Slider(CSePa_PaintControls::eSIZE)->SetValue(150, false);
+    uint16_t* picture = window->Image(0);  // the composite mask's own picture: the stroke lays it in
+    ASSERT_NE(picture, nullptr);
+    std::fill(picture, picture + 400 * 300 * 3, uint16_t(2000));
+    window->Images()->GetImageBuffer(0)->GetParam()->bOccupied = true;
     Stroke(QPoint(130, 150), QPoint(170, 150));
 
     const uint16_t* mask = window->Mask(0);
