@@ -71,6 +71,16 @@ bool LoadedSizeChanges(int bitmapWidth, int bitmapHeight, float factor, int widt
     return bitmap_rescale::RescaledSize(bitmapWidth, bitmapHeight, factor, width, height, settings, w, h);
 }
 
+bool LoadedFrameStartsSeries(int bitmapWidth, int bitmapHeight, const SRawDevelopmentSettings& settings)
+{
+    int w = bitmapWidth, h = bitmapHeight;
+    if (!bitmap_rescale::RescaledSize(bitmapWidth, bitmapHeight, -1.0f, -1, -1, settings, w, h)) {
+        w = bitmapWidth;
+        h = bitmapHeight;
+    }
+    return w >= kSeriesShortestSide && h >= kSeriesShortestSide;
+}
+
 FIBITMAP* RescaleLoadedBitmap(FIBITMAP* bitmap, float factor, int width, int height,
                               const SRawDevelopmentSettings& settings)
 {

@@ -28,3 +28,9 @@ FIBITMAP* RescaleLoadedBitmap(FIBITMAP* bitmap, float factor, int width, int hei
 // RescaleLoadedBitmap would rescale a loaded picture of bitmapWidth x bitmapHeight.
 bool LoadedSizeChanges(int bitmapWidth, int bitmapHeight, float factor, int width, int height,
                        const SRawDevelopmentSettings& settings);
+
+// The shortest side of a picture that can start a series, after the load's rescale.
+constexpr int kSeriesShortestSide = 500;
+// A loaded picture of bitmapWidth x bitmapHeight, brought to its working size as a series' first picture
+// is, is large enough to start a series.
+bool LoadedFrameStartsSeries(int bitmapWidth, int bitmapHeight, const SRawDevelopmentSettings& settings);

@@ -13,6 +13,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings.h"
+#include "model/bitmap_rescale.h"
 #include "model/model_services.h"
 #include "platform/memory.h"
 #include "platform/sysinfo.h"
@@ -149,7 +150,7 @@ bool CExposureSeries::JoinExposure(CExposure* exposure, Prepare&& prepare)
             return false;
         }
     } else {
-        if (exposure->m_iWidth < 500 || exposure->m_iHeight < 500) {
+        if (exposure->m_iWidth < kSeriesShortestSide || exposure->m_iHeight < kSeriesShortestSide) {
             PostText(1,
                      exposure->GetFileName() + QStringLiteral(": ") +
                          series::Tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),

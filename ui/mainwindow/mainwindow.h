@@ -771,8 +771,6 @@ public:
     void setAskToSaveHook(std::function<bool()> hook) { m_AskToSaveHook = std::move(hook); }
     // Resets the project before a load (the reset asks about unsaved changes), then drops the hand-over.
     bool resetProjectForLoad();
-    // The save question of a load, asked before its open dialog; true when the load may go on.
-    bool askSaveBeforeLoad();
     // The name the result save proposes, without ending: the series' common file name with "_quorrel"
     // appended (never a source's own name), a video frame's name, or "MyImage".
     QString resultNameProposal() const;
@@ -823,8 +821,6 @@ private:
     QString m_sExportImage;
     int m_iWelcomeWindowHandled = 0;
     bool m_bAskBeforeReplace = true;
-    // A load's save question was answered before its dialog: its reset does not ask again.
-    bool m_bLoadSaveAnswered = false;
     std::function<bool()> m_AskToSaveHook;
     // ---- end of loading, dialogs, command line and saving
     // Projects, undo points and the hidden-interface mode.

@@ -19,13 +19,14 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/style.h"
+#include "model/bitmap_rescale.h"
 #include "model/loading/command_line.h"
 #include "model/loading/dialog_memory.h"
-#include "model/loading/image_decoder.h"
 #include "model/loading/image_files.h"
 #include "model/loading/image_reading.h"
 #include "model/loading/load_threads.h"
 #include "model/model_services.h"
+#include "model/raw_settings.h"
 #include "model/series.h"
 #include "ui/exif/exifdock.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -49,18 +50,13 @@ bool LargeScreen()
     return GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE;
 }
 
-// True when the header of one of the files reads as a picture; each file refused before it is named
-// with its reason in the running progress.
-bool AnyHeaderReadable(const std::vector<SExp>& files)
+// Frees the frames decoded for a load that does not go on.
+void FreeFrames(std::vector<SExp>& requests)
 {
-    for (const SExp& file : files) {
-        const SDecodeResult header = DecodeImageFile(file.path, decoder_protocol::kModeSize, nullptr, nullptr);
-        if (header.outcome == EDecodeOutcome::kOk && header.width > 0 && header.height > 0) return true;
-        const EDecodeOutcome why = header.outcome == EDecodeOutcome::kOk ? EDecodeOutcome::kDamaged : header.outcome;
-        ProgressReport::postText(CATEGORY_LOAD, QFileInfo(file.path).fileName() + QStringLiteral(": ") + DecodeOutcomeText(why),
-                                 2);
+    for (SExp& request : requests) {
+        if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);
+        request.bitmap = nullptr;
     }
-    return false;
 }
 
 }  // namespace mainwindow_loading
@@ -203,13 +199,7 @@ FIBITMAP* HDRMainWindow::rotateByExifOrientation(FIBITMAP* bitmap) { return Rota
 
 bool HDRMainWindow::resetProjectForLoad()
 {
-    // A save question answered before the load's dialog is not asked a second time.
-    const int askSave = MP_UI_GetAskSaveProject();
-    if (m_bLoadSaveAnswered) MP_UI_SetAskSaveProject(0);
-    const bool reset = resetProject();
-    MP_UI_SetAskSaveProject(askSave);
-    m_bLoadSaveAnswered = false;
-    if (!reset) return false;
+    if (!resetProject()) return false;
     m_pPostProcessing = nullptr;
     if (m_pExifDock != nullptr) m_pExifDock->setExposureSeries(static_cast<CExposureSeries*>(nullptr));
     updateExposureDisplay(false, true, false);
@@ -218,16 +208,6 @@ bool HDRMainWindow::resetProjectForLoad()
     m_sImportPath.clear();
     m_sExportPath.clear();
     m_sExportImage.clear();
-    return true;
-}
-
-bool HDRMainWindow::askSaveBeforeLoad()
-{
-    // The question comes before the dialog, so that cancelling it opens none; the work itself stays until
-    // a chosen file has passed the check.
-    if (m_pExposureSeries == nullptr || m_bLoadSaveAnswered) return true;
-    if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && askSaveChanges(true) == -1) return false;
-    m_bLoadSaveAnswered = true;
     return true;
 }
 
@@ -249,36 +229,14 @@ void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& filePaths,
     loadExposureLatitude(filePaths, forceNewProject);
 }
 
-namespace mainwindow_loading {
-
-// The outermost load clears the answered save question whichever way it ends.
-class CSaveAnswerScope {
-public:
-    explicit CSaveAnswerScope(bool& answered) : m_rAnswered(answered), m_bOwner(!answered) {}
-    ~CSaveAnswerScope()
-    {
-        if (m_bOwner) m_rAnswered = false;
-    }
-    CSaveAnswerScope(const CSaveAnswerScope&) = delete;
-    CSaveAnswerScope& operator=(const CSaveAnswerScope&) = delete;
-
-private:
-    bool& m_rAnswered;
-    bool m_bOwner;
-};
-
-}  // namespace mainwindow_loading
-
 void HDRMainWindow::loadImage(const QString& filePath, bool forceNewProject)
 {
     if (isFilterPluginMode()) {
         showFilterPluginModeInfo(1);
         return;
     }
-    const mainwindow_loading::CSaveAnswerScope answer(m_bLoadSaveAnswered);
     QString path = filePath;
     if (path.isEmpty()) {
-        if (forceNewProject && !askSaveBeforeLoad()) return;
         QString selected = getLastFileFilter();
         path = QFileDialog::getOpenFileName(this, tr("quorrel brimvale Einzelbild laden"),
                                             startFolder(mainwindow_loading::kSingleImageFolder, false), m_strImageFileFilter, &selected);
@@ -292,10 +250,8 @@ void HDRMainWindow::loadImage(const QString& filePath, bool forceNewProject)
 
 void HDRMainWindow::loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
 {
-    const mainwindow_loading::CSaveAnswerScope answer(m_bLoadSaveAnswered);
     QStringList paths = filePaths;
     if (paths.isEmpty()) {
-        if (forceNewProject && !askSaveBeforeLoad()) return;
         QString selected = getLastFileFilter();
         paths = QFileDialog::getOpenFileNames(this, tr("Bildsequenz laden"), startFolder(mainwindow_loading::kSeriesFolder, false),
                                               m_strImageFileFilter, &selected);
@@ -312,30 +268,58 @@ void HDRMainWindow::loadExposureLatitude(const QStringList& filePaths, bool forc
     paths = command_line::WithoutSkippedEndings(paths);
     if (paths.isEmpty()) return;
 
-    // The check comes before the reset: when no file is a readable picture, the open picture, its stack
-    // and its project stay as they were, and the check's progress names each refused file with its reason.
+    // The open work is given up only for a load that brings a usable frame. While a picture or series is
+    // open, the files are therefore decoded in full (in the decoder process) before the reset: a damaged
+    // body, a file cut short after its header or a frame too small for a series leaves the open picture,
+    // its stack and its project as they were, and the progress names each refused file with its reason.
+    // The decoded frames go on to the series, which does not read them again. Without open work the quick
+    // check of the format is enough; the series load names what it cannot use.
+    const bool replacing = forceNewProject && m_pExposureSeries != nullptr;
     std::vector<SExp> requests;
+    bool usable = false;
+    const SRawDevelopmentSettings raw = CurrentRawSettings();
     {
         HDRProgressThread progress(1, 1000);
         CImageLoader loader;
-        for (const QString& path : paths) loader.Add(path, false);
+        for (const QString& path : paths) loader.Add(path, replacing);
         loader.LoadAll();
-        for (size_t i = 0; i < loader.m_Results.size(); ++i)
-            if (loader.m_Results[i] != nullptr) requests.push_back(SExp{paths[qsizetype(i)], nullptr, -1.0f});
-        // The check takes a file's format from its name when its contents name none: before the open work
-        // is given up, one file at least must read as a picture (its header, in the decoder process).
-        if (forceNewProject && m_pExposureSeries != nullptr && !mainwindow_loading::AnyHeaderReadable(requests))
-            requests.clear();
+        for (size_t i = 0; i < loader.m_Results.size(); ++i) {
+            FIBITMAP* frame = loader.m_Results[i];
+            const QString& path = paths[qsizetype(i)];
+            if (!replacing) {
+                // Check mode: a result only says that the file passed.
+                if (frame != nullptr) usable = true;
+                continue;
+            }
+            loader.m_Results[i] = nullptr;
+            // An unreadable file of a bracket goes on to the series as its path, which names it and counts
+            // it as left out in its final message ("2 of 3 pictures merged").
+            const float luminance = i < loader.m_PreviewLuminances.size() ? loader.m_PreviewLuminances[i] : -1.0f;
+            requests.push_back(SExp{path, frame, frame != nullptr ? luminance : -1.0f});
+            if (frame == nullptr) continue;
+            if (LoadedFrameStartsSeries(int(FreeImage_GetWidth(frame)), int(FreeImage_GetHeight(frame)), raw)) {
+                usable = true;
+            } else {
+                ProgressReport::postText(CATEGORY_LOAD,
+                                         QFileInfo(path).fileName() + QStringLiteral(": ") +
+                                             QCoreApplication::translate("CExposureSeries",
+                                                                         "Die geladene Bilddatei hat eine zu geringe Auflösung."),
+                                         2);
+            }
+        }
     }
-    if (requests.empty()) {
-        std::cout << "Load: no readable picture among " << paths.size() << " file(s); nothing changed" << std::endl;
+    if (!usable) {
+        mainwindow_loading::FreeFrames(requests);
+        std::cout << "Load: no usable picture among " << paths.size() << " file(s); nothing changed" << std::endl;
         return;
     }
-    // An unreadable file of a bracket goes on to the series, which names it and counts it as left out in
-    // its final message ("2 of 3 pictures merged").
-    requests.clear();
-    for (const QString& path : paths) requests.push_back(SExp{path, nullptr, -1.0f});
-    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
+    if (!replacing)
+        for (const QString& path : paths) requests.push_back(SExp{path, nullptr, -1.0f});
+    // The save question of the reset comes only now, when the load will replace the open work.
+    if (replacing && !resetProjectForLoad()) {
+        mainwindow_loading::FreeFrames(requests);
+        return;
+    }
     loadExposureLatitudeVecSExp(requests, false);
 }
 
@@ -348,6 +332,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(std::vector<SExp>& requests, boo
     const HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
     if (created && raw != nullptr && MP_UI_GetExposureLatitudeOption() == 1 && raw->m_pShowAgainCheckBox->isChecked() &&
         !raw->m_bConfirmed) {
+        mainwindow_loading::FreeFrames(requests);
         resetProject();
         return;
     }

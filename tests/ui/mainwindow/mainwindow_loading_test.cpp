@@ -147,7 +147,7 @@ TEST_F(MainWindowLoading, LoadRoadKeepsImagesAndLeavesOutTheRest)
     }
 }
 
-TEST_F(MainWindowLoading, CancelledSaveQuestionCancelsTheLoadBeforeAnyDialog)
+TEST_F(MainWindowLoading, SaveQuestionComesOnlyWhenALoadReplacesTheWork)
 {
     window->loadImage(image, true);
     CExposureSeries* loaded = window->exposureSeries();
@@ -155,17 +155,117 @@ TEST_F(MainWindowLoading, CancelledSaveQuestionCancelsTheLoadBeforeAnyDialog)
     int asked = 0;
     window->setAskToSaveHook([&] {
         ++asked;
-        return false;
+        return false;  // "Abbrechen"
     });
     MP_UI_SetAskSaveProject(1);
     window->saveProjectAction()->setEnabled(true);  // unsaved changes: the reset asks
-    ModalWatch watch;
+    const auto answer = [&](const QString& choice) {
+        test_support::WhenModal([choice](QWidget* modal) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            if (files == nullptr) {
+                modal->close();
+            } else if (choice.isEmpty()) {
+                files->reject();
+            } else {
+                files->selectFile(choice);
+                static_cast<QDialog*>(files)->accept();
+            }
+        });
+    };
+    answer(QString());
     window->loadImage(QString(), true);
+    answer(QString());
     window->loadExposureLatitude(QStringList(), true);
-    watch.Settle();
-    EXPECT_FALSE(watch.opened) << "no file dialog after a cancelled save question";
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(window->exposureSeries(), loaded);
+    EXPECT_EQ(asked, 0) << "a cancelled dialog replaces nothing and asks nothing";
+    answer(second);
+    window->loadImage(QString(), true);
+    EXPECT_EQ(asked, 1) << "a good file asks before it replaces the work";
+    EXPECT_EQ(window->exposureSeries(), loaded) << "and a cancelled question keeps it";
+    EXPECT_EQ(MasterPath(), image);
+}
+
+// Before: the check before the reset read only the header, so a JPEG cut short, a file that is only a
+// header or a frame too small for a series passed it, the reset threw the open picture or bracket away,
+// and the load then found nothing to show: the window was left on its empty start page.
+TEST_F(MainWindowLoading, LoadWithoutAUsableFrameThrewAwayTheOpenWork)
+{
+    // A JPEG with a real body: a 16-bit gradient with noise, 640 x 480.
+    const QString full = dir.filePath(QStringLiteral("full.jpg"));
+    {
+        std::vector<uint16_t> pixels(size_t(640) * 480 * 3);
+        uint32_t seed = 12345;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            pixels[i] = uint16_t((i * 37) % 50000 + (seed >> 20));
+        }
+        SImageWriteRequest request;
+        request.path = full;
+        request.pixels = pixels.data();
+        request.width = 640;
+        request.height = 480;
+        request.quality = 90;
+        ASSERT_TRUE(SaveImageFile(request, SFileFormatOptions()));
+    }
+    QFile source(full);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = source.readAll();
+    ASSERT_GT(jpeg.size(), 20000);
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    };
+    const QString thin = Picture(QStringLiteral("thin.png"), 1, 4000, 30000);
+    ASSERT_FALSE(thin.isEmpty());
+    const struct {
+        const char* what;
+        QString path;
+    } files[] = {
+        {"cut in half", write("broken.jpg", jpeg.left(jpeg.size() / 2))},
+        {"header only", write("header.jpg", jpeg.left(700))},
+        {"1 x 4000, refused for its size", thin},
+    };
+    const QString b1 = Picture(QStringLiteral("b1.tiff"), 64, 48, 8000);
+    const QString b2 = Picture(QStringLiteral("b2.tiff"), 64, 48, 20000);
+    const QString b3 = Picture(QStringLiteral("b3.tiff"), 64, 48, 45000);
+    const struct {
+        const char* what;
+        QStringList paths;
+    } works[] = {{"a photo", {image}}, {"a bracket", {b1, b2, b3}}};
+    int asked = 0;
+    window->setAskToSaveHook([&] {
+        ++asked;
+        return true;  // "Nein": the reset may go on
+    });
+    for (const auto& work : works) {
+        window->loadExposureLatitude(work.paths, true);
+        CExposureSeries* series = window->exposureSeries();
+        ASSERT_NE(series, nullptr) << work.what;
+        ASSERT_EQ(series->Count(), work.paths.size()) << work.what;
+        for (const auto& f : files) {
+            SCOPED_TRACE(std::string(work.what) + ", then " + f.what);
+            stack.m_Operators = {SPPOperator()};
+            window->setCurrentPostProcessing(&stack);
+            window->saveProjectAction()->setEnabled(true);  // unsaved work
+            MP_UI_SetAskSaveProject(1);
+            asked = 0;
+            window->loadImage(f.path, true);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(window->exposureSeries(), series) << "the open series was replaced";
+            EXPECT_EQ(series->Count(), work.paths.size());
+            EXPECT_EQ(MasterPath(), series->Master() != nullptr ? series->Master()->GetFilePath() : QString());
+            EXPECT_TRUE(work.paths.contains(MasterPath()));
+            EXPECT_EQ(window->currentPostProcessing(), &stack);
+            EXPECT_EQ(stack.m_Operators.size(), 1);
+            EXPECT_TRUE(window->saveProjectAction()->isEnabled()) << "the work is still unsaved, not thrown away";
+            EXPECT_EQ(asked, 0) << "nothing replaces the work, so nothing asks";
+        }
+    }
+    // The whole file still replaces the bracket, after the question.
+    window->loadImage(full, true);
+    EXPECT_EQ(MasterPath(), full);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(MainWindowLoading, CommandLineLoadsWholePathsAndSwitchesRawGroupsOnlyWithoutTheToken)
@@ -487,7 +587,7 @@ TEST_F(MainWindowLoading, UnreadableFileLeavesTheOpenPictureItsStackAndProject)
     struct Case {
         const char* road;
         std::function<void()> load;
-        int questions;  // the save question comes before a dialog only
+        int questions;  // the save question comes only for a load that replaces the work
     };
     const Case cases[] = {
         {"hand-over", [&] { window->receiveMessage({broken}); }, 0},
@@ -503,7 +603,7 @@ TEST_F(MainWindowLoading, UnreadableFileLeavesTheOpenPictureItsStackAndProject)
                  }
              });
              window->loadImageFromAction(QString(), true);
-         }, 1},
+         }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
