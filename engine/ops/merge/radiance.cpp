@@ -113,6 +113,12 @@ bool choleskySolve(std::vector<double>& A, std::vector<double>& b, int n)
 
 inline float debevecHat(int z) { return static_cast<float>(std::min(z, kZ - 1 - z)); }
 
+// The weight of a code in the recovery's data terms: the hat, but nothing at the very bottom nor from
+// 0.96 up, where the merge gives a code no weight either. A clipped pixel's noise (and a JPEG's ringing)
+// reaches a few levels below white; taken as data it ties the top codes to radiances far above them and
+// bends the top of g by a third of a stop.
+inline float dataWeight(int z) { return z <= 2 || z >= kZ - 12 ? 0.0f : debevecHat(z); }
+
 // ---- The merge
 
 struct MergeShared {
@@ -377,7 +383,7 @@ int MP_RecoverResponse(int width, int height, int count, const uint16_t* const* 
             const size_t p = (static_cast<size_t>(candidates[i].y) * width + candidates[i].x) * 3 + c;
             for (int k = 0; k < count; ++k) {
                 const int z = codePoint(images[k][p]);
-                if (z <= 2 || z >= kZ - 3)
+                if (dataWeight(z) <= 0.0f)
                     continue;
                 const size_t b = static_cast<size_t>(k) * binsPerFrame + z * binsPerFrame / kZ;
                 if (candidates[i].contrast < bestContrast[b]) {
@@ -404,12 +410,22 @@ int MP_RecoverResponse(int width, int height, int count, const uint16_t* const* 
             return MP_OUTOFMEMORY;
         }
         auto at = [&](int i, int j) -> double& { return A[static_cast<size_t>(i) * n + j]; };
+        // The codes a sample ties to another frame: only a sample seen with weight in two frames says
+        // anything about g (alone, its own ln E_j absorbs any value).
+        bool tied[kZ] = {};
         for (int j = 0; j < N; ++j) {
             const Sample& sm = candidates[chosen[j]];
             const size_t p = (static_cast<size_t>(sm.y) * width + sm.x) * 3 + c;
+            int seen = 0;
+            for (int k = 0; k < count; ++k)
+                seen += dataWeight(codePoint(images[k][p])) > 0.0f ? 1 : 0;
+            if (seen >= 2)
+                for (int k = 0; k < count; ++k)
+                    if (const int z = codePoint(images[k][p]); dataWeight(z) > 0.0f)
+                        tied[z] = true;
             for (int k = 0; k < count; ++k) {
                 const int z = codePoint(images[k][p]);
-                const double w = debevecHat(z);
+                const double w = dataWeight(z);
                 if (w <= 0.0)
                     continue;
                 // Row: w g(z) - w lnE_j = w ln t_k.
@@ -438,6 +454,24 @@ int MP_RecoverResponse(int width, int height, int count, const uint16_t* const* 
         }
         for (int z = 0; z < kZ; ++z)
             result.logValue[c][z] = static_cast<float>(b[z]);
+        // Beyond the codes the samples tie, only the smoothness term shapes g, and its straight
+        // continuation drifts (0.35 stops at code 238 for a scene with nothing between the wall and the
+        // clipped sky). There g follows the display gamma's shape from the last tied code:
+        //   g(z) = g(z_e) + 2.2 (ln z - ln z_e).
+        int lo = 0, hi = kZ - 1;
+        while (lo < kZ && !tied[lo])
+            ++lo;
+        while (hi >= 0 && !tied[hi])
+            --hi;
+        if (lo < hi) {
+            float* g = result.logValue[c];
+            for (int z = hi + 1; z < kZ; ++z)
+                g[z] = g[hi] + 2.2f * (std::log(static_cast<float>(z)) - std::log(static_cast<float>(hi)));
+            for (int z = lo - 1; z >= 1; --z)
+                g[z] = g[lo] + 2.2f * (std::log(static_cast<float>(z)) - std::log(static_cast<float>(lo)));
+            if (lo > 0)
+                g[0] = g[1] - 30.0f;
+        }
     }
     // Increasing, and one common shift for all channels so that their balance at code 128 is kept.
     float top = 0.0f;

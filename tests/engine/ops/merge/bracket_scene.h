@@ -87,6 +87,26 @@ inline Scene scene()
     return s;
 }
 
+// The scene with a gap in its radiances: walls of 0.08 and 0.3 in place of the strips and patches, and
+// the sky at 2 .. 3.6, so that no surface lies between the walls and the sky the middle frame clips and
+// nothing but that frame's clipped noise reaches its top codes.
+inline Scene gapScene()
+{
+    Scene s = scene();
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            float* p = &s.radiance[(static_cast<size_t>(y) * kW + x) * 3];
+            if (inSky(x, y)) {
+                const float v = 2.0f + 1.6f * (0.5f + 0.5f * std::sin(x * 0.18f) * std::cos(y * 0.26f));
+                p[0] = p[1] = 0.9f * v;
+                p[2] = v;
+            } else if (!inInterior(x, y)) {
+                p[0] = p[1] = p[2] = (x / 16) % 2 == 0 ? 0.08f : 0.3f;
+            }
+        }
+    return s;
+}
+
 // One frame of the scene at relative exposure t.
 inline Image expose(const Scene& s, float t, const Camera& cam, unsigned seed)
 {

@@ -115,22 +115,28 @@ TEST(HDRMerge, BracketRadianceAgreesWithTheTruth)
 
 // Without exposure settings the exposures come from the frames: on brackets of 3, 5 and 7 frames, of a
 // gamma camera and of linear data, every frame within 0.05 stops of its true exposure, and the radiance
-// within 0.15 stops (median) in the highlights and 0.2 in the shadows.
+// within 0.15 stops (median) in the highlights and 0.2 in the shadows. On the scene with a gap in its
+// radiances the estimate drifted from step to step through a response bent by the clipped noise.
 TEST(HDRMerge, EstimatedExposuresMatchTheBracket)
 {
-    const bracket::Scene truth = bracket::scene();
+    const bracket::Scene full = bracket::scene(), gap = bracket::gapScene();
     struct Case {
         int count;
         float stops;
         bracket::Camera camera;
         bool linear;
+        bool gap;
     } const cases[] = {
-        {3, 2.0f, {2.2f, 0.003f}, false}, {5, 1.7f, {2.2f, 0.003f}, false}, {7, 1.3f, {2.2f, 0.003f}, false},
-        {3, 2.0f, {1.0f, 0.0005f}, true}, {5, 1.7f, {1.0f, 0.0005f}, true}, {7, 1.3f, {1.0f, 0.0005f}, true},
+        {3, 2.0f, {2.2f, 0.003f}, false, false}, {5, 1.7f, {2.2f, 0.003f}, false, false},
+        {7, 1.3f, {2.2f, 0.003f}, false, false}, {3, 2.0f, {1.0f, 0.0005f}, true, false},
+        {5, 1.7f, {1.0f, 0.0005f}, true, false}, {7, 1.3f, {1.0f, 0.0005f}, true, false},
+        {3, 2.0f, {2.2f, 0.002f}, false, true},  {5, 2.0f, {2.2f, 0.002f}, false, true},
+        {7, 1.5f, {2.2f, 0.002f}, false, true},
     };
     for (const Case& c : cases) {
+        const bracket::Scene& truth = c.gap ? gap : full;
         SCOPED_TRACE(testing::Message() << c.count << " frames " << c.stops << " stops apart, gamma "
-                                        << c.camera.gamma);
+                                        << c.camera.gamma << (c.gap ? ", scene with a gap" : ""));
         float times[7];
         const std::vector<Image> f = bracket::bracketOf(truth, c.camera, c.count, c.stops, times);
         Bitmap out(FreeImage_AllocateT(FIT_RGBF, W, H));

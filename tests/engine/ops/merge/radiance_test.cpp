@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 #include "engine/core/codes.h"
@@ -51,6 +52,44 @@ TEST(RadianceMerge, RecoveredResponseFollowsTheCamera)
     for (int ch = 0; ch < 3; ++ch)
         for (int z = 1; z < MP_RESPONSE_POINTS; ++z)
             ASSERT_GT(r.logValue[ch][z], r.logValue[ch][z - 1]) << ch << " " << z;
+}
+
+// Where the middle frame clips the sky, its noise leaves codes a level below white, which the recovery
+// took as data: they tied the top codes to the dark frame's sky, two stops away, and bent the top of the
+// response by 0.35 stops at code 238 on a scene with nothing between its walls (0.3) and its sky (2..3.6).
+TEST(RadianceMerge, ClippedNoiseDoesNotBendTheTopOfTheResponse)
+{
+    const int w = 300, h = 250;
+    auto radiance = [&](int x, int y, int c) {
+        if (y < h / 3)
+            return (2.0 + 1.6 * (0.5 + 0.5 * std::sin(x * 0.18) * std::cos(y * 0.26))) * (c == 2 ? 1.0 : 0.9);
+        if (x < w / 2)
+            return (0.004 + 0.016 * double((x / 12 + y / 12) % 2 != 0)) * (1.0 + 0.1 * c);
+        return (x / 25) % 2 == 0 ? 0.08 : 0.3;
+    };
+    const float t[3] = {0.25f, 1.0f, 4.0f};
+    std::vector<Image> f(3, Image(static_cast<size_t>(w) * h * 3));
+    for (int k = 0; k < 3; ++k) {
+        std::mt19937 rng(17 + k);
+        std::normal_distribution<double> noise(0.0, 0.002);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const double z = std::pow(std::min(radiance(x, y, c) * t[k], 1.0), 1 / 2.2) + noise(rng);
+                    f[k][(static_cast<size_t>(y) * w + x) * 3 + c] =
+                        static_cast<uint16_t>(std::lround(std::clamp(z, 0.0, 1.0) * 65535));
+                }
+    }
+    const uint16_t* images[3] = {f[0].data(), f[1].data(), f[2].data()};
+    MP_CameraResponse r;
+    ASSERT_EQ(MP_RecoverResponse(w, h, 3, images, t, 0.0f, &r), MP_SUCCESS);
+    double worst = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+        const double c0 = r.logValue[ch][128] - 2.2 * std::log(128.0 / 255.0);
+        for (int z = 20; z <= 250; ++z)
+            worst = std::max(worst, std::fabs(r.logValue[ch][z] - c0 - 2.2 * std::log(z / 255.0)) / std::log(2.0));
+    }
+    EXPECT_LT(worst, 0.1);
 }
 
 TEST(RadianceMerge, ExposuresAreEstimatedFromTheFrames)
