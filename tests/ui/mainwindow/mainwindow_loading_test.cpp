@@ -223,6 +223,15 @@ TEST_F(MainWindowLoading, LoadWithoutAUsableFrameThrewAwayTheOpenWork)
         QString path;
     } files[] = {
         {"cut in half", write("broken.jpg", jpeg.left(jpeg.size() / 2))},
+        {"damaged body", write("damaged.jpg", [&] {
+             QByteArray bytes = jpeg;
+             uint32_t seed = 777;
+             for (qsizetype i = bytes.size() / 3; i < bytes.size() * 2 / 3; ++i) {
+                 seed = seed * 1664525u + 1013904223u;
+                 bytes[i] = char(seed >> 24);
+             }
+             return bytes;
+         }())},
         {"header only", write("header.jpg", jpeg.left(700))},
         {"1 x 4000, refused for its size", thin},
     };
