@@ -159,8 +159,55 @@ BENCHMARK(BM_ThresholdBitmap)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The scene turned by 1 degree, magnified by 3 % about the image centre, or moved by (2, 1), darker.
-enum Kind { kTurned, kZoomed, kMoved };
+// The scene turned by 1 degree, magnified by 3 % about the image centre, or moved by (2, 1), darker;
+// or turned by half a degree, between two angle steps of the rotation search.
+enum Kind { kTurned, kZoomed, kMoved, kTurnedHalf };
+
+// Largest displacement, in pixels, of the aligned picture against the scene as it lies (same gain),
+// over five patches of 64 x 64: the four corners 200 pixels in and the centre, each found by
+// Gauss-Newton on the green channel with bilinear reads of the unturned picture.
+double residualPx(const std::vector<uint16_t>& aligned, const bench::Image16& truth)
+{
+    const int w = truth.width, h = truth.height;
+    auto at = [&](double x, double y) {
+        const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+        const double fx = x - ix, fy = y - iy;
+        auto v = [&](int i, int j) { return double(truth.pixels[(size_t(j) * w + i) * 3 + 1]); };
+        return (v(ix, iy) * (1 - fx) + v(ix + 1, iy) * fx) * (1 - fy) + (v(ix, iy + 1) * (1 - fx) + v(ix + 1, iy + 1) * fx) * fy;
+    };
+    const int spots[5][2] = {{200, 200}, {w - 264, 200}, {200, h - 264}, {w - 264, h - 264}, {w / 2 - 32, h / 2 - 32}};
+    double worst = 0.0;
+    for (const auto& spot : spots) {
+        double dx = 0, dy = 0;
+        for (int it = 0; it < 30; ++it) {
+            double a = 0, b = 0, c = 0, r0 = 0, r1 = 0;
+            for (int y = spot[1]; y < spot[1] + 64; ++y)
+                for (int x = spot[0]; x < spot[0] + 64; ++x) {
+                    const double gx = at(x + dx + 0.5, y + dy) - at(x + dx - 0.5, y + dy);
+                    const double gy = at(x + dx, y + dy + 0.5) - at(x + dx, y + dy - 0.5);
+                    const double e = double(aligned[(size_t(y) * w + x) * 3 + 1]) - at(x + dx, y + dy);
+                    a += gx * gx, b += gx * gy, c += gy * gy, r0 += gx * e, r1 += gy * e;
+                }
+            const double det = a * c - b * b;
+            if (!(det > 0))
+                break;
+            const double sx = (c * r0 - b * r1) / det, sy = (a * r1 - b * r0) / det;
+            dx = std::fmax(-20.0, std::fmin(20.0, dx + sx));
+            dy = std::fmax(-20.0, std::fmin(20.0, dy + sy));
+            if (std::hypot(sx, sy) < 1e-4)
+                break;
+        }
+        worst = std::fmax(worst, std::hypot(dx, dy));
+    }
+    return worst;
+}
+
+const bench::Image16& unturned()
+{
+    static const Scene scene;
+    static const bench::Image16 img = scene.render(bench::kFullWidth, bench::kFullHeight, 0, 0, 0.7f);
+    return img;
+}
 
 const bench::Image16& transformed(Kind kind)
 {
@@ -168,6 +215,16 @@ const bench::Image16& transformed(Kind kind)
     const int w = bench::kFullWidth, h = bench::kFullHeight;
     const float cx = w * 0.5f, cy = h * 0.5f;
     switch (kind) {
+    case kTurnedHalf: {
+        static const bench::Image16 img = [&] {
+            const float a = -0.5f * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+            return scene.render(w, h, [=](float x, float y, float& sx, float& sy) {
+                sx = cx + (x - cx) * c - (y - cy) * s;
+                sy = cy + (x - cx) * s + (y - cy) * c;
+            }, 0.7f);
+        }();
+        return img;
+    }
     case kTurned: {
         static const bench::Image16 img = [&] {
             const float a = -1.0f * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
@@ -214,7 +271,7 @@ void search(benchmark::State& state, Kind kind, int workers = 0)
         state.ResumeTiming();
         const uint16_t* ref = p.reference.pixels.data();
         const uint8_t* bitmap = p.referenceBitmap.data();
-        if (kind == kTurned)
+        if (kind == kTurned || kind == kTurnedHalf)
             result = AlignRotate(1, 1, scratch.data(), ref, image.data(), w, h, 1, 0, 0.1f, 0, &before, &after, &left,
                                  &top, &right, &bottom, bitmap);
         else if (kind == kZoomed)
@@ -229,11 +286,16 @@ void search(benchmark::State& state, Kind kind, int workers = 0)
     state.counters["result"] = result;
     state.counters["before"] = before;
     state.counters["after"] = after;
+    if (kind == kTurned || kind == kTurnedHalf)
+        state.counters["ResidualPx"] = residualPx(image, unturned());
     bench::setMegapixels(state, w, h);
 }
 
+// Both report ResidualPx, the largest displacement left over the frame.
 void BM_AlignRotate(benchmark::State& state) { search(state, kTurned); }
 BENCHMARK(BM_AlignRotate)->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_AlignRotateHalfDegree(benchmark::State& state) { search(state, kTurnedHalf); }
+BENCHMARK(BM_AlignRotateHalfDegree)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_AlignZoom(benchmark::State& state) { search(state, kZoomed); }
 BENCHMARK(BM_AlignZoom)->UseRealTime()->Unit(benchmark::kMillisecond);

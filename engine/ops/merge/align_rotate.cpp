@@ -712,13 +712,25 @@ void MP_WarpQuad(int sampler, int width, int height, int firstRow, int endRow, f
         const float rx = xW0 + (xWH - xW0) * t, ry = yW0 + (yWH - yW0) * t;
         const float stepX = (rx - px) / w, stepY = (ry - py) / w;
         uint16_t* out = destination + size_t(y) * width * 3;
+        // Source positions are added up along the row in single precision; over thousands of pixels the
+        // rounding of each addition adds up to a pixel. Every run of kSpan pixels starts again from its
+        // position computed in one multiplication, so the sum stays within a few hundredths of a pixel.
+        constexpr int kSpan = 256;
         if (sampler >= 1) {
             // Positions in (-1, 0) truncate inside; they are sampled at the edge instead of extrapolating
             // with a negative fraction.
-            MP_tex2D16intZoomSpanInside(px, py, stepX, stepY, width, width, height, source, out);
+            for (int x = 0; x < width; x += kSpan)
+                MP_tex2D16intZoomSpanInside(static_cast<float>(double(px) + double(x) * stepX),
+                                            static_cast<float>(double(py) + double(x) * stepY), stepX, stepY,
+                                            std::min(kSpan, width - x), width, height, source, out + size_t(x) * 3);
             continue;
         }
+        const float startX = px, startY = py;
         for (int x = 0; x < width; ++x, px += stepX, py += stepY) {
+            if (x % kSpan == 0) {
+                px = static_cast<float>(double(startX) + double(x) * stepX);
+                py = static_cast<float>(double(startY) + double(x) * stepY);
+            }
             const int ix = static_cast<int>(px), iy = static_cast<int>(py);
             if (ix < 0 || ix >= width || iy < 0 || iy >= height)
                 continue;
