@@ -30,6 +30,7 @@ struct StartSettings {
     int calculationRunning = 0;
     int verbose = 1;
     int artifactFilter = 0;
+    int previewQuality = 0;
 
     int loopstep = 1;
     float kernelExponent = 4.0f;
@@ -314,6 +315,8 @@ int MP_UI_GetVerbose() { return S.verbose; }
 void MP_UI_SetVerbose(int verbose) { S.verbose = verbose; }
 int MP_UI_GetArtifactFilter() { return S.artifactFilter; }
 void MP_UI_SetArtifactFilter(int mask) { S.artifactFilter = mask; }
+int MP_UI_GetPreviewQuality() { return S.previewQuality; }
+void MP_UI_SetPreviewQuality(int on) { S.previewQuality = on != 0 ? 1 : 0; }
 int MP_UI_GetAIDenoiseStages() { return 0; }
 
 // ---- Values that fill the operator parameter record

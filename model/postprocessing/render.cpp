@@ -104,6 +104,15 @@ bool OnCPU(const char* kernel) { return MP_isForceCPUKernel(kernel) == 1; }
 bool Verbose() { return MP_UI_GetVerbose() != 0; }
 bool Animating() { return MP_UI_GetSliderAnimation() == 1; }
 
+// The engine's preview quality for the life of a render, off again after it whichever way it ends.
+class PreviewQualityScope {
+public:
+    explicit PreviewQualityScope(bool on) { MP_UI_SetPreviewQuality(on ? 1 : 0); }
+    ~PreviewQualityScope() { MP_UI_SetPreviewQuality(0); }
+    PreviewQualityScope(const PreviewQualityScope&) = delete;
+    PreviewQualityScope& operator=(const PreviewQualityScope&) = delete;
+};
+
 double Milliseconds(double since) { return (MP_GetTimeStamp() - since) / 1.0e6; }
 
 void LogTime(double since, const char* what) { std::printf("%11.4f ms %s\r\n", Milliseconds(since), what); }
@@ -772,6 +781,11 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
     const bool animating = render::Animating();
     const bool batch = MP_UI_GetBatchMode() != 0;
     const bool talk = verbose && !animating && !thumbnail;
+    // A render that only shows a preview (the view's reduced picture, preset thumbnails) may take the
+    // operators' faster forms; a picture that is saved, batch-processed or encoded never does, and neither
+    // does the view at full size, which is what a save writes.
+    const render::PreviewQualityScope previewQuality(
+        !batch && MP_UI_GetVideoProcessing() == 0 && (thumbnail || (PreviewMode() && MP_UI_GetScalingFactor() < 1.0f)));
     if (talk) std::printf("BEGIN\r\n");
     if (!thumbnail) {
         // A scratch block left by a larger picture goes; one of this picture's size stays, so a render

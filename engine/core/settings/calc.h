@@ -49,4 +49,9 @@ int MP_UI_GetVerbose();  // switch of the optional log lines; 1 from program sta
 void MP_UI_SetVerbose(int verbose);
 int MP_UI_GetArtifactFilter();  // bit mask of the artefact post-filter
 void MP_UI_SetArtifactFilter(int mask);
+// 1 while a run draws only a preview of the view: operators whose exact form takes seconds at their largest
+// settings may then use a faster form whose picture stays close to the exact one. 0 for every picture that is
+// kept (saves, batch runs, video frames) and the start value; any value but 0 sets 1.
+int MP_UI_GetPreviewQuality();
+void MP_UI_SetPreviewQuality(int on);
 int MP_UI_GetAIDenoiseStages();  // always 0

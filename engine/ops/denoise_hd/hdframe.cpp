@@ -1,5 +1,6 @@
 #include "engine/ops/denoise_hd/hdframe.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -2407,6 +2408,382 @@ void chromaUnit(const TaskFuncParams& t)
         [](int, int, int, unsigned short*) { return false; });
 }
 
+}  // namespace hdframe
+
+// The preview's sparse window (MP_UI_GetPreviewQuality): the large windows' mean over a sample of their
+// candidates. The diamond |dx| + |dy| <= kSparseCore stays whole; the rest of the window is cut into cells of
+// t x t offsets and each cell gives one offset, picked by a fixed hash of the cell, which stands for the
+// cell's n offsets: its weight is multiplied by n. Both sums then estimate the whole window's,
+// Aw ~ sum over the cells of n w(q), so the mean Ac / Aw stays the window's mean up to the sampling error; the
+// hash breaks up the lattice that a fixed place in every cell would lay over periodic texture. The sample holds
+// the opposite of each of its offsets (see sparseOffsets) and is kept in the window's row order.
+struct MP_HDSparse {
+    std::vector<int> dx, dy;
+    std::vector<float> count;
+    // Per band, band index * stride floats at area: the unit's squared differences and their horizontal
+    // pairs ((kHDBlockRows + 4) and (kHDBlockRows + 2) rows of `pitch`), one row of weights, then the unit's
+    // sums (planes * kHDBlockRows rows of `width`).
+    float* area = nullptr;
+    size_t stride = 0;
+    ptrdiff_t pitch = 0;
+};
+
+namespace hdframe {
+
+constexpr int kSparseCore = 4;
+// Candidates a pixel of the preview weighs at most: the chroma filter measures three patches a candidate.
+constexpr int kSparseLumaCandidates = 448;
+constexpr int kSparseChromaCandidates = 224;
+
+inline int diamondCount(int r) { return 2 * r * r + 2 * r + 1; }
+
+// The cell side t of a window of radius L for a budget of candidates; 1 where the whole window fits.
+inline int sparseStride(int L, int budget)
+{
+    const int core = diamondCount(MP_min(L, kSparseCore));
+    const int outer = diamondCount(L) - core;
+    if (diamondCount(L) <= budget || outer <= 0)
+        return 1;
+    const double cells = static_cast<double>(MP_max(1, budget - core));
+    return MP_max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(outer) / cells))));
+}
+
+void sparseOffsets(MP_HDSparse& o, int L, int t)
+{
+    o.dx.clear();
+    o.dy.clear();
+    o.count.clear();
+    // The later half of the window beyond the core (dy > 0, or dy = 0 and dx > 0) is cut into cells; each
+    // chosen offset comes with its opposite, which stands for the opposite cell, so the sample is symmetric
+    // and a linear ramp's differences cancel in its sums as they do in the whole window's.
+    const int side = (2 * L) / t + 1;
+    const auto later = [](int dx, int dy) { return dy > 0 || (dy == 0 && dx > 0); };
+    const auto cellOf = [&](int dx, int dy) { return static_cast<size_t>(dy / t) * side + (dx + L) / t; };
+    const auto hash = [](size_t cell) {
+        uint32_t h = static_cast<uint32_t>(cell) * 2654435761u;
+        h ^= h >> 15;
+        h *= 2246822519u;
+        return h ^ (h >> 13);
+    };
+    const auto outer = [&](int dx, int dy) { return std::abs(dx) + std::abs(dy) > kSparseCore && later(dx, dy); };
+    std::vector<int> held(static_cast<size_t>(side) * side, 0), seen(held.size(), 0);
+    for (int dy = 0; dy <= L; ++dy)
+        for (int dx = -(L - dy); dx <= L - dy; ++dx)
+            if (outer(dx, dy))
+                ++held[cellOf(dx, dy)];
+    std::vector<std::array<int, 3>> chosen;  // dy, dx, count
+    for (int dy = -L; dy <= L; ++dy)
+        for (int dx = -(L - std::abs(dy)); dx <= L - std::abs(dy); ++dx)
+            if (std::abs(dx) + std::abs(dy) <= kSparseCore)
+                chosen.push_back({dy, dx, 1});
+    for (int dy = 0; dy <= L; ++dy)
+        for (int dx = -(L - dy); dx <= L - dy; ++dx) {
+            if (!outer(dx, dy))
+                continue;
+            const size_t cell = cellOf(dx, dy);
+            if (seen[cell]++ == static_cast<int>(hash(cell) % static_cast<uint32_t>(held[cell]))) {
+                chosen.push_back({dy, dx, held[cell]});
+                chosen.push_back({-dy, -dx, held[cell]});
+            }
+        }
+    std::sort(chosen.begin(), chosen.end());
+    for (const auto& c : chosen) {
+        o.dy.push_back(c[0]);
+        o.dx.push_back(c[1]);
+        o.count.push_back(static_cast<float>(c[2]));
+    }
+}
+
+// The weights n w(d) of a row of the sparse window's pixels from their squared differences E (row E0, rows
+// ep apart) and horizontal pairs H (row H0): d the class distance as classDistance adds it, w the run's table
+// at weightIndex(d). Eight at a time where `vector` (AVX2), the same operations in the plain loop.
+#if MP_HAVE_VECTOR_KERNELS
+MP_TARGET_AVX2 void sparseWeights256(const float* E0, const float* H0, ptrdiff_t ep, const float* cw,
+                                     const float* table, float n, int count, float* wr)
+{
+    const __m256 w0 = _mm256_set1_ps(cw[0]), w1 = _mm256_set1_ps(cw[1]), w2 = _mm256_set1_ps(cw[2]),
+                 w3 = _mm256_set1_ps(cw[3]), factor = _mm256_set1_ps(n);
+    const __m256 top = _mm256_set1_ps(65535.0f), zero = _mm256_setzero_ps();
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const __m256 e0 = _mm256_loadu_ps(E0 + j);
+        const __m256 c1 = _mm256_add_ps(_mm256_loadu_ps(H0 + j),
+                                        _mm256_add_ps(_mm256_loadu_ps(E0 - ep + j), _mm256_loadu_ps(E0 + ep + j)));
+        const __m256 c2 = _mm256_add_ps(_mm256_loadu_ps(H0 - ep + j), _mm256_loadu_ps(H0 + ep + j));
+        const __m256 c3 =
+            _mm256_add_ps(_mm256_add_ps(_mm256_loadu_ps(E0 - 2 + j), _mm256_loadu_ps(E0 + 2 + j)),
+                          _mm256_add_ps(_mm256_loadu_ps(E0 - 2 * ep + j), _mm256_loadu_ps(E0 + 2 * ep + j)));
+        const __m256 d = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w0, e0), _mm256_mul_ps(w1, c1)),
+                                       _mm256_add_ps(_mm256_mul_ps(w2, c2), _mm256_mul_ps(w3, c3)));
+        const __m256 held = _mm256_max_ps(_mm256_min_ps(d, top), zero);
+        const __m256 w = _mm256_i32gather_ps(table, _mm256_cvttps_epi32(held), 4);
+        _mm256_storeu_ps(wr + j, _mm256_mul_ps(factor, w));
+    }
+}
+#endif
+
+inline void sparseWeights(bool vector, const float* E0, const float* H0, ptrdiff_t ep, const float* cw,
+                          const float* table, float n, int count, float* wr)
+{
+    int done = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (vector) {
+        done = count / 8 * 8;
+        sparseWeights256(E0, H0, ep, cw, table, n, done, wr);
+    }
+#endif
+    (void)vector;
+    for (int j = done; j < count; ++j) {
+        const float* e = E0 + j;
+        const float* h = H0 + j;
+        const float c1 = h[0] + (e[-ep] + e[ep]);
+        const float c2 = h[-ep] + h[ep];
+        const float c3 = (e[-2] + e[2]) + (e[-2 * ep] + e[2 * ep]);
+        const float d = (cw[0] * e[0] + cw[1] * c1) + (cw[2] * c2 + cw[3] * c3);
+        wr[j] = n * table[weightIndex(d)];
+    }
+}
+
+// One offset (dx, dy) of weight factor n over the unit pixels [xs, xe) x [ys, ye), all of whose patches and
+// candidates' patches lie inside the image: the squared differences E of the guide and its shifted copy on the
+// rows and columns two beyond, their horizontal pairs H, the class distance (as classDistance) of every pixel,
+// its weight n w(d) from the run's table (sparseWeights), added to aw and, times the candidate's values, to ac.
+// aw and ac are indexed (y - y0) * width + (x - x0).
+MP_VECTOR_CLONES void sparseOffset(const float* guide, const float* const* values, int nv, int W, int dx, int dy,
+                                   float n, const float* cw, const float* table, bool vector, int ys, int ye, int xs,
+                                   int xe,
+                                   float* __restrict e, float* __restrict h, float* __restrict wr, ptrdiff_t ep,
+                                   float* aw, float* const* ac, int y0, int x0)
+{
+    const int cols = xe - xs + 4;
+    for (int r = ys - 2; r < ye + 2; ++r) {
+        const float* __restrict g0 = guide + static_cast<ptrdiff_t>(r) * W + (xs - 2);
+        const float* __restrict g1 = g0 + static_cast<ptrdiff_t>(dy) * W + dx;
+        float* __restrict er = e + (r - ys + 2) * ep;
+        for (int j = 0; j < cols; ++j) {
+            const float d = g1[j] - g0[j];
+            er[j] = d * d;
+        }
+    }
+    const int inner = xe - xs;
+    for (int r = ys - 1; r < ye + 1; ++r) {
+        const float* __restrict er = e + (r - ys + 2) * ep + 2;
+        float* __restrict hr = h + (r - ys + 1) * ep;
+        for (int j = 0; j < inner; ++j)
+            hr[j] = er[j - 1] + er[j + 1];
+    }
+    for (int y = ys; y < ye; ++y) {
+        const float* E0 = e + (y - ys + 2) * ep + 2;
+        const float* H0 = h + (y - ys + 1) * ep;
+        sparseWeights(vector, E0, H0, ep, cw, table, n, inner, wr);
+        const ptrdiff_t at = static_cast<ptrdiff_t>(y - y0) * W + (xs - x0);
+        float* __restrict a = aw + at;
+        for (int j = 0; j < inner; ++j)
+            a[j] += wr[j];
+        const ptrdiff_t from = static_cast<ptrdiff_t>(y + dy) * W + xs + dx;
+        for (int k = 0; k < nv; ++k) {
+            float* __restrict c = ac[k] + at;
+            const float* __restrict v = values[k] + from;
+            for (int j = 0; j < inner; ++j)
+                c[j] += wr[j] * v[j];
+        }
+    }
+}
+
+// A pixel within two of the image's sides: its patch cut to the image, the candidates whose patches stay
+// inside, the distance 65535 / Sw * Sd on the cut patch as in the whole window's border loop.
+void sparseBorderPixel(const float* guide, const float* const* values, int nv, int W, int H, int x, int y,
+                       const MP_HDSparse& o, const PatchWeights& pw, const float* table, float& aw, float* ac)
+{
+    const int top = MP_max(0, y - 2) - y, bottom = MP_min(H - 1, y + 2) - y;
+    const int left = MP_max(0, x - 2) - x, right = MP_min(W - 1, x + 2) - x;
+    float sw = 0.0f;
+    for (int ky = top; ky <= bottom; ++ky)
+        for (int kx = MP_max(left, -(2 - std::abs(ky))); kx <= MP_min(right, 2 - std::abs(ky)); ++kx)
+            sw += pw.w[ky + 2][kx + 2];
+    const float scale = 65535.0f / sw;
+    aw = 0.0f;
+    for (int k = 0; k < nv; ++k)
+        ac[k] = 0.0f;
+    const float* p = guide + static_cast<ptrdiff_t>(y) * W + x;
+    for (size_t c = 0; c < o.dx.size(); ++c) {
+        const int qx = x + o.dx[c], qy = y + o.dy[c];
+        if (qy + top < 0 || qy + bottom > H - 1 || qx + left < 0 || qx + right > W - 1)
+            continue;
+        const ptrdiff_t shift = static_cast<ptrdiff_t>(o.dy[c]) * W + o.dx[c];
+        float sd = 0.0f;
+        for (int ky = top; ky <= bottom; ++ky)
+            for (int kx = MP_max(left, -(2 - std::abs(ky))); kx <= MP_min(right, 2 - std::abs(ky)); ++kx) {
+                const ptrdiff_t at = static_cast<ptrdiff_t>(ky) * W + kx;
+                const float d = p[at + shift] - p[at];
+                sd += pw.w[ky + 2][kx + 2] * (d * d);
+            }
+        const float w = o.count[c] * table[weightIndex(scale * sd)];
+        aw += w;
+        const ptrdiff_t q = static_cast<ptrdiff_t>(qy) * W + qx;
+        for (int k = 0; k < nv; ++k)
+            ac[k] += w * values[k][q];
+    }
+}
+
+// The sums of a unit's pixels (rows [t.first_row, t.end_row), columns [t.first_column, t.end_column)) over the
+// sparse window: `planes` guides, each with its nv value planes (the luma filter: Y with R, G, B; the chroma
+// filter: each channel its own guide and value). sums[g] is guide g's weight sum, sums[g + 1 + k] its value
+// sums, each rows of `width` indexed from the unit's first pixel.
+void sparseSums(const MP_HDState& s, const TaskFuncParams& t, const float* const* guides, int planes,
+                const float* const* values, int nv, float* const* sums)
+{
+    const MP_HDSparse& o = *s.sparse;
+    const int W = s.width, H = s.height;
+    const int y0 = t.first_row, y1 = t.end_row, x0 = t.first_column, x1 = t.end_column;
+    float* area = o.area + o.stride * static_cast<size_t>(t.band_index);
+    float* e = area;
+    float* h = e + (kHDBlockRows + 4) * o.pitch;
+    float* wr = h + (kHDBlockRows + 2) * o.pitch;
+    for (int g = 0; g < planes * (1 + nv); ++g)
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(sums[g] + static_cast<ptrdiff_t>(y - y0) * W, x1 - x0, 0.0f);
+    const Taps<2> taps;
+    const TapClasses<2> classes(taps);
+    const float* table = weightsOf(MP_weightTable, s.weightRate);
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+    for (size_t c = 0; c < o.dx.size(); ++c) {
+        const int dx = o.dx[c], dy = o.dy[c];
+        const int ys = MP_max(MP_max(y0, 2), 2 - dy), ye = MP_min(MP_min(y1, H - 2), H - 2 - dy);
+        const int xs = MP_max(MP_max(x0, 2), 2 - dx), xe = MP_min(MP_min(x1, W - 2), W - 2 - dx);
+        if (ys >= ye || xs >= xe)
+            continue;
+        for (int g = 0; g < planes; ++g)
+            sparseOffset(guides[g], values + g * nv, nv, W, dx, dy, o.count[c], classes.w, table, vector, ys, ye, xs,
+                         xe, e, h, wr, o.pitch, sums[g * (1 + nv)], sums + g * (1 + nv) + 1, y0, x0);
+    }
+    const PatchWeights pw;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (y >= 2 && y < H - 2 && x >= 2 && x < W - 2) {
+                x = MP_max(x, W - 3);
+                continue;
+            }
+            const ptrdiff_t at = static_cast<ptrdiff_t>(y - y0) * W + (x - x0);
+            for (int g = 0; g < planes; ++g) {
+                float aw, ac[3];
+                sparseBorderPixel(guides[g], values + g * nv, nv, W, H, x, y, o, pw, table, aw, ac);
+                sums[g * (1 + nv)][at] = aw;
+                for (int k = 0; k < nv; ++k)
+                    sums[g * (1 + nv) + 1 + k][at] = ac[k];
+            }
+        }
+}
+
+inline float* sparseSumRows(const MP_HDState& s, const TaskFuncParams& t, int plane)
+{
+    const MP_HDSparse& o = *s.sparse;
+    return o.area + o.stride * static_cast<size_t>(t.band_index) + (2 * kHDBlockRows + 6) * o.pitch + o.pitch +
+           static_cast<size_t>(plane) * kHDBlockRows * static_cast<size_t>(s.width);
+}
+
+// The luma filter over the sparse window: the unit's sums first, then the whole window's result step.
+template <bool Blend>
+void lumaSparseUnit(const TaskFuncParams& t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    const int W = s.width, x0 = t.first_column, y0 = t.first_row;
+    const float* Y = s.planes;
+    const float* C[3] = {Y + s.planeSize, Y + 2 * s.planeSize, Y + 3 * s.planeSize};
+    float* const sums[4] = {sparseSumRows(s, t, 0), sparseSumRows(s, t, 1), sparseSumRows(s, t, 2),
+                            sparseSumRows(s, t, 3)};
+    sparseSums(s, t, &Y, 1, C, 3, sums);
+    const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
+    filterRows<Blend>(
+        s, t, C, [](int, int, int) {},
+        [&](int x, int y, int, int, const float* c, float* r) {
+            const ptrdiff_t at = static_cast<ptrdiff_t>(y - y0) * W + (x - x0);
+            const float aw = sums[0][at];
+            const float ac[3] = {sums[1][at], sums[2][at], sums[3][at]};
+            if (s.sharpen) {
+                const float v = MP_curveTable2[curveIndex(lg * c[1] + lr * c[0] + lb * c[2])];
+                for (int k = 0; k < 3; ++k)
+                    r[k] = sharpened(c[k], (1.0f / aw) * ac[k], s.overshoot) * v + (1.0f - v) * c[k];
+            } else {
+                const float e = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
+                for (int k = 0; k < 3; ++k)
+                    r[k] = (1.0f - e) * c[k] + (e / aw) * ac[k];
+            }
+        },
+        [&, level = MP_VectorLevelNow()](int y, int xa, int xb, unsigned short* row) {
+#if MP_HAVE_VECTOR_KERNELS
+            if (level == MP_VECTOR_PLAIN || xb - xa < 8)
+                return false;
+            const ptrdiff_t at = static_cast<ptrdiff_t>(y - y0) * W + (xa - x0);
+            const float* ac[3] = {sums[1] + at, sums[2] + at, sums[3] + at};
+            if (s.sharpen)
+                lumaResults256<true>(s, C, y, xa, xb, sums[0] + at, ac, row);
+            else
+                lumaResults256<false>(s, C, y, xa, xb, sums[0] + at, ac, row);
+            return true;
+#else
+            (void)level, (void)y, (void)xa, (void)xb, (void)row;
+            return false;
+#endif
+        });
+}
+
+// The chroma filter over the sparse window: every channel its own guide.
+template <bool Blend>
+void chromaSparseUnit(const TaskFuncParams& t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    const int W = s.width, x0 = t.first_column, y0 = t.first_row;
+    const float* P[3] = {s.planes, s.planes + s.planeSize, s.planes + 2 * s.planeSize};
+    float* const sums[6] = {sparseSumRows(s, t, 0), sparseSumRows(s, t, 1), sparseSumRows(s, t, 2),
+                            sparseSumRows(s, t, 3), sparseSumRows(s, t, 4), sparseSumRows(s, t, 5)};
+    sparseSums(s, t, P, 3, P, 1, sums);
+    const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
+    filterRows<Blend>(
+        s, t, P, [](int, int, int) {},
+        [&](int x, int y, int, int, const float* c, float* r) {
+            const ptrdiff_t at = static_cast<ptrdiff_t>(y - y0) * W + (x - x0);
+            float mean[3];
+            for (int k = 0; k < 3; ++k)
+                mean[k] = sums[2 * k + 1][at] / sums[2 * k][at];
+            const float v = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
+            for (int k = 0; k < 3; ++k)
+                r[k] = v * (s.sharpen ? sharpened(c[k], mean[k], s.overshoot) : mean[k]) + (1.0f - v) * c[k];
+        },
+        [](int, int, int, unsigned short*) { return false; });
+}
+
+// Whether a run at `scale` with window radius L takes the sparse window: only for a preview, and only where the
+// whole window holds more candidates than the budget. The preview's form of a run, t its cell side.
+int sparseCellSide(MP_HDScale scale, int L, bool chroma)
+{
+    if (MP_UI_GetPreviewQuality() == 0 || (scale != MP_HDScale::Uhd && scale != MP_HDScale::U2hd))
+        return 1;
+    return sparseStride(L, chroma ? kSparseChromaCandidates : kSparseLumaCandidates);
+}
+
+// The sparse window's offsets and work memory of a run with `planes` * (1 + values) sums; false where the
+// memory cannot be had.
+bool takeSparse(MP_HDState& s, MP_HDSparse& o, int cellSide, int sums)
+{
+    static thread_local MP_FrameBlock area;
+    sparseOffsets(o, s.search, cellSide);
+    o.pitch = (s.width + 4 + 15) / 16 * 16;
+    o.stride = static_cast<size_t>(2 * kHDBlockRows + 6 + 1) * o.pitch +
+               static_cast<size_t>(sums) * kHDBlockRows * static_cast<size_t>(s.width);
+    o.stride = (o.stride + 15) / 16 * 16;
+    const uint64_t bands = static_cast<uint64_t>(MP_max(1, MP_FrameBandCount()));
+    o.area = static_cast<float*>(area.get(bands * o.stride * sizeof(float)));
+    if (!o.area)
+        return false;
+    s.sparse = &o;
+    return true;
+}
+
+}  // namespace hdframe
+
+namespace hdframe {
+
 // Columns of a unit's segment: kSegment interior columns, the first segment taking the left border along
 // and the last the rest and the right border.
 constexpr int kSegment = 128;
@@ -2670,8 +3047,9 @@ int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass)
 {
     using namespace hdframe;
     const MP_TaskFunc worker =
-        s.patch == 1 ? (s.blend ? unitsBand<chromaUnit<1, true>> : unitsBand<chromaUnit<1, false>>)
-                     : (s.blend ? unitsBand<chromaUnit<2, true>> : unitsBand<chromaUnit<2, false>>);
+        s.sparse ? (s.blend ? unitsBand<chromaSparseUnit<true>> : unitsBand<chromaSparseUnit<false>>)
+        : s.patch == 1 ? (s.blend ? unitsBand<chromaUnit<1, true>> : unitsBand<chromaUnit<1, false>>)
+                       : (s.blend ? unitsBand<chromaUnit<2, true>> : unitsBand<chromaUnit<2, false>>);
     runPasses(s, worker, chromaPasses(s, divisor), true, everyPass ? 1 : 4);
     return finished();
 }
@@ -2680,8 +3058,9 @@ int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
 {
     using namespace hdframe;
     const MP_TaskFunc worker =
-        s.patch == 1 ? (s.blend ? unitsBand<lumaUnit<1, true>> : unitsBand<lumaUnit<1, false>>)
-                     : (s.blend ? unitsBand<lumaUnit<2, true>> : unitsBand<lumaUnit<2, false>>);
+        s.sparse ? (s.blend ? unitsBand<lumaSparseUnit<true>> : unitsBand<lumaSparseUnit<false>>)
+        : s.patch == 1 ? (s.blend ? unitsBand<lumaUnit<1, true>> : unitsBand<lumaUnit<1, false>>)
+                       : (s.blend ? unitsBand<lumaUnit<2, true>> : unitsBand<lumaUnit<2, false>>);
     runPasses(s, worker, lumaPasses(s, chunkMultiplier), false, 1);
     return finished();
 }
@@ -2810,12 +3189,17 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
         return hdframe::emptyIsDone(r);
     MP_hdConvertLuma(s);
     MP_HDStrips strips;
-    if (target && hdframe::pairsStrips(op.scale, s.search, hdframe::lumaStripsPast())) {
+    MP_HDSparse sparse;
+    if (const int side = hdframe::sparseCellSide(op.scale, s.search, false); side > 1) {
+        if (!hdframe::takeSparse(s, sparse, side, 4))
+            return MP_OUTOFMEMORY;
+    } else if (target && hdframe::pairsStrips(op.scale, s.search, hdframe::lumaStripsPast())) {
         const int passes = hdframe::lumaPasses(s, radii.chunkMultiplier);
         s.strips = hdframe::takeStrips(s, strips, 1, 3, (s.height + passes - 1) / passes);
     }
     const int result = MP_hdRunLuma(s, radii.chunkMultiplier);
     s.strips = nullptr;
+    s.sparse = nullptr;
     return result;
 }
 
@@ -2831,7 +3215,11 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
     MP_hdConvertChroma(s);
     const int divisor = MP_hdChromaDivisor(op.scale, MP_UI_GetThreadCount());
     MP_HDStrips strips;
-    if (hdframe::pairsStrips(op.scale, s.search, hdframe::kChromaStripsPast)) {
+    MP_HDSparse sparse;
+    if (const int side = hdframe::sparseCellSide(op.scale, s.search, true); side > 1) {
+        if (!hdframe::takeSparse(s, sparse, side, 6))
+            return MP_OUTOFMEMORY;
+    } else if (hdframe::pairsStrips(op.scale, s.search, hdframe::kChromaStripsPast)) {
         const int passes = hdframe::chromaPasses(s, divisor);
         s.strips = hdframe::takeStrips(s, strips, 3, 1, (s.height + passes - 1) / passes);
     }

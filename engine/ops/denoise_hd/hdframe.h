@@ -43,6 +43,11 @@
 // weight to both pixels it joins; the strips and blocks depend on the image's size alone, the sums take the
 // candidates in another order than the window's, and a result differs from the window order's by at most one
 // unit.
+// A preview (the engine's preview quality on) weighs the large windows that hold more candidates than its budget
+// by a sample of them instead: the small diamond around the pixel whole, one offset of each cell of t x t
+// offsets beyond it standing for the cell's offsets, so both sums estimate the whole window's (see
+// MP_HDSparse). Everything else of the run is the exact form's; a run without the preview quality never takes
+// the sample.
 
 #include <cstddef>
 #include <cstdint>
@@ -76,6 +81,8 @@ float MP_hdNoiseWidth(float strength, float previewScaling, float factor);
 // The units of a pass that its bands claim (inside the frame's run), and the paired strips of a run.
 struct MP_HDUnits;
 struct MP_HDStrips;
+// The preview's sparse window of a run (MP_UI_GetPreviewQuality).
+struct MP_HDSparse;
 
 // What a run hands its bands.
 struct MP_HDState : MP_BandState {
@@ -104,6 +111,9 @@ struct MP_HDState : MP_BandState {
     // Where the sums of the pixels whose patches are whole come from strips that pair the offsets across the
     // image: their state, with the sums of the current pass's rows; null elsewhere.
     MP_HDStrips* strips = nullptr;
+    // Where a preview weighs a sample of the large window's candidates: the sample and its work memory; null
+    // elsewhere.
+    const MP_HDSparse* sparse = nullptr;
 };
 
 constexpr int kHDWorkRows = 8;

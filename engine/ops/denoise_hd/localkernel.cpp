@@ -443,6 +443,9 @@ void tileBand(TaskFuncParams t)
     TileWork& k = s.work[t.band_index];
     for (int i = s.next->fetch_add(1, std::memory_order_relaxed); i < s.passEnd;
          i = s.next->fetch_add(1, std::memory_order_relaxed)) {
+        // A cancel ends the run at the next tile rather than after the pass's last.
+        if (MP_UI_GetCancelCalculation() != 0)
+            return;
         const int tx = i % s.tilesX, ty = i / s.tilesX;
         tile(s, k, tileBound(tx, s.tilesX, s.width), tileBound(ty, s.tilesY, s.height),
              tileBound(tx + 1, s.tilesX, s.width), tileBound(ty + 1, s.tilesY, s.height));

@@ -14,11 +14,14 @@
 #include "engine/core/services/stats.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/settings/video.h"
 #include "engine/core/tables.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
+#include "model/model_services.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render.h"
 #include "model/postprocessing/render_settings.h"
@@ -742,4 +745,55 @@ TEST_F(RenderRoutine, ToneMapperSharpeningRoundsGetTheMappersControls)
     }
     MP_UI_SetTM3d(tm3d);
     MP_UI_SetTonemappingMultiple(multiple);
+}
+
+// The engine's preview quality, which lets the operators take their faster forms, is on only while a render
+// draws a preview: the reduced view picture or a thumbnail. A view at full size (what a save writes), a batch
+// image and a video frame get the exact forms, and the quality is off again once the render ends.
+TEST_F(RenderRoutine, OnlyAPreviewRenderLetsTheOperatorsTakeTheirFasterForms)
+{
+    class QualityRunner : public EffectRunner {
+    public:
+        std::vector<int> seen;
+        int Run(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination, int a, int b,
+                MP_Params* params, int slot, float base, float scale, bool upload, bool download) override
+        {
+            seen.push_back(MP_UI_GetPreviewQuality());
+            return EffectRunner::Run(kernelName, width, height, source, destination, a, b, params, slot, base, scale,
+                                     upload, download);
+        }
+    };
+    struct Case {
+        bool previewMode;
+        float scaling;
+        bool thumbnail, batch, video;
+        int quality;
+    };
+    const Case cases[] = {
+        {true, 0.5f, false, false, false, 1},  {false, 0.5f, false, false, false, 0},
+        {true, 1.0f, false, false, false, 0},  {true, 0.5f, true, false, false, 1},
+        {false, 1.0f, true, false, false, 1},  {true, 0.5f, true, true, false, 0},
+        {true, 0.5f, false, true, false, 0},   {true, 0.5f, false, false, true, 0},
+    };
+    const bool previewWas = PreviewMode();
+    const int W = 6, H = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "preview mode " << c.previewMode << " scaling " << c.scaling << " thumbnail "
+                                        << c.thumbnail << " batch " << c.batch << " video " << c.video);
+        QualityRunner runner;
+        SetPreviewMode(c.previewMode);
+        MP_UI_SetScalingFactor(c.scaling);
+        MP_UI_SetBatchMode(c.batch ? 1 : 0);
+        MP_UI_SetVideoProcessing(c.video ? 1 : 0);
+        CPostProcessing stack;
+        stack.m_Operators.append(Op(kAdd, 1.0f));
+        Render(stack, Ramp(W, H), W, H, c.thumbnail);
+        MP_UI_SetBatchMode(0);
+        MP_UI_SetVideoProcessing(0);
+        ASSERT_EQ(runner.seen.size(), 1u);
+        EXPECT_EQ(runner.seen[0], c.quality);
+        EXPECT_EQ(MP_UI_GetPreviewQuality(), 0);
+    }
+    SetPreviewMode(previewWas);
+    MP_UI_SetScalingFactor(1.0f);
 }
