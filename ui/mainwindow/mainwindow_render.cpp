@@ -49,6 +49,8 @@ int g_iPresetPreviewNesting = 0;
 // The window whose current stack is being rendered, and whether another render was asked for meanwhile.
 const HDRMainWindow* g_pRenderingWindow = nullptr;
 bool g_bRenderAgain = false;
+// The running render was cancelled because a newer request came.
+bool g_bRenderSuperseded = false;
 bool g_bVariantRenders = false;
 
 // Pauses the preset previews for its scope.
@@ -257,8 +259,16 @@ void HDRMainWindow::updateCurrentPostProcessing()
     // to events handled during the render) is kept, and the render runs once more after it with the
     // controls as they are then: of many quick changes the latest is the one rendered and shown.
     if (g_pRenderingWindow == this) {
-        if (m_pPostProcessing != nullptr && (m_pPostProcessing->m_bChanged || m_pPostProcessing->m_bForceRecalc))
+        if (m_pPostProcessing != nullptr && (m_pPostProcessing->m_bChanged || m_pPostProcessing->m_bForceRecalc)) {
             g_bRenderAgain = true;
+            // The running render's picture is out of date already: its operator stops at its next band and
+            // the render ends without the rest, so the next one starts at once. The cancel value 2 keeps the
+            // engine's work memory, which the next render needs. A video frame is always finished.
+            if (MP_UI_GetCalculationRunning() != 0 && MP_UI_GetVideoProcessing() == 0 && MP_UI_GetBatchMode() == 0) {
+                MP_UI_SetCancelCalculation(2);
+                g_bRenderSuperseded = true;
+            }
+        }
         return;
     }
     // One render of the current stack.
@@ -307,8 +317,14 @@ void HDRMainWindow::updateCurrentPostProcessing()
             stack->SetExposureSeries(m_pExposureSeries);
             PrepareWorkBuffer(image, width, height, width, height, false);
             g_bRenderAgain = false;  // what was asked for until now this render shows
+            g_bRenderSuperseded = false;
             stack->Process(fullWidth, fullHeight, false);
             if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->takeOptimizerEstimates();
+            // A render cut short by a newer request shows nothing; the next one follows at once.
+            if (g_bRenderSuperseded && g_bRenderAgain) {
+                g_bRenderSuperseded = false;
+                return;
+            }
         }
 
         if (variant) {

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/core/settings/calc.h"
 #include "engine/core/settings/video.h"
 #include "engine/core/tables.h"
 #include "gui/kit/style.h"
@@ -134,9 +136,11 @@ TEST_F(MainWindowRender, TenQuickChangesDuringARenderGiveOneMoreRenderWithTheLat
     // The first operator paints every sample with its slider value x 60000.
     class PaintingRunner : public StackRunner {
     public:
+        std::vector<int> cancelSeen;  // the engine's cancel flag at each run's start
         int Run(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination, int a, int b,
                 MP_Params* params, int slot, float base, float scale, bool upload, bool download) override
         {
+            cancelSeen.push_back(MP_UI_GetCancelCalculation());
             if (std::string(kernelName) == kFirst)
                 std::fill_n(destination, size_t(width) * size_t(height) * 3, uint16_t(params->p[0][0] * 60000.0f));
             return StackRunner::Run(kernelName, width, height, source, destination, a, b, params, slot, base, scale,
@@ -159,7 +163,14 @@ TEST_F(MainWindowRender, TenQuickChangesDuringARenderGiveOneMoreRenderWithTheLat
     for (const SRun& run : painter.m_Runs)
         if (run.name == kFirst) rendered = run.Control(0);
     EXPECT_FLOAT_EQ(rendered, 0.5f) << "the tenth value";
-    EXPECT_EQ(preview->pixmapUpdates(), shownBefore + 2);
+    // The running render was cancelled for the engine (its operators stop at their next band) and its
+    // out-of-date picture not shown; the engine's flag is clear again for the next render.
+    ASSERT_GE(painter.cancelSeen.size(), 3u);
+    EXPECT_EQ(painter.cancelSeen[0], 0);
+    EXPECT_EQ(painter.cancelSeen[1], 2) << "the second operator of the superseded render";
+    EXPECT_EQ(painter.cancelSeen.back(), 0) << "the render after it";
+    EXPECT_EQ(MP_UI_GetCancelCalculation(), 0);
+    EXPECT_EQ(preview->pixmapUpdates(), shownBefore + 1);
     const QImage shown = preview->previewPixmap().toImage();
     EXPECT_EQ(qRed(shown.pixel(shown.width() / 2, shown.height() / 2)), int(uint16_t(0.5f * 60000.0f)) >> 8);
     EXPECT_FALSE(stack.m_bChanged);
