@@ -118,6 +118,24 @@ void raiseKeptLargeBytes(uint64_t limit)
     b.keptLimit = std::max(b.keptLimit, limit);
 }
 
+void makeKeptRoom(uint64_t capacity, uint64_t room)
+{
+    LargeBlocks& b = large();
+    std::lock_guard lock(b.mutex);
+    const auto fits = [&](uint64_t kept) { return kept >= capacity && kept <= 2 * capacity; };
+    uint64_t fitting = 0;
+    for (const auto& block : b.kept)
+        fitting += fits(block.second) ? block.second : 0;
+    std::sort(b.kept.begin(), b.kept.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+    for (size_t i = b.kept.size(); i-- > 0 && b.keptBytes - fitting + room > b.keptLimit;) {
+        if (fits(b.kept[i].second))
+            continue;
+        b.keptBytes -= b.kept[i].second;
+        std::free(b.kept[i].first);
+        b.kept.erase(b.kept.begin() + static_cast<ptrdiff_t>(i));
+    }
+}
+
 uint64_t keptLargeBytes()
 {
     LargeBlocks& b = large();

@@ -39,5 +39,10 @@ void setKeptLargeBytes(uint64_t limit);
 // Raises the limit to at least limit bytes (a lower one leaves it as it is).
 void raiseKeptLargeBytes(uint64_t limit);
 uint64_t keptLargeBytes();
+// Makes room under the limit for `room` bytes of blocks of `capacity` bytes each: kept blocks that a request
+// of that capacity would not take (smaller, or more than twice as large) are freed, largest first, until the
+// blocks that it would take and `room` fit. The work memory of a new picture size so takes the place of what
+// was kept for another size instead of being freed at once for want of room.
+void makeKeptRoom(uint64_t capacity, uint64_t room);
 
 }  // namespace platform

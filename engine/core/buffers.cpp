@@ -194,6 +194,8 @@ int MP_ReserveWorkMemory(int width, int height, int images)
         return MP_SUCCESS;  // too little memory to keep even one image: runs allocate as before
     keptLimit = std::max(keptLimit, wanted);
     platform::setKeptLargeBytes(keptLimit);
+    // Blocks kept for another picture size give way, so this size's blocks are kept when they are freed below.
+    platform::makeKeptRoom(capacity, wanted);
     void* blocks[kMaxReservedImages] = {};
     const int count = static_cast<int>(wanted / capacity);
     int result = MP_SUCCESS;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
@@ -120,6 +121,41 @@ TEST_F(Buffers, ReservedWorkMemoryComesBackToTheScratchOfThatSize)
     EXPECT_LT(platform::keptLargeBytes(), kept);
     MP_FreeBuffer();
     EXPECT_EQ(platform::keptLargeBytes(), kept);
+}
+
+// Blocks kept for a larger picture (the full-size render before it) filled the kept limit, so the blocks
+// readied for the view's smaller picture went back to the system at once and its first render faulted in
+// every work block again. The reserve makes room for its own blocks.
+TEST_F(Buffers, ReserveForASmallerPictureIsKeptWhenALargerOnesBlocksFillTheLimit)
+{
+    const int w = 700, h = 500;  // a little over 2 MiB an image: 4 MiB blocks
+    const uint64_t image = uint64_t(w) * h * 6;
+    ASSERT_EQ(MP_ReserveWorkMemory(w, h, 4), MP_SUCCESS);
+    // The picture's blocks taken out of the pool, then the pool filled to its limit with blocks that a picture
+    // block cannot use: 12 MiB ones, then 2 MiB ones for the rest.
+    std::vector<void*> pictures, others;
+    for (uint64_t before = platform::keptLargeBytes(); before > 0; before = platform::keptLargeBytes()) {
+        pictures.push_back(platform::allocLarge(image));
+        if (platform::keptLargeBytes() == before)
+            break;
+    }
+    for (const uint64_t size : {uint64_t(12) << 20, uint64_t(2) << 20}) {
+        for (int i = 0; i < 64; ++i)
+            others.push_back(platform::allocLarge(size));
+        for (void* block : others)
+            platform::freeLarge(block);
+        others.clear();
+    }
+    for (void* block : pictures)
+        platform::freeLarge(block);
+    ASSERT_GT(platform::keptLargeBytes(), 0u);
+    ASSERT_EQ(MP_ReserveWorkMemory(w, h, 4), MP_SUCCESS);
+    // The picture's next work block is a kept, already touched one.
+    const uint64_t kept = platform::keptLargeBytes();
+    void* block = platform::allocLarge(image);
+    ASSERT_NE(block, nullptr);
+    EXPECT_LT(platform::keptLargeBytes(), kept);
+    platform::freeLarge(block);
 }
 
 TEST_F(Buffers, ReservedSizeReadiesTheScratchOnceAndKeepsTheValueTables)
