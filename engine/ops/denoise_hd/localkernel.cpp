@@ -309,12 +309,18 @@ MP_VECTOR_CLONES void tile(const LocalState& s, TileWork& k, int X0, int Y0, int
     std::memset(k.zeros, 0, sizeof(k.zeros));
     std::memset(k.zeroRow, 0, sizeof(k.zeroRow));
     for (int c = 0; c < 3; ++c) {
+        // A cancelled run leaves the tile as the copy holds it: a tile near the edges at the largest window
+        // takes a few hundred milliseconds on a loaded machine.
+        if (MP_UI_GetCancelCalculation() != 0)
+            return;
         const unsigned short* C = s.plane[c];
         std::memset(k.sum, 0, sizeof(float) * kTileW * th);
         std::memset(k.blockWsum, 0, sizeof(k.blockWsum));
         if (!inside)
             std::memset(k.wsum, 0, sizeof(float) * kTileW * th);
         for (int dy = -t; dy <= t; ++dy) {
+            if (MP_UI_GetCancelCalculation() != 0)
+                return;
             // Rows of the region whose pixel and shifted pixel lie inside the image.
             const int ra = MP_max(0, MP_max(-ry0, -dy - ry0)), rb = MP_min(rh, MP_min(height - ry0, height - dy - ry0));
             if (ra >= rb)
