@@ -41,8 +41,10 @@ void HDRMainWindow::runBatchLauncher(int kind)
     if (kind == kBatchHDR32 && MP_UI_GetVerbose() != 0) std::printf("HDRMainWindow::batchProcessingHDR32()\n");
     if (kind == kBatch && s_bFirstBatchProcessing) {
         s_bFirstBatchProcessing = false;
+        // Titled like the batch window it leads to, not with the program file's name.
         AskSeriesQuestion(this, {QMessageBox::Information, "Stapelverarbeitung Infobox Überschrift",
-                                 "Stapelverarbeitung Infobox Text bei erstem Aufruf", {}, -1, 180, 30, "Weiter", true});
+                                 "Stapelverarbeitung Infobox Text bei erstem Aufruf", {}, -1, 180, 30, "Weiter", true, -1,
+                                 "Stapelverarbeitung Infobox Überschrift"});
     }
     if (m_pExposureSeries != nullptr) {
         bool reset = false;

@@ -10,6 +10,7 @@ int AskSeriesQuestion(QWidget* parent, const SQuestion& q)
 {
     const auto tr = [](const char* key) { return QCoreApplication::translate("CExposureSeries", key); };
     QMessageBox box(parent);
+    if (q.title != nullptr) box.setWindowTitle(tr(q.title));
     box.setIcon(q.icon);
     box.setText(tr(q.text));
     if (q.informative != nullptr && *q.informative != '\0') box.setInformativeText(tr(q.informative));

@@ -19,6 +19,8 @@ struct SQuestion {
     // When set, the box keeps its size and its top-left corner goes this far left of and 50 pixels above
     // the parent's centre.
     int leftOfCentre = -1;
+    // Untranslated key of the window title; null: the box has none of its own.
+    const char* title = nullptr;
 };
 
 // The index of the clicked choice; -1 for the cancel button or any other way out.

@@ -182,7 +182,12 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter* window) : CSePa_Contro
     auto* radarRow = new QHBoxLayout;
     radarRow->setContentsMargins(0, 0, 0, 0);
     m_pRadar = new CSePa_Radar(window);
-    m_pRadar->setFixedSize(radarWidth, radarWidth * 3 / 4);
+    // A short window (0.9 of a 768-pixel screen) keeps the overview low, so that the mask controls
+    // below it keep room for their list and buttons instead of showing only their top: besides the
+    // overview picture the right column holds about 270 pixels of other controls and the mask controls'
+    // 300.
+    const int roomForRadar = std::max(96, window->height() - 270 - 300);
+    m_pRadar->setFixedSize(radarWidth, std::min(radarWidth * 3 / 4, roomForRadar));
     radarRow->addWidget(m_pRadar, 0, Qt::AlignHCenter);
     m_pSection->addLayout(radarRow);
     m_pSection->addHiddenWidget(m_pRadar);

@@ -49,6 +49,8 @@ TEST_F(MainWindowBatch, InformationBoxComesOnlyWithTheFirstBatchProcessing)
     window->batchProcessing();
     ASSERT_EQ(log->texts.size(), 2);
     EXPECT_EQ(log->texts[0], QStringLiteral("Stapelverarbeitung Infobox Überschrift"));
+    // The box's own title (before: none, so the window manager showed the program file's name).
+    EXPECT_EQ(log->titles[0], QStringLiteral("Stapelverarbeitung Infobox Überschrift"));
     EXPECT_EQ(window->batchWindow()->browserMode(), 0);
     // Closed without a choice: an empty project that has nothing to save.
     EXPECT_EQ(window->exposureSeries(), nullptr);

@@ -59,6 +59,7 @@ protected:
 // What the answered boxes said: the text of each message box (the class name of other dialogs).
 struct SAnswers {
     QStringList texts;
+    QStringList titles;  // the window title of each dialog answered
     QStringList unanswered;
 };
 
@@ -72,6 +73,7 @@ inline void AnswerInOrder(std::shared_ptr<SAnswers> log, QStringList answers, in
         const QString answer = answers.takeFirst();
         auto* box = qobject_cast<QMessageBox*>(modal);
         log->texts << (box != nullptr ? box->text() : QString::fromLatin1(modal->metaObject()->className()));
+        log->titles << modal->windowTitle();
         AnswerInOrder(log, answers, steps);
         for (QPushButton* button : modal->findChildren<QPushButton*>()) {
             if (button->text() == answer) {

@@ -271,3 +271,24 @@ TEST(SelectivePainterShot, BrushControlsAndOverviewKeepApartOnEveryScreen)
         EXPECT_TRUE(QRect(QPoint(0, 0), window.size()).contains(place(overview)));
     }
 }
+
+// Before: at 1366 x 768 the open overview left the mask controls below it about 160 pixels, which showed
+// only the top of their box.
+TEST(SelectivePainterShot, TheMaskControlsKeepTheirRoomBelowAnOpenOverview)
+{
+    MP_InitLookupTables();
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(size.width());
+        const Desktop desktop(size);
+        painter_test::FakeHost host(1200, 800);
+        CSelectivePainter window(nullptr);
+        ASSERT_TRUE(window.Init(-1));
+        window.show();
+        window.MainControls()->Section()->setExpanded(true);
+        QApplication::processEvents();
+        EXPECT_GE(window.MaskControls()->height(), 280);
+        const QWidget* radar = window.MainControls()->Radar();
+        EXPECT_GE(radar->height(), 96);
+        if (size.height() >= 1080) EXPECT_EQ(radar->height(), radar->width() * 3 / 4) << "a tall screen keeps the 4:3 overview";
+    }
+}
