@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QProgressBar>
 #include <algorithm>
@@ -340,13 +341,18 @@ void HDRBatchWindow::handleFinishedWave()
     }
 }
 
-QString HDRBatchWindow::reportText() const { return m_pReportLabel != nullptr ? m_pReportLabel->text() : QString(); }
+QString HDRBatchWindow::reportText() const
+{
+    return m_pReportView != nullptr ? m_pReportView->toPlainText() : QString();
+}
 
 void HDRBatchWindow::setReport(const QString& text)
 {
-    if (m_pReportLabel == nullptr) return;
-    m_pReportLabel->setText(text);
-    m_pReportLabel->setVisible(!text.isEmpty());
+    if (m_pReportView == nullptr) return;
+    const bool shown = !m_pReportView->isHidden();
+    m_pReportView->setPlainText(text);
+    m_pReportView->setVisible(!text.isEmpty());
+    if (shown != !text.isEmpty()) adjustSeriesAreaHeight();
 }
 
 void HDRBatchWindow::showScanReport()

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -232,12 +234,17 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operators
 
     m_pStatusLabel = new QLabel();
     content->addWidget(m_pStatusLabel);
-    m_pReportLabel = new QLabel();
-    m_pReportLabel->setWordWrap(true);
-    m_pReportLabel->setTextFormat(Qt::PlainText);
-    m_pReportLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_pReportLabel->hide();
-    content->addWidget(m_pReportLabel);
+    m_pReportView = new QPlainTextEdit();
+    m_pReportView->setReadOnly(true);
+    m_pReportView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_pReportView->setFixedHeight(4 * m_pReportView->fontMetrics().lineSpacing() + 2 * m_pReportView->frameWidth() +
+                                  int(m_pReportView->document()->documentMargin() * 2));
+    m_pReportView->hide();
+    content->addWidget(m_pReportView);
+    // The room the shown report takes in the column: its height and the spacing before it.
+    const int spacing =
+        content->spacing() >= 0 ? content->spacing() : style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+    m_iReportRoom = m_pReportView->height() + std::max(0, spacing);
     m_pProgressBar = new QProgressBar();
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);
@@ -349,7 +356,8 @@ void HDRBatchWindow::adjustSeriesAreaHeight()
     const int H = main != nullptr ? main->geometry().height() : 0;
     const QSize desktop = GUI::Style().DesktopSize();
     const int c = (desktop.width() >= 1632 || desktop.height() > 917 ? 1 : 0) + FrameClassM() + FrameClassL();
-    const int height = m_iBrowserMode == 1 ? std::max(265, H - 320 - 50 * c) : std::max(120, H - 440 - 50 * c);
+    int height = m_iBrowserMode == 1 ? std::max(265, H - 320 - 50 * c) : std::max(120, H - 440 - 50 * c);
+    if (m_pReportView != nullptr && !m_pReportView->isHidden()) height = std::max(120, height - m_iReportRoom);
     m_pSeriesScrollArea->setFixedHeight(height - 100 * FrameClassL());
 }
 

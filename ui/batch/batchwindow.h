@@ -28,6 +28,7 @@ class QVBoxLayout;
 class CExposureBatch;
 class CPostProcessing;
 class HDRBatchExposureWidget;
+class QPlainTextEdit;
 class HDRBatchProcessThread;
 class HDRExposureLabel;
 class HDROperatorDockWidget;
@@ -168,8 +169,10 @@ public:
     QScrollArea* m_pSeriesScrollArea = nullptr;
     QVBoxLayout* m_pSeriesLayout = nullptr;
     QLabel* m_pStatusLabel = nullptr;
-    // Below the status line: the scan's and the run's report, hidden while empty.
-    QLabel* m_pReportLabel = nullptr;
+    // Below the status line: the scan's and the run's report, four lines high and scrolled, hidden while
+    // empty; the series area gives up its height, so the window keeps its size.
+    QPlainTextEdit* m_pReportView = nullptr;
+    int m_iReportRoom = 0;
     QProgressBar* m_pProgressBar = nullptr;
     GUI::CPushButton* m_pDefaultButton = nullptr;
     QPushButton* m_pCancelButton = nullptr;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -228,7 +229,9 @@ TEST_F(BatchWindow, TwoBracketsOfOneScenePlusAPhotoAreThreeSeriesAndTheWindowSay
     ASSERT_EQ(bracket_test::WriteRadianceBracket(dir.path(), "ghost", 600, 500, true).size(), 3);
     ASSERT_TRUE(bracket_test::WriteExposure(dir.filePath("photo.jpg"), 600, 500, 1.0));
     ASSERT_TRUE(bracket_test::WriteExposure(dir.filePath("small.tif"), 400, 300, 1.0));
+    window->resize(1200, 900);  // a series area above its least height, as on a 1366 x 768 screen
     Open(0, 0);
+    const int areaBefore = batch->m_pSeriesScrollArea->height();
     Scan(dir.path(), 0);
     QStringList series;
     for (HDRBatchExposureWidget* w : Shown()) {
@@ -246,7 +249,9 @@ TEST_F(BatchWindow, TwoBracketsOfOneScenePlusAPhotoAreThreeSeriesAndTheWindowSay
     EXPECT_TRUE(report.contains(": static_0.tif, static_1.tif, static_2.tif")) << report.toStdString();
     EXPECT_TRUE(report.contains("Nicht übernommen: small.tif: kleiner als 500 Pixel (400 x 300)")) << report.toStdString();
     EXPECT_FALSE(report.contains("photo.jpg")) << "a photo of another scene is no shared scene";
-    EXPECT_TRUE(batch->m_pReportLabel->isVisibleTo(batch));
+    EXPECT_TRUE(batch->m_pReportView->isVisibleTo(batch));
+    EXPECT_EQ(batch->m_pSeriesScrollArea->height(), areaBefore - batch->m_iReportRoom)
+        << "the report takes the series area's room, so the window keeps its size";
     batch->reject();
 }
 
