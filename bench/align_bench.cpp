@@ -13,6 +13,7 @@
 #include "bench_image.h"
 #include "engine/core/settings/align.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
 #include "engine/ops/merge/align.h"
 
 namespace {
@@ -260,6 +261,9 @@ void search(benchmark::State& state, Kind kind, int workers = 0)
     const bench::Image16& src = transformed(kind);
     MP_UI_SetVerbose(0);
     MP_UI_SetAlignQuality(1);
+    // The warps sample bilinearly (sampler 1) through the zoom weights, which the series fills for its
+    // interpolation; unfilled, every weight is 0 and the warp copies the pixel at the truncated position.
+    MP_UI_CalcZoomTable(1);
     const int w = bench::kFullWidth, h = bench::kFullHeight;
     std::vector<uint16_t> image(src.pixels.size());
     std::vector<uint8_t> scratch(MP_AlignScratchBytes(w, h));
