@@ -453,6 +453,10 @@ void CVideoDockWidget::LoadProject(QSettings* settings, const QString& dataFolde
     if (!std::isfinite(m_SrcDesc.m_fPosRangeMaxRel)) m_SrcDesc.m_fPosRangeMaxRel = 1.0f;
     if (!std::isfinite(m_DstDesc.m_fFPS)) m_DstDesc.m_fFPS = -2.0f;
     if (!CMovieHandling::IsCodecSupported(m_DstDesc.m_PersistentSettings.m_eCodec)) m_DstDesc.Reset(true);
+    // The destination read is a change of the destination like any other: it forgets the path of the last
+    // render, whose file belongs to the settings before (the play-result button stays off until the next
+    // render). The path is written all the same, but never read back.
+    m_DstDesc.m_strPath.clear();
 }
 
 // ---- Slots of the settings row
