@@ -1,6 +1,7 @@
 // The merge of a three-frame bracket at 24 megapixels (-1, 0, +1 EV of the benchmark image): the
-// exposure fusion with the weight maps of the default HDR operator (entropy), their normalisation and
-// the pyramid blend (BM_FuseBracket), and the radiance merge to float with the response recovered from
+// exposure fusion with the weight maps of the default HDR operator (entropy), their combination with the
+// frames' contrast, saturation and well-exposedness and normalisation, and the pyramid blend
+// (BM_FuseBracket), and the radiance merge to float with the response recovered from
 // the frames (BM_RadianceMerge). Read both against BM_MemcpyBracket, one memcpy of the three frames.
 #include <benchmark/benchmark.h>
 
@@ -80,11 +81,12 @@ void BM_FuseBracket(benchmark::State& state)
     uint16_t* planes[3] = {maps[0].data(), maps[1].data(), maps[2].data()};
     std::vector<uint16_t> out(b.frames[0].size());
     auto params = entropyRecord();
+    const MP_FusionQuality quality = MP_FusionQualityFromControls(0.0f, params->p[4][0]);
     for (auto _ : state) {
         for (int k = 0; k < 3; ++k)
             MP_calcKernelCPU("MP_calcPixelFastHDRentropy", b.width, b.height, const_cast<uint16_t*>(b.images[k]),
                              planes[k], 6, 2, params.get(), -1, 0.0f, 1.0f);
-        MP_NormalizeMergeWeights(b.width, b.height, 3, weights, nullptr, nullptr, 1, planes);
+        MP_NormalizeFusionWeights(b.width, b.height, 3, b.images, weights, nullptr, nullptr, 1, &quality, planes);
         MP_FuseExposures(b.width, b.height, 3, b.images, weights, 0, out.data());
         benchmark::ClobberMemory();
     }

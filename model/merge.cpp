@@ -20,6 +20,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/params.h"
 #include "engine/core/services/hdrmerge32.h"
+#include "engine/ops/merge/deghost.h"
 #include "engine/ops/merge/fusion.h"
 #include "engine/ops/merge/radiance.h"
 #include "model/model_services.h"
@@ -219,8 +220,9 @@ bool CExposureSeries::WeightMaps(const std::vector<CExposure*>& frames, bool pre
         // The operator's controls are the dock's sliders; its header was set up for the pass. Two blocks
         // are the merge's own: the exposure weight (block 2) scales every frame's map alike, which the
         // normalisation divides out again, but at 0 it floors every code and the rating is lost, so it is
-        // the unit weight 0.5; and the luminance exponent (block 5), which no page of the dock holds,
-        // takes the luminance as it is (1) when left at 0.
+        // the unit weight 0.5 (the slider of block 2, "Entrauschung", acts in the normalisation); and the
+        // luminance exponent (block 5), which no page of the dock holds, takes the luminance as it is (1)
+        // when left at 0.
         std::memcpy(params.p, m_HDRParameters, sizeof(m_HDRParameters));
         params.p[2][0] = 0.5f;
         if (!(params.p[5][0] > 0.0f)) params.p[5][0] = 1.0f;
@@ -266,14 +268,30 @@ bool CExposureSeries::MergeFrames(const std::vector<CExposure*>& frames, int ref
         deGhost[size_t(k)] = previewPass ? e->m_pPreviewDeGhostMap : e->m_pDeGhostMap;
         global[size_t(k)] = std::max(e->m_fGlobalWeight, 0.0f);
     }
+    // A frame with marked ghost areas is blended with those areas taken from the reference's prediction
+    // of it: its weight there is 0, but the pyramid reads its coarse levels around them too.
+    const int ref0 = std::clamp(reference, 0, count - 1);
+    std::vector<std::vector<uint16_t>> replaced(n);
+    for (int k = 0; k < count; ++k) {
+        if (k == ref0 || deGhost[size_t(k)] == nullptr) continue;
+        std::vector<uint16_t>& copy = replaced[size_t(k)];
+        copy.resize(size_t(width) * size_t(height) * 3);
+        if (MP_DeGhostReplace(width, height, images[size_t(k)], images[size_t(ref0)], deGhost[size_t(k)], copy.data()) == 1)
+            images[size_t(k)] = copy.data();
+        else
+            std::vector<uint16_t>().swap(copy);
+    }
     // All weights 0 would leave the normalisation nothing but the reference: equal weights instead.
     if (std::all_of(global.begin(), global.end(), [](float g) { return !(g > 0.0f); })) std::fill(global.begin(), global.end(), 1.0f);
     const int ref = std::clamp(reference, 0, count - 1);
+    // The operator's map of each frame is combined with the frame's contrast, saturation and
+    // well-exposedness; the operator's "Entrauschung" (block 2) and "Glättung" (block 4) set how.
     // Normalised in place: after a merge the weight maps hold each frame's share (the planes of a pixel
     // sum to 65535), which is what the map pictures and the export show.
+    const MP_FusionQuality quality = MP_FusionQualityFromControls(m_HDRParameters[2][0], m_HDRParameters[4][0]);
     std::vector<const uint16_t*> raw(weights.begin(), weights.end());
-    if (MP_NormalizeMergeWeights(width, height, count, raw.data(), global.data(), deGhost.data(), ref, weights.data()) !=
-        MP_SUCCESS)
+    if (MP_NormalizeFusionWeights(width, height, count, images.data(), raw.data(), global.data(), deGhost.data(), ref,
+                                  &quality, weights.data()) != MP_SUCCESS)
         return false;
     std::vector<const uint16_t*> normalised(weights.begin(), weights.end());
     return MP_FuseExposures(width, height, count, images.data(), normalised.data(), 0, destination) == MP_SUCCESS;

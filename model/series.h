@@ -272,8 +272,9 @@ public:
 
     // ---- De-ghosting (model/series_deghost.cpp)
 
-    // Marks the areas of every loaded exposure that differ from the reference (the master, else the first)
-    // in its de-ghost maps and softens the maps that got any.
+    // Marks the areas of every loaded exposure that differ from the reference's prediction of it (the
+    // master, else the first) in its de-ghost maps, with edges feathered over a few pixels; strength sets
+    // how small a difference counts. The gradient arguments are not read.
     void AutomaticDeGhosting(float strength, float gradient, float gradientMinimum, int gradientFlags);
     // The blur radius of the maps of a picture: max(width, height) x (0.5 - 0.48 strength) x 0.48 - 1.
     static float DeGhostBlurRadius(int width, int height, float strength);

@@ -1,7 +1,9 @@
 // Automatic de-ghosting of a series: the areas where an exposure differs from the reference exposure
 // (moving people, branches, water) are painted into that exposure's de-ghost maps, so that the merge takes
-// them from the reference only; the painted maps are then softened at full and preview size. One worker
-// job per exposure paints its own maps, then one blur job per painted map.
+// them from the reference only. An exposure is compared with the reference's prediction of it (the two
+// frames' codes related through the camera response and the exposure ratio, learnt from the frames), at
+// full and at preview size, and its weight goes to 0 where they disagree, with an edge feathered over a
+// few pixels.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,30 +29,11 @@ namespace series_deghost {
 
 QString Tr(const char* text) { return ModelTr("CExposureSeries", text); }
 
-// One blur job per map whose exposure got ghost areas; every job shares the record.
-void BlurMaps(const std::vector<CExposure*>& exposures, const std::vector<int>& status, bool preview, int width,
-              int height, MP_Params& params, float radius)
-{
-    const int n = HelperThreadCount(MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 2));
-    if (MP_UI_GetVerbose() != 0) std::printf("Using up to %d threads at 32BIT\n", n);
-    CAlignmentThreadGroup group;
-    group.Init(n);
-    group.CapThreads(n);
-    for (size_t i = 0; i < exposures.size(); ++i) {
-        if (status[i] != 1) continue;
-        std::memset(params.p, 0, sizeof(params.p));
-        params.p[0][0] = radius;
-        params.p[1][0] = 2.0f;  // two blur passes
-        CAlignmentThread* job = group.AddJob(9);
-        job->m_pMap = preview ? exposures[i]->m_pPreviewDeGhostMap : exposures[i]->m_pDeGhostMap;
-        job->m_iWidth = width;
-        job->m_iHeight = height;
-        job->m_pBlurParams = &params;
-    }
-    group.Run();
-}
+// Tolerance of the comparison (a fraction of full scale) at the strength slider's fraction: 0.06 at 0,
+// 0.04 at the middle, 0.02 at 1; a stronger correction marks smaller differences.
+float Tolerance(float strength) { return 0.06f - 0.04f * std::clamp(strength, 0.0f, 1.0f); }
 
-// Names the area the de-ghosting painted into the exposure's preview map (before the maps are softened):
+// Names the area the de-ghosting painted into the exposure's preview map:
 // its share of the picture and its bounding box in full-size pixels.
 void ReportGhostArea(const CExposure& e, int status)
 {
@@ -112,9 +95,10 @@ void CExposureSeries::AutomaticDeGhosting(float strength, float gradient, float 
     MP_UI_SetDeGhostLocal(settings.deGhostLocal ? 1 : 0);
     MP_UI_SetDeGhostLocalMethod(0);
 
-    std::unique_ptr<uint8_t[]> bitmap;
-    if (pw > 0 && ph > 0) bitmap.reset(new (std::nothrow) uint8_t[size_t(pw) * size_t(ph)]);
-    if (bitmap && !m_Exposures.empty()) {
+    (void)gradient;
+    (void)gradientMinimum;
+    (void)gradientFlags;
+    if (!m_Exposures.empty()) {
         MP_StartTimer();
         std::printf("Find best exposure:\n");
         int referenceIndex = 0;
@@ -122,64 +106,28 @@ void CExposureSeries::AutomaticDeGhosting(float strength, float gradient, float 
             if (m_Exposures[i]->m_bMaster) referenceIndex = int(i);
         std::printf("Best Exposure is %d: %d\n", referenceIndex, 0);
         const CExposure* reference = m_Exposures[size_t(referenceIndex)];
-        float low = 0.0f, high = 0.0f;
-        if (reference->m_pPreview != nullptr) {
-            if (MP_UI_GetDeGhostLocal() != 0)
-                MP_CalcDeGhostLocalMap(reference->m_pPreview, bitmap.get(), pw, ph, &low, &high);
-            else
-                MP_CreateDeGhostBitmap(reference->m_pPreview, bitmap.get(), pw, ph, &low, &high);
-        }
         std::printf("%11.4f ms Reference MTB\n", MP_StopTimer());
         ProgressReport::postProgress(8, 0.2f);
 
         const double stamp = MP_GetTimeStamp();
-        const int n = HelperThreadCount(MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 1));
-        if (MP_UI_GetVerbose() != 0) std::printf("Using up to %d threads at 32BIT\n", n);
+        const float tolerance = Tolerance(strength);
         std::vector<int> status(m_Exposures.size(), 0);
-        {
-            CAlignmentThreadGroup group;
-            group.Init(n);
-            group.CapThreads(n);
-            std::vector<size_t> index;
-            for (size_t i = 0; i < m_Exposures.size(); ++i) {
-                CExposure* e = m_Exposures[i];
-                if (e->m_bSynthetic || int(i) == referenceIndex) continue;
-                CAlignmentThread* job = group.AddJob(10);
-                job->m_pExposure = e;
-                job->m_iWidth = width;
-                job->m_iHeight = height;
-                job->m_iWidth2 = pw;
-                job->m_iHeight2 = ph;
-                job->m_pImage2 = e->m_pPreview;
-                job->m_pReferenceBitmap = bitmap.get();
-                job->m_pPreviewMap = e->m_pPreviewDeGhostMap;
-                job->m_pMap = e->m_pDeGhostMap;
-                job->m_fDeGhostValues[0] = strength;
-                job->m_fDeGhostValues[1] = gradient;
-                job->m_fDeGhostValues[2] = gradientMinimum;
-                job->m_iDeGhostFlags = gradientFlags;
-                job->m_iIndex = int(i);
-                index.push_back(i);
-            }
-            group.Run();
-            for (size_t k = 0; k < index.size(); ++k) status[index[k]] = group.Threads()[k]->m_iResult;
+        for (size_t i = 0; i < m_Exposures.size(); ++i) {
+            CExposure* e = m_Exposures[i];
+            if (e->m_bSynthetic || int(i) == referenceIndex) continue;
+            if (e->m_pImage != nullptr && reference->m_pImage != nullptr)
+                MP_CalcDeGhostConsistencyMap(width, height, e->m_pImage, reference->m_pImage, e->m_pDeGhostMap, tolerance);
+            if (e->m_pPreview != nullptr && reference->m_pPreview != nullptr)
+                status[i] = MP_CalcDeGhostConsistencyMap(pw, ph, e->m_pPreview, reference->m_pPreview,
+                                                         e->m_pPreviewDeGhostMap, tolerance);
+            ProgressReport::postProgress(8, 0.2f + 0.5f * float(i + 1) / float(m_Exposures.size()));
         }
         std::printf("%11.4f ms CalcDeGhostWeights()\n", MP_GetElapsedTime(stamp));
         for (size_t i = 0; i < m_Exposures.size(); ++i)
             if (!m_Exposures[i]->m_bSynthetic && int(i) != referenceIndex) ReportGhostArea(*m_Exposures[i], status[i]);
 
         PostMessage(8, Tr("Glätte Geisterbildbereiche"), 0, 0.7f);
-        MP_Params params;
-        InitModelParams(params, 1.0f);
-        MP_StartTimer();
-        BlurMaps(m_Exposures, status, false, width, height, params, DeGhostBlurRadius(width, height, strength));
-        const double full = MP_StopTimer();
-        if (MP_UI_GetVerbose() != 0) std::printf("%11.4f ms CalcDeGhostBlur()-Fullsize\n", full);
-        MP_StartTimer();
-        BlurMaps(m_Exposures, status, true, pw, ph, params, DeGhostBlurRadius(pw, ph, strength));
-        std::printf("%11.4f ms CalcDeGhostBlur()-Preview\n", MP_StopTimer());
     }
     ProgressReport::postProgress(8, 1.0f);
-    bitmap.reset();
     MP_UI_SetAlignMTBSize(savedMTB);
 }

@@ -518,11 +518,11 @@ TEST(SeriesThreads, HelperCountsFollowTheAffinityMask)
     std::vector<int> expected;
     for (int left = 7; left > 0; left -= want) expected.push_back(std::min(left, want));
     EXPECT_EQ(batches, expected);
-    // Mirror, the de-ghost maps, their blur at full and preview size, the project's save, load and previews.
+    // Mirror, the project's save, load and previews (the de-ghost maps are painted on the calling thread).
     QStringList reported;
     auto it = QRegularExpression(QStringLiteral("Using up to (\\d+) threads")).globalMatch(QString::fromStdString(log));
     while (it.hasNext()) reported << it.next().captured(1);
-    EXPECT_EQ(reported.join(' ').toStdString(), QStringList(7, QString::number(want)).join(' ').toStdString()) << log;
+    EXPECT_EQ(reported.join(' ').toStdString(), QStringList(4, QString::number(want)).join(' ').toStdString()) << log;
     EXPECT_EQ(loaded.m_Exposures.size(), 3u);
 }
 

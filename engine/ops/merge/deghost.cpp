@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "engine/core/codes.h"
 #include "engine/core/settings/image.h"
@@ -365,4 +367,169 @@ void MP_RescaleMap16(int width, int height, int destinationStride, int sourceWid
                          : int16_t(0);
         }
     }
+}
+
+// ---- Disagreement with the reference's prediction
+
+namespace deghost {
+
+constexpr int kRatioBins = 2048;  // log2 ratios -16 .. 16 stops, 64 bins a stop
+constexpr int kMinSamples = 64;
+
+// The reference predicts a frame through the exposure ratio t and the camera's curve. With a curve
+// z = E^(1 / 2.2) every code scales by the same factor, s = t^(1 / 2.2): z_k = s z_ref until either
+// clips. s is the median ratio of the luminance codes where both frames are well exposed (0.1 .. 0.9),
+// on every third pixel; the moving parts are too few to move it. Ratios are binned on the log scale,
+// 1/64 stop apart (ratios holds kRatioBins counters). 0 when fewer than kMinSamples pixels qualify.
+float predictionScale(int width, int height, const uint16_t* frame, const uint16_t* reference, const LumWeights& lw,
+                      uint32_t* ratios)
+{
+    auto lum = [&lw](const uint16_t* p) {
+        return static_cast<float>(std::clamp<int64_t>(lw.sum(p) >> 14, 0, 65535)) * (1.0f / 65535.0f);
+    };
+    const size_t pixels = size_t(width) * size_t(height);
+    std::fill(ratios, ratios + kRatioBins, 0u);
+    uint64_t counted = 0;
+    for (size_t i = 0; i < pixels; i += 3) {
+        const float zr = lum(reference + 3 * i), zk = lum(frame + 3 * i);
+        if (zr < 0.1f || zr > 0.9f || zk < 0.1f || zk > 0.9f)
+            continue;
+        const int bin = static_cast<int>(std::lround(std::log2(zk / zr) * 64.0f)) + kRatioBins / 2;
+        ++ratios[size_t(std::clamp(bin, 0, kRatioBins - 1))];
+        ++counted;
+    }
+    if (counted < kMinSamples)
+        return 0.0f;
+    uint64_t cum = 0;
+    int median = 0;
+    while (median < kRatioBins - 1 && cum + ratios[size_t(median)] <= counted / 2)
+        cum += ratios[size_t(median++)];
+    return std::exp2(static_cast<float>(median - kRatioBins / 2) / 64.0f);
+}
+
+// Mean of a uint8 plane over a box of radius r along rows (horizontal) or columns, edges repeated,
+// rounded; in and out may not be the same plane.
+void boxMean(const uint8_t* in, uint8_t* out, int width, int height, int r, bool horizontal)
+{
+    const int n = horizontal ? width : height;
+    const int lines = horizontal ? height : width;
+    const size_t step = horizontal ? 1 : size_t(width);
+    const size_t lineStep = horizontal ? size_t(width) : 1;
+    const int d = 2 * r + 1;
+    for (int l = 0; l < lines; ++l) {
+        const uint8_t* a = in + lineStep * l;
+        uint8_t* o = out + lineStep * l;
+        auto at = [&](int i) { return int(a[step * size_t(std::clamp(i, 0, n - 1))]); };
+        int sum = 0;
+        for (int i = -r; i <= r; ++i)
+            sum += at(i);
+        for (int i = 0; i < n; ++i) {
+            o[step * i] = static_cast<uint8_t>((sum + d / 2) / d);
+            sum += at(i + r + 1) - at(i - r);
+        }
+    }
+}
+
+}  // namespace deghost
+
+int MP_CalcDeGhostConsistencyMap(int width, int height, const uint16_t* frame, const uint16_t* reference,
+                                 int16_t* map, float tolerance)
+{
+    using namespace deghost;
+    if (!frame || !reference || !map)
+        return -2;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const size_t pixels = size_t(width) * size_t(height);
+    std::unique_ptr<uint8_t[]> mask(new (std::nothrow) uint8_t[pixels]);
+    std::unique_ptr<uint8_t[]> tmp(new (std::nothrow) uint8_t[pixels]);
+    std::unique_ptr<uint32_t[]> ratios(new (std::nothrow) uint32_t[kRatioBins]);
+    if (!mask || !tmp || !ratios)
+        return -1;
+    const LumWeights lw;
+    auto lum = [&lw](const uint16_t* p) {
+        return static_cast<float>(std::clamp<int64_t>(lw.sum(p) >> 14, 0, 65535)) * (1.0f / 65535.0f);
+    };
+
+    const float scale = predictionScale(width, height, frame, reference, lw, ratios.get());
+    if (!(scale > 0.0f))
+        return 0;  // no common well-exposed part: nothing can be judged
+    // A frame code disagrees when its luminance lies outside the band the reference predicts by more
+    // than the tolerance, which grows with the factor (the reference's noise is scaled by it) and by 8 %
+    // of the prediction (a camera curve that is not a pure power). Per channel the prediction is s z_ref
+    // cut at full scale; a clipped reference channel only says the frame's is at least s x the clip, a
+    // black one that it is at most s x the black level.
+    constexpr float kClip = 0.97f, kBlack = 0.03f;
+    const float tol = std::clamp(tolerance, 0.0f, 1.0f) * std::max(1.0f, scale);
+    const float wc[3] = {float(lw.r) / 16384.0f, float(lw.g) / 16384.0f, float(lw.b) / 16384.0f};
+    bool any = false;
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint16_t* pr = reference + 3 * i;
+        float lo = 0.0f, hi = 0.0f;
+        for (int c = 0; c < 3; ++c) {
+            const float z = static_cast<float>(pr[c]) * (1.0f / 65535.0f);
+            const float predicted = std::min(1.0f, scale * z);
+            lo += wc[c] * (z >= kClip ? std::min(1.0f, scale * kClip) : z <= kBlack ? 0.0f : predicted);
+            hi += wc[c] * (z >= kClip ? 1.0f : z <= kBlack ? std::min(1.0f, scale * kBlack) : predicted);
+        }
+        const float zk = lum(frame + 3 * i);
+        const float slack = tol + 0.08f * hi;
+        const bool off = zk < lo - slack || zk > hi + slack;
+        mask[i] = off ? 255 : 0;
+        any = any || off;
+    }
+    if (!any)
+        return 0;
+    // Speckles of noise go: a pixel stays when most of its 5 x 5 neighbourhood disagrees.
+    boxMean(mask.get(), tmp.get(), width, height, 2, true);
+    boxMean(tmp.get(), mask.get(), width, height, 2, false);
+    any = false;
+    for (size_t i = 0; i < pixels; ++i) {
+        mask[i] = mask[i] >= 128 ? 255 : 0;
+        any = any || mask[i] != 0;
+    }
+    if (!any)
+        return 0;
+    // Feathered edge: two box passes of radius 3, doubled and cut at 1, so the area disagreeing and a
+    // rim of about 3 pixels count fully and the weight comes back over the next 6.
+    for (int pass = 0; pass < 2; ++pass) {
+        boxMean(mask.get(), tmp.get(), width, height, 3, true);
+        boxMean(tmp.get(), mask.get(), width, height, 3, false);
+    }
+    for (size_t i = 0; i < pixels; ++i) {
+        const int m = std::min(255, 2 * int(mask[i]));
+        const int v = int(map[i]) - (m * 32767 + 127) / 255;
+        map[i] = static_cast<int16_t>(std::clamp(v, -32767, 32767));
+    }
+    return 1;
+}
+
+int MP_DeGhostReplace(int width, int height, const uint16_t* frame, const uint16_t* reference, const int16_t* map,
+                      uint16_t* out)
+{
+    using namespace deghost;
+    if (!frame || !reference || !map || !out)
+        return -2;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const size_t pixels = size_t(width) * size_t(height);
+    if (std::none_of(map, map + pixels, [](int16_t v) { return v < 0; }))
+        return 0;
+    std::unique_ptr<uint32_t[]> ratios(new (std::nothrow) uint32_t[kRatioBins]);
+    if (!ratios)
+        return -1;
+    const LumWeights lw;
+    const float scale = predictionScale(width, height, frame, reference, lw, ratios.get());
+    if (!(scale > 0.0f))
+        return 0;
+    // out = frame (1 - m) + s ref m, m = -map / 32767 where the map is negative.
+    for (size_t i = 0; i < pixels; ++i) {
+        const float m = map[i] < 0 ? std::min(1.0f, -static_cast<float>(map[i]) / 32767.0f) : 0.0f;
+        for (int c = 0; c < 3; ++c) {
+            const float f = static_cast<float>(frame[3 * i + c]);
+            const float p = std::min(65535.0f, scale * static_cast<float>(reference[3 * i + c]));
+            out[3 * i + c] = static_cast<uint16_t>(f + (p - f) * m + 0.5f);
+        }
+    }
+    return 1;
 }

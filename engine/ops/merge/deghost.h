@@ -17,6 +17,8 @@
 // unchanged while a run is in progress.
 #include <cstdint>
 
+#include "engine/core/curves.h"
+
 // Gradient flags of MP_GetDeGhostGradientWeight: which parts of the frame are corrected most.
 #define MP_DEGHOST_GRADIENT_TOP 0x01
 #define MP_DEGHOST_GRADIENT_BOTTOM 0x02
@@ -77,3 +79,37 @@ void MP_BlurMaskInCircle(int width, int height, float x, float y, int16_t* map, 
 // vertical edge continues at the other.
 void MP_DeGhostBrushSoften(int width, int height, float x, float y, int16_t* map, float radius);
 void MP_DeGhostBrushPaint(int width, int height, float x, float y, int16_t* map, float radius, float strength);
+
+// Paints into map (width x height, added to what it holds) where frame disagrees with the reference
+// frame's prediction of it. Both images are RGB48 of the same size and the same scene at any exposures:
+// the reference's luminance codes, scaled by the exposure ratio through a camera curve of gamma 2.2 (the
+// factor is the median ratio of the two frames' well-exposed codes), predict the frame's. A frame pixel
+// off its prediction by more than tolerance (a fraction of full scale, 0.04 a good value; more where the
+// factor magnifies the reference's noise, and 8 % of the prediction for curves that are not a pure
+// power) disagrees; clipped codes only bound the other frame from one side. Lone specks are dropped
+// (majority of the 5 x 5 neighbourhood), and the rest is painted at -32767 with a rim of about 3 pixels
+// and a feathered edge of about 6, so the frame's merge weight is 0 there. Returns 1 when it painted, 0
+// when the frame agrees everywhere (or shares no well-exposed part with the reference), -1 without
+// memory, -2 for a missing image or map.
+int MP_CalcDeGhostConsistencyMap(int width, int height, const uint16_t* frame, const uint16_t* reference,
+                                 int16_t* map, float tolerance);
+
+// The frame with its marked parts taken from the reference: where map (a de-ghost map of the frame) is
+// negative, out (RGB48) blends from the frame towards the reference's prediction of it (the reference
+// scaled by the factor MP_CalcDeGhostConsistencyMap finds) by -map / 32767; elsewhere out is the
+// frame. A pyramid blend reads a frame's coarse levels also around a part where its weight is 0, so the
+// moving object would still show there at low contrast; in the prediction it is where the reference
+// has it. out may not be frame. Returns 1 when it replaced, 0 when the map marks nothing (out is not
+// written) or the frames share no well-exposed part, -1 without memory, -2 for a missing image or map.
+int MP_DeGhostReplace(int width, int height, const uint16_t* frame, const uint16_t* reference, const int16_t* map,
+                      uint16_t* out);
+
+// The merge weight factor of a de-ghost map value v: 1 + MP_mapGainLUT[v + 32768] / 32767, 0..2, 1 for
+// no correction (the caller builds the table with MP_BuildMapIntensityTable). A factor below 1/1024 is
+// 0: a fully marked frame must not be left as the only weight where every other frame clips, which
+// the last unit of the table's rounding would do.
+inline float MP_DeGhostFactor(int16_t v)
+{
+    const float f = 1.0f + static_cast<float>(MP_mapGainLUT[v + 32768]) * (1.0f / 32767.0f);
+    return f >= 1.0f / 1024.0f ? f : 0.0f;
+}

@@ -20,6 +20,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/merge/deghost.h"
 
 namespace fusion {
 
@@ -27,7 +28,9 @@ constexpr int kMaxLevels = 16;
 
 // Grow-only work memory of the fusion and the normalisation, kept between runs.
 struct Blocks {
-    MP_FrameBlock pyramid, half, rows;
+    MP_FrameBlock pyramid, half, rows, quality, smooth;
+    MP_FusionQuality qualityKey{};  // the measures the quality tables were made for
+    bool qualityValid = false;
 };
 std::unique_ptr<Blocks>& blocks()
 {
@@ -49,15 +52,103 @@ inline uint16_t toSample(float v)
 
 // ---- Weight normalisation
 
+// Quality tables, 65,536 floats each: the contrast term by Laplacian index (|lap| of the grey sums
+// R + G + B, shifted right by kLapShift), the saturation term by the channels' standard deviation in
+// code units, the well-exposedness term by code value and the rating term by map value.
+constexpr int kLapShift = 3;
+struct QualityTables {
+    const float* contrast;
+    const float* saturation;
+    const float* exposed;
+    const float* rating;
+};
+
+// The tables of one set of measures, made again only when the measures change.
+bool qualityTables(const MP_FusionQuality& q, QualityTables& out)
+{
+    Blocks& b = *blocks();
+    auto* t = static_cast<float*>(b.quality.get(4 * 65536 * sizeof(float)));
+    if (!t) {
+        b.qualityValid = false;
+        return false;
+    }
+    out = {t, t + 65536, t + 2 * 65536, t + 3 * 65536};
+    if (b.qualityValid && std::memcmp(&b.qualityKey, &q, sizeof q) == 0)
+        return true;
+    const double sigma = q.sigma > 0.0f ? q.sigma : 0.2;
+    const double e0 = std::exp(-1.0 / (8.0 * sigma * sigma));
+    constexpr double kFloor = 0.002;
+    for (int i = 0; i < 65536; ++i) {
+        const double z = i / 65535.0;
+        // C = |lap| / 3 / 65535 for the grey (R + G + B) / 3 on 0..1, at the middle of the index's step.
+        const double c = (i * double(1 << kLapShift) + 0.5 * ((1 << kLapShift) - 1)) / (3.0 * 65535.0);
+        const double e = std::max(0.0, (std::exp(-(z - 0.5) * (z - 0.5) / (2.0 * sigma * sigma)) - e0) / (1.0 - e0));
+        t[i] = static_cast<float>(std::pow(c + kFloor, double(q.contrast)));
+        t[65536 + i] = static_cast<float>(std::pow(z + kFloor, double(q.saturation)));
+        t[2 * 65536 + i] = q.exposedness != 0.0f ? static_cast<float>(std::pow(e, double(q.exposedness))) : 1.0f;
+        t[3 * 65536 + i] = q.rating != 0.0f ? static_cast<float>(std::pow(z, double(q.rating))) : 1.0f;
+    }
+    b.qualityKey = q;
+    b.qualityValid = true;
+    return true;
+}
+
 struct NormShared {
-    int width, count, reference;
+    int width, height, count, reference;
     const uint16_t* const* maps;
+    const uint16_t* const* images;  // null: no quality measures
+    QualityTables q;
     float global[MP_FUSION_MAXEXPOSURES];
     const int16_t* ghost[MP_FUSION_MAXEXPOSURES];
     uint16_t* const* out;
-    float* scratch;     // per band: (count + 2) rows of width floats, one row of ints
+    float* scratch;     // per band: (count + 2) rows of width floats, two rows of ints, three grey rows
     size_t bandFloats;  // floats per band
 };
+
+// Grey sums R + G + B of one row.
+inline void greyRow(const uint16_t* px, int width, int32_t* grey)
+{
+    for (int x = 0; x < width; ++x)
+        grey[x] = int32_t(px[3 * x]) + int32_t(px[3 * x + 1]) + int32_t(px[3 * x + 2]);
+}
+
+// w = C^a S^b E^c O^d of frame k on row y (the map term O through the rating table). grey holds the
+// grey sums of rows y - 1, y and y + 1 (edges repeated); idx is scratch of 2 x width ints. The indices
+// are found in one loop the compiler can vectorise, the table terms in a second.
+void qualityRow(const NormShared& s, int k, int y, float* w, const int32_t* up, const int32_t* mid,
+                const int32_t* down, int32_t* idx)
+{
+    const int W = s.width;
+    const uint16_t* px = s.images[k] + size_t(y) * W * 3;
+    const uint16_t* map = s.maps[k] ? s.maps[k] + size_t(y) * W : nullptr;
+    int32_t* li = idx;
+    int32_t* si = idx + W;
+    // Laplacian of the grey: 4 g(x, y) - g(x - 1, y) - g(x + 1, y) - g(x, y - 1) - g(x, y + 1), and the
+    // standard deviation of the three channels, sqrt(((R - m)^2 + (G - m)^2 + (B - m)^2) / 3).
+    auto indices = [&](int x, int xl, int xr) {
+        const int32_t lap = 4 * mid[x] - mid[xl] - mid[xr] - up[x] - down[x];
+        const int32_t l = (lap < 0 ? -lap : lap) >> kLapShift;
+        li[x] = l < 65535 ? l : 65535;
+        const float r = px[3 * x], g = px[3 * x + 1], b = px[3 * x + 2];
+        const float m = (r + g + b) * (1.0f / 3.0f);
+        const float dr = r - m, dg = g - m, db = b - m;
+        const int32_t sd = static_cast<int32_t>(std::sqrt((dr * dr + dg * dg + db * db) * (1.0f / 3.0f)) + 0.5f);
+        si[x] = sd < 65535 ? sd : 65535;
+    };
+    indices(0, 0, W > 1 ? 1 : 0);
+    for (int x = 1; x < W - 1; ++x)
+        indices(x, x - 1, x + 1);
+    if (W > 1)
+        indices(W - 1, W - 2, W - 1);
+    const float* tc = s.q.contrast;
+    const float* ts = s.q.saturation;
+    const float* te = s.q.exposed;
+    const float* to = s.q.rating;
+    for (int x = 0; x < W; ++x) {
+        const float o = map ? to[map[x]] : 1.0f;
+        w[x] = o * tc[li[x]] * ts[si[x]] * te[px[3 * x]] * te[px[3 * x + 1]] * te[px[3 * x + 2]];
+    }
+}
 
 void normalizeBand(TaskFuncParams t)
 {
@@ -68,15 +159,39 @@ void normalizeBand(TaskFuncParams t)
     float* best = sum + W;
     int32_t* arg = reinterpret_cast<int32_t*>(best + W);
     int32_t* total = arg + W;
-    constexpr float kGhost = 1.0f / 32767.0f;
+    int32_t* idx = total + W;
+    // Grey rows y - 1, y, y + 1 of every frame, moved on by one row per row.
+    int32_t* greyBase = idx + 2 * W;
+    int32_t* grey[MP_FUSION_MAXEXPOSURES][3];
+    auto rowOf = [&](int k, int y) {
+        return s.images[k] + size_t(std::clamp(y, 0, s.height - 1)) * W * 3;
+    };
+    if (s.images)
+        for (int k = 0; k < K; ++k)
+            for (int i = 0; i < 3; ++i) {
+                grey[k][i] = greyBase + size_t(3 * k + i) * W;
+                greyRow(rowOf(k, t.first_row - 1 + i), W, grey[k][i]);
+            }
     for (int y = t.first_row; y < t.end_row; ++y) {
+        if (s.images && y > t.first_row)
+            for (int k = 0; k < K; ++k) {
+                int32_t* oldest = grey[k][0];
+                grey[k][0] = grey[k][1];
+                grey[k][1] = grey[k][2];
+                grey[k][2] = oldest;
+                greyRow(rowOf(k, y + 1), W, oldest);
+            }
         const size_t p0 = static_cast<size_t>(y) * W;
         std::fill(sum, sum + W, 0.0f);
-        // w_k = map x global weight x (1 + gain(ghost) / 32767)
+        // w_k = map (or the quality measures with the map) x global weight x (1 + gain(ghost) / 32767)
         for (int k = 0; k < K; ++k) {
             float* w = rows + static_cast<size_t>(k) * W;
             const float g = s.global[k];
-            if (s.maps[k]) {
+            if (s.images) {
+                qualityRow(s, k, y, w, grey[k][0], grey[k][1], grey[k][2], idx);
+                for (int x = 0; x < W; ++x)
+                    w[x] *= g;
+            } else if (s.maps[k]) {
                 const uint16_t* m = s.maps[k] + p0;
                 for (int x = 0; x < W; ++x)
                     w[x] = static_cast<float>(m[x]) * g;
@@ -86,7 +201,7 @@ void normalizeBand(TaskFuncParams t)
             if (s.ghost[k]) {
                 const int16_t* d = s.ghost[k] + p0;
                 for (int x = 0; x < W; ++x)
-                    w[x] *= 1.0f + static_cast<float>(MP_mapGainLUT[d[x] + 32768]) * kGhost;
+                    w[x] *= MP_DeGhostFactor(d[x]);
             }
             for (int x = 0; x < W; ++x) {
                 w[x] = w[x] > 0.0f ? w[x] : 0.0f;
@@ -120,6 +235,80 @@ void normalizeBand(TaskFuncParams t)
                 v = static_cast<uint16_t>(static_cast<int32_t>(v) + 65535 - total[x]);
             }
     }
+}
+
+// ---- Smoothing of the shares
+
+struct SmoothShared {
+    int width, height, count, radius;
+    uint16_t* const* planes;
+    uint16_t* plane;  // the plane of the current pass
+    float* work;      // width x height floats
+    float* sums;      // per band: width floats
+};
+
+// Box mean of radius r along each row of the plane into the work plane, edges repeated.
+void smoothRowsBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const SmoothShared*>(t.shared);
+    const int W = s.width, r = s.radius;
+    const float inv = 1.0f / float(2 * r + 1);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const uint16_t* in = s.plane + size_t(y) * W;
+        float* out = s.work + size_t(y) * W;
+        float sum = 0.0f;
+        for (int i = -r; i <= r; ++i)
+            sum += float(in[clampi(i, 0, W - 1)]);
+        for (int x = 0; x < W; ++x) {
+            out[x] = sum * inv;
+            sum += float(in[clampi(x + r + 1, 0, W - 1)]) - float(in[clampi(x - r, 0, W - 1)]);
+        }
+    }
+}
+
+// Box mean of radius r down the columns first_row .. end_row - 1 of the work plane back into the plane.
+void smoothColumnsBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const SmoothShared*>(t.shared);
+    const int W = s.width, H = s.height, r = s.radius;
+    const int x0 = t.first_row, x1 = t.end_row;
+    const float inv = 1.0f / float(2 * r + 1);
+    float* sum = s.sums + size_t(W) * size_t(t.band_index);
+    auto row = [&](int y) { return s.work + size_t(clampi(y, 0, H - 1)) * W; };
+    for (int x = x0; x < x1; ++x)
+        sum[x] = 0.0f;
+    for (int i = -r; i <= r; ++i) {
+        const float* a = row(i);
+        for (int x = x0; x < x1; ++x)
+            sum[x] += a[x];
+    }
+    for (int y = 0; y < H; ++y) {
+        uint16_t* out = s.plane + size_t(y) * W;
+        const float* add = row(y + r + 1);
+        const float* sub = row(y - r);
+        for (int x = x0; x < x1; ++x) {
+            out[x] = toSample(sum[x] * inv);
+            sum[x] += add[x] - sub[x];
+        }
+    }
+}
+
+// The planes of a pixel back to a sum of 65535: the difference goes to the largest share.
+void resumBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const SmoothShared*>(t.shared);
+    const size_t W = size_t(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (size_t x = 0; x < W; ++x) {
+            const size_t i = size_t(y) * W + x;
+            int total = 0, best = 0;
+            for (int k = 0; k < s.count; ++k) {
+                total += s.planes[k][i];
+                if (s.planes[k][i] > s.planes[best][i])
+                    best = k;
+            }
+            s.planes[best][i] = static_cast<uint16_t>(int(s.planes[best][i]) + 65535 - total);
+        }
 }
 
 // ---- Pyramid levels
@@ -381,9 +570,24 @@ void runRows(MP_TaskFunc f, void* shared, int rows)
 
 }  // namespace fusion
 
-int MP_NormalizeMergeWeights(int width, int height, int count, const uint16_t* const* weightmaps,
-                             const float* globalweights, const int16_t* const* deghostmaps, int reference,
-                             uint16_t* const* normalized)
+MP_FusionQuality MP_FusionQualityFromControls(float denoise, float smoothing)
+{
+    auto fraction = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+    const float gamma = 1.0f / (1.0f + 3.0f * fraction(denoise));
+    MP_FusionQuality q{};
+    q.contrast = (1.0f - 0.8f * fraction(smoothing)) * gamma;
+    q.saturation = gamma;
+    q.exposedness = gamma;
+    q.rating = gamma;
+    q.sigma = 0.2f;
+    q.smoothing = 0.05f * fraction(smoothing);
+    return q;
+}
+
+int MP_NormalizeFusionWeights(int width, int height, int count, const uint16_t* const* images,
+                              const uint16_t* const* weightmaps, const float* globalweights,
+                              const int16_t* const* deghostmaps, int reference, const MP_FusionQuality* quality,
+                              uint16_t* const* normalized)
 {
     using namespace fusion;
     if (!weightmaps || !normalized)
@@ -391,11 +595,13 @@ int MP_NormalizeMergeWeights(int width, int height, int count, const uint16_t* c
     if (width <= 0 || height <= 0 || count < 1 || count > MP_FUSION_MAXEXPOSURES || reference < 0 ||
         reference >= count)
         return MP_NORESOLUTION;
+    const bool measured = quality && images;
     for (int k = 0; k < count; ++k)
-        if (!normalized[k])
+        if (!normalized[k] || (measured && !images[k]))
             return MP_ZEROPOINTER;
     NormShared s{};
     s.width = width;
+    s.height = height;
     s.count = count;
     s.reference = reference;
     s.maps = weightmaps;
@@ -405,13 +611,54 @@ int MP_NormalizeMergeWeights(int width, int height, int count, const uint16_t* c
         s.global[k] = g > 0.0f && std::isfinite(g) ? g : 0.0f;
         s.ghost[k] = deghostmaps ? deghostmaps[k] : nullptr;
     }
+    if (measured) {
+        if (!qualityTables(*quality, s.q))
+            return MP_OUTOFMEMORY;
+        s.images = images;
+    }
     const int bands = std::min(bandCount(), height);
-    s.bandFloats = static_cast<size_t>(count + 4) * width + 16;
+    s.bandFloats = static_cast<size_t>(4 * count + 8) * width + 16;
     s.scratch = static_cast<float*>(blocks()->rows.get(s.bandFloats * bands * sizeof(float)));
     if (!s.scratch)
         return MP_OUTOFMEMORY;
     MP_MT_RunBands(normalizeBand, MP_MT_Task(&s), height, bands);
+    const int radius = measured && quality->smoothing > 0.0f
+                           ? static_cast<int>(quality->smoothing * float(std::max(width, height)) + 0.5f)
+                           : 0;
+    if (radius > 0 && count > 1) {
+        // Two box passes of the radius over every share plane, then the sums made whole again. The
+        // rounding moves a sum by a few units at most, never past what the largest share can take.
+        SmoothShared m{};
+        m.width = width;
+        m.height = height;
+        m.count = count;
+        m.radius = std::min(radius, std::max(width, height));
+        m.planes = normalized;
+        const int columnBands = std::min(bandCount(), width);
+        auto* work = static_cast<float*>(blocks()->smooth.get(
+            (size_t(width) * height + size_t(width) * columnBands + 16) * sizeof(float)));
+        if (!work)
+            return MP_OUTOFMEMORY;
+        m.work = work;
+        m.sums = work + size_t(width) * height;
+        for (int k = 0; k < count; ++k) {
+            m.plane = normalized[k];
+            for (int pass = 0; pass < 2; ++pass) {
+                MP_MT_RunBands(smoothRowsBand, MP_MT_Task(&m), height, bands);
+                MP_MT_RunBands(smoothColumnsBand, MP_MT_Task(&m), width, columnBands);
+            }
+        }
+        MP_MT_RunBands(resumBand, MP_MT_Task(&m), height, bands);
+    }
     return MP_SUCCESS;
+}
+
+int MP_NormalizeMergeWeights(int width, int height, int count, const uint16_t* const* weightmaps,
+                             const float* globalweights, const int16_t* const* deghostmaps, int reference,
+                             uint16_t* const* normalized)
+{
+    return MP_NormalizeFusionWeights(width, height, count, nullptr, weightmaps, globalweights, deghostmaps,
+                                     reference, nullptr, normalized);
 }
 
 int MP_FusionLevels(int width, int height)

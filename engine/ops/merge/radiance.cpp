@@ -19,6 +19,7 @@
 #include "engine/core/settings/record.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/merge/deghost.h"
 
 namespace radiance {
 
@@ -142,7 +143,6 @@ void mergeBand(TaskFuncParams t)
     const int W = s.width, n = 3 * W;
     float* num = s.rows + s.bandFloats * static_cast<size_t>(t.band_index);
     float* den = num + n;
-    constexpr float kGhost = 1.0f / 32767.0f;
     const float* linR = s.lin;
     const float* linG = s.lin + 65536;
     const float* linB = s.lin + 2 * 65536;
@@ -159,7 +159,7 @@ void mergeBand(TaskFuncParams t)
             // num += w d g f^-1(z), den += w d g t: the weighted mean of f^-1(z_k) / t_k with weights
             // w d g t_k, which favours the longer exposures where several are well exposed.
             for (int x = 0; x < W; ++x) {
-                const float dk = d ? gk * (1.0f + static_cast<float>(MP_mapGainLUT[d[x] + 32768]) * kGhost) : gk;
+                const float dk = d ? gk * MP_DeGhostFactor(d[x]) : gk;
                 const uint16_t r = px[3 * x], g = px[3 * x + 1], b = px[3 * x + 2];
                 const float wr = s.hats[r] * dk, wg = s.hats[g] * dk, wb = s.hats[b] * dk;
                 num[3 * x] += wr * linR[r];
@@ -175,15 +175,20 @@ void mergeBand(TaskFuncParams t)
         const uint16_t* shortest = s.images[s.shortest] + 3 * p0;
         const uint16_t* longest = s.images[s.longest] + 3 * p0;
         const float ts = 1.0f / s.time[s.shortest], tl = 1.0f / s.time[s.longest];
+        const int16_t* ds = s.ghost[s.shortest] ? s.ghost[s.shortest] + p0 : nullptr;
+        const int16_t* dl = s.ghost[s.longest] ? s.ghost[s.longest] + p0 : nullptr;
+        // A frame that the de-ghost map takes out at a pixel stands in for nothing there either.
+        auto out_of = [](const int16_t* d, int x) { return d && MP_DeGhostFactor(d[x]) <= 0.0f; };
+        const float tr = 1.0f / s.time[s.reference];
         for (int i = 0; i < n; ++i) {
             const float* lin = s.lin + 65536 * (i % 3);
             if (den[i] > 0.0f) {
                 out[i] = num[i] / den[i];
             } else if (ref[i] >= 32768) {
                 // Clipped in every frame: the shortest exposure's value is the best lower bound.
-                out[i] = lin[shortest[i]] * ts;
+                out[i] = out_of(ds, i / 3) ? lin[ref[i]] * tr : lin[shortest[i]] * ts;
             } else {
-                out[i] = lin[longest[i]] * tl;
+                out[i] = out_of(dl, i / 3) ? lin[ref[i]] * tr : lin[longest[i]] * tl;
             }
         }
     }

@@ -73,7 +73,8 @@ int MP_EstimateExposures(int width, int height, int count, const uint16_t* const
 // MP_NormalizeMergeWeights (null array or entry: 1) and g_k = globalweights[k] (null: 1; 0 leaves the
 // frame out). Where every weight is 0: the frame of the shortest exposure for a bright sample (z >= 0.5
 // in the reference frame), the longest for a dark one, each with its own t_k, among the frames with
-// g_k > 0 (the reference when none has). The radiance of the reference frame's well exposed pixels is
+// g_k > 0 (the reference when none has); the reference's own value where the de-ghost map takes that
+// frame out (d_k = 0). The radiance of the reference frame's well exposed pixels is
 // its linear value; values are finite and >= 0.
 // count 1..MP_RADIANCE_MAXEXPOSURES, reference 0..count - 1.
 // Returns MP_SUCCESS; MP_ZEROPOINTER for a missing array, image or radiance; MP_NORESOLUTION for a size

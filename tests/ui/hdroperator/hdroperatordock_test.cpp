@@ -22,6 +22,9 @@
 #include "model/model_services.h"
 #include "model/raw_settings.h"
 #include "model/series.h"
+#include "tests/luminance_weights.h"
+#include "tests/model/bracket_files.h"
+#include "tests/model/model_test_support.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/tools/rawdevelopmentwindow.h"
 
@@ -477,4 +480,38 @@ TEST_F(OperatorDockFixture, FusionSettingsAreWhatTheControlsShowAndComeBackSilen
     EXPECT_TRUE(other.m_pHDRMode2Button->isChecked());
     EXPECT_FALSE(other.m_pScenarioLabel->isHidden());
     EXPECT_EQ(quiet.count(), 0);
+}
+
+// Each HDR preset reaches the merged picture: the operator it picks and its "Entrauschung" and
+// "Glättung" are what the dock hands the series, and every entry merges the bracket into a picture of
+// its own.
+TEST_F(OperatorDockFixture, EveryPresetGivesItsOwnMergedPicture)
+{
+    test_support::LuminanceWeightsScope weights;
+    model_test::ScopedRawSettings off(model_test::AllOff());
+    SetPreviewMode(false);
+    QTemporaryDir dir;
+    const int w = 240, h = 200;
+    const QStringList paths = bracket_test::WriteRadianceBracket(dir.path(), "preset", w, h, false);
+    ASSERT_EQ(paths.size(), 3);
+    CExposureSeries series;
+    std::vector<std::vector<uint16_t>> pictures;
+    for (int entry = 0; entry < dock->m_pPresetComboBox->count(); ++entry) {
+        dock->m_pPresetComboBox->setCurrentIndex(entry);
+        float block[11][256];
+        dock->getOperatorParameters(&block[0][0]);
+        series.SetMergeSettings(dock->currentKernelName(), &block[0][0], SFusionSettings());
+        if (entry == 0) {
+            VecSExp requests;
+            for (const QString& path : paths) requests.push_back({path, nullptr, -1.0f});
+            series.Load(requests);
+            ASSERT_EQ(series.Count(), 3);
+        } else {
+            ASSERT_TRUE(series.CalculateHDR(true, false));
+        }
+        pictures.emplace_back(series.m_pImage, series.m_pImage + size_t(w) * h * 3);
+    }
+    ASSERT_EQ(pictures.size(), 5u);
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " and " << b;
 }

@@ -50,11 +50,20 @@ inline float valueNoise(float x, float y, float cell, unsigned seed)
     return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy;
 }
 
+// A dark square that moves between the frames of a ghosted bracket, on the wall strips.
+constexpr int kObjectTop = 124, kObjectSize = 28;
+constexpr float kObjectRadiance = 0.012f;
+inline bool inObject(int x, int y, int objectX)
+{
+    return objectX >= 0 && x >= objectX && x < objectX + kObjectSize && y >= kObjectTop && y < kObjectTop + kObjectSize;
+}
+
 inline bool inSky(int, int y) { return y < kSkyEnd; }
 inline bool inInterior(int x, int y) { return y >= kPatchEnd && x < kInteriorEnd; }
 inline int stripOf(int x, int y) { return y >= kPatchEnd && x >= kInteriorEnd ? (x - kInteriorEnd) / kStripWidth : -1; }
 
-inline Scene scene()
+// objectX >= 0 puts the moving square's left edge there.
+inline Scene scene(int objectX = -1)
 {
     static const float patches[8][3] = {{0.30f, 0.10f, 0.05f}, {0.05f, 0.20f, 0.08f}, {0.06f, 0.08f, 0.35f},
                                         {0.40f, 0.35f, 0.05f}, {0.25f, 0.05f, 0.30f}, {0.05f, 0.25f, 0.30f},
@@ -81,7 +90,7 @@ inline Scene scene()
                 p[1] = 0.9f * v;
                 p[2] = 0.8f * v;
             } else {
-                p[0] = p[1] = p[2] = kStrips[stripOf(x, y)];
+                p[0] = p[1] = p[2] = inObject(x, y, objectX) ? kObjectRadiance : kStrips[stripOf(x, y)];
             }
         }
     return s;
@@ -134,6 +143,23 @@ inline std::vector<Image> bracketOf(const Scene& s, const Camera& cam, int count
     for (int k = 0; k < count; ++k) {
         times[k] = std::exp2(stops * static_cast<float>(k - count / 2));
         frames.push_back(expose(s, times[k], cam, 21u + static_cast<unsigned>(k)));
+    }
+    return frames;
+}
+
+// count frames (2..16) evenly spread on the log scale between the relative exposures 1/4 and 4 (-2 to
+// +2 EV); objectX, when given, places the moving square in each frame.
+inline float timeOf(int k, int count) { return std::pow(4.0f, 2.0f * k / (count - 1) - 1.0f); }
+inline std::vector<Image> bracketOf(int count, const Camera& cam = {}, const std::vector<int>& objectX = {})
+{
+    std::vector<Image> frames;
+    const Scene still = scene();
+    for (int k = 0; k < count; ++k) {
+        const float t = timeOf(k, count);
+        if (objectX.empty())
+            frames.push_back(expose(still, t, cam, 11 + k));
+        else
+            frames.push_back(expose(scene(objectX[size_t(k)]), t, cam, 11 + k));
     }
     return frames;
 }

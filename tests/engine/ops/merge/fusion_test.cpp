@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
+#include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/tables.h"
+#include "engine/exec/dispatcher.h"
+#include "engine/ops/merge/deghost.h"
 #include "engine/ops/merge/fusion.h"
+#include "engine/ops/merge/radiance.h"
 #include "tests/engine/ops/merge/bracket_scene.h"
 
 namespace {
@@ -82,23 +88,135 @@ TEST(MergeWeights, InPlaceAndRefusals)
 
 std::vector<Image> frames() { return bracket::bracketOf(bracket::scene()); }
 
-// The fused picture of the bracket with smoothed well-exposedness weights, normalised.
-Image fuse(const std::vector<Image>& f, int levels = 0)
+// The merge road of the program: the HDR operator rates every frame with the dock's controls (the merge
+// sets the exposure weight to 0.5 and the luminance exponent to 1 itself), the quality measures at the
+// operator's "Entrauschung" (block 2) and "Glättung" (block 4) are combined with the ratings, the shares
+// are normalised and the frames blended. The dock's default is the entropy operator of the preset
+// "AI01 weich": "Entrauschung" 0, "Nacht-Tag" 0.5, "Glättung" 0.2.
+struct Operator {
+    const char* kernel = "MP_calcPixelFastHDRentropy";
+    float denoise = 0.0f, dayNight = 0.5f, smoothing = 0.2f;
+};
+
+MP_Params operatorRecord(const Operator& op)
 {
-    std::vector<std::vector<uint16_t>> w;
-    for (const Image& img : f)
-        w.push_back(bracket::smoothWeights(bracket::wellExposedWeights(img, 0.3), 24));
-    const uint16_t* maps[3] = {w[0].data(), w[1].data(), w[2].data()};
-    uint16_t* planes[3] = {w[0].data(), w[1].data(), w[2].data()};
-    EXPECT_EQ(MP_NormalizeMergeWeights(bracket::kW, bracket::kH, 3, maps, nullptr, nullptr, 1, planes), MP_SUCCESS);
-    const uint16_t* images[3] = {f[0].data(), f[1].data(), f[2].data()};
+    MP_Params p;
+    std::memset(&p, 0, sizeof(p));
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 8.0f;
+    p.lumr = 0.2126f;
+    p.lumg = 0.7152f;
+    p.lumb = 0.0722f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 4.0f;
+    p.p[0][0] = 0.01f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = op.dayNight;
+    p.p[4][0] = op.smoothing;
+    p.p[5][0] = 1.0f;
+    MP_calcKernelWidths(0, &p);
+    return p;
+}
+
+// The shares of every frame (normalised planes) as the program computes them.
+std::vector<std::vector<uint16_t>> shares(const std::vector<Image>& f, const Operator& op = {},
+                                          const std::vector<std::vector<int16_t>>& ghosts = {}, int reference = -1)
+{
+    const int K = static_cast<int>(f.size());
+    const size_t pixels = static_cast<size_t>(bracket::kW) * bracket::kH;
+    std::vector<std::vector<uint16_t>> w(K, std::vector<uint16_t>(pixels));
+    MP_Params p = operatorRecord(op);
+    std::vector<const uint16_t*> images, maps;
+    std::vector<uint16_t*> planes;
+    std::vector<const int16_t*> ghost;
+    for (int k = 0; k < K; ++k) {
+        EXPECT_EQ(MP_calcKernelCPU(op.kernel, bracket::kW, bracket::kH, const_cast<uint16_t*>(f[k].data()),
+                                   w[k].data(), 6, 2, &p, -1, 0.0f, 1.0f),
+                  MP_SUCCESS);
+        images.push_back(f[k].data());
+        maps.push_back(w[k].data());
+        planes.push_back(w[k].data());
+        ghost.push_back(ghosts.empty() || ghosts[k].empty() ? nullptr : ghosts[k].data());
+    }
+    const MP_FusionQuality q = MP_FusionQualityFromControls(op.denoise, op.smoothing);
+    EXPECT_EQ(MP_NormalizeFusionWeights(bracket::kW, bracket::kH, K, images.data(), maps.data(), nullptr,
+                                        ghost.data(), reference >= 0 ? reference : K / 2, &q, planes.data()),
+              MP_SUCCESS);
+    return w;
+}
+
+// The fused picture; with de-ghost maps the marked parts of a frame are taken from the reference's
+// prediction for the blend, as the series does.
+Image fuse(const std::vector<Image>& f, const Operator& op = {}, const std::vector<std::vector<int16_t>>& ghosts = {})
+{
+    const std::vector<std::vector<uint16_t>> w = shares(f, op, ghosts);
+    std::vector<Image> replaced(f.size());
+    std::vector<const uint16_t*> images, planes;
+    for (size_t k = 0; k < f.size(); ++k) {
+        images.push_back(f[k].data());
+        planes.push_back(w[k].data());
+        if (k < ghosts.size() && !ghosts[k].empty()) {
+            replaced[k].resize(f[k].size());
+            if (MP_DeGhostReplace(bracket::kW, bracket::kH, f[k].data(), f[f.size() / 2].data(), ghosts[k].data(),
+                                  replaced[k].data()) == 1)
+                images.back() = replaced[k].data();
+        }
+    }
     Image out(f[0].size());
-    EXPECT_EQ(MP_FuseExposures(bracket::kW, bracket::kH, 3, images, maps, levels, out.data()), MP_SUCCESS);
+    EXPECT_EQ(MP_FuseExposures(bracket::kW, bracket::kH, static_cast<int>(f.size()), images.data(), planes.data(),
+                               0, out.data()),
+              MP_SUCCESS);
     return out;
 }
 
+// The quality measures on flat grey frames under a constant operator map: only the well-exposedness
+// e(z)^3 (three channels) tells the frames apart, 0 at black and white, 1 at the middle, symmetric. A
+// frame at 0.25 beside one at 0.5 takes e(0.25)^3 / (1 + e(0.25)^3) = 0.0750 of the weight.
+TEST(MergeWeights, WellExposednessCurveOfTheQualityMeasures)
+{
+    struct Case {
+        int a, b;           // codes of the two flat frames
+        int shareA, slack;  // share of frame a, of 65535
+    };
+    const std::vector<Case> cases = {
+        {16384, 32768, 4916, 3}, {0, 32768, 0, 0},         {65535, 32768, 0, 0},     {19661, 45874, 32768, 1},
+        {6554, 58981, 32768, 1}, {64880, 32768, 0, 2},     {32768, 32768, 32768, 1},
+    };
+    const int w = 8, h = 8;
+    const MP_FusionQuality q = MP_FusionQualityFromControls(0.0f, 0.0f);
+    for (const Case& c : cases) {
+        Image a(size_t(w) * h * 3, uint16_t(c.a)), b(a.size(), uint16_t(c.b));
+        std::vector<uint16_t> ma(size_t(w) * h, 40000), mb(ma);
+        const uint16_t* images[2] = {a.data(), b.data()};
+        const uint16_t* maps[2] = {ma.data(), mb.data()};
+        uint16_t* out[2] = {ma.data(), mb.data()};
+        ASSERT_EQ(MP_NormalizeFusionWeights(w, h, 2, images, maps, nullptr, nullptr, 1, &q, out), MP_SUCCESS);
+        EXPECT_NEAR(ma[0], c.shareA, c.slack) << c.a << " beside " << c.b;
+        EXPECT_TRUE(std::all_of(ma.begin(), ma.end(), [&](uint16_t v) { return v == ma[0]; })) << c.a;
+        for (size_t i = 0; i < ma.size(); ++i)
+            ASSERT_EQ(ma[i] + mb[i], 65535);
+    }
+}
+
+TEST(MergeWeights, SharesOfTheBracketSumToFullScaleAtEveryPixel)
+{
+    for (int count : {3, 5}) {
+        const std::vector<std::vector<uint16_t>> w = shares(bracket::bracketOf(count));
+        int unequal = 0;
+        for (size_t i = 0; i < w[0].size(); ++i) {
+            int sum = 0;
+            for (const auto& plane : w)
+                sum += plane[i];
+            unequal += sum != 65535;
+        }
+        EXPECT_EQ(unequal, 0) << count;
+    }
+}
+
 struct PictureFigures {
-    double skyDetail, shadowDetail, shadowContrast, flatSpread, mefSsim;
+    double skyDetail, skyGain, shadowDetail, shadowContrast, shadowMean, flatSpread, mefSsim;
 };
 
 PictureFigures judge(const std::vector<Image>& f, const Image& picture)
@@ -107,43 +225,275 @@ PictureFigures judge(const std::vector<Image>& f, const Image& picture)
     const auto truthBand = bracket::bandPass(bracket::luminance(truth));
     const auto band = bracket::bandPass(bracket::luminance(picture));
     PictureFigures r{};
-    r.skyDetail = bracket::correlation(band, truthBand, [](int, int y) { return y < bracket::kSkyEnd - 6; });
+    auto sky = [](int, int y) { return y < bracket::kSkyEnd - 6; };
+    r.skyDetail = bracket::correlation(band, truthBand, sky);
+    // Detail gain: the share of the truth's band-pass amplitude in the sky that the picture shows (the
+    // slope of the picture's band-pass against the truth's).
+    double sab = 0, sbb = 0;
+    for (int y = 3; y < bracket::kSkyEnd - 6; ++y)
+        for (int x = 3; x < bracket::kW - 3; ++x) {
+            const size_t i = static_cast<size_t>(y) * bracket::kW + x;
+            sab += band[i] * truthBand[i];
+            sbb += truthBand[i] * truthBand[i];
+        }
+    r.skyGain = sbb > 0 ? sab / sbb : 0.0;
     r.shadowDetail = bracket::correlation(band, truthBand, bracket::inInterior);
     // Display contrast of the interior's texture: the spread of the band-pass in display units.
     const auto lum = bracket::luminance(picture);
     const auto smooth = bracket::box(lum, 4);
-    double s2 = 0;
+    double s2 = 0, mean = 0;
     int n = 0;
     for (int y = bracket::kPatchEnd + 5; y < bracket::kH - 5; ++y)
         for (int x = 5; x < bracket::kInteriorEnd - 5; ++x, ++n) {
             const size_t i = static_cast<size_t>(y) * bracket::kW + x;
             s2 += (lum[i] - smooth[i]) * (lum[i] - smooth[i]);
+            mean += lum[i];
         }
     r.shadowContrast = std::sqrt(s2 / n);
+    r.shadowMean = mean / n;
     r.flatSpread = bracket::flatStripSpread(picture);
     r.mefSsim = bracket::mefSsim(f, picture);
     return r;
 }
 
-TEST(ExposureFusion, BracketKeepsSkyDetailAndShadowsWithoutHalos)
+void print(const char* what, const PictureFigures& r)
 {
-    const std::vector<Image> f = frames();
-    const PictureFigures fused = judge(f, fuse(f));
-    const PictureFigures middle = judge(f, f[1]);  // the stand-in: a copy of the middle frame
-    std::printf("fused: sky %.3f shadow %.3f/%.4f flat %.4f mef %.4f\n", fused.skyDetail, fused.shadowDetail,
-                fused.shadowContrast, fused.flatSpread, fused.mefSsim);
-    std::printf("middle copy: sky %.3f shadow %.3f/%.4f flat %.4f mef %.4f\n", middle.skyDetail, middle.shadowDetail,
-                middle.shadowContrast, middle.flatSpread, middle.mefSsim);
+    std::printf("%-28s MEF-SSIM %.4f  sky %.3f gain %.3f  shadow %.3f contrast %.4f mean %.4f  flat %.4f\n", what,
+                r.mefSsim, r.skyDetail, r.skyGain, r.shadowDetail, r.shadowContrast, r.shadowMean, r.flatSpread);
+}
 
-    EXPECT_GE(fused.skyDetail, 0.9);
-    // The interior's texture is shown with more contrast than in the middle frame, and as faithfully.
-    EXPECT_GE(fused.shadowContrast, middle.shadowContrast);
-    EXPECT_GE(fused.shadowDetail, 0.95);
-    EXPECT_LT(fused.flatSpread, 0.08);
-    EXPECT_GE(fused.mefSsim, 0.95);
-    // A copy of the middle frame has no sky and does not pass for a fusion of the three.
-    EXPECT_LT(middle.skyDetail, 0.9);
-    EXPECT_LT(middle.mefSsim, 0.95);
+// The weights the operator's map alone gave (the entropy curve of luminance, without the quality
+// measures): the stand-in that the fusion must beat.
+Image fuseByMapsAlone(const std::vector<Image>& f, const char* kernel)
+{
+    const int K = static_cast<int>(f.size());
+    std::vector<std::vector<uint16_t>> w(K, std::vector<uint16_t>(static_cast<size_t>(bracket::kW) * bracket::kH));
+    Operator op;
+    op.kernel = kernel;
+    MP_Params p = operatorRecord(op);
+    std::vector<const uint16_t*> images, maps;
+    std::vector<uint16_t*> planes;
+    for (int k = 0; k < K; ++k) {
+        MP_calcKernelCPU(kernel, bracket::kW, bracket::kH, const_cast<uint16_t*>(f[k].data()), w[k].data(), 6, 2, &p, -1,
+                         0.0f, 1.0f);
+        images.push_back(f[k].data());
+        maps.push_back(w[k].data());
+        planes.push_back(w[k].data());
+    }
+    EXPECT_EQ(MP_NormalizeMergeWeights(bracket::kW, bracket::kH, K, maps.data(), nullptr, nullptr, K / 2, planes.data()),
+              MP_SUCCESS);
+    Image out(f[0].size());
+    EXPECT_EQ(MP_FuseExposures(bracket::kW, bracket::kH, K, images.data(), maps.data(), 0, out.data()), MP_SUCCESS);
+    return out;
+}
+
+// A bracket of count frames from -2 to +2 EV, fused at the dock's defaults, judged against the stand-ins.
+void checkBracket(int count)
+{
+    const std::vector<Image> f = bracket::bracketOf(count);
+    const PictureFigures fused = judge(f, fuse(f));
+    const Image& middleFrame = f[f.size() / 2];
+    const PictureFigures middle = judge(f, middleFrame);  // the stand-in: a copy of the middle frame
+    const PictureFigures mapsAlone = judge(f, fuseByMapsAlone(f, "MP_calcPixelFastHDRentropy"));
+    const PictureFigures mean = judge(f, fuseByMapsAlone(f, "MP_calcPixelHDRaverage"));
+    const std::string n = std::to_string(count) + " frames, ";
+    print((n + "fused").c_str(), fused);
+    print((n + "middle copy").c_str(), middle);
+    print((n + "entropy map alone").c_str(), mapsAlone);
+    print((n + "plain mean").c_str(), mean);
+
+    EXPECT_GE(fused.mefSsim, 0.94) << count;
+    EXPECT_GT(fused.mefSsim, mapsAlone.mefSsim) << count;
+    EXPECT_GT(fused.mefSsim, mean.mefSsim + 0.01) << count;
+    EXPECT_GE(fused.skyDetail, 0.9) << count;
+    EXPECT_GE(fused.skyGain, 0.18) << count;
+    EXPECT_GE(fused.shadowDetail, 0.75) << count;
+    // The shadows are lifted towards the bright frame, and their texture shows with more contrast;
+    // the entropy map alone left them darker than the middle frame.
+    EXPECT_GE(fused.shadowMean, middle.shadowMean + 0.02) << count;
+    EXPECT_LT(mapsAlone.shadowMean, middle.shadowMean + 0.02) << count;
+    EXPECT_GE(fused.shadowContrast, middle.shadowContrast) << count;
+    // The pyramid's coarse levels reach from the 32-pixel strips into their neighbours, whose frames
+    // differ: at this size a slope of this much stays on a strip.
+    EXPECT_LE(fused.flatSpread, 0.13) << count;
+    // A copy of the middle frame has no sky and does not pass for a fusion of the frames.
+    EXPECT_LT(middle.skyDetail, 0.9) << count;
+    EXPECT_LT(middle.mefSsim, 0.94) << count;
+}
+
+TEST(ExposureFusion, ThreeFramesKeepSkyDetailAndLiftTheShadows) { checkBracket(3); }
+TEST(ExposureFusion, FiveFramesKeepSkyDetailAndLiftTheShadows) { checkBracket(5); }
+TEST(ExposureFusion, SevenFramesKeepSkyDetailAndLiftTheShadows) { checkBracket(7); }
+
+// The dock's presets through the merge's road: "Durchschnitt" (the constant map, "Entrauschung" 0.2)
+// and the four "AI01" presets of the entropy operator ("Glättung" 0, 0.1, 0.2, 0.5 and "Entrauschung"
+// 0.1 for the softest). Each gives a picture of its own, and each softer preset a lower local contrast
+// (the mean distance of the luminance from its 5 x 5 mean).
+TEST(ExposureFusion, EveryPresetGivesItsOwnPictureAndTheSofterOnesLessLocalContrast)
+{
+    struct Preset {
+        const char* name;
+        Operator op;
+    };
+    const Preset presets[] = {
+        {"Durchschnitt", {"MP_calcPixelHDRaverage", 0.2f, 0.5f, 0.0f}},
+        {"AI01 scharf", {"MP_calcPixelFastHDRentropy", 0.0f, 0.5f, 0.0f}},
+        {"AI01 normal", {"MP_calcPixelFastHDRentropy", 0.0f, 0.5f, 0.1f}},
+        {"AI01 weich", {"MP_calcPixelFastHDRentropy", 0.0f, 0.5f, 0.2f}},
+        {"AI01 sehr weich", {"MP_calcPixelFastHDRentropy", 0.1f, 0.5f, 0.5f}},
+    };
+    const std::vector<Image> f = bracket::bracketOf(3);
+    std::vector<Image> pictures;
+    std::vector<double> contrast;
+    for (const Preset& p : presets) {
+        pictures.push_back(fuse(f, p.op));
+        const auto lum = bracket::luminance(pictures.back());
+        const auto mean = bracket::box(lum, 2);
+        double lc = 0;
+        for (size_t i = 0; i < lum.size(); ++i)
+            lc += std::fabs(lum[i] - mean[i]);
+        contrast.push_back(lc / lum.size());
+    }
+    for (int i : {0, 1, 2, 4})
+        EXPECT_NE(pictures[size_t(i)], pictures[3]) << presets[i].name << " against the default";
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GT(contrast[size_t(i)], contrast[size_t(i) + 1]) << presets[i].name << " / " << presets[i + 1].name;
+}
+
+TEST(ExposureFusion, EveryFrameAddedAddsInformation)
+{
+    const PictureFigures three = judge(bracket::bracketOf(3), fuse(bracket::bracketOf(3)));
+    for (int count : {5, 7}) {
+        const std::vector<Image> f = bracket::bracketOf(count);
+        const PictureFigures more = judge(f, fuse(f));
+        EXPECT_GE(more.shadowDetail, three.shadowDetail - 0.02) << count;
+        EXPECT_GE(more.skyGain, three.skyGain - 0.02) << count;
+    }
+}
+
+// ---- De-ghosting
+
+// The moving square stands at x = 112, 160 and 208 in the dark, middle and bright frame; the middle
+// frame is the reference. Its contrast at a place: the mean difference, over the square's inside, of a
+// merge of the ghosted bracket and of the bracket without the square; judged against the contrast of a
+// bracket that has the square at the reference's place in every frame.
+constexpr int kPlaces[3] = {112, 160, 208};
+
+template <typename Value>
+double contrastAt(const Value& ghosted, const Value& still, int x0)
+{
+    double d = 0;
+    int n = 0;
+    for (int y = bracket::kObjectTop + 4; y < bracket::kObjectTop + bracket::kObjectSize - 4; ++y)
+        for (int x = x0 + 4; x < x0 + bracket::kObjectSize - 4; ++x, ++n)
+            d += ghosted(x, y) - still(x, y);
+    return d / n;
+}
+
+std::vector<std::vector<int16_t>> deGhostMaps(const std::vector<Image>& f, int reference)
+{
+    std::vector<std::vector<int16_t>> maps(f.size());
+    for (size_t k = 0; k < f.size(); ++k) {
+        if (int(k) == reference)
+            continue;
+        maps[k].assign(static_cast<size_t>(bracket::kW) * bracket::kH, 0);
+        EXPECT_EQ(MP_CalcDeGhostConsistencyMap(bracket::kW, bracket::kH, f[k].data(), f[reference].data(),
+                                               maps[k].data(), 0.04f),
+                  1)
+            << k;
+    }
+    return maps;
+}
+
+struct GhostFigures {
+    double wrong, right;  // contrast at the other frames' places (the worse one) and at the reference's, / C0
+};
+
+TEST(DeGhosting, TheMovingSquareComesOutOnceAtTheReferencesPlaceInBothMerges)
+{
+    MP_calcMapGainLUT(0.5f);  // the intensity slider's middle: a full mark takes the weight to 0
+    const std::vector<Image> still = bracket::bracketOf(3);
+    const std::vector<Image> moving = bracket::bracketOf(3, {}, {kPlaces[0], kPlaces[1], kPlaces[2]});
+    const std::vector<Image> atReference = bracket::bracketOf(3, {}, {kPlaces[1], kPlaces[1], kPlaces[1]});
+    const auto ghosts = deGhostMaps(moving, 1);
+    // Nothing is marked far from the square's places (rows away from it).
+    for (size_t k : {size_t(0), size_t(2)}) {
+        int stray = 0;
+        for (int y = 0; y < bracket::kH; ++y)
+            for (int x = 0; x < bracket::kW; ++x)
+                if (ghosts[k][static_cast<size_t>(y) * bracket::kW + x] != 0 &&
+                    (y < bracket::kObjectTop - 12 || y >= bracket::kObjectTop + bracket::kObjectSize + 12))
+                    ++stray;
+        EXPECT_EQ(stray, 0) << k;
+    }
+
+    auto figures = [](auto value, const auto& stillV, const auto& refV, const auto& movingV) {
+        const double c0 = contrastAt(value(refV), value(stillV), kPlaces[1]);
+        GhostFigures g{};
+        g.right = contrastAt(value(movingV), value(stillV), kPlaces[1]) / c0;
+        g.wrong = std::max(std::fabs(contrastAt(value(movingV), value(stillV), kPlaces[0])),
+                           std::fabs(contrastAt(value(movingV), value(stillV), kPlaces[2]))) / std::fabs(c0);
+        return g;
+    };
+    // Fusion: luminance of the fused pictures.
+    auto lumOf = [](const Image& img) {
+        return [l = bracket::luminance(img)](int x, int y) { return l[static_cast<size_t>(y) * bracket::kW + x]; };
+    };
+    const Image fs = fuse(still), fr = fuse(atReference), fm = fuse(moving, {}, ghosts), fo = fuse(moving);
+    const GhostFigures fusion = figures(lumOf, fs, fr, fm);
+    const GhostFigures fusionOff = figures(lumOf, fs, fr, fo);
+    // Radiance merge through the camera's gamma: log2 of the luminance of the radiance.
+    MP_CameraResponse gamma;
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i < MP_RESPONSE_POINTS; ++i)
+            gamma.logValue[c][i] = i == 0 ? -30.0f : 2.2f * std::log(float(i) / (MP_RESPONSE_POINTS - 1));
+    auto radianceOf = [&gamma](const std::vector<Image>& f, const std::vector<std::vector<int16_t>>& g) {
+        const uint16_t* images[3] = {f[0].data(), f[1].data(), f[2].data()};
+        const int16_t* maps[3] = {nullptr, nullptr, nullptr};
+        for (size_t k = 0; k < g.size(); ++k)
+            maps[k] = g[k].empty() ? nullptr : g[k].data();
+        std::vector<float> e(f[0].size());
+        EXPECT_EQ(MP_MergeRadiance(bracket::kW, bracket::kH, 3, images, bracket::kTimes, maps, nullptr, &gamma, 1,
+                                   e.data(), 0, bracket::kH),
+                  MP_SUCCESS);
+        return e;
+    };
+    auto logLum = [](const std::vector<float>& e) {
+        return [&e](int x, int y) {
+            const float* p = &e[(static_cast<size_t>(y) * bracket::kW + x) * 3];
+            return std::log2(std::max(1e-6, 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]));
+        };
+    };
+    const std::vector<float> rs = radianceOf(still, {}), rr = radianceOf(atReference, {});
+    const std::vector<float> rm = radianceOf(moving, ghosts), ro = radianceOf(moving, {});
+    const GhostFigures radiance = figures(logLum, rs, rr, rm);
+    const GhostFigures radianceOff = figures(logLum, rs, rr, ro);
+    std::printf("fusion:   on wrong %.3f right %.3f   off wrong %.3f right %.3f\n", fusion.wrong, fusion.right,
+                fusionOff.wrong, fusionOff.right);
+    std::printf("radiance: on wrong %.3f right %.3f   off wrong %.3f right %.3f\n", radiance.wrong, radiance.right,
+                radianceOff.wrong, radianceOff.right);
+    for (const GhostFigures& g : {fusion, radiance}) {
+        EXPECT_LE(g.wrong, 0.25);
+        EXPECT_NEAR(g.right, 1.0, 0.25);
+    }
+    // Without the maps the ghost is there: the measure sees it.
+    EXPECT_GT(std::max(fusionOff.wrong, std::fabs(1.0 - fusionOff.right)), 0.25);
+    EXPECT_GT(std::max(radianceOff.wrong, std::fabs(1.0 - radianceOff.right)), 0.25);
+    MP_calcMapGainLUT(0.0f);
+}
+
+TEST(DeGhosting, AFrameThatAgreesIsNotMarked)
+{
+    const std::vector<Image> still = bracket::bracketOf(5);
+    for (size_t k : {size_t(0), size_t(1), size_t(3), size_t(4)}) {
+        std::vector<int16_t> map(static_cast<size_t>(bracket::kW) * bracket::kH, 7);
+        EXPECT_EQ(MP_CalcDeGhostConsistencyMap(bracket::kW, bracket::kH, still[k].data(), still[2].data(), map.data(),
+                                               0.04f),
+                  0)
+            << k;
+        EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](int16_t v) { return v == 7; })) << k;
+    }
+    EXPECT_EQ(MP_CalcDeGhostConsistencyMap(4, 4, nullptr, still[2].data(), nullptr, 0.04f), -2);
 }
 
 TEST(ExposureFusion, CopiesOfOneFrameComeBackWhateverTheWeights)

@@ -148,6 +148,47 @@ TEST(RadianceMerge, GhostMapKeepsAMovingObjectOut)
     EXPECT_GT(ghosted, 1.0);
 }
 
+TEST(RadianceMerge, ANearlyClippedFrameAddsNothingToAWellExposedPixel)
+{
+    // A probe of radiance 0.5: the reference (exposure 1) shows it at code 0.5, a frame of four times the
+    // exposure should clip at 1 but its highlight roll-off stops short of full scale, at 0.97 (and 0.965,
+    // 0.98 in the other channels). Such a sample lies above the merge weight's top end and counts for
+    // nothing: the probe stays 0.5. A top end moved up to 0.99 lets 0.97 / 4 pull it to 0.44.
+    const uint16_t reference[3] = {32768, 32768, 32768};
+    const uint16_t bright[3] = {uint16_t(0.97 * 65535), uint16_t(0.965 * 65535), uint16_t(0.98 * 65535)};
+    const uint16_t* images[2] = {reference, bright};
+    const float exposures[2] = {1.0f, 4.0f};
+    float out[3] = {};
+    ASSERT_EQ(MP_MergeRadiance(1, 1, 2, images, exposures, nullptr, nullptr, nullptr, 0, out, 0, 1), MP_SUCCESS);
+    for (float v : out)
+        EXPECT_NEAR(v, 32768.0f / 65535.0f, 1e-4f);
+    // Inside the top ramp the frame does count, with its own exposure: 0.85 / 4 pulls the probe down.
+    const uint16_t ramp[3] = {uint16_t(0.85 * 65535), uint16_t(0.85 * 65535), uint16_t(0.85 * 65535)};
+    images[1] = ramp;
+    ASSERT_EQ(MP_MergeRadiance(1, 1, 2, images, exposures, nullptr, nullptr, nullptr, 0, out, 0, 1), MP_SUCCESS);
+    EXPECT_LT(out[1], 0.45f);
+}
+
+TEST(RadianceMerge, AFrameTakenOutByItsDeGhostMapStandsInForNothingWhereEveryOtherFrameClips)
+{
+    // The reference clips (code 1), the dark frame (exposure 1/4) shows a passing object at 0.2 and is
+    // taken out there by its de-ghost map. No weight is left, and the stand-in for a bright sample was
+    // the shortest exposure, the object itself (0.2 x 4 = 0.8, darker than the clip allows): the
+    // reference's own clipped value (1) is the bound to keep.
+    MP_calcMapGainLUT(0.5f);
+    const uint16_t reference[3] = {65535, 65535, 65535};
+    const uint16_t dark[3] = {13107, 13107, 13107};
+    const uint16_t* images[2] = {dark, reference};
+    const float exposures[2] = {0.25f, 1.0f};
+    const int16_t out0 = -32767;
+    const int16_t* ghosts[2] = {&out0, nullptr};
+    float out[3] = {};
+    ASSERT_EQ(MP_MergeRadiance(1, 1, 2, images, exposures, ghosts, nullptr, nullptr, 1, out, 0, 1), MP_SUCCESS);
+    MP_calcMapGainLUT(0.0f);
+    for (float v : out)
+        EXPECT_NEAR(v, 1.0f, 1e-4f);
+}
+
 TEST(RadianceMerge, SameResultForEveryThreadCount)
 {
     const std::vector<Image> f = bracket::bracketOf(bracket::scene());

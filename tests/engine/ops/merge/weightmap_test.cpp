@@ -97,6 +97,31 @@ TEST_F(WeightMaps, AverageWritesTheExposureWeightByKernelName)
     }
 }
 
+// The point operators' curves at the controls the merge runs them with (exposure weight 0.5, day-night
+// 0.5, exponent 1), on grey pixels of code 0, 16384, 32768 and 65535 (luminance 0, 16381, 32762, 65523
+// with the truncated weights): entropy (1 - |0.5 - P|)(1 - P) is 0.5 at black, largest (0.5625) at a
+// quarter and nearly 0 at white; the distance member (1 - |0.5 - e|) |1.25 - e| / 1.25 is 0.5, 0.6,
+// 0.6, 0.1; the largest channel's entropy -h log2 h, damped, is 0, 0.4998, 0.5001, 0.0007.
+TEST_F(WeightMaps, PointOperatorCurvesAtAFewLuminances)
+{
+    const struct {
+        const char* kernel;
+        uint16_t values[4];
+    } cases[] = {
+        {"MP_calcPixelFastHDRentropy", {32768, 36863, 32772, 7}},
+        {"MP_calcPixelFastHDRabsdist", {32768, 39321, 39321, 6561}},
+        {"MP_calcPixelFastHDRmaxentropy", {1, 32754, 32775, 48}},
+    };
+    std::vector<uint16_t> image;
+    for (uint16_t v : {0, 16384, 32768, 65535})
+        image.insert(image.end(), {v, v, v});
+    for (const auto& c : cases) {
+        const Plane out = run(c.kernel, 4, 1, image, controls(0.01f, 0.5f, 0.5f, 0.5f, 1.0f));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(out[size_t(i)], c.values[i], 3) << c.kernel << " at pixel " << i;
+    }
+}
+
 TEST_F(WeightMaps, FocusVarianceOfAFlatImageAndOfASingleBrightPixel)
 {
     const int w = 31, h = 23, px = 12, py = 9;
