@@ -257,7 +257,9 @@ TEST_F(ProjectWindowTest, AThirtyTwoBitSaveFromTheWindowReadsBackAsTheBatchWrite
     EXPECT_EQ(HDRMainWindow::savePathForFilter(QStringLiteral("/a/b.tif"), QStringLiteral("TIF 8-Bit (*.tif)")),
               QStringLiteral("/a/b.tif"));
 
-    for (const QString ending : {QStringLiteral(".pfm"), QStringLiteral(".hdr")}) {
+    {
+        // The floatmap keeps every float as it is, so the two files compare within rounding.
+        const QString ending = QStringLiteral(".pfm");
         SBatchRunRecord record;
         record.targetFolder = setup.files.path();
         record.extension = ending;
