@@ -1480,6 +1480,26 @@
         <source>Der Arbeitsspeicher reicht für %1 Bilder von %2 x %3 Pixeln.</source>
         <translation>There is enough memory for %1 pictures of %2 x %3 pixels.</translation>
     </message>
+    <message>
+        <source>%1: Die Belichtungsdaten widersprechen der Helligkeit der Bilder, die Belichtungen werden aus den Bildern geschätzt.</source>
+        <translation>%1: The exposure data contradict the brightness of the frames; the exposures are estimated from the frames.</translation>
+    </message>
+    <message>
+        <source>Verschiebung gefunden: (%1, %2) px</source>
+        <translation>Offset found: (%1, %2) px</translation>
+    </message>
+    <message>
+        <source>keine Geisterbilder gefunden</source>
+        <translation>no ghosts found</translation>
+    </message>
+    <message>
+        <source>Geisterbildbereich %1 % des Bildes in (%2, %3) – (%4, %5) px</source>
+        <translation>ghost area %1 % of the picture in (%2, %3) – (%4, %5) px</translation>
+    </message>
+    <message>
+        <source>Das Bild ist kleiner als 500 Pixel (%1 x %2).</source>
+        <translation>The picture is smaller than 500 pixels (%1 x %2).</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -7159,6 +7179,10 @@
         <source>Bild entfernen</source>
         <translation>Remove image</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht fusioniert werden.</source>
+        <translation>The exposure series could not be merged.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -7193,6 +7217,14 @@
     <message>
         <source>Speichere</source>
         <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Kein Post-Processing Preset gewählt.</source>
+        <translation>No post-processing preset chosen.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gespeichert werden:</source>
+        <translation>The file could not be saved:</translation>
     </message>
 </context>
 <context>
@@ -7251,7 +7283,7 @@
     </message>
     <message>
         <source>kleiner als 500 Pixel oder zu wenig Arbeitsspeicher</source>
-        <translation>smaller than 500 pixels or not enough memory</translation>
+        <translation type="vanished">smaller than 500 pixels or not enough memory</translation>
     </message>
     <message>
         <source>Belichtungsreihe voll</source>
@@ -7472,6 +7504,34 @@
     <message>
         <source>Zielpfad auswählen</source>
         <translation>Choose target folder</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet. Gespeicherte Ergebnisse: %1, Zielordner: %2</source>
+        <translation>Batch processing finished. Results saved: %1, target folder: %2</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen:</source>
+        <translation>Failed:</translation>
+    </message>
+    <message>
+        <source>kleiner als 500 Pixel (%1 x %2)</source>
+        <translation>smaller than 500 pixels (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Bilder einer Szene wurden auf %1 Belichtungsreihen verteilt:</source>
+        <translation>The pictures of one scene were shared among %1 exposure series:</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen:</source>
+        <translation>Left out:</translation>
     </message>
 </context>
 <context>
@@ -9296,6 +9356,22 @@
         <source>Diese Teile des Projekts konnten nicht geladen werden:</source>
         <translation>These parts of the project could not be loaded:</translation>
     </message>
+    <message>
+        <source>Entwicklung, Ausrichtung und Geisterbilder...</source>
+        <translation>Development, alignment and de-ghosting...</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits. Möchten Sie sie ersetzen?</source>
+        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist ein Quellbild der geöffneten Arbeit. Das Original wird unwiderruflich überschrieben. Trotzdem ersetzen?</source>
+        <translation>&quot;%1&quot; is a source image of the open work. The original will be overwritten for good. Replace it anyway?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -10166,6 +10242,26 @@
     <message>
         <source>HDR Preset DetailRevealLUM weich</source>
         <translation>Reveal details (luminance), soft</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>tooltip Ausrichtung Auswahl</source>
+        <translation>How the frames of a bracket are brought into register with the master before they are merged: not at all, by a shift, or by a shift and a camera rotation. A tripod bracket is left as it is. A new choice aligns the loaded bracket at once; &quot;No alignment&quot; applies from the next load.</translation>
+    </message>
+    <message>
+        <source>keine Ausrichtung</source>
+        <translation>No alignment</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correct shift</translation>
+    </message>
+    <message>
+        <source>Verschiebung und Kamerarotation korrigieren</source>
+        <translation>Correct shift and camera rotation</translation>
     </message>
 </context>
 <context>

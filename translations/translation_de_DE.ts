@@ -1363,6 +1363,26 @@
         <source>Der Arbeitsspeicher reicht für %1 Bilder von %2 x %3 Pixeln.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: Die Belichtungsdaten widersprechen der Helligkeit der Bilder, die Belichtungen werden aus den Bildern geschätzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung gefunden: (%1, %2) px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Geisterbilder gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geisterbildbereich %1 % des Bildes in (%2, %3) – (%4, %5) px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild ist kleiner als 500 Pixel (%1 x %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -6935,6 +6955,10 @@
         <source>Bild entfernen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht fusioniert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -6968,6 +6992,14 @@
     </message>
     <message>
         <source>Speichere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Post-Processing Preset gewählt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gespeichert werden:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7023,10 +7055,6 @@
     </message>
     <message>
         <source>Größenfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kleiner als 500 Pixel oder zu wenig Arbeitsspeicher</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7247,6 +7275,34 @@
     </message>
     <message>
         <source>Zielpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet. Gespeicherte Ergebnisse: %1, Zielordner: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleiner als 500 Pixel (%1 x %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu wenig Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilder einer Szene wurden auf %1 Belichtungsreihen verteilt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht übernommen:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9025,6 +9081,22 @@
         <source>Diese Teile des Projekts konnten nicht geladen werden:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Entwicklung, Ausrichtung und Geisterbilder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits. Möchten Sie sie ersetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist ein Quellbild der geöffneten Arbeit. Das Original wird unwiderruflich überschrieben. Trotzdem ersetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -9895,6 +9967,26 @@
     <message>
         <source>HDR Preset DetailRevealLUM weich</source>
         <translation>Details zeigen (Luminanz) weich</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Ausrichtung Auswahl</source>
+        <translation>Wie die Bilder einer Belichtungsreihe vor der Fusion auf das Masterbild ausgerichtet werden: gar nicht, durch eine Verschiebung oder durch Verschiebung und Kamerarotation. Eine Stativreihe bleibt, wie sie ist. Eine neue Wahl richtet die geladene Reihe sofort aus; „keine Ausrichtung“ gilt ab dem nächsten Laden.</translation>
+    </message>
+    <message>
+        <source>keine Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung und Kamerarotation korrigieren</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
