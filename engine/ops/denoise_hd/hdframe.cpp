@@ -2073,6 +2073,23 @@ inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const floa
 // Sharpened colour of a pixel c with its non-local mean m: 2c - m, pushed a further `extra` times as far.
 inline float sharpened(float c, float m, float extra) { return MP_twHdSharpened(c, m, extra); }
 
+// The luma operators' result for one pixel of colour c with window weight aw and weighted colour sums
+// ac: sharpened against or smoothed towards the window mean ac / aw, as far as the curve gives at the
+// pixel's luminance (lr, lg, lb its weights).
+inline void lumaResult(const MP_HDState& s, float lr, float lg, float lb, const float* c, float aw,
+                       const float* ac, float* r)
+{
+    if (s.sharpen) {
+        const float v = MP_curveTable2[curveIndex(lg * c[1] + lr * c[0] + lb * c[2])];
+        for (int k = 0; k < 3; ++k)
+            r[k] = sharpened(c[k], (1.0f / aw) * ac[k], s.overshoot) * v + (1.0f - v) * c[k];
+    } else {
+        const float e = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
+        for (int k = 0; k < 3; ++k)
+            r[k] = (1.0f - e) * c[k] + (e / aw) * ac[k];
+    }
+}
+
 // Blend of the result r over the unfiltered colour c by the layer control, then by the shape opacity o.
 template <bool Blend>
 inline void finish(const MP_HDState& s, const float* c, float* r, float o)
@@ -2291,15 +2308,7 @@ void lumaUnit(const TaskFuncParams& t)
             } else {
                 borderPixel<3>(Y, C, W, H, K_, L, x, y, pw, s.weightRate, aw, ac);
             }
-            if (s.sharpen) {
-                const float v = MP_curveTable2[curveIndex(lg * c[1] + lr * c[0] + lb * c[2])];
-                for (int k = 0; k < 3; ++k)
-                    r[k] = sharpened(c[k], (1.0f / aw) * ac[k], s.overshoot) * v + (1.0f - v) * c[k];
-            } else {
-                const float e = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
-                for (int k = 0; k < 3; ++k)
-                    r[k] = (1.0f - e) * c[k] + (e / aw) * ac[k];
-            }
+            lumaResult(s, lr, lg, lb, c, aw, ac, r);
         },
         [&, level = MP_VectorLevelNow()](int y, int xa, int xb, unsigned short* row) {
 #if MP_HAVE_VECTOR_KERNELS
@@ -2700,15 +2709,7 @@ void lumaSparseUnit(const TaskFuncParams& t)
             const ptrdiff_t at = static_cast<ptrdiff_t>(y - y0) * W + (x - x0);
             const float aw = sums[0][at];
             const float ac[3] = {sums[1][at], sums[2][at], sums[3][at]};
-            if (s.sharpen) {
-                const float v = MP_curveTable2[curveIndex(lg * c[1] + lr * c[0] + lb * c[2])];
-                for (int k = 0; k < 3; ++k)
-                    r[k] = sharpened(c[k], (1.0f / aw) * ac[k], s.overshoot) * v + (1.0f - v) * c[k];
-            } else {
-                const float e = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
-                for (int k = 0; k < 3; ++k)
-                    r[k] = (1.0f - e) * c[k] + (e / aw) * ac[k];
-            }
+            lumaResult(s, lr, lg, lb, c, aw, ac, r);
         },
         [&, level = MP_VectorLevelNow()](int y, int xa, int xb, unsigned short* row) {
 #if MP_HAVE_VECTOR_KERNELS
