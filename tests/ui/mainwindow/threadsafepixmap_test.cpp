@@ -61,7 +61,9 @@ TEST(ThreadSafePixmap, FourWorkersAtOnceEachGetTheirOwnPixmap)
     constexpr int kWorkers = 4;
     std::vector<QSize> sizes(kWorkers);
     std::vector<QRgb> colours(kWorkers, 0);
-    std::vector<bool> nulls(kWorkers, true);
+    // One byte per worker: a vector<bool> packs the flags into one word, and the workers' writes to
+    // their own flags would race on it.
+    std::vector<char> nulls(kWorkers, 1);
     std::atomic<int> finished{0};
     std::vector<std::thread> workers;
     for (int i = 0; i < kWorkers; ++i) {
