@@ -14,7 +14,6 @@
 #include <climits>
 #include <cstdio>
 #include <mutex>
-#include <sys/stat.h>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
@@ -153,13 +152,6 @@ QString TimeText(const SExposureData& d)
 QString FNumberText(const SExposureData& d) { return QStringLiteral("F%1").arg(d.fNumber, 0, 'f', 1); }
 QString BiasText(const SExposureData& d) { return QString::asprintf("%.2f EV", d.bias); }
 
-// True for a regular file; a pipe, device, socket or folder is never opened (a pipe would block).
-bool IsRegularFile(const QString& path)
-{
-    struct stat info {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 }  // namespace exif
 
 QString ExifExposureTimeText(const QString& value, float* seconds)
@@ -243,7 +235,7 @@ void CExposure::LoadExif()
 {
     const double stamp = MP_GetTimeStamp();
     m_bExifLoaded = true;
-    if (!exif::IsRegularFile(m_strFilePath)) {
+    if (!IsRegularFilePath(m_strFilePath)) {
         // A pipe would block the readers for ever; a missing file simply has no information.
         if (QFileInfo::exists(m_strFilePath)) {
             std::printf("%s: not a regular file, no EXIF information read\n",

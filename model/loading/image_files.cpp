@@ -59,18 +59,11 @@ int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin)
 
 long DLL_CALLCONV TellProc(fi_handle handle) { return std::ftell(static_cast<SCheckedFile*>(handle)->file); }
 
-// FreeImage opens by name and would wait for ever on a pipe: only a regular file is handed to it.
-bool IsRegularFile(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 }  // namespace image_files
 
 int GetFiFileTypeFromPath(const QString& path, int size)
 {
-    if (path.isEmpty() || !image_files::IsRegularFile(path)) return FIF_UNKNOWN;
+    if (path.isEmpty() || !IsRegularFilePath(path)) return FIF_UNKNOWN;
     return FreeImage_GetFileType(QFile::encodeName(path).constData(), size);
 }
 
@@ -82,7 +75,7 @@ int GetFiFormatFromFileName(const QString& path)
 
 FIBITMAP* LoadFiBitmapFromPath(int format, const QString& path, int flags)
 {
-    if (format < 0 || path.isEmpty() || !image_files::IsRegularFile(path)) return nullptr;
+    if (format < 0 || path.isEmpty() || !IsRegularFilePath(path)) return nullptr;
     FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
     // A floatmap's scan lines run bottom to top, which the library reads as top to bottom.
     if (bitmap != nullptr && format == FIF_PFM && FreeImage_HasPixels(bitmap)) FreeImage_FlipVertical(bitmap);
@@ -148,3 +141,9 @@ bool CRawLoadOptions::CameraDisplayAdjustment() { return image_files::cameraDisp
 void CRawLoadOptions::SetAutoRotate(bool on) { image_files::autoRotate.store(on); }
 
 bool CRawLoadOptions::AutoRotate() { return image_files::autoRotate.load(); }
+
+bool IsRegularFilePath(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}

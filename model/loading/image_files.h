@@ -23,6 +23,9 @@ FIBITMAP* LoadFiBitmapFromPath(int format, const QString& path, int flags);
 bool SaveFiBitmapToPath(int format, FIBITMAP* bitmap, const QString& path, int flags);
 // The part after the last "\\" or "/".
 QString FileNameFromPath(const QString& path);
+// True for a regular file. A pipe, device, socket or folder is never handed to a reader that opens
+// by name: a pipe would block it for ever.
+bool IsRegularFilePath(const QString& path);
 
 // Largest picture the program takes, in pixels (see decoder_protocol::kMaxPixels).
 constexpr int64_t kMaxImagePixels = decoder_protocol::kMaxPixels;
