@@ -453,9 +453,9 @@ struct PairRing {
 // extrapolates, take the scalar sampler lane by lane.
 namespace lanes {
 
+// Every sample enters its lane's sums less 32768, the 32768s of a lane's 2 (n + 1) samples added at the end.
 struct Sums {
     __m256i r, g, b;
-    __m256i offsets;  // samples per lane whose sums lack 32768
 };
 
 // Red, green and blue of the eight pixels from p on, as 32-bit lanes.
@@ -477,7 +477,8 @@ MP_TARGET_AVX2 inline __m256 safeCoord(__m256 v)
     return _mm256_min_ps(v, _mm256_set1_ps(16777216.0f));
 }
 
-// Adds the bilinear samples at (px, py) of the lanes in `active` (all ones or zero per lane) to the sums.
+// Adds the bilinear samples at (px, py) of the lanes in `active` (all ones or zero per lane), each less 32768,
+// to the sums.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, __m256 py, __m256i active, int width,
                                                                    int height, const unsigned short* image,
                                                                    const PairRing& ring, Sums& sums)
@@ -494,14 +495,13 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wy, p11), _mm256_mullo_epi32(wy0, p10)), 14);
         const __m256i v =
             _mm256_add_epi32(left, _mm256_srai_epi32(_mm256_mullo_epi32(wx, _mm256_sub_epi32(right, left)), 14));
-        return _mm256_and_si256(v, active);
+        return _mm256_and_si256(_mm256_sub_epi32(v, _mm256_set1_epi32(32768)), active);
     };
     // Where the eight samples' first columns are eight adjacent pixels of one row, with a column and a row
     // after them, every position lies inside the image, so the clamps change nothing, and the neighbours are
     // runs of eight vertical pairs in the ring. With wy in 0..16383 (16-bit factors 2^14 - wy and wy) a
     // column's blend less 32768 is (pair . (2^14 - wy, wy)) >> 14; with wx in -16383..16383 the sample less
-    // 32768 is ((left, right) . (2^14 - wx, wx)) >> 14: the scalar sampler's integers, the 32768s counted
-    // in `offsets` and added at the end.
+    // 32768 is ((left, right) . (2^14 - wx, wx)) >> 14: the scalar sampler's integers less 32768.
     {
         const __m256i ix = _mm256_cvttps_epi32(px), iy = _mm256_cvttps_epi32(py);
         const int firstX = _mm_cvtsi128_si32(_mm256_castsi256_si128(ix));
@@ -531,7 +531,6 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
                     __m256i& sum = ch == 0 ? sums.r : (ch == 1 ? sums.g : sums.b);
                     sum = _mm256_add_epi32(sum, v);
                 }
-                sums.offsets = _mm256_sub_epi32(sums.offsets, active);
                 return;
             }
         }
@@ -549,8 +548,10 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
         _mm256_store_si256(reinterpret_cast<__m256i*>(g), sums.g);
         _mm256_store_si256(reinterpret_cast<__m256i*>(b), sums.b);
         for (int j = 0; j < 8; ++j)
-            if (on[j])
+            if (on[j]) {
                 MP_tex2D16intBilinearAdd(fx[j], fy[j], width, height, image, &r[j], &g[j], &b[j]);
+                r[j] -= 32768, g[j] -= 32768, b[j] -= 32768;
+            }
         sums.r = _mm256_load_si256(reinterpret_cast<const __m256i*>(r));
         sums.g = _mm256_load_si256(reinterpret_cast<const __m256i*>(g));
         sums.b = _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
@@ -679,7 +680,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) int groups(const MP_Sharpen
         const __m256 s1x = _mm256_mul_ps(ex, inv), s1y = _mm256_mul_ps(ey, inv);
         const __m256 s2x = _mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(fx, v), _mm256_sub_ps(fx, v)), inv);
         const __m256 s2y = _mm256_mul_ps(_mm256_sub_ps(_mm256_sub_ps(fy, u), _mm256_add_ps(fy, u)), inv);
-        Sums sums{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        Sums sums{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
         const __m256i last = _mm256_add_epi32(n, oneI);  // lane takes sample i while i < n + 1
         for (int i = 0; i <= most; ++i) {
             const __m256i active = _mm256_cmpgt_epi32(last, _mm256_set1_epi32(i));
@@ -688,7 +689,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) int groups(const MP_Sharpen
             p1x = _mm256_add_ps(p1x, s1x), p1y = _mm256_add_ps(p1y, s1y);
             p2x = _mm256_add_ps(p2x, s2x), p2y = _mm256_add_ps(p2y, s2y);
         }
-        const __m256i offsets = _mm256_slli_epi32(sums.offsets, 15);
+        const __m256i offsets = _mm256_slli_epi32(last, 16);  // 2 (n + 1) 32768
         sums.r = _mm256_add_epi32(sums.r, offsets);
         sums.g = _mm256_add_epi32(sums.g, offsets);
         sums.b = _mm256_add_epi32(sums.b, offsets);
@@ -1220,14 +1221,48 @@ MP_TARGET_AVX512 void prefix512(const unsigned short* in, uint32_t* P, int n, in
         _mm512_storeu_si512(P + r + n + 1 + j,
                             _mm512_add_epi32(end, _mm512_mullo_epi32(_mm512_add_epi32(_mm512_set1_epi32(j + 1), lane), last)));
 }
+
+// prefix512 in eight lanes: each group of the row scanned in its 128-bit halves (two shifted additions), the
+// lower half's total added into the upper one and the total so far carried on. The sums wrap as the scalar
+// ones do, so every value is the scalar one's.
+MP_TARGET_AVX2 void prefix256(const unsigned short* in, uint32_t* P, int n, int r)
+{
+    const __m256i lane = lanes::laneIndex();
+    const __m256i first = _mm256_set1_epi32(in[0]), last = _mm256_set1_epi32(in[n - 1]);
+    for (int k = 0; k <= r; k += 8)  // P[k] = k in[0] for k <= r
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(P + k),
+                            _mm256_mullo_epi32(_mm256_add_epi32(_mm256_set1_epi32(k), lane), first));
+    __m256i carry = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(r) * in[0]));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {  // P[r + 1 + i] = r in[0] + in[0] + ... + in[i]
+        __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
+        v = _mm256_add_epi32(v, _mm256_slli_si256(v, 4));
+        v = _mm256_add_epi32(v, _mm256_slli_si256(v, 8));
+        const __m256i low = _mm256_shuffle_epi32(v, 0xff);
+        v = _mm256_add_epi32(v, _mm256_permute2x128_si256(low, low, 0x08));
+        v = _mm256_add_epi32(v, carry);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(P + r + 1 + i), v);
+        carry = _mm256_permutevar8x32_epi32(v, _mm256_set1_epi32(7));
+    }
+    uint32_t s = P[r + i];
+    for (; i < n; ++i)
+        P[r + 1 + i] = s += in[i];
+    const __m256i end = _mm256_set1_epi32(static_cast<int>(P[r + n]));
+    for (int j = 0; j < r; j += 8)  // P[r + n + 1 + j] = P[r + n] + (j + 1) in[n - 1]
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(P + r + n + 1 + j),
+                            _mm256_add_epi32(end, _mm256_mullo_epi32(_mm256_add_epi32(_mm256_set1_epi32(j + 1), lane), last)));
+}
 #endif
 
 // The horizontal half of one row: out[x] = scaled(sum of in[clamp(x + k)] for k in [-r, r]).
 void horizontalRow(const unsigned short* in, unsigned short* out, int n, int r, uint32_t* P)
 {
 #if MP_HAVE_VECTOR_KERNELS
-    if (MP_VectorLevelNow() >= MP_VECTOR_AVX512) {
-        prefix512(in, P, n, r);
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        if (MP_VectorLevelNow() >= MP_VECTOR_AVX512)
+            prefix512(in, P, n, r);
+        else
+            prefix256(in, P, n, r);
         windowSums(P, out, n, r, reciprocal(r));
         return;
     }
