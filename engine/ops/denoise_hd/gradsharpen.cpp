@@ -97,26 +97,29 @@ int noiseRows(const MP_SharpenState& s, int y, const unsigned short** rows)
 
 // The noise sums of row y for the pixels from `from` (at least 2) on whose squares lie inside the row, sixteen
 // at a time: each difference |a - b| = max(a, b) - min(a, b) in 16 bits, the 25 of a pixel added in 32-bit
-// lanes. Returns the first pixel left to the caller.
+// lanes. The differences widen within each 128-bit half (pixels 0-3 and 8-11 in `low`, 4-7 and 12-15 in
+// `high`), which puts the sums in pixel order once at the end instead of crossing the halves at every
+// difference. Returns the first pixel left to the caller.
 MP_TARGET_AVX2 int noiseGroups(const MP_SharpenState& s, int y, int* d, int from)
 {
     const int width = s.width;
     const unsigned short* centre = s.luminancePlane + static_cast<size_t>(width) * static_cast<size_t>(y);
     const unsigned short* rows[5];
     const int count = noiseRows(s, y, rows);
+    const __m256i zero = _mm256_setzero_si256();
     int x = from;
     for (; x + 18 <= width; x += 16) {
         const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(centre + x));
-        __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
+        __m256i low = zero, high = zero;
         for (int k = 0; k < count; ++k)
             for (int dx = -2; dx <= 2; ++dx) {
                 const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + x + dx));
                 const __m256i diff = _mm256_sub_epi16(_mm256_max_epu16(c, o), _mm256_min_epu16(c, o));
-                low = _mm256_add_epi32(low, _mm256_cvtepu16_epi32(_mm256_castsi256_si128(diff)));
-                high = _mm256_add_epi32(high, _mm256_cvtepu16_epi32(_mm256_extracti128_si256(diff, 1)));
+                low = _mm256_add_epi32(low, _mm256_unpacklo_epi16(diff, zero));
+                high = _mm256_add_epi32(high, _mm256_unpackhi_epi16(diff, zero));
             }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), low);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 8), high);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_permute2x128_si256(low, high, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 8), _mm256_permute2x128_si256(low, high, 0x31));
     }
     return x;
 }
