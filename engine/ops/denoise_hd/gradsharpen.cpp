@@ -523,6 +523,10 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSample(__m256 px, _
                     _mm256_or_si256(_mm256_sub_epi32(unit, wx), _mm256_slli_epi32(wx, 16)), active);
                 const uint32_t* p = ring.slot(firstY, width) + firstX;
                 for (int ch = 0; ch < 3; ++ch, p += width) {
+                    // The next groups' samples on this line read the next pixels of the same pair rows: a
+                    // line's runs in some twenty rows of three channels each are more streams than the
+                    // processor follows by itself, so the line three groups on is asked for now.
+                    _mm_prefetch(reinterpret_cast<const char*>(p + 24), _MM_HINT_T0);
                     // The left column's blend in the low halves; the right one's, (m >> 14) & 0xffff, is the
                     // high half of m << 2.
                     const __m256i left = _mm256_srai_epi32(
