@@ -235,8 +235,10 @@ void HDRMainWindow::readProject()
         IProject::LoadAll(&settings, paths.dataFolder);
     }
     if (m_pExposureSeries->Count() == 0) {
-        m_strLastProjectError = tr("Projekt konnte nicht geladen werden");
+        // Nothing usable came out of the file (an empty or damaged file, a series refused for its sizes or
+        // side files): the window starts afresh, and says why it is empty.
         newProject();
+        refuse(tr("Projekt konnte nicht geladen werden"));
         return;
     }
     // The dock shows the fusion the series was saved with (its keys; the HDR dynamics are the dock's

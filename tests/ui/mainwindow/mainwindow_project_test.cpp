@@ -173,10 +173,49 @@ TEST_F(ProjectWindowTest, DamagedSideFilesEndAsANewProject)
         window->saveProjectAs();
         ASSERT_TRUE(window->newProject());
         c.damage(path, ProjectFile::SPaths::Of(path).dataFolder);
+        QString said;
+        AnswerNextBox(QStringLiteral("Ok"), &said);
         window->openProject(path);
         EXPECT_EQ(window->exposureSeries(), nullptr) << c.name;
         EXPECT_TRUE(window->projectPath().isEmpty()) << c.name;
         EXPECT_FALSE(window->lastProjectError().isEmpty()) << c.name;
+        EXPECT_EQ(said, QStringLiteral("Projekt konnte nicht geladen werden")) << c.name;
+    }
+}
+
+// A project file emptied, zeroed or overwritten with noise beside its intact data folder passes the
+// version rule (no version keys count as version 0) and loads no exposure: the window used to end as a
+// new project without a word. It says that the project could not be loaded.
+TEST_F(ProjectWindowTest, AProjectFileOfNoKeysIsRefusedWithAMessageNotEmptiedSilently)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+    const Case cases[] = {
+        {"empty file", QByteArray()},
+        {"NUL bytes", QByteArray(4096, '\0')},
+        {"noise", noise},
+    };
+    for (const Case& c : cases) {
+        LoadSeries(true);
+        const QString path = ProjectPath("noise.quorrelProject");
+        answers = {path};
+        window->saveProjectAs();
+        ASSERT_TRUE(window->newProject());
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(c.content), c.content.size());
+        }
+        QString said;
+        AnswerNextBox(QStringLiteral("Ok"), &said);
+        window->openProject(path);
+        EXPECT_EQ(window->exposureSeries(), nullptr) << c.name;
+        EXPECT_TRUE(window->projectPath().isEmpty()) << c.name;
+        EXPECT_EQ(said, QStringLiteral("Projekt konnte nicht geladen werden")) << c.name;
     }
 }
 
