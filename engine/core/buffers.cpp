@@ -180,7 +180,9 @@ int MP_ReserveWorkMemory(int width, int height, int images)
     float totalMB = 0.0f, availableMB = 0.0f;
     MP_UI_GetSystemMemory(&totalMB, &availableMB);
     const uint64_t allowed = static_cast<uint64_t>(static_cast<double>(availableMB) * 1048576.0 / 4.0);
-    // The scratch comes first: a grown scratch leaves its old block to the kept ones.
+    // The scratch comes first: a grown scratch leaves its old block to the kept ones. One a larger picture
+    // left goes now rather than in the first render, whose operators would then fault in a fresh one.
+    MP_TrimBuffer(kKeptScratchImages * bytes);
     const uint64_t scratchBytes = kReservedScratchImages * bytes;
     if (MP_buffer_size < scratchBytes && scratchBytes <= allowed) {
         void* grown = MP_GetBuffer(scratchBytes);

@@ -29,8 +29,14 @@ void MP_TrimBuffer(uint64_t keepBytes);
 
 // ---- Work memory of a picture size
 
-// Readies work memory for pictures of width × height: the scratch buffer grows to kReservedScratchImages
-// RGB48 images (the most the operators of a render ask for, but for a few) unless it holds that much,
+// A render keeps a scratch of up to this many RGB48 images of its picture and frees a larger one (left by
+// a larger picture) before its first operator.
+constexpr uint64_t kKeptScratchImages = 4;
+
+// Readies work memory for pictures of width × height: a scratch larger than kKeptScratchImages images of
+// this size (a larger picture's, which the render would free before its first operator) goes, and the
+// scratch grows to kReservedScratchImages RGB48 images (the most the operators of a render ask for, but
+// for a few) unless it holds that much, its pages touched,
 // the allocator keeps freed blocks of one image for the next request (platform::setKeptLargeBytes), and
 // `images` such blocks (at most kMaxReservedImages) are touched now, so the scratch, the drivers' work
 // blocks and the blurs' images of the following runs take pages already faulted in; the calling thread's

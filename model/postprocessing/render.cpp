@@ -59,10 +59,6 @@ uint64_t stepCopyBytes = 0;
 
 uint64_t ImageBytes(int width, int height) { return uint64_t(width) * uint64_t(height) * 6; }
 
-// The engine's scratch block a render keeps from the render before, in working images: operators of the
-// stack ask for up to a few images' worth.
-constexpr uint64_t kScratchKeptImages = 4;
-
 uint16_t* StepCopy(int width, int height)
 {
     const uint64_t bytes = ImageBytes(width, height);
@@ -790,7 +786,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
     if (!thumbnail) {
         // A scratch block left by a larger picture goes; one of this picture's size stays, so a render
         // after a slider move touches no fresh pages.
-        MP_TrimBuffer(render::kScratchKeptImages * render::ImageBytes(W, H));
+        MP_TrimBuffer(kKeptScratchImages * render::ImageBytes(W, H));
         MP_UI_SetCalculationRunning(1);
         MP_UI_SetCancelCalculation(0);
         SeriesHost().ApplyPendingFitToScreen();

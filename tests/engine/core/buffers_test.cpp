@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -156,6 +158,33 @@ TEST_F(Buffers, ReserveForASmallerPictureIsKeptWhenALargerOnesBlocksFillTheLimit
     ASSERT_NE(block, nullptr);
     EXPECT_LT(platform::keptLargeBytes(), kept);
     platform::freeLarge(block);
+}
+
+// Fresh pages this thread has touched so far.
+long threadMinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+// The reserve for the view's picture left the scratch of a larger picture (the full-size render before it)
+// in place, since it held enough; the view's first render then freed it as too large, and its operators
+// faulted in a fresh scratch. The reserve now replaces it by a touched one of this size, which the render keeps.
+TEST_F(Buffers, ReserveReplacesTheScratchALargerPictureLeftThatTheRenderWouldFree)
+{
+    const int w = 700, h = 500;
+    const uint64_t image = uint64_t(w) * h * 6;
+    ASSERT_NE(MP_GetBuffer(8 * image), nullptr);
+    ASSERT_EQ(MP_ReserveWorkMemory(w, h, 4), MP_SUCCESS);
+    EXPECT_EQ(MP_buffer_size, kReservedScratchImages * image);
+    MP_TrimBuffer(kKeptScratchImages * image);  // what the render does before its first operator
+    const uint64_t bytes = kReservedScratchImages * image;
+    auto* scratch = static_cast<unsigned char*>(MP_GetBuffer(bytes));
+    ASSERT_NE(scratch, nullptr);
+    const long before = threadMinorFaults();
+    std::memset(scratch, 1, bytes);
+    EXPECT_LT(threadMinorFaults() - before, long(bytes / 4096 / 4));
 }
 
 TEST_F(Buffers, ReservedSizeReadiesTheScratchOnceAndKeepsTheValueTables)
