@@ -182,13 +182,17 @@ void CExposure::FitPreviewSize(int width, int height, float megapixels, int& pre
 
 bool CExposure::Allocate()
 {
+    // A new weight map gives its exposure the full weight, which is what a lone exposure gets and what
+    // the map pictures, the significance check and the series export read before a merge writes it. At
+    // full size only a merge at full size writes it, so until then its pages share one page of the full
+    // weight and take no memory of their own: a loaded 96-megapixel frame holds its picture alone.
     FreePixels(m_pWeightMap);
-    m_pWeightMap = AllocPixels(m_iWidth, m_iHeight, 1);
+    m_pWeightMap = AllocFilledPixels(m_iWidth, m_iHeight, 1, 65535);
     // A new de-ghost map starts cleared ("no correction") and takes memory only once de-ghosting writes
     // it; an existing one keeps what it holds.
     if (m_pDeGhostMap == nullptr) m_pDeGhostMap = reinterpret_cast<int16_t*>(AllocZeroedPixels(m_iWidth, m_iHeight, 1));
     FreePixels(m_pPreviewWeightMap);
-    m_pPreviewWeightMap = AllocPixels(m_iPreviewWidth, m_iPreviewHeight, 1);
+    m_pPreviewWeightMap = AllocFilledPixels(m_iPreviewWidth, m_iPreviewHeight, 1, 65535);
     if (m_pPreviewDeGhostMap == nullptr)
         m_pPreviewDeGhostMap = reinterpret_cast<int16_t*>(AllocZeroedPixels(m_iPreviewWidth, m_iPreviewHeight, 1));
     if (m_pWeightMap == nullptr || m_pDeGhostMap == nullptr || m_pPreviewWeightMap == nullptr ||
@@ -196,11 +200,6 @@ bool CExposure::Allocate()
         ReportOutOfMemory();
         return false;
     }
-    // Mended: the weight maps were left uninitialised until a merge of several exposures wrote them,
-    // while the map pictures, the significance check and the series export read them. A new map gives
-    // its exposure the full weight, which is what a lone exposure gets.
-    std::fill_n(m_pWeightMap, size_t(m_iWidth) * size_t(m_iHeight), uint16_t(65535));
-    std::fill_n(m_pPreviewWeightMap, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight), uint16_t(65535));
     return IExposure::Allocate();
 }
 
@@ -341,7 +340,7 @@ bool CExposure::Crop(int x0, int y0, int x1, int y1, bool rebuildPreviews)
     int16_t* previewDeGhost = nullptr;
     if (grow) {
         preview = AllocPixels(pw, ph, 3);
-        previewWeights = AllocPixels(pw, ph, 1);
+        previewWeights = AllocFilledPixels(pw, ph, 1, 65535);
         previewDeGhost = reinterpret_cast<int16_t*>(AllocPixels(pw, ph, 1));
         if (preview == nullptr || previewWeights == nullptr || previewDeGhost == nullptr) {
             FreePixels(preview);

@@ -146,6 +146,12 @@ uint16_t* AllocZeroedPixels(int64_t width, int64_t height, int channels)
     return bytes > 0 ? static_cast<uint16_t*>(platform::allocLargeZeroed(bytes)) : nullptr;
 }
 
+uint16_t* AllocFilledPixels(int64_t width, int64_t height, int channels, uint16_t value)
+{
+    const uint64_t bytes = model_services::PixelBytes(width, height, channels);
+    return bytes > 0 ? static_cast<uint16_t*>(platform::allocLargeFilled16(bytes, value)) : nullptr;
+}
+
 void FreePixels(void* block) { platform::freeLarge(block); }
 
 void SetAllocationFailureHook(std::function<bool(uint64_t)> hook)

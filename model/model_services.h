@@ -113,6 +113,8 @@ ISeriesHost& SeriesHost();
 uint16_t* AllocPixels(int64_t width, int64_t height, int channels);
 // As AllocPixels, every value 0; the pages of a large block take memory only where they are written.
 uint16_t* AllocZeroedPixels(int64_t width, int64_t height, int channels);
+// As AllocPixels, every value `value`; a large block takes memory only where it is written.
+uint16_t* AllocFilledPixels(int64_t width, int64_t height, int channels, uint16_t value);
 void FreePixels(void* block);
 // Test hook: called with the byte count of every request; returning true makes it fail.
 void SetAllocationFailureHook(std::function<bool(uint64_t)> hook);

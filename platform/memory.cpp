@@ -1,9 +1,11 @@
 #include "platform/memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +19,9 @@ namespace {
 struct LargeBlocks {
     std::mutex mutex;
     std::unordered_map<void*, uint64_t> live;
+    // Blocks of allocLargeFilled16 mapped from a pattern file, and the pattern files by their value.
+    std::unordered_map<void*, uint64_t> mapped;
+    std::vector<std::pair<uint16_t, int>> patterns;
     std::vector<std::pair<void*, uint64_t>> kept;
     uint64_t keptBytes = 0;
     uint64_t keptLimit = 0;
@@ -38,6 +43,37 @@ void shrinkKept(LargeBlocks& b, uint64_t limit)
         std::free(b.kept.back().first);
         b.kept.pop_back();
     }
+}
+
+// A memory file of kHugePageBytes whose every 16-bit value is value, made once per value; -1 when the
+// system has none. The caller holds the lock.
+int patternFile(LargeBlocks& b, uint16_t value)
+{
+    for (const auto& [v, fd] : b.patterns)
+        if (v == value)
+            return fd;
+    const int fd = memfd_create("fill", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    void* page = MAP_FAILED;
+    if (ftruncate(fd, static_cast<off_t>(kHugePageBytes)) == 0)
+        page = mmap(nullptr, kHugePageBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (page == MAP_FAILED) {
+        close(fd);
+        return -1;
+    }
+    std::fill_n(static_cast<uint16_t*>(page), kHugePageBytes / 2, value);
+    munmap(page, kHugePageBytes);
+    b.patterns.emplace_back(value, fd);
+    return fd;
+}
+
+// Every 16-bit value of [block, block + bytes) set to value; an odd last byte gets the value's first byte.
+void fill16(void* block, uint64_t bytes, uint16_t value)
+{
+    std::fill_n(static_cast<uint16_t*>(block), bytes / 2, value);
+    if (bytes % 2 != 0)
+        std::memcpy(static_cast<unsigned char*>(block) + bytes - 1, &value, 1);
 }
 
 }  // namespace
@@ -82,12 +118,51 @@ void* allocLarge(uint64_t bytes)
     return block;
 }
 
+void* allocLargeFilled16(uint64_t bytes, uint16_t value)
+{
+    if (bytes == 0 || bytes > kMaxAllocationBytes)
+        return nullptr;
+    if (bytes >= kHugePageBytes) {
+        // A reserved range, then the pattern file mapped privately over each of its 2 MiB pieces: a read
+        // shares the file's page, the first write to a page copies it into a page of the process.
+        const uint64_t capacity = largeBlockCapacity(bytes);
+        LargeBlocks& b = large();
+        std::lock_guard lock(b.mutex);
+        const int fd = patternFile(b, value);
+        void* range = fd < 0 ? MAP_FAILED
+                             : mmap(nullptr, static_cast<size_t>(capacity), PROT_NONE,
+                                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (range != MAP_FAILED) {
+            auto* base = static_cast<unsigned char*>(range);
+            bool mappedAll = true;
+            for (uint64_t at = 0; at < capacity && mappedAll; at += kHugePageBytes)
+                mappedAll = mmap(base + at, static_cast<size_t>(kHugePageBytes), PROT_READ | PROT_WRITE,
+                                 MAP_PRIVATE | MAP_FIXED, fd, 0) != MAP_FAILED;
+            if (mappedAll) {
+                b.mapped[range] = capacity;
+                return range;
+            }
+            munmap(range, static_cast<size_t>(capacity));
+        }
+    }
+    // Small blocks, and a system that maps no pattern: the values written.
+    void* block = allocLarge(bytes);
+    if (block)
+        fill16(block, bytes, value);
+    return block;
+}
+
 void freeLarge(void* block)
 {
     if (!block)
         return;
     LargeBlocks& b = large();
     std::lock_guard lock(b.mutex);
+    if (const auto it = b.mapped.find(block); it != b.mapped.end()) {
+        munmap(block, static_cast<size_t>(it->second));
+        b.mapped.erase(it);
+        return;
+    }
     const auto it = b.live.find(block);
     if (it == b.live.end()) {
         std::free(block);

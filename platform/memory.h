@@ -25,6 +25,12 @@ void* allocLarge(uint64_t bytes);
 // take no memory until they are first written (reads see the shared zero page). The block starts on the
 // C library's alignment only. Release with freeLarge.
 void* allocLargeZeroed(uint64_t bytes);
+// As allocLarge, but every 16-bit value (at the block's start and every two bytes on) reads value, and a
+// large block takes memory only where it is written: its pages read one shared page of the pattern until
+// a write gives a page a copy of its own. A map that is mostly written once, late or never (a weight map
+// at full size that only a merge at full size fills) so costs nothing until then. Never taken from the
+// kept blocks nor kept. Release with freeLarge.
+void* allocLargeFilled16(uint64_t bytes, uint16_t value);
 void freeLarge(void* block);
 // Faults in every page that holds part of [block, block + bytes) for writing, keeping what the pages hold,
 // so that later writes there take no page faults. Nothing else may write the range meanwhile. Nothing

@@ -4,6 +4,9 @@
 
 #include <FreeImage.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -116,6 +119,47 @@ TEST(ExposureImages, CropThatCannotAllocateLeavesTheExposureUnchanged)
     EXPECT_EQ(e->m_iWidth, 500);
     EXPECT_EQ(e->m_iPreviewWidth, 10);
     EXPECT_EQ(Copy(e->m_pImage, size_t(500) * 500 * 6), image);
+}
+
+// Resident anonymous memory of this process in KiB (RssAnon of /proc/self/status).
+uint64_t AnonymousKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:")) return line.mid(8).trimmed().split(' ').value(0).toULongLong();
+    return 0;
+}
+
+// A new exposure's weight maps give it the full weight. The full-size map was filled by writing it, two
+// bytes a pixel of fresh memory for every frame a load prepares (192 MB for a 96-megapixel one), though
+// only a merge at full size writes it: it now takes memory only where it is written.
+TEST(ExposureImages, FullSizeWeightMapTakesNoMemoryUntilWritten)
+{
+    const int w = 4000, h = 3000;
+    const uint64_t mapKiB = uint64_t(w) * h * 2 / 1024;
+    CExposure e;
+    e.m_iWidth = w;
+    e.m_iHeight = h;
+    e.m_iPreviewWidth = 400;
+    e.m_iPreviewHeight = 300;
+    const uint64_t before = AnonymousKiB();
+    ASSERT_TRUE(e.Allocate());
+    const uint64_t after = AnonymousKiB();
+    EXPECT_LT(after - std::min(before, after), mapKiB / 4);
+    int width = 0, height = 0;
+    const bool saved = PreviewMode();
+    SetPreviewMode(false);
+    const uint16_t* full = e.CurrentWeightMap(width, height);
+    SetPreviewMode(saved);
+    ASSERT_EQ(full, e.m_pWeightMap);
+    size_t wrong = 0;
+    for (size_t i = 0; i < size_t(w) * h; i += 997) wrong += full[i] != 65535;
+    for (size_t i = 0; i < size_t(400) * 300; ++i) wrong += e.m_pPreviewWeightMap[i] != 65535;
+    EXPECT_EQ(wrong, 0u);
+    e.m_pWeightMap[size_t(w) * h - 1] = 7;
+    EXPECT_EQ(e.m_pWeightMap[size_t(w) * h - 1], 7);
+    EXPECT_EQ(e.m_pWeightMap[size_t(w) * h - 2], 65535);
 }
 
 TEST(ExposureImages, ScratchBufferOutlivesOneExposureWhileAnotherLives)

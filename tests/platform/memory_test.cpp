@@ -115,11 +115,58 @@ TEST(PlatformMemory, ZeroedBlocksReadZeroAndStayUntouched)
         for (uint64_t i = 0; i < bytes; i += 4093) sum += block[i];
         sum += block[bytes - 1];
         EXPECT_EQ(sum, 0u) << bytes;
-        if (bytes >= (uint64_t(64) << 20)) EXPECT_LT(residentKiB() - std::min(before, residentKiB()), bytes / 1024 / 2);
+        const uint64_t after = residentKiB();
+        if (bytes >= (uint64_t(64) << 20)) EXPECT_LT(after - std::min(before, after), bytes / 1024 / 2);
         platform::freeLarge(const_cast<unsigned char*>(block));
     }
     EXPECT_EQ(platform::allocLargeZeroed(0), nullptr);
     EXPECT_EQ(platform::allocLargeZeroed(platform::kMaxAllocationBytes + 1), nullptr);
+}
+
+// Resident anonymous memory of this process in KiB (RssAnon): pages written, not pages of a file only read.
+uint64_t anonymousKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:")) return line.mid(8).trimmed().split(' ').value(0).toULongLong();
+    return 0;
+}
+
+// A filled block reads its value everywhere, also past the first 2 MiB piece and in an odd last byte; a
+// large one takes memory only for the pages written, each write keeps its own page, and its
+// neighbours still read the value.
+TEST(PlatformMemory, FilledBlocksReadTheirValueAndTakeMemoryOnlyWhereWritten)
+{
+    for (const uint64_t bytes : {uint64_t(101), platform::kHugePageBytes + 3, uint64_t(64) << 20}) {
+        const uint64_t before = anonymousKiB();
+        auto* block = static_cast<uint16_t*>(platform::allocLargeFilled16(bytes, 0xFFFE));
+        ASSERT_NE(block, nullptr) << bytes;
+        const uint64_t values = bytes / 2;
+        uint64_t wrong = 0;
+        for (uint64_t i = 0; i < values; i += 2039) wrong += block[i] != 0xFFFE;
+        wrong += block[values - 1] != 0xFFFE;
+        EXPECT_EQ(wrong, 0u) << bytes;
+        if (bytes % 2 != 0) EXPECT_EQ(reinterpret_cast<unsigned char*>(block)[bytes - 1], 0xFE) << bytes;
+        const uint64_t after = anonymousKiB();
+        if (bytes >= (uint64_t(64) << 20)) EXPECT_LT(after - std::min(before, after), bytes / 1024 / 8);
+        const uint64_t written[] = {0, 1, values / 2, values - 1};
+        for (const uint64_t i : written) block[i] = uint16_t(i);
+        for (const uint64_t i : written) EXPECT_EQ(block[i], uint16_t(i)) << bytes << " " << i;
+        EXPECT_EQ(block[2], 0xFFFE) << bytes;
+        EXPECT_EQ(block[values / 2 + 1], 0xFFFE) << bytes;
+        platform::freeLarge(block);
+    }
+    // Two blocks of the same value share nothing that one's writes could change in the other.
+    auto* a = static_cast<uint16_t*>(platform::allocLargeFilled16(uint64_t(8) << 20, 7));
+    auto* b = static_cast<uint16_t*>(platform::allocLargeFilled16(uint64_t(8) << 20, 7));
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    a[5] = 9;
+    EXPECT_EQ(b[5], 7);
+    platform::freeLarge(a);
+    platform::freeLarge(b);
+    EXPECT_EQ(platform::allocLargeFilled16(0, 1), nullptr);
+    EXPECT_EQ(platform::allocLargeFilled16(platform::kMaxAllocationBytes + 1, 1), nullptr);
 }
 
 // Faulting in an untouched block makes it resident and changes no byte, also in the pages the range
