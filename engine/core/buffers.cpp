@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/codes.h"
@@ -212,6 +214,93 @@ int MP_ReserveWorkMemory(int width, int height, int images)
     for (void* block : blocks)
         platform::freeLarge(block);
     return result;
+}
+
+namespace buffers {
+namespace {
+
+// The operators' blocks that hold memory, the bytes they hold and the number of outermost runs so far.
+struct OperatorBlocks {
+    std::mutex mutex;
+    std::vector<MP_OperatorBlock*> held;
+    uint64_t bytes = 0;
+    std::atomic<uint64_t> runs{1};
+};
+
+OperatorBlocks& operatorBlocks()
+{
+    // Never destroyed: threads' blocks go at their exit, after the statics of the main thread maybe.
+    static OperatorBlocks* blocks = new OperatorBlocks;
+    return *blocks;
+}
+
+// Frees the slot's block and takes it off the list. The caller holds the lock.
+void dropBlock(OperatorBlocks& o, MP_OperatorBlock& slot)
+{
+    if (slot.data == nullptr)
+        return;
+    platform::freeLarge(slot.data);
+    o.bytes -= slot.size;
+    o.held.erase(std::find(o.held.begin(), o.held.end(), &slot));
+    slot.data = nullptr;
+    slot.size = 0;
+}
+
+}  // namespace
+}  // namespace buffers
+
+void* MP_OperatorBlockGet(MP_OperatorBlock& slot, uint64_t bytes)
+{
+    if (MP_AllocationRefused())
+        return nullptr;
+    OperatorBlocks& o = operatorBlocks();
+    slot.lastRun.store(o.runs.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    bytes = std::max<uint64_t>(bytes, 1);
+    if (bytes <= slot.size)
+        return slot.data;
+    std::lock_guard lock(o.mutex);
+    dropBlock(o, slot);
+    slot.data = platform::allocLarge(bytes);
+    if (slot.data == nullptr)
+        return nullptr;
+    slot.size = bytes;
+    ++slot.generation;
+    o.held.push_back(&slot);
+    o.bytes += bytes;
+    return slot.data;
+}
+
+void MP_OperatorBlockFree(MP_OperatorBlock& slot)
+{
+    OperatorBlocks& o = operatorBlocks();
+    std::lock_guard lock(o.mutex);
+    dropBlock(o, slot);
+}
+
+void MP_TrimOperatorBlocks()
+{
+    OperatorBlocks& o = operatorBlocks();
+    const uint64_t run = o.runs.fetch_add(1, std::memory_order_relaxed) + 1;
+    std::lock_guard lock(o.mutex);
+    const uint64_t budget = std::max(keptLimit, kMinKeptOperatorBytes);
+    if (o.bytes <= budget)
+        return;
+    std::vector<MP_OperatorBlock*> oldest = o.held;
+    std::sort(oldest.begin(), oldest.end(), [](const MP_OperatorBlock* a, const MP_OperatorBlock* b) {
+        return a->lastRun.load(std::memory_order_relaxed) < b->lastRun.load(std::memory_order_relaxed);
+    });
+    for (MP_OperatorBlock* slot : oldest) {
+        if (o.bytes <= budget || slot->lastRun.load(std::memory_order_relaxed) + 1 >= run)
+            break;
+        dropBlock(o, *slot);
+    }
+}
+
+uint64_t MP_OperatorBlockBytes()
+{
+    OperatorBlocks& o = operatorBlocks();
+    std::lock_guard lock(o.mutex);
+    return o.bytes;
 }
 
 int MP_UI_PrepareMaskBuffers(int width, int height, int reset)

@@ -7,6 +7,7 @@
 //
 // No locks: one routine at a time uses each buffer, together with its band workers, which write disjoint
 // parts. Pointers stay valid until the next allocation or free of the same buffer.
+#include <atomic>
 #include <cstdint>
 
 // ---- Scratch buffer
@@ -52,6 +53,39 @@ int MP_ReserveWorkMemory(int width, int height, int images);
 // Faults in the pages of a block just allocated (one byte written to each 4 KiB page), in bands on every
 // worker at once rather than page by page on the thread that first writes it. Nothing for a null block.
 void MP_MT_TouchPages(void* block, uint64_t bytes);
+
+// ---- Operators' kept blocks
+
+// A grow-only block that an operator keeps between its runs (MP_FrameBlock holds one), so that a repeated
+// run of the same size allocates and first-touches nothing. The blocks that hold memory are listed
+// together, so that those of operators that stopped running go back: when a thread's outermost engine run
+// starts (MP_EngineRunLock) and the blocks hold more than the kept work memory (the largest reserve of
+// MP_ReserveWorkMemory, at least kMinKeptOperatorBytes), the blocks no run has used for longest are freed
+// until they fit, never one that the run before used. A process that runs hundreds of operators one after
+// another so holds the blocks of its last operators within that budget instead of every operator's.
+struct MP_OperatorBlock {
+    MP_OperatorBlock() = default;
+    MP_OperatorBlock(const MP_OperatorBlock&) = delete;
+    MP_OperatorBlock& operator=(const MP_OperatorBlock&) = delete;
+    void* data = nullptr;
+    uint64_t size = 0;
+    // Counts the blocks the slot was given: a driver that reads what its last run left in the block
+    // checks that it is still the same block.
+    uint64_t generation = 0;
+    std::atomic<uint64_t> lastRun{0};
+};
+constexpr uint64_t kMinKeptOperatorBytes = uint64_t(256) << 20;
+// At least bytes (one byte at least) in the slot's block, its contents whatever the last run left. Null
+// when the block cannot be had (the old one is then freed) or an allocation refusal is pending. The
+// pointer holds until the next get of the slot or the end of the run.
+void* MP_OperatorBlockGet(MP_OperatorBlock& slot, uint64_t bytes);
+// Frees the slot's block (the slot's owner, when it goes).
+void MP_OperatorBlockFree(MP_OperatorBlock& slot);
+// Counts a new outermost run and frees blocks as above; the engine run lock calls it. No run may be
+// going on in any thread.
+void MP_TrimOperatorBlocks();
+// The bytes all operators' blocks hold.
+uint64_t MP_OperatorBlockBytes();
 
 // ---- Refused allocations (tests)
 

@@ -1,5 +1,6 @@
 #include "engine/core/runlock.h"
 
+#include "engine/core/buffers.h"
 #include "engine/core/runtables.h"
 
 namespace {
@@ -18,8 +19,11 @@ MP_EngineRunLock::MP_EngineRunLock()
 {
     MP_EngineMutex().lock();
     // A thread's runs fill and read its own value tables (engine/core/runtables.h).
-    if (depth++ == 0)
+    // Nothing runs anywhere now: operators' blocks that no recent run used may go.
+    if (depth++ == 0) {
         MP_AdoptRunTables();
+        MP_TrimOperatorBlocks();
+    }
 }
 
 MP_EngineRunLock::~MP_EngineRunLock()

@@ -155,21 +155,9 @@ void MP_FrameSetShortcutsForTests(bool on) { shortcuts.store(on, std::memory_ord
 
 void* MP_FrameScratch(uint64_t bytes) { return MP_GetBuffer(bytes > 0 ? bytes : 1); }
 
-MP_FrameBlock::~MP_FrameBlock() { platform::freeLarge(data_); }
+MP_FrameBlock::~MP_FrameBlock() { MP_OperatorBlockFree(block_); }
 
-void* MP_FrameBlock::get(uint64_t bytes)
-{
-    if (MP_AllocationRefused())
-        return nullptr;
-    if (bytes == 0)
-        bytes = 1;
-    if (bytes <= size_)
-        return data_;
-    platform::freeLarge(data_);
-    data_ = platform::allocLarge(bytes);
-    size_ = data_ ? bytes : 0;
-    return data_;
-}
+void* MP_FrameBlock::get(uint64_t bytes) { return MP_OperatorBlockGet(block_, bytes); }
 
 // ---- Weight image of the artefact filter
 

@@ -29,6 +29,7 @@
 #include <cstdint>
 
 #include "engine/core/blend.h"
+#include "engine/core/buffers.h"
 #include "engine/core/blendrow.h"
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
@@ -180,7 +181,9 @@ void MP_FrameSetShortcutsForTests(bool on);
 void* MP_FrameScratch(uint64_t bytes);
 
 // A grow-only block that a driver keeps between its runs (declare it `static thread_local` in the driver):
-// a repeated run of the same size allocates and first-touches nothing.
+// a repeated run of the same size allocates and first-touches nothing. It is one of the operators' kept
+// blocks (engine/core/buffers.h), which go back when their operator has not run for a while and they
+// hold more than the kept work memory.
 class MP_FrameBlock {
 public:
     MP_FrameBlock() = default;
@@ -190,10 +193,12 @@ public:
     // At least `bytes` (one byte at least); contents are whatever the last run left. Null when the block
     // cannot be had (the old one is then released).
     void* get(uint64_t bytes);
+    // Changes whenever get hands out another block than before: what a run left in the block is there
+    // for the next run only while this stays the same.
+    uint64_t generation() const { return block_.generation; }
 
 private:
-    void* data_ = nullptr;
-    uint64_t size_ = 0;
+    MP_OperatorBlock block_;
 };
 
 // Weight image of the artefact filter for the operators that steer their effect by the source's luminance:

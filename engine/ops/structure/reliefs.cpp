@@ -332,6 +332,7 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* source, un
         std::vector<unsigned char> picture;
         int width = 0, height = 0;
         float angle = 0.0f;
+        uint64_t block = 0;  // the turned block's generation
         bool valid = false;
     } made;
     const uint64_t texels = MP_FramePixels(s.textureWidth, s.textureHeight) * 3;
@@ -342,7 +343,8 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* source, un
         return MP_OUTOFMEMORY;
 
     const float angle = 0.5f * artframe::unit(params->p[4][0]) + 0.5f;
-    const bool same = made.valid && made.width == s.textureWidth && made.height == s.textureHeight &&
+    const bool same = made.valid && made.block == turnedBlock.generation() && made.width == s.textureWidth &&
+                      made.height == s.textureHeight &&
                       std::memcmp(&made.angle, &angle, sizeof angle) == 0 &&
                       std::memcmp(made.picture.data(), texture, texels) == 0;
     if (!same) {
@@ -357,6 +359,7 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* source, un
         made.width = s.textureWidth;
         made.height = s.textureHeight;
         made.angle = angle;
+        made.block = turnedBlock.generation();
         made.valid = true;
     }
     s.texture16 = turned;

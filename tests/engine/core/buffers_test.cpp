@@ -9,6 +9,7 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
+#include "engine/core/runlock.h"
 #include "engine/core/runtables.h"
 #include "engine/core/settings/video.h"
 #include "platform/memory.h"
@@ -208,6 +209,42 @@ TEST_F(Buffers, ReservedSizeReadiesTheScratchOnceAndKeepsTheValueTables)
         for (int i = 0; i < MP_RunTables::kSize; ++i) changed += MP_curveTable[i] != float(i) * 0.5f;
         EXPECT_EQ(changed, 0) << c.held;
     }
+}
+
+// Every operator kept its work block for the rest of the process, so a process that ran hundreds of
+// operators one after another held all their blocks. The blocks that no recent run used now go back once
+// the blocks hold more than the kept work memory; a block the run before used stays, however large.
+TEST_F(Buffers, OperatorBlocksOfOperatorsThatStoppedRunningGoBack)
+{
+    const uint64_t block = kMinKeptOperatorBytes / 4;
+    std::vector<MP_OperatorBlock> operators(12);
+    for (MP_OperatorBlock& slot : operators) {
+        const MP_EngineRunLock run;  // one operator's run
+        ASSERT_NE(MP_OperatorBlockGet(slot, block), nullptr);
+    }
+    EXPECT_LE(MP_OperatorBlockBytes(), kMinKeptOperatorBytes + block);
+    EXPECT_EQ(operators.front().data, nullptr);
+    EXPECT_NE(operators.back().data, nullptr);
+    // The oldest operator runs again: a new block, of a new generation.
+    const uint64_t generation = operators.front().generation;
+    {
+        const MP_EngineRunLock run;
+        ASSERT_NE(MP_OperatorBlockGet(operators.front(), block), nullptr);
+    }
+    EXPECT_GT(operators.front().generation, generation);
+    // One operator's block beyond the budget is kept from run to run.
+    MP_OperatorBlock large;
+    void* first = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        const MP_EngineRunLock run;
+        void* got = MP_OperatorBlockGet(large, 2 * kMinKeptOperatorBytes);
+        ASSERT_NE(got, nullptr);
+        if (i == 0) first = got;
+        EXPECT_EQ(got, first);
+    }
+    MP_OperatorBlockFree(large);
+    for (MP_OperatorBlock& slot : operators) MP_OperatorBlockFree(slot);
+    EXPECT_EQ(MP_OperatorBlockBytes(), 0u);
 }
 
 TEST_F(Buffers, MaskSetIsKeptWhenLargeEnoughAndRefilledOnReset)
