@@ -50,30 +50,53 @@ inline float linearValue(const float* g, uint16_t v)
     return std::exp(g[i] + (g[i + 1] - g[i]) * f);
 }
 
-// Sample pixels on a coarse grid that are locally flat: their code values are trusted by every frame.
+// Sample pixels on a coarse grid with their unevenness: of the 5 x 5 codes v(dx, dy) around the pixel,
+// the largest distance from their least-squares plane a + b dx + c dy (a the mean, b = sum dx v / 50 and
+// c = sum dy v / 50 on the symmetric grid), the largest over the channels. A smooth gradient (a cloud, a
+// lit wall) is even and its centre pixel still shows one radiance; an edge, JPEG ringing or texture is not.
 struct Sample {
     int x, y;
-    float contrast;
+    float unevenness;
 };
 
 std::vector<Sample> flatSamples(int width, int height, const uint16_t* image, int step)
 {
     std::vector<Sample> out;
-    const int r = 2;
+    constexpr int r = 2;
     for (int y = step / 2; y < height; y += step)
         for (int x = step / 2; x < width; x += step) {
-            int lo = 65535, hi = 0;
-            for (int dy = -r; dy <= r; ++dy)
-                for (int dx = -r; dx <= r; ++dx) {
-                    const int xx = std::clamp(x + dx, 0, width - 1), yy = std::clamp(y + dy, 0, height - 1);
-                    const int v = image[(static_cast<size_t>(yy) * width + xx) * 3 + 1];
-                    lo = std::min(lo, v);
-                    hi = std::max(hi, v);
-                }
-            out.push_back({x, y, static_cast<float>(hi - lo)});
+            float worst = 0.0f;
+            for (int c = 0; c < 3; ++c) {
+                float v[25];
+                float a = 0.0f, bx = 0.0f, by = 0.0f;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const int xx = std::clamp(x + dx, 0, width - 1), yy = std::clamp(y + dy, 0, height - 1);
+                        const float z = image[(static_cast<size_t>(yy) * width + xx) * 3 + c];
+                        v[(dy + r) * 5 + dx + r] = z;
+                        a += z;
+                        bx += static_cast<float>(dx) * z;
+                        by += static_cast<float>(dy) * z;
+                    }
+                a /= 25.0f;
+                bx /= 50.0f;
+                by /= 50.0f;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx)
+                        worst = std::max(worst, std::fabs(v[(dy + r) * 5 + dx + r] - a - bx * dx - by * dy));
+            }
+            out.push_back({x, y, worst});
         }
     return out;
 }
+
+// A candidate more uneven than 1.5 % of full scale (4 levels of an 8-bit code, several times the noise
+// of a camera's frame) lies on an edge or in texture. Its codes need not show one radiance: a JPEG's
+// 4:2:0 chroma and block transform, and any resampling by the alignment, mix the two sides of an edge in
+// code space, after the response, so the frames hold mixtures that no single E_j explains through g.
+// Debevec and Malik take their pixels from regions of low variance for this reason. A code bin that only
+// such samples reach stays empty, and the smoothness term bridges it.
+constexpr float kFlatLimit = 0.015f * 65535.0f;
 
 // Cholesky solve of the symmetric positive definite n x n system A x = b in place (A lower part used).
 bool choleskySolve(std::vector<double>& A, std::vector<double>& b, int n)
@@ -371,7 +394,7 @@ int MP_RecoverResponse(int width, int height, int count, const uint16_t* const* 
         for (int k = 1; k < count; ++k) {
             const std::vector<Sample> other = flatSamples(width, height, images[k], step);
             for (size_t i = 0; i < candidates.size(); ++i)
-                candidates[i].contrast = std::max(candidates[i].contrast, other[i].contrast);
+                candidates[i].unevenness = std::max(candidates[i].unevenness, other[i].unevenness);
         }
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
@@ -380,9 +403,10 @@ int MP_RecoverResponse(int width, int height, int count, const uint16_t* const* 
     const int binsPerFrame = std::clamp(480 / count, 8, 64);
     MP_CameraResponse result{};
     for (int c = 0; c < 3; ++c) {
-        // For every frame and every bin of its code range, the flattest candidate of that bin.
+        // For every frame and every bin of its code range, the most even candidate of that bin that is even
+        // enough.
         std::vector<int> chosen;
-        std::vector<float> bestContrast(static_cast<size_t>(binsPerFrame) * count, 1e30f);
+        std::vector<float> bestUnevenness(static_cast<size_t>(binsPerFrame) * count, 1e30f);
         std::vector<int> bestIndex(static_cast<size_t>(binsPerFrame) * count, -1);
         for (size_t i = 0; i < candidates.size(); ++i) {
             const size_t p = (static_cast<size_t>(candidates[i].y) * width + candidates[i].x) * 3 + c;
@@ -391,8 +415,8 @@ int MP_RecoverResponse(int width, int height, int count, const uint16_t* const* 
                 if (dataWeight(z) <= 0.0f)
                     continue;
                 const size_t b = static_cast<size_t>(k) * binsPerFrame + z * binsPerFrame / kZ;
-                if (candidates[i].contrast < bestContrast[b]) {
-                    bestContrast[b] = candidates[i].contrast;
+                if (candidates[i].unevenness < bestUnevenness[b] && candidates[i].unevenness <= kFlatLimit) {
+                    bestUnevenness[b] = candidates[i].unevenness;
                     bestIndex[b] = static_cast<int>(i);
                 }
             }

@@ -15,6 +15,7 @@
 #include "engine/core/progress.h"
 #include "engine/core/services/hdrmerge32.h"
 #include "tests/engine/ops/merge/bracket_scene.h"
+#include "tests/engine/ops/merge/jpeg_bracket.h"
 
 namespace {
 
@@ -157,6 +158,46 @@ TEST(HDRMerge, EstimatedExposuresMatchTheBracket)
         EXPECT_LE(e.highlights.median, 0.15);
         EXPECT_LE(e.shadows.median, 0.2);
     }
+}
+
+// A camera's JPEGs blur the colours over two pixels and ring at edges, so a sample near an edge mixes
+// two radiances in code space and fits no single radiance through the frames. Where no flat pixel reached
+// a code bin such samples filled it and bent the response by a third of a stop above code 150: the sky of
+// a three-frame bracket came out 0.3 stops off. Brackets of 3 and 5 JPEG frames two stops apart, with
+// exposure times and estimated, keep their sky within 0.15 stops, their shadows within 0.2 and every
+// estimated step within 0.05.
+TEST(HDRMerge, EdgeSamplesOfAJpegBracketDoNotBendTheResponse)
+{
+    constexpr int w = 240, h = 200;
+    for (const int count : {3, 5})
+        for (const bool exif : {true, false}) {
+            SCOPED_TRACE(testing::Message() << count << " JPEG frames" << (exif ? " with exposure times" : ""));
+            std::vector<Image> f;
+            auto job = std::make_unique<MP_HDRMergeJob>();
+            std::memset(job.get(), 0, sizeof(MP_HDRMergeJob));
+            for (int k = 0; k < count; ++k) {
+                const double t = std::exp2(2.0 * (k - count / 2));
+                f.push_back(jpeg_bracket::frame(w, h, t, 17u + unsigned(k)));
+                ASSERT_FALSE(f.back().empty());
+                job->exposuretime[k] = exif ? float(t / 100.0) : 0.0f;
+            }
+            Bitmap out(FreeImage_AllocateT(FIT_RGBF, w, h));
+            job->width = w;
+            job->height = h;
+            for (int k = 0; k < count; ++k)
+                job->image[k] = f[k].data();
+            job->reference = f[count / 2].data();
+            job->output = out.bmp;
+            ASSERT_EQ(MP_MergeHDRFloatImage(job.get(), 0, h, 4), MP_SUCCESS);
+            EXPECT_EQ(job->settingsrefused, -1);
+            for (int k = 1; k < count; ++k)
+                EXPECT_NEAR(std::log2(job->mergedexposure[k] / job->mergedexposure[k - 1]), 2.0, 0.05) << "step " << k;
+            const jpeg_bracket::Errors e = jpeg_bracket::errors(out.topDown(), f[count / 2], w, h);
+            std::printf("%d JPEG frames%s: highlights %.3f, shadows %.3f stops\n", count, exif ? " with times" : "",
+                        e.highlights, e.shadows);
+            EXPECT_LE(e.highlights, 0.15);
+            EXPECT_LE(e.shadows, 0.2);
+        }
 }
 
 // Exposure settings the frames contradict are not used: times in reversed order, and times a stop and a
