@@ -1,5 +1,6 @@
 #include "platform/memory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -177,6 +178,8 @@ void freeLarge(void* block)
         std::free(block);
     }
 }
+
+void releaseFreeHeap() { malloc_trim(0); }
 
 void setKeptLargeBytes(uint64_t limit)
 {

@@ -37,6 +37,12 @@ void freeLarge(void* block);
 // for a null block.
 void faultInPages(void* block, uint64_t bytes);
 
+// Hands the free memory inside the C library's heaps back to the system, whole free pages anywhere in
+// them and not only at their tops. Once a large block went back, the library serves blocks of up to
+// 32 MiB from its heaps as well, where they stay when freed: a process whose operators each take vectors
+// of a size of their own holds the freed pages of them all until this is called.
+void releaseFreeHeap();
+
 // Freed blocks of 2 MiB or more are kept, their pages already touched, up to this many bytes in all, and
 // handed out again to a request they hold (up to twice its size), so a work buffer freed and asked for
 // again faults in no fresh pages. 0 (the start) keeps none; a lower limit frees kept blocks at once, and

@@ -281,19 +281,26 @@ void MP_TrimOperatorBlocks()
 {
     OperatorBlocks& o = operatorBlocks();
     const uint64_t run = o.runs.fetch_add(1, std::memory_order_relaxed) + 1;
-    std::lock_guard lock(o.mutex);
-    const uint64_t budget = std::max(keptLimit, kMinKeptOperatorBytes);
-    if (o.bytes <= budget)
-        return;
-    std::vector<MP_OperatorBlock*> oldest = o.held;
-    std::sort(oldest.begin(), oldest.end(), [](const MP_OperatorBlock* a, const MP_OperatorBlock* b) {
-        return a->lastRun.load(std::memory_order_relaxed) < b->lastRun.load(std::memory_order_relaxed);
-    });
-    for (MP_OperatorBlock* slot : oldest) {
-        if (o.bytes <= budget || slot->lastRun.load(std::memory_order_relaxed) + 1 >= run)
-            break;
-        dropBlock(o, *slot);
+    bool dropped = false;
+    {
+        std::lock_guard lock(o.mutex);
+        const uint64_t budget = std::max(keptLimit, kMinKeptOperatorBytes);
+        if (o.bytes <= budget)
+            return;
+        std::vector<MP_OperatorBlock*> oldest = o.held;
+        std::sort(oldest.begin(), oldest.end(), [](const MP_OperatorBlock* a, const MP_OperatorBlock* b) {
+            return a->lastRun.load(std::memory_order_relaxed) < b->lastRun.load(std::memory_order_relaxed);
+        });
+        for (MP_OperatorBlock* slot : oldest) {
+            if (o.bytes <= budget || slot->lastRun.load(std::memory_order_relaxed) + 1 >= run)
+                break;
+            dropBlock(o, *slot);
+            dropped = true;
+        }
     }
+    // Operators that stopped running left their vectors' pages in the C library's heaps as well.
+    if (dropped)
+        platform::releaseFreeHeap();
 }
 
 uint64_t MP_OperatorBlockBytes()

@@ -61,8 +61,9 @@ void MP_MT_TouchPages(void* block, uint64_t bytes);
 // together, so that those of operators that stopped running go back: when a thread's outermost engine run
 // starts (MP_EngineRunLock) and the blocks hold more than the kept work memory (the largest reserve of
 // MP_ReserveWorkMemory, at least kMinKeptOperatorBytes), the blocks no run has used for longest are freed
-// until they fit, never one that the run before used. A process that runs hundreds of operators one after
-// another so holds the blocks of its last operators within that budget instead of every operator's.
+// until they fit, never one that the run before used, and the C library's heaps give back their free
+// pages. A process that runs hundreds of operators one after another so holds the blocks of its last
+// operators within that budget instead of every operator's.
 struct MP_OperatorBlock {
     MP_OperatorBlock() = default;
     MP_OperatorBlock(const MP_OperatorBlock&) = delete;
