@@ -4,6 +4,7 @@
 // max, the 99.9th percentile and the largest of the samples' differences from the exact form (in 16-bit steps,
 // 655 being 1 % of full scale), and exact_ms, one exact run. Kernels: 0 DeNoiseU2HD, 1 DeNoiseLumU2HD,
 // 2 U2HDLumSharpen, 3 DeNoiseUHD; pictures: 0 a photograph-like scene, 1 a noisy flat ramp, 2 fine texture.
+// BM_HDExactFull/kernel times one exact run of each on the 24-megapixel image.
 // BM_HDCancel/kernel/size starts the run on a thread of its own, sets the engine's cancel flag 300 ms in and
 // reports cancel_ms, the longest time from the flag to the run's return. Read against BM_MemcpyPreview.
 #include <benchmark/benchmark.h>
@@ -135,6 +136,26 @@ BENCHMARK(BM_HDPreviewForm)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->ArgNames({"kernel", "picture"})
     ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One exact run at the slider ends on the 24-megapixel image (the preview quality off), as a save takes it.
+void BM_HDExactFull(benchmark::State& state)
+{
+    const char* kernel = kKernels[state.range(0)];
+    const bench::Image16& img = bench::fullImage();
+    std::vector<uint16_t> dst(img.pixels.size());
+    MP_UI_SetPreviewQuality(0);
+    for (auto _ : state) {
+        runOnce(kernel, img, dst);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_HDExactFull)
+    ->DenseRange(0, 3)
+    ->ArgName("kernel")
+    ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -2429,20 +2429,30 @@ void chromaUnit(const TaskFuncParams& t)
 struct MP_HDSparse {
     std::vector<int> dx, dy;
     std::vector<float> count;
+    size_t core = 0;  // the first `core` offsets are the core's
     // Per band, band index * stride floats at area: the unit's squared differences and their horizontal
-    // pairs ((kHDBlockRows + 4) and (kHDBlockRows + 2) rows of `pitch`), one row of weights, then the unit's
-    // sums (planes * kHDBlockRows rows of `width`).
+    // pairs ((kHDBlockRows + 4) and (kHDBlockRows + 2) rows of `pitch`, the first rows of the squared differences
+    // holding the window totals afterwards), one spare row, then the unit's sums (kHDBlockRows rows of `width`
+    // each: the weighted and plain sums of the cells and of the core, see sparseSums).
     float* area = nullptr;
     size_t stride = 0;
     ptrdiff_t pitch = 0;
+    // Row prefix sums of the planes whose window totals the estimate needs (see sparseSums): the luma filter's
+    // R, G, B, Y, Y^2, the chroma filter's R, G, B, R^2, G^2, B^2; plane k row y at prefix + k * prefixPlane +
+    // y * (width + 1), entry x the sum of the row's first x values.
+    float* prefix = nullptr;
+    size_t prefixPlane = 0;
+    int prefixCount = 0;
 };
 
 namespace hdframe {
 
 constexpr int kSparseCore = 4;
-// Candidates a pixel of the preview weighs at most: the chroma filter measures three patches a candidate.
-constexpr int kSparseLumaCandidates = 448;
-constexpr int kSparseChromaCandidates = 224;
+// Candidates a pixel of the preview weighs at most: the chroma filter measures three patches a candidate. With
+// the mean taken by the fitted model (see sparseSums) the largest windows' p99.9 difference from the exact form
+// stays near a quarter of 1 % of full scale on pictures of the preview's size.
+constexpr int kSparseLumaCandidates = 265;
+constexpr int kSparseChromaCandidates = 150;
 
 inline int diamondCount(int r) { return 2 * r * r + 2 * r + 1; }
 
@@ -2495,7 +2505,11 @@ void sparseOffsets(MP_HDSparse& o, int L, int t)
                 chosen.push_back({-dy, -dx, held[cell]});
             }
         }
+    // The core first (it is weighed whole), then the cells' offsets, each part in the window's row order.
     std::sort(chosen.begin(), chosen.end());
+    const auto inCore = [](const std::array<int, 3>& c) { return std::abs(c[0]) + std::abs(c[1]) <= kSparseCore; };
+    std::stable_partition(chosen.begin(), chosen.end(), inCore);
+    o.core = static_cast<size_t>(std::count_if(chosen.begin(), chosen.end(), inCore));
     for (const auto& c : chosen) {
         o.dy.push_back(c[0]);
         o.dx.push_back(c[1]);
@@ -2503,18 +2517,30 @@ void sparseOffsets(MP_HDSparse& o, int L, int t)
     }
 }
 
-// The weights n w(d) of a row of the sparse window's pixels from their squared differences E (row E0, rows
-// ep apart) and horizontal pairs H (row H0): d the class distance as classDistance adds it, w the run's table
-// at weightIndex(d). Eight at a time where `vector` (AVX2), the same operations in the plain loop.
+// The weight n w(d) of one pixel of the sparse window from its squared differences E (at e, rows ep apart) and
+// horizontal pairs H (at h): d the class distance as classDistance adds it, w the run's table at weightIndex(d).
+inline float sparseWeight(const float* e, const float* h, ptrdiff_t ep, const float* cw, const float* table, float n)
+{
+    const float c1 = h[0] + (e[-ep] + e[ep]);
+    const float c2 = h[-ep] + h[ep];
+    const float c3 = (e[-2] + e[2]) + (e[-2 * ep] + e[2 * ep]);
+    const float d = (cw[0] * e[0] + cw[1] * c1) + (cw[2] * c2 + cw[3] * c3);
+    return n * table[weightIndex(d)];
+}
+
+// A row's first `count` pixels (a multiple of eight) of one offset, eight at a time (AVX2): sparseWeight's
+// weight w added to the weight sum aw and, times the candidates' values v, to the value sums ac, and where wu is
+// given, times the candidates' guide values u, to wu.
 #if MP_HAVE_VECTOR_KERNELS
-MP_TARGET_AVX2 void sparseWeights256(const float* E0, const float* H0, ptrdiff_t ep, const float* cw,
-                                     const float* table, float n, int count, float* wr)
+template <int NV>
+MP_TARGET_AVX2 void sparseAdd256(const float* E0, const float* H0, ptrdiff_t ep, const float* cw, const float* table,
+                                 float n, int count, float* aw, float* const* ac, float* wu, const float* u,
+                                 const float* const* v)
 {
     const __m256 w0 = _mm256_set1_ps(cw[0]), w1 = _mm256_set1_ps(cw[1]), w2 = _mm256_set1_ps(cw[2]),
                  w3 = _mm256_set1_ps(cw[3]), factor = _mm256_set1_ps(n);
     const __m256 top = _mm256_set1_ps(65535.0f), zero = _mm256_setzero_ps();
-    int j = 0;
-    for (; j + 8 <= count; j += 8) {
+    for (int j = 0; j < count; j += 8) {
         const __m256 e0 = _mm256_loadu_ps(E0 + j);
         const __m256 c1 = _mm256_add_ps(_mm256_loadu_ps(H0 + j),
                                         _mm256_add_ps(_mm256_loadu_ps(E0 - ep + j), _mm256_loadu_ps(E0 + ep + j)));
@@ -2525,44 +2551,27 @@ MP_TARGET_AVX2 void sparseWeights256(const float* E0, const float* H0, ptrdiff_t
         const __m256 d = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w0, e0), _mm256_mul_ps(w1, c1)),
                                        _mm256_add_ps(_mm256_mul_ps(w2, c2), _mm256_mul_ps(w3, c3)));
         const __m256 held = _mm256_max_ps(_mm256_min_ps(d, top), zero);
-        const __m256 w = _mm256_i32gather_ps(table, _mm256_cvttps_epi32(held), 4);
-        _mm256_storeu_ps(wr + j, _mm256_mul_ps(factor, w));
+        const __m256 w = _mm256_mul_ps(factor, _mm256_i32gather_ps(table, _mm256_cvttps_epi32(held), 4));
+        _mm256_storeu_ps(aw + j, _mm256_add_ps(_mm256_loadu_ps(aw + j), w));
+        for (int k = 0; k < NV; ++k)
+            _mm256_storeu_ps(ac[k] + j,
+                             _mm256_add_ps(_mm256_loadu_ps(ac[k] + j), _mm256_mul_ps(w, _mm256_loadu_ps(v[k] + j))));
+        if (wu)
+            _mm256_storeu_ps(wu + j, _mm256_add_ps(_mm256_loadu_ps(wu + j), _mm256_mul_ps(w, _mm256_loadu_ps(u + j))));
     }
 }
 #endif
-
-inline void sparseWeights(bool vector, const float* E0, const float* H0, ptrdiff_t ep, const float* cw,
-                          const float* table, float n, int count, float* wr)
-{
-    int done = 0;
-#if MP_HAVE_VECTOR_KERNELS
-    if (vector) {
-        done = count / 8 * 8;
-        sparseWeights256(E0, H0, ep, cw, table, n, done, wr);
-    }
-#endif
-    (void)vector;
-    for (int j = done; j < count; ++j) {
-        const float* e = E0 + j;
-        const float* h = H0 + j;
-        const float c1 = h[0] + (e[-ep] + e[ep]);
-        const float c2 = h[-ep] + h[ep];
-        const float c3 = (e[-2] + e[2]) + (e[-2 * ep] + e[2 * ep]);
-        const float d = (cw[0] * e[0] + cw[1] * c1) + (cw[2] * c2 + cw[3] * c3);
-        wr[j] = n * table[weightIndex(d)];
-    }
-}
 
 // One offset (dx, dy) of weight factor n over the unit pixels [xs, xe) x [ys, ye), all of whose patches and
 // candidates' patches lie inside the image: the squared differences E of the guide and its shifted copy on the
 // rows and columns two beyond, their horizontal pairs H, the class distance (as classDistance) of every pixel,
-// its weight n w(d) from the run's table (sparseWeights), added to aw and, times the candidate's values, to ac.
-// aw and ac are indexed (y - y0) * width + (x - x0).
+// its weight n w(d) from the run's table (sparseWeight), added to aw and, times the candidate's values, to ac,
+// and where wu is given, times the candidate's guide value, to wu. The sums are indexed
+// (y - y0) * width + (x - x0).
 MP_VECTOR_CLONES void sparseOffset(const float* guide, const float* const* values, int nv, int W, int dx, int dy,
                                    float n, const float* cw, const float* table, bool vector, int ys, int ye, int xs,
-                                   int xe,
-                                   float* __restrict e, float* __restrict h, float* __restrict wr, ptrdiff_t ep,
-                                   float* aw, float* const* ac, int y0, int x0)
+                                   int xe, float* __restrict e, float* __restrict h, ptrdiff_t ep, float* aw,
+                                   float* const* ac, float* wu, int y0, int x0)
 {
     const int cols = xe - xs + 4;
     for (int r = ys - 2; r < ye + 2; ++r) {
@@ -2584,25 +2593,138 @@ MP_VECTOR_CLONES void sparseOffset(const float* guide, const float* const* value
     for (int y = ys; y < ye; ++y) {
         const float* E0 = e + (y - ys + 2) * ep + 2;
         const float* H0 = h + (y - ys + 1) * ep;
-        sparseWeights(vector, E0, H0, ep, cw, table, n, inner, wr);
         const ptrdiff_t at = static_cast<ptrdiff_t>(y - y0) * W + (xs - x0);
-        float* __restrict a = aw + at;
-        for (int j = 0; j < inner; ++j)
-            a[j] += wr[j];
         const ptrdiff_t from = static_cast<ptrdiff_t>(y + dy) * W + xs + dx;
+        float* a = aw + at;
+        float* m = wu ? wu + at : nullptr;
+        float* c[3];
+        const float* v[3];
         for (int k = 0; k < nv; ++k) {
-            float* __restrict c = ac[k] + at;
-            const float* __restrict v = values[k] + from;
-            for (int j = 0; j < inner; ++j)
-                c[j] += wr[j] * v[j];
+            c[k] = ac[k] + at;
+            v[k] = values[k] + from;
         }
+        const float* u = guide + from;
+        int done = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector) {
+            done = inner / 8 * 8;
+            if (nv == 3)
+                sparseAdd256<3>(E0, H0, ep, cw, table, n, done, a, c, m, u, v);
+            else
+                sparseAdd256<1>(E0, H0, ep, cw, table, n, done, a, c, m, u, v);
+        }
+#endif
+        (void)vector;
+        for (int j = done; j < inner; ++j) {
+            const float w = sparseWeight(E0 + j, H0 + j, ep, cw, table, n);
+            a[j] += w;
+            for (int k = 0; k < nv; ++k)
+                c[k][j] += w * v[k][j];
+            if (m)
+                m[j] += w * u[j];
+        }
+    }
+}
+
+// The sample's plain sums of a pixel whose patch is whole (the weight n alone): its count, then the sums of the
+// planes p[0 .. np) at its candidates, then those of the squares of p[sq0 .. np), written to out[k][at] (out[0]
+// the count). Candidates whose patches leave the image are skipped.
+inline void plainPixel(const MP_HDSparse& o, size_t c0, size_t c1, const float* const* p, int np, int sq0, int W,
+                       int H, int x, int y, float* const* out, ptrdiff_t at)
+{
+    float sums[8] = {};
+    for (size_t c = c0; c < c1; ++c) {
+        const int qx = x + o.dx[c], qy = y + o.dy[c];
+        if (qx < 2 || qx > W - 3 || qy < 2 || qy > H - 3)
+            continue;
+        const float n = o.count[c];
+        const ptrdiff_t q = static_cast<ptrdiff_t>(qy) * W + qx;
+        sums[0] += n;
+        for (int k = 0; k < np; ++k)
+            sums[1 + k] += n * p[k][q];
+        for (int k = sq0; k < np; ++k)
+            sums[1 + np + k - sq0] += n * p[k][q] * p[k][q];
+    }
+    for (int k = 0; k < 1 + np + (np - sq0); ++k)
+        out[k][at] = sums[k];
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// plainPixel for eight pixels (the first at at0 in the planes) all of whose candidates' patches lie inside, the
+// sums in registers across the sample (AVX2); `total` is the sample's whole count.
+template <int NP, int SQ0>
+MP_TARGET_AVX2 void plainPixels256(const MP_HDSparse& o, size_t c0, size_t c1, const ptrdiff_t* shift,
+                                   const float* const* p, ptrdiff_t at0, float total, float* const* out, ptrdiff_t at)
+{
+    constexpr int NS = NP - SQ0;
+    __m256 sum[NP], square[NS];
+    for (int k = 0; k < NP; ++k)
+        sum[k] = _mm256_setzero_ps();
+    for (int k = 0; k < NS; ++k)
+        square[k] = _mm256_setzero_ps();
+    for (size_t c = c0; c < c1; ++c) {
+        const __m256 n = _mm256_set1_ps(o.count[c]);
+        const ptrdiff_t q = at0 + shift[c];
+        for (int k = 0; k < NP; ++k) {
+            const __m256 v = _mm256_loadu_ps(p[k] + q);
+            const __m256 nv = _mm256_mul_ps(n, v);
+            sum[k] = _mm256_add_ps(sum[k], nv);
+            if (k >= SQ0)
+                square[k - SQ0] = _mm256_add_ps(square[k - SQ0], _mm256_mul_ps(nv, v));
+        }
+    }
+    _mm256_storeu_ps(out[0] + at, _mm256_set1_ps(total));
+    for (int k = 0; k < NP; ++k)
+        _mm256_storeu_ps(out[1 + k] + at, sum[k]);
+    for (int k = 0; k < NS; ++k)
+        _mm256_storeu_ps(out[1 + NP + k] + at, square[k]);
+}
+#endif
+
+// The sample's plain sums (plainPixel) of the unit's pixels whose patches are whole: the luma filter's planes
+// R, G, B, Y with the squares of Y, the chroma filter's R, G, B with their squares. Where a pixel's whole sample
+// lies inside, eight pixels go at a time with the sums in registers.
+void sparsePlainSums(const MP_HDSparse& o, size_t c0, size_t c1, const float* const* p, bool luma, int W, int H,
+                     int L, int y0, int y1, int x0, int x1, float* const* out)
+{
+    const int np = luma ? 4 : 3, sq0 = luma ? 3 : 0;
+    const int ya = MP_max(y0, 2), yb = MP_min(y1, H - 2), xa = MP_max(x0, 2), xb = MP_min(x1, W - 2);
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+    std::vector<ptrdiff_t> shift(o.dx.size());
+    float total = 0.0f;
+    for (size_t c = c0; c < c1; ++c) {
+        shift[c] = static_cast<ptrdiff_t>(o.dy[c]) * W + o.dx[c];
+        total += o.count[c];
+    }
+    const int deepA = MP_max(xa, 2 + L), deepB = MP_min(xb, W - 2 - L);
+#endif
+    for (int y = ya; y < yb; ++y) {
+        const ptrdiff_t row = static_cast<ptrdiff_t>(y - y0) * W - x0;
+        int x = xa;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector && y - L >= 2 && y + L <= H - 3) {
+            for (; x < deepA; ++x)
+                plainPixel(o, c0, c1, p, np, sq0, W, H, x, y, out, row + x);
+            for (; x + 8 <= deepB; x += 8) {
+                const ptrdiff_t at0 = static_cast<ptrdiff_t>(y) * W + x;
+                if (luma)
+                    plainPixels256<4, 3>(o, c0, c1, shift.data(), p, at0, total, out, row + x);
+                else
+                    plainPixels256<3, 0>(o, c0, c1, shift.data(), p, at0, total, out, row + x);
+            }
+        }
+#endif
+        for (; x < xb; ++x)
+            plainPixel(o, c0, c1, p, np, sq0, W, H, x, y, out, row + x);
     }
 }
 
 // A pixel within two of the image's sides: its patch cut to the image, the candidates whose patches stay
 // inside, the distance 65535 / Sw * Sd on the cut patch as in the whole window's border loop.
 void sparseBorderPixel(const float* guide, const float* const* values, int nv, int W, int H, int x, int y,
-                       const MP_HDSparse& o, const PatchWeights& pw, const float* table, float& aw, float* ac)
+                       const MP_HDSparse& o, size_t c0, size_t c1, const PatchWeights& pw, const float* table,
+                       float& aw, float* ac, float& cnt, float* av, float* sq)
 {
     const int top = MP_max(0, y - 2) - y, bottom = MP_min(H - 1, y + 2) - y;
     const int left = MP_max(0, x - 2) - x, right = MP_min(W - 1, x + 2) - x;
@@ -2612,10 +2734,12 @@ void sparseBorderPixel(const float* guide, const float* const* values, int nv, i
             sw += pw.w[ky + 2][kx + 2];
     const float scale = 65535.0f / sw;
     aw = 0.0f;
+    cnt = 0.0f;
     for (int k = 0; k < nv; ++k)
-        ac[k] = 0.0f;
+        ac[k] = av[k] = 0.0f;
+    sq[0] = sq[1] = sq[2] = 0.0f;
     const float* p = guide + static_cast<ptrdiff_t>(y) * W + x;
-    for (size_t c = 0; c < o.dx.size(); ++c) {
+    for (size_t c = c0; c < c1; ++c) {
         const int qx = x + o.dx[c], qy = y + o.dy[c];
         if (qy + top < 0 || qy + bottom > H - 1 || qx + left < 0 || qx + right > W - 1)
             continue;
@@ -2629,18 +2753,103 @@ void sparseBorderPixel(const float* guide, const float* const* values, int nv, i
             }
         const float w = o.count[c] * table[weightIndex(scale * sd)];
         aw += w;
+        cnt += o.count[c];
         const ptrdiff_t q = static_cast<ptrdiff_t>(qy) * W + qx;
-        for (int k = 0; k < nv; ++k)
+        for (int k = 0; k < nv; ++k) {
             ac[k] += w * values[k][q];
+            av[k] += o.count[c] * values[k][q];
+        }
+        if (nv == 1) {
+            sq[0] += o.count[c] * values[0][q] * values[0][q];
+        } else {
+            const float nu = o.count[c] * guide[q];
+            sq[0] += nu;
+            sq[1] += nu * guide[q];
+            sq[2] += w * guide[q];
+        }
+    }
+}
+
+// The exact totals of the whole window of every pixel of row y, columns [xs, xe): n the count of its candidates
+// and v[k] the sum of prefix plane k over them (from the row prefix sums), the candidates being the diamond
+// |dx| + |dy| <= L cut to those whose patches stay inside the image, as the exact form takes them: the pixel's
+// patch cut to the image, a candidate's column within [min(x, 2), W - 1 - min(W - 1 - x, 2)] and its row within
+// the same bounds of y. Every such window holds the pixel itself.
+MP_VECTOR_CLONES void windowTotals(const MP_HDSparse& o, int W, int H, int L, int y, int xs, int xe, float* __restrict n,
+                                   float* const* v)
+{
+    const int count = xe - xs;
+    std::fill_n(n, count, 0.0f);
+    for (int k = 0; k < o.prefixCount; ++k)
+        std::fill_n(v[k], count, 0.0f);
+    const int ylo = MP_min(y, 2), yhi = H - 1 - MP_min(H - 1 - y, 2);
+    const int dyFirst = MP_max(-L, ylo - y), dyLast = MP_min(L, yhi - y);
+    for (int dy = dyFirst; dy <= dyLast; ++dy) {
+        const int r = L - std::abs(dy);
+        const size_t row = static_cast<size_t>(y + dy) * static_cast<size_t>(W + 1);
+        // Columns whose window row lies inside the candidates' columns whole, [x - r, x + r] within
+        // [2, W - 3]: a plain difference of the prefix sums r + 1 on and r back; the others are clipped.
+        const int ma = MP_min(count, MP_max(0, 2 + r - xs)), mb = MP_max(ma, MP_min(count, W - 2 - r - xs));
+        const auto clipped = [&](int j, int& lo, int& hi) {
+            const int x = xs + j;
+            lo = MP_max(x - r, MP_min(x, 2));
+            hi = MP_min(x + r, W - 1 - MP_min(W - 1 - x, 2));
+        };
+        for (int j = 0; j < count; ++j) {
+            if (j == ma)
+                j = mb;
+            if (j >= count)
+                break;
+            int lo, hi;
+            clipped(j, lo, hi);
+            n[j] += static_cast<float>(hi - lo + 1);
+        }
+        const float side = static_cast<float>(2 * r + 1);
+        for (int j = ma; j < mb; ++j)
+            n[j] += side;
+        for (int k = 0; k < o.prefixCount; ++k) {
+            const float* __restrict P = o.prefix + static_cast<size_t>(k) * o.prefixPlane + row;
+            float* __restrict vk = v[k];
+            for (int j = 0; j < count; ++j) {
+                if (j == ma)
+                    j = mb;
+                if (j >= count)
+                    break;
+                int lo, hi;
+                clipped(j, lo, hi);
+                vk[j] += P[hi + 1] - P[lo];
+            }
+            const float* __restrict high = P + (xs + ma + r + 1);
+            const float* __restrict low = P + (xs + ma - r);
+            float* __restrict out = vk + ma;
+            for (int j = 0; j < mb - ma; ++j)
+                out[j] += high[j] - low[j];
+        }
     }
 }
 
 // The sums of a unit's pixels (rows [t.first_row, t.end_row), columns [t.first_column, t.end_column)) over the
 // sparse window: `planes` guides, each with its nv value planes (the luma filter: Y with R, G, B; the chroma
 // filter: each channel its own guide and value). sums[g] is guide g's weight sum, sums[g + 1 + k] its value
-// sums, each rows of `width` indexed from the unit's first pixel.
+// sums, each rows of `width` indexed from the unit's first pixel. While they are formed, sums and `extra` hold
+// the cells' part of the sample and `core` the core's: the weighted sums (the luma filter's with the guide's
+// weighted sum after them, at 6 in `core`, 6 in `extra`), then (`extra` from 0, `core` from 7) the plain sums of
+// weight n: the count, the values' sums, then per chroma channel the sum of its squares, or for the luma filter
+// the guide's sum and the sum of its squares.
+//
+// The core is weighed whole. The cells' sample alone errs by the spread of the values it happened to take,
+// which in noise or texture is most of its error; so its weights are taken as a model w = a + b u in the guide
+// u (fitted to the sample by least squares, the slope held to where the model stays at or above 0 within two
+// standard deviations of the guide's mean) plus a rest: the model's part of both sums comes from the exact
+// totals of 1, u and u^2 over the window beyond the core (the window's from the row prefix sums less the
+// core's), and only the rest from the sample, scaled by N / N'. Per chroma channel the guide is the value. The
+// luma filter's values are the guide plus each channel's offset from it, whose weighted sum beyond the core is
+// the model's weight sum times the difference estimate C / N + (B' / A' - C' / N'): the plain mean of the
+// offset, corrected by the sample's weighted minus its plain mean. Where the fit is degenerate (no spread of the
+// guide, or a model weight sum below 0) the cells' sums are scaled by N / N' alone. The mean goes into the sums
+// as a weight sum of 1 and the mean (held to 0..1) as the value sum.
 void sparseSums(const MP_HDState& s, const TaskFuncParams& t, const float* const* guides, int planes,
-                const float* const* values, int nv, float* const* sums)
+                const float* const* values, int nv, float* const* sums, float* const* extra, float* const* core)
 {
     const MP_HDSparse& o = *s.sparse;
     const int W = s.width, H = s.height;
@@ -2648,23 +2857,37 @@ void sparseSums(const MP_HDState& s, const TaskFuncParams& t, const float* const
     float* area = o.area + o.stride * static_cast<size_t>(t.band_index);
     float* e = area;
     float* h = e + (kHDBlockRows + 4) * o.pitch;
-    float* wr = h + (kHDBlockRows + 2) * o.pitch;
-    for (int g = 0; g < planes * (1 + nv); ++g)
+    const auto clear = [&](float* plane) {
         for (int y = y0; y < y1; ++y)
-            std::fill_n(sums[g] + static_cast<ptrdiff_t>(y - y0) * W, x1 - x0, 0.0f);
+            std::fill_n(plane + static_cast<ptrdiff_t>(y - y0) * W, x1 - x0, 0.0f);
+    };
+    for (int g = 0; g < planes * (1 + nv); ++g)
+        clear(sums[g]), clear(core[g]);
+    for (int g = 0; g < 7; ++g)
+        clear(extra[g]), clear(core[7 + g]);
+    clear(core[6]);
     const Taps<2> taps;
     const TapClasses<2> classes(taps);
     const float* table = weightsOf(MP_weightTable, s.weightRate);
     const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+    const bool luma = nv == 3;
     for (size_t c = 0; c < o.dx.size(); ++c) {
         const int dx = o.dx[c], dy = o.dy[c];
         const int ys = MP_max(MP_max(y0, 2), 2 - dy), ye = MP_min(MP_min(y1, H - 2), H - 2 - dy);
         const int xs = MP_max(MP_max(x0, 2), 2 - dx), xe = MP_min(MP_min(x1, W - 2), W - 2 - dx);
         if (ys >= ye || xs >= xe)
             continue;
+        float* const* to = c < o.core ? core : sums;
+        float* wu = luma ? (c < o.core ? core[6] : extra[6]) : nullptr;
         for (int g = 0; g < planes; ++g)
             sparseOffset(guides[g], values + g * nv, nv, W, dx, dy, o.count[c], classes.w, table, vector, ys, ye, xs,
-                         xe, e, h, wr, o.pitch, sums[g * (1 + nv)], sums + g * (1 + nv) + 1, y0, x0);
+                         xe, e, h, o.pitch, to[g * (1 + nv)], to + g * (1 + nv) + 1, wu, y0, x0);
+    }
+    {
+        const float* p[4] = {values[0], values[1], values[2], guides[0]};
+        const float* const* from = luma ? p : guides;
+        sparsePlainSums(o, 0, o.core, from, luma, W, H, s.search, y0, y1, x0, x1, core + 7);
+        sparsePlainSums(o, o.core, o.dx.size(), from, luma, W, H, s.search, y0, y1, x0, x1, extra);
     }
     const PatchWeights pw;
     for (int y = y0; y < y1; ++y)
@@ -2674,14 +2897,98 @@ void sparseSums(const MP_HDState& s, const TaskFuncParams& t, const float* const
                 continue;
             }
             const ptrdiff_t at = static_cast<ptrdiff_t>(y - y0) * W + (x - x0);
-            for (int g = 0; g < planes; ++g) {
-                float aw, ac[3];
-                sparseBorderPixel(guides[g], values + g * nv, nv, W, H, x, y, o, pw, table, aw, ac);
-                sums[g * (1 + nv)][at] = aw;
-                for (int k = 0; k < nv; ++k)
-                    sums[g * (1 + nv) + 1 + k][at] = ac[k];
+            for (int part = 0; part < 2; ++part) {
+                float* const* to = part == 0 ? core : sums;
+                float* const* plain = part == 0 ? core + 7 : extra;
+                const size_t c0 = part == 0 ? 0 : o.core, c1 = part == 0 ? o.core : o.dx.size();
+                for (int g = 0; g < planes; ++g) {
+                    float aw, ac[3], cnt, av[3], sq[3];
+                    sparseBorderPixel(guides[g], values + g * nv, nv, W, H, x, y, o, c0, c1, pw, table, aw, ac, cnt,
+                                      av, sq);
+                    to[g * (1 + nv)][at] = aw;
+                    for (int k = 0; k < nv; ++k) {
+                        to[g * (1 + nv) + 1 + k][at] = ac[k];
+                        plain[1 + g * nv + k][at] = av[k];
+                    }
+                    if (luma) {
+                        plain[4][at] = sq[0];
+                        plain[5][at] = sq[1];
+                        (part == 0 ? core[6] : extra[6])[at] = sq[2];
+                    } else {
+                        plain[4 + g][at] = sq[0];
+                    }
+                    if (g == 0)
+                        plain[0][at] = cnt;
+                }
             }
         }
+    float* tn = e;
+    float* tv[6];
+    for (int k = 0; k < o.prefixCount; ++k)
+        tv[k] = e + (k + 1) * o.pitch;
+    // The model's sums beyond the core: its weight sum A and the sum B of the weights times the guide, from the
+    // exact totals N, U1, U2 of 1, u, u^2 there and the sample's count S0, guide sums S1, S2 and weighted sums
+    // T0, T1 (all with the cells' factors); false where the fit is degenerate.
+    const auto model = [](double N, double U1, double U2, double S0, double S1, double S2, double T0, double T1,
+                          double& A, double& B) {
+        if (!(S0 > 0.0))
+            return false;
+        const double m1 = S1 / S0, var = S2 / S0 - m1 * m1;
+        const double mw = T0 / S0, cov = T1 / S0 - m1 * mw;
+        if (!(var > 1e-10))
+            return false;
+        const double steepest = mw / (2.0 * std::sqrt(var));
+        const double b = std::clamp(cov / var, -steepest, steepest), a = mw - b * m1;
+        A = a * N + b * U1;
+        B = a * U1 + b * U2 + N / S0 * (T1 - a * S1 - b * S2);
+        return A >= 0.0;
+    };
+    for (int y = y0; y < y1; ++y) {
+        windowTotals(o, W, H, s.search, y, x0, x1, tn, tv);
+        const ptrdiff_t row = static_cast<ptrdiff_t>(y - y0) * W;
+        for (int j = 0; j < x1 - x0; ++j) {
+            const ptrdiff_t at = row + j;
+            const double S0 = extra[0][at];
+            const double N = tn[j] - core[7][at];
+            const double scale = S0 > 0.0 ? N / S0 : 0.0;
+            if (!luma) {
+                for (int g = 0; g < 3; ++g) {
+                    float* aw = sums[2 * g];
+                    float* ac = sums[2 * g + 1];
+                    const double V1 = tv[g][j] - core[8 + g][at], V2 = tv[3 + g][j] - core[11 + g][at];
+                    const double S1 = extra[1 + g][at], S2 = extra[4 + g][at];
+                    const double T0 = aw[at], T1 = ac[at];
+                    double A, B;
+                    if (!model(N, V1, V2, S0, S1, S2, T0, T1, A, B))
+                        A = scale * T0, B = scale * T1;
+                    const double mean = (core[2 * g + 1][at] + B) / (core[2 * g][at] + A);
+                    ac[at] = MP_clamp(static_cast<float>(mean), 0.0f, 1.0f);
+                    aw[at] = 1.0f;
+                }
+            } else {
+                float* aw = sums[0];
+                const double U1 = tv[3][j] - core[11][at], U2 = tv[4][j] - core[12][at];
+                const double S1 = extra[4][at], S2 = extra[5][at], T1 = extra[6][at];
+                const double T0 = aw[at];
+                double A, B;
+                if (!model(N, U1, U2, S0, S1, S2, T0, T1, A, B))
+                    A = scale * T0, B = scale * T1;
+                const double Ac = core[0][at], Bc = core[6][at];
+                const double total = Ac + A;
+                for (int k = 0; k < 3; ++k) {
+                    float* ac = sums[1 + k];
+                    // The offset's weighted sum beyond the core.
+                    double offset = 0.0;
+                    if (T0 > 0.0 && S0 > 0.0)
+                        offset = A * ((tv[k][j] - core[8 + k][at] - U1) / N +
+                                      ((ac[at] - T1) / T0 - (extra[1 + k][at] - S1) / S0));
+                    const double mean = (Bc + B + (core[1 + k][at] - Bc) + offset) / total;
+                    ac[at] = MP_clamp(static_cast<float>(mean), 0.0f, 1.0f);
+                }
+                aw[at] = 1.0f;
+            }
+        }
+    }
 }
 
 inline float* sparseSumRows(const MP_HDState& s, const TaskFuncParams& t, int plane)
@@ -2701,7 +3008,13 @@ void lumaSparseUnit(const TaskFuncParams& t)
     const float* C[3] = {Y + s.planeSize, Y + 2 * s.planeSize, Y + 3 * s.planeSize};
     float* const sums[4] = {sparseSumRows(s, t, 0), sparseSumRows(s, t, 1), sparseSumRows(s, t, 2),
                             sparseSumRows(s, t, 3)};
-    sparseSums(s, t, &Y, 1, C, 3, sums);
+    float* extra[7];
+    float* core[14];
+    for (int k = 0; k < 7; ++k)
+        extra[k] = sparseSumRows(s, t, 4 + k);
+    for (int k = 0; k < 14; ++k)
+        core[k] = sparseSumRows(s, t, 11 + k);
+    sparseSums(s, t, &Y, 1, C, 3, sums, extra, core);
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
     filterRows<Blend>(
         s, t, C, [](int, int, int) {},
@@ -2738,7 +3051,13 @@ void chromaSparseUnit(const TaskFuncParams& t)
     const float* P[3] = {s.planes, s.planes + s.planeSize, s.planes + 2 * s.planeSize};
     float* const sums[6] = {sparseSumRows(s, t, 0), sparseSumRows(s, t, 1), sparseSumRows(s, t, 2),
                             sparseSumRows(s, t, 3), sparseSumRows(s, t, 4), sparseSumRows(s, t, 5)};
-    sparseSums(s, t, P, 3, P, 1, sums);
+    float* extra[7];
+    float* core[14];
+    for (int k = 0; k < 7; ++k)
+        extra[k] = sparseSumRows(s, t, 6 + k);
+    for (int k = 0; k < 14; ++k)
+        core[k] = sparseSumRows(s, t, 13 + k);
+    sparseSums(s, t, P, 3, P, 1, sums, extra, core);
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
     filterRows<Blend>(
         s, t, P, [](int, int, int) {},
@@ -2765,10 +3084,12 @@ int sparseCellSide(MP_HDScale scale, int L, bool chroma)
 
 // The sparse window's offsets and work memory of a run with `planes` * (1 + values) sums; false where the
 // memory cannot be had.
-bool takeSparse(MP_HDState& s, MP_HDSparse& o, int cellSide, int sums)
+bool takeSparse(MP_HDState& s, MP_HDSparse& o, int cellSide, int sums, const float* const* values,
+                const float* guide)
 {
-    static thread_local MP_FrameBlock area;
+    static thread_local MP_FrameBlock area, prefix;
     sparseOffsets(o, s.search, cellSide);
+    sums += 7 + 14;  // the sample's own sums and the core's (see sparseSums)
     o.pitch = (s.width + 4 + 15) / 16 * 16;
     o.stride = static_cast<size_t>(2 * kHDBlockRows + 6 + 1) * o.pitch +
                static_cast<size_t>(sums) * kHDBlockRows * static_cast<size_t>(s.width);
@@ -2777,6 +3098,29 @@ bool takeSparse(MP_HDState& s, MP_HDSparse& o, int cellSide, int sums)
     o.area = static_cast<float*>(area.get(bands * o.stride * sizeof(float)));
     if (!o.area)
         return false;
+    const size_t pitch = static_cast<size_t>(s.width) + 1;
+    o.prefixPlane = pitch * static_cast<size_t>(s.height);
+    o.prefixCount = guide ? 5 : 6;
+    o.prefix = static_cast<float*>(
+        prefix.get(static_cast<uint64_t>(o.prefixCount) * static_cast<uint64_t>(o.prefixPlane) * sizeof(float)));
+    if (!o.prefix)
+        return false;
+    // Plane k: values[k], then (luma) the guide and its square, or (chroma) each channel's square.
+    for (int k = 0; k < o.prefixCount; ++k) {
+        const float* from = k < 3 ? values[k] : (guide ? guide : values[k - 3]);
+        const bool square = guide ? k == 4 : k >= 3;
+        for (int y = 0; y < s.height; ++y) {
+            const float* v = from + static_cast<size_t>(y) * static_cast<size_t>(s.width);
+            float* P = o.prefix + static_cast<size_t>(k) * o.prefixPlane + static_cast<size_t>(y) * pitch;
+            double sum = 0.0;
+            P[0] = 0.0f;
+            for (int x = 0; x < s.width; ++x) {
+                const double value = v[x];
+                sum += square ? value * value : value;
+                P[x + 1] = static_cast<float>(sum);
+            }
+        }
+    }
     s.sparse = &o;
     return true;
 }
@@ -3192,7 +3536,9 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
     MP_HDStrips strips;
     MP_HDSparse sparse;
     if (const int side = hdframe::sparseCellSide(op.scale, s.search, false); side > 1) {
-        if (!hdframe::takeSparse(s, sparse, side, 4))
+        const float* const values[3] = {s.planes + s.planeSize, s.planes + 2 * s.planeSize,
+                                        s.planes + 3 * s.planeSize};
+        if (!hdframe::takeSparse(s, sparse, side, 4, values, s.planes))
             return MP_OUTOFMEMORY;
     } else if (target && hdframe::pairsStrips(op.scale, s.search, hdframe::lumaStripsPast())) {
         const int passes = hdframe::lumaPasses(s, radii.chunkMultiplier);
@@ -3218,7 +3564,8 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
     MP_HDStrips strips;
     MP_HDSparse sparse;
     if (const int side = hdframe::sparseCellSide(op.scale, s.search, true); side > 1) {
-        if (!hdframe::takeSparse(s, sparse, side, 6))
+        const float* const values[3] = {s.planes, s.planes + s.planeSize, s.planes + 2 * s.planeSize};
+        if (!hdframe::takeSparse(s, sparse, side, 6, values, nullptr))
             return MP_OUTOFMEMORY;
     } else if (hdframe::pairsStrips(op.scale, s.search, hdframe::kChromaStripsPast)) {
         const int passes = hdframe::chromaPasses(s, divisor);

@@ -45,9 +45,10 @@
 // unit.
 // A preview (the engine's preview quality on) weighs the large windows that hold more candidates than its budget
 // by a sample of them instead: the small diamond around the pixel whole, one offset of each cell of t x t
-// offsets beyond it standing for the cell's offsets, so both sums estimate the whole window's (see
-// MP_HDSparse). Everything else of the run is the exact form's; a run without the preview quality never takes
-// the sample.
+// offsets beyond it standing for the cell's offsets (see MP_HDSparse). The sample's weights beyond the core are
+// fitted by a line in the guide, whose share of the sums comes from the whole window's exact totals (row prefix
+// sums), the sample giving only the rest (see sparseSums). Everything else of the run is the exact form's; a
+// run without the preview quality never takes the sample.
 
 #include <cstddef>
 #include <cstdint>

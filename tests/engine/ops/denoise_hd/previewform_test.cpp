@@ -74,24 +74,27 @@ struct Case {
     const char* name;
     float strength;
     float quality;  // U2HD 1: radius 50, 0.6: 30, 0.7: 35; UHD 1: 20
+    int bound;      // in 16-bit steps at the 99.9th percentile
 };
 
+// At the sliders' ends the bound is 1 % of full scale (655 steps) on each kind of picture; on these small
+// pictures nearly every window is cut by the borders, so this also holds the sample's clipped counts and the
+// clipped window totals to the exact form's. Where the weights are peaked on the few most similar candidates
+// the sample can miss them, and 2.5 % is held: settings between the ends, and the luma filter at "Schärfe" 0,
+// whose only weights are those of the rare candidates whose patches match to within one step. The per-channel
+// filter at "Schärfe" 0 weighs the pixel alone, where a correction that did not leave the core to itself would
+// add the sample's noise. A sample whose counts did not stand for their cells, or totals over other candidates
+// than the sample's, lie far outside these.
 const Case kCases[] = {
-    {"MP_calcPixelDeNoiseU2HD", 1.0f, 1.0f},   {"MP_calcPixelDeNoiseU2HD", 0.4f, 0.6f},
-    {"MP_calcPixelDeNoiseUHD", 1.0f, 1.0f},    {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 1.0f},
-    {"MP_calcPixelDeNoiseLumU2HD", 0.5f, 0.7f}, {"MP_calcPixelU2HDLumSharpen", 1.0f, 1.0f},
+    {"MP_calcPixelDeNoiseU2HD", 1.0f, 1.0f, 655},      {"MP_calcPixelDeNoiseU2HD", 0.0f, 1.0f, 655},
+    {"MP_calcPixelDeNoiseUHD", 1.0f, 1.0f, 655},       {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 1.0f, 655},
+    {"MP_calcPixelU2HDLumSharpen", 1.0f, 1.0f, 655},   {"MP_calcPixelDeNoiseLumU2HD", 0.0f, 1.0f, 1638},
+    {"MP_calcPixelDeNoiseU2HD", 0.4f, 0.6f, 1638},     {"MP_calcPixelDeNoiseLumU2HD", 0.5f, 0.7f, 1638},
 };
 
-// On these small pictures nearly every window is cut by the borders, where a cell's chosen offset may fall
-// outside while others of the cell lie inside, so the sample's spread is larger than on a picture of the
-// preview's size (there: 0.5 to 1.1 % for the scene and the ramp, 1.6 to 2 % for the texture). The bounds are
-// those of the small pictures, in 16-bit steps at the 99.9th percentile: 2.5 % for the scene and the ramp,
-// 4.5 % for the texture, whose values spread most within a window. A sample whose counts did not stand for
-// their cells lies far outside them.
 TEST(HDPreviewForm, StaysWithinItsBoundOfTheExactFormOnThreeKindsOfPicture)
 {
     const Image pictures[] = {scene(), noisyRamp(), texture()};
-    const int bounds[] = {1638, 1638, 2949};
     for (const Case& c : kCases) {
         auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
         for (int k = 0; k < 3; ++k) {
@@ -103,10 +106,12 @@ TEST(HDPreviewForm, StaysWithinItsBoundOfTheExactFormOnThreeKindsOfPicture)
                 ScopedPreviewQuality preview;
                 fast = optest::applied(c.name, pictures[k], *p);
             }
-            // The filter moves these pictures far more than the bound.
-            ASSERT_GT(optest::largestDifference(exact, pictures[k]), 2 * bounds[k]);
-            EXPECT_NE(fast, exact);
-            EXPECT_LE(percentile999(fast, exact), bounds[k]);
+            // With any strength the filter moves these pictures far more than the bound.
+            if (c.strength > 0.0f) {
+                ASSERT_GT(optest::largestDifference(exact, pictures[k]), 2 * c.bound);
+                EXPECT_NE(fast, exact);
+            }
+            EXPECT_LE(percentile999(fast, exact), c.bound);
         }
     }
 }
@@ -116,8 +121,8 @@ TEST(HDPreviewForm, StaysWithinItsBoundOfTheExactFormOnThreeKindsOfPicture)
 TEST(HDPreviewForm, WindowsWithinTheBudgetKeepTheExactPixels)
 {
     const Image in = scene();
-    const Case cases[] = {{"MP_calcPixelDeNoiseU2HD", 1.0f, 0.2f},  // radius 10: 221 candidates
-                          {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f},
+    const Case cases[] = {{"MP_calcPixelDeNoiseU2HD", 1.0f, 0.145f},  // radius 8: 145 candidates
+                          {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f},   // radius 11: 265
                           {"MP_calcPixelDeNoiseHD", 1.0f, 1.0f},
                           {"MP_calcPixelHDLumSharpen", 1.0f, 1.0f}};
     for (const Case& c : cases) {
