@@ -1,14 +1,20 @@
 #pragma once
 // A generated exposure bracket of known radiance for the merge tests, and the measures they judge a
-// merge by. The scene (256 x 192, linear RGB radiance): a sun-lit sky with clouds in the top third that
-// the middle frame clips everywhere, a row of colour patches, a dark interior with a faint texture at
-// the lower left and five uniform wall strips at the lower right. Three frames at relative exposures
-// 1/4, 1 and 4 (-2, 0, +2 EV) through a camera with a gamma curve (or a linear one), clipping at 1, noise
-// and 16-bit quantisation.
+// merge by. The scene (256 x 192 unless a Geometry gives another size, linear RGB radiance): a sun-lit sky
+// with clouds in the top third that the middle frame clips everywhere, a row of colour patches, a dark
+// interior with a faint texture at the lower left and five uniform wall strips at the lower right. Three
+// frames at relative exposures 1/4, 1 and 4 (-2, 0, +2 EV) through a camera with a gamma curve (or a
+// linear one), clipping at 1, noise and 16-bit quantisation.
+//
+// At another size the regions keep their place as fractions of the frame, while the textures (clouds,
+// the interior's grain) keep their feature size in pixels, as the detail of a photograph does when it is
+// taken with more pixels; the measures' windows stay in pixels too.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace bracket {
@@ -21,6 +27,33 @@ constexpr int kStripWidth = 32;                // columns 96..255 below the patc
 constexpr float kTimes[3] = {0.25f, 1.0f, 4.0f};
 constexpr float kSeconds[3] = {1.0f / 240.0f, 1.0f / 60.0f, 1.0f / 15.0f};
 constexpr float kStrips[5] = {0.03f, 0.08f, 0.2f, 0.45f, 0.7f};
+constexpr int kObjectTop = 124, kObjectSize = 28;
+
+// The scene's layout at one size: the constants above at 256 x 192, scaled with the sides otherwise.
+struct Geometry {
+    int w = kW, h = kH;
+    int skyEnd = kSkyEnd, patchEnd = kPatchEnd, interiorEnd = kInteriorEnd, stripWidth = kStripWidth;
+    int objectTop = kObjectTop, objectSize = kObjectSize;
+    int margin = 5;  // the flat-strip measure's distance from a strip's edges
+    size_t pixels() const { return static_cast<size_t>(w) * h; }
+    int x(int at256) const { return static_cast<int>(static_cast<long long>(at256) * w / kW); }
+    int y(int at192) const { return static_cast<int>(static_cast<long long>(at192) * h / kH); }
+};
+
+inline Geometry geometry(int w, int h)
+{
+    Geometry g;
+    g.w = w;
+    g.h = h;
+    g.skyEnd = g.y(kSkyEnd);
+    g.patchEnd = g.y(kPatchEnd);
+    g.interiorEnd = g.x(kInteriorEnd);
+    g.stripWidth = g.x(kStripWidth);
+    g.objectTop = g.y(kObjectTop);
+    g.objectSize = g.x(kObjectSize);
+    g.margin = std::max(5, g.x(5));
+    return g;
+}
 
 struct Camera {
     float gamma = 2.2f;     // code = (E t)^(1 / gamma); 1 for a linear camera
@@ -28,11 +61,12 @@ struct Camera {
 };
 
 struct Scene {
-    std::vector<float> radiance;  // kW x kH x 3
-    float at(int x, int y, int c) const { return radiance[(static_cast<size_t>(y) * kW + x) * 3 + c]; }
+    std::vector<float> radiance;  // w x h x 3
+    Geometry g;
+    float at(int x, int y, int c) const { return radiance[(static_cast<size_t>(y) * g.w + x) * 3 + c]; }
 };
 
-using Image = std::vector<uint16_t>;  // RGB48, kW x kH
+using Image = std::vector<uint16_t>;  // RGB48, w x h of its geometry
 
 // Smooth value noise 0..1 with features of about `cell` pixels.
 inline float valueNoise(float x, float y, float cell, unsigned seed)
@@ -51,46 +85,50 @@ inline float valueNoise(float x, float y, float cell, unsigned seed)
 }
 
 // A dark square that moves between the frames of a ghosted bracket, on the wall strips.
-constexpr int kObjectTop = 124, kObjectSize = 28;
 constexpr float kObjectRadiance = 0.012f;
-inline bool inObject(int x, int y, int objectX)
+inline bool inObject(int x, int y, int objectX, const Geometry& g = {})
 {
-    return objectX >= 0 && x >= objectX && x < objectX + kObjectSize && y >= kObjectTop && y < kObjectTop + kObjectSize;
+    return objectX >= 0 && x >= objectX && x < objectX + g.objectSize && y >= g.objectTop &&
+           y < g.objectTop + g.objectSize;
 }
 
-inline bool inSky(int, int y) { return y < kSkyEnd; }
-inline bool inInterior(int x, int y) { return y >= kPatchEnd && x < kInteriorEnd; }
-inline int stripOf(int x, int y) { return y >= kPatchEnd && x >= kInteriorEnd ? (x - kInteriorEnd) / kStripWidth : -1; }
+inline bool inSky(int, int y, const Geometry& g = {}) { return y < g.skyEnd; }
+inline bool inInterior(int x, int y, const Geometry& g = {}) { return y >= g.patchEnd && x < g.interiorEnd; }
+inline int stripOf(int x, int y, const Geometry& g = {})
+{
+    return y >= g.patchEnd && x >= g.interiorEnd ? std::min(4, (x - g.interiorEnd) / g.stripWidth) : -1;
+}
 
 // objectX >= 0 puts the moving square's left edge there.
-inline Scene scene(int objectX = -1)
+inline Scene scene(int objectX = -1, const Geometry& g = {})
 {
     static const float patches[8][3] = {{0.30f, 0.10f, 0.05f}, {0.05f, 0.20f, 0.08f}, {0.06f, 0.08f, 0.35f},
                                         {0.40f, 0.35f, 0.05f}, {0.25f, 0.05f, 0.30f}, {0.05f, 0.25f, 0.30f},
                                         {0.50f, 0.50f, 0.50f}, {0.10f, 0.10f, 0.10f}};
     Scene s;
-    s.radiance.resize(static_cast<size_t>(kW) * kH * 3);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            float* p = &s.radiance[(static_cast<size_t>(y) * kW + x) * 3];
-            if (inSky(x, y)) {
+    s.g = g;
+    s.radiance.resize(g.pixels() * 3);
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) {
+            float* p = &s.radiance[(static_cast<size_t>(y) * g.w + x) * 3];
+            if (inSky(x, y, g)) {
                 // Blue sky brightening towards the horizon, clouds at two scales, all above 1.
-                const float base = 1.8f + 0.4f * y / kSkyEnd;
+                const float base = 1.8f + 0.4f * y / g.skyEnd;
                 const float cloud = 0.6f * valueNoise(x, y, 12.0f, 1) + 0.4f * valueNoise(x, y, 4.0f, 2);
                 const float v = base * (0.75f + 0.5f * cloud);
                 p[0] = 0.9f * v;
                 p[1] = v;
                 p[2] = 1.1f * v;
-            } else if (y < kPatchEnd) {
-                const float* c = patches[x / 32];
+            } else if (y < g.patchEnd) {
+                const float* c = patches[std::min(7, x * 8 / g.w)];
                 std::copy(c, c + 3, p);
-            } else if (inInterior(x, y)) {
+            } else if (inInterior(x, y, g)) {
                 const float v = 0.004f + 0.012f * valueNoise(x, y, 5.0f, 3);
                 p[0] = v;
                 p[1] = 0.9f * v;
                 p[2] = 0.8f * v;
             } else {
-                p[0] = p[1] = p[2] = inObject(x, y, objectX) ? kObjectRadiance : kStrips[stripOf(x, y)];
+                p[0] = p[1] = p[2] = inObject(x, y, objectX, g) ? kObjectRadiance : kStrips[stripOf(x, y, g)];
             }
         }
     return s;
@@ -150,16 +188,17 @@ inline std::vector<Image> bracketOf(const Scene& s, const Camera& cam, int count
 // count frames (2..16) evenly spread on the log scale between the relative exposures 1/4 and 4 (-2 to
 // +2 EV); objectX, when given, places the moving square in each frame.
 inline float timeOf(int k, int count) { return std::pow(4.0f, 2.0f * k / (count - 1) - 1.0f); }
-inline std::vector<Image> bracketOf(int count, const Camera& cam = {}, const std::vector<int>& objectX = {})
+inline std::vector<Image> bracketOf(int count, const Camera& cam = {}, const std::vector<int>& objectX = {},
+                                    const Geometry& g = {})
 {
     std::vector<Image> frames;
-    const Scene still = scene();
+    const Scene still = scene(-1, g);
     for (int k = 0; k < count; ++k) {
         const float t = timeOf(k, count);
         if (objectX.empty())
             frames.push_back(expose(still, t, cam, 11 + k));
         else
-            frames.push_back(expose(scene(objectX[size_t(k)]), t, cam, 11 + k));
+            frames.push_back(expose(scene(objectX[size_t(k)], g), t, cam, 11 + k));
     }
     return frames;
 }
@@ -195,14 +234,15 @@ inline StopErrors stopErrors(const std::vector<float>& merged, const Scene& trut
             ref.push_back(lr(i));
     const double scale = quantile(ref, 0.5);
     std::vector<double> hi, lo, mid;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
+    const Geometry& g = truth.g;
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x)
             for (int c = 0; c < 3; ++c) {
-                const size_t i = (static_cast<size_t>(y) * kW + x) * 3 + c;
+                const size_t i = (static_cast<size_t>(y) * g.w + x) * 3 + c;
                 const double e = std::fabs(lr(i) - scale);
-                if (inSky(x, y) && middle[i] == 65535)
+                if (inSky(x, y, g) && middle[i] == 65535)
                     hi.push_back(e);
-                if (inInterior(x, y))
+                if (inInterior(x, y, g))
                     lo.push_back(e);
                 if (well(i))
                     mid.push_back(e);
@@ -217,14 +257,14 @@ inline StopErrors stopErrors(const std::vector<float>& merged, const Scene& trut
 // Luminance 0..1 of an RGB48 picture, or of a radiance image through a gamma of 2.2.
 inline std::vector<double> luminance(const Image& img)
 {
-    std::vector<double> l(static_cast<size_t>(kW) * kH);
+    std::vector<double> l(img.size() / 3);
     for (size_t i = 0; i < l.size(); ++i)
         l[i] = (0.2126 * img[3 * i] + 0.7152 * img[3 * i + 1] + 0.0722 * img[3 * i + 2]) / 65535.0;
     return l;
 }
 inline std::vector<double> luminance(const Scene& s)
 {
-    std::vector<double> l(static_cast<size_t>(kW) * kH);
+    std::vector<double> l(s.radiance.size() / 3);
     for (size_t i = 0; i < l.size(); ++i)
         l[i] = std::pow(0.2126 * s.radiance[3 * i] + 0.7152 * s.radiance[3 * i + 1] + 0.0722 * s.radiance[3 * i + 2],
                         1.0 / 2.2);
@@ -232,33 +272,34 @@ inline std::vector<double> luminance(const Scene& s)
 }
 
 // Box mean of radius r, edges repeated.
-inline std::vector<double> box(const std::vector<double>& in, int r)
+inline std::vector<double> box(const std::vector<double>& in, int r, const Geometry& g = {})
 {
+    const int W = g.w, H = g.h;
     std::vector<double> tmp(in.size()), out(in.size());
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
             double s = 0;
             for (int d = -r; d <= r; ++d)
-                s += in[static_cast<size_t>(y) * kW + std::clamp(x + d, 0, kW - 1)];
-            tmp[static_cast<size_t>(y) * kW + x] = s / (2 * r + 1);
+                s += in[static_cast<size_t>(y) * W + std::clamp(x + d, 0, W - 1)];
+            tmp[static_cast<size_t>(y) * W + x] = s / (2 * r + 1);
         }
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
             double s = 0;
             for (int d = -r; d <= r; ++d)
-                s += tmp[static_cast<size_t>(std::clamp(y + d, 0, kH - 1)) * kW + x];
-            out[static_cast<size_t>(y) * kW + x] = s / (2 * r + 1);
+                s += tmp[static_cast<size_t>(std::clamp(y + d, 0, H - 1)) * W + x];
+            out[static_cast<size_t>(y) * W + x] = s / (2 * r + 1);
         }
     return out;
 }
 
 // Band-pass of the log luminance: detail between about 2 and 8 pixels.
-inline std::vector<double> bandPass(const std::vector<double>& lum)
+inline std::vector<double> bandPass(const std::vector<double>& lum, const Geometry& g = {})
 {
     std::vector<double> lg(lum.size());
     for (size_t i = 0; i < lum.size(); ++i)
         lg[i] = std::log(lum[i] + 1e-3);
-    const std::vector<double> a = box(lg, 1), b = box(lg, 4);
+    const std::vector<double> a = box(lg, 1, g), b = box(lg, 4, g);
     for (size_t i = 0; i < lg.size(); ++i)
         lg[i] = a[i] - b[i];
     return lg;
@@ -266,15 +307,15 @@ inline std::vector<double> bandPass(const std::vector<double>& lum)
 
 // Pearson correlation of two planes over the pixels where keep(x, y), 3 pixels away from the frame edge.
 template <typename Keep>
-double correlation(const std::vector<double>& a, const std::vector<double>& b, Keep keep)
+double correlation(const std::vector<double>& a, const std::vector<double>& b, Keep keep, const Geometry& g = {})
 {
     double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
-    int n = 0;
-    for (int y = 3; y < kH - 3; ++y)
-        for (int x = 3; x < kW - 3; ++x) {
+    long long n = 0;
+    for (int y = 3; y < g.h - 3; ++y)
+        for (int x = 3; x < g.w - 3; ++x) {
             if (!keep(x, y))
                 continue;
-            const size_t i = static_cast<size_t>(y) * kW + x;
+            const size_t i = static_cast<size_t>(y) * g.w + x;
             sa += a[i];
             sb += b[i];
             saa += a[i] * a[i];
@@ -286,17 +327,18 @@ double correlation(const std::vector<double>& a, const std::vector<double>& b, K
     return ca > 0 && cb > 0 ? cab / std::sqrt(ca * cb) : 0.0;
 }
 
-// Largest spread (99th minus 1st percentile) of the 3 x 3 mean luminance inside any wall strip, 5 pixels
-// away from its edges: a halo or a seam shows as a slope or a step on a flat strip.
-inline double flatStripSpread(const Image& img)
+// Largest spread (99th minus 1st percentile) of the 3 x 3 mean luminance inside any wall strip, a margin
+// (5 pixels at 256 x 192) away from its edges: a halo or a seam shows as a slope or a step on a flat strip.
+inline double flatStripSpread(const Image& img, const Geometry& g = {})
 {
-    const std::vector<double> l = box(luminance(img), 1);
+    const std::vector<double> l = box(luminance(img), 1, g);
+    const int m = g.margin;
     double worst = 0;
     for (int s = 0; s < 5; ++s) {
         std::vector<double> v;
-        for (int y = kPatchEnd + 5; y < kH - 5; ++y)
-            for (int x = kInteriorEnd + s * kStripWidth + 5; x < kInteriorEnd + (s + 1) * kStripWidth - 5; ++x)
-                v.push_back(l[static_cast<size_t>(y) * kW + x]);
+        for (int y = g.patchEnd + m; y < g.h - m; ++y)
+            for (int x = g.interiorEnd + s * g.stripWidth + m; x < g.interiorEnd + (s + 1) * g.stripWidth - m; ++x)
+                v.push_back(l[static_cast<size_t>(y) * g.w + x]);
         worst = std::max(worst, quantile(v, 0.99) - quantile(v, 0.01));
     }
     return worst;
@@ -309,7 +351,7 @@ inline double flatStripSpread(const Image& img)
 // w_k = c_k^4; its score against the fused patch y is (2 sigma_x^y + C2) / (sigma_x^^2 + sigma_y^2 + C2),
 // C2 = (0.03 x 255)^2. The window scores are averaged at three scales (2 x 2 means between them) and
 // combined as prod Q_l^beta_l with beta = (0.0448, 0.2856, 0.3001) normalised.
-inline double mefSsim(const std::vector<Image>& sources, const Image& fused)
+inline double mefSsim(const std::vector<Image>& sources, const Image& fused, const Geometry& geo = {})
 {
     const int K = static_cast<int>(sources.size());
     std::vector<std::vector<double>> planes;
@@ -319,7 +361,7 @@ inline double mefSsim(const std::vector<Image>& sources, const Image& fused)
     for (auto& p : planes)
         for (double& v : p)
             v *= 255.0;
-    int w = kW, h = kH;
+    int w = geo.w, h = geo.h;
     const double beta[3] = {0.0448, 0.2856, 0.3001};
     const double betaSum = beta[0] + beta[1] + beta[2];
     double q = 1.0;
@@ -329,48 +371,53 @@ inline double mefSsim(const std::vector<Image>& sources, const Image& fused)
         gs += g[i] = std::exp(-(i - 5) * (i - 5) / (2 * 1.5 * 1.5));
     for (double& v : g)
         v /= gs;
-    auto blur = [&](const std::vector<double>& in) {
-        std::vector<double> tmp(in.size()), out(in.size());
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                double s = 0;
-                for (int d = -5; d <= 5; ++d)
-                    s += g[d + 5] * in[static_cast<size_t>(y) * w + std::clamp(x + d, 0, w - 1)];
-                tmp[static_cast<size_t>(y) * w + x] = s;
-            }
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                double s = 0;
-                for (int d = -5; d <= 5; ++d)
-                    s += g[d + 5] * tmp[static_cast<size_t>(std::clamp(y + d, 0, h - 1)) * w + x];
-                out[static_cast<size_t>(y) * w + x] = s;
-            }
-        return out;
-    };
     const double C2 = (0.03 * 255) * (0.03 * 255);
-    for (int level = 0; level < 3; ++level) {
-        const size_t n = static_cast<size_t>(w) * h;
-        std::vector<std::vector<double>> mu;
-        for (const auto& p : planes)
-            mu.push_back(blur(p));
-        // Covariances of every pair of planes (sources and the fused plane, index K).
-        std::vector<std::vector<double>> cov((K + 1) * (K + 1));
-        for (int a = 0; a <= K; ++a)
-            for (int b = a; b <= K; ++b) {
-                std::vector<double> prod(n);
-                for (size_t i = 0; i < n; ++i)
-                    prod[i] = planes[a][i] * planes[b][i];
-                std::vector<double> m = blur(prod);
-                for (size_t i = 0; i < n; ++i)
-                    m[i] = std::max(m[i] - mu[a][i] * mu[b][i], a == b ? 0.0 : -1e300);
-                cov[a * (K + 1) + b] = m;
-                cov[b * (K + 1) + a] = cov[a * (K + 1) + b];
+    const int P = K + 1;  // planes: the sources and the fused plane (index K)
+    // The windows' means and covariances are taken strip by strip of rows, each strip with the 5 rows
+    // around it that its windows reach, so that a large picture needs no full-size plane per pair.
+    constexpr int kStrip = 64;
+    auto strip = [&](int y0, int y1) {
+        const int r0 = std::max(0, y0 - 5), r1 = std::min(h, y1 + 5);
+        const size_t rows = size_t(r1 - r0), outRows = size_t(y1 - y0);
+        std::vector<double> tmp(rows * w), prod(rows * w);
+        // Gaussian window mean of a quantity given row by row over rows r0..r1 - 1, for rows y0..y1 - 1.
+        auto blur = [&](auto value, std::vector<double>& out) {
+            for (int y = r0; y < r1; ++y) {
+                double* pr = &prod[size_t(y - r0) * w];
+                for (int x = 0; x < w; ++x)
+                    pr[x] = value(static_cast<size_t>(y) * w + x);
+                for (int x = 0; x < w; ++x) {
+                    double s = 0;
+                    for (int d = -5; d <= 5; ++d)
+                        s += g[d + 5] * pr[std::clamp(x + d, 0, w - 1)];
+                    tmp[size_t(y - r0) * w + x] = s;
+                }
             }
+            out.resize(outRows * w);
+            for (int y = y0; y < y1; ++y)
+                for (int x = 0; x < w; ++x) {
+                    double s = 0;
+                    for (int d = -5; d <= 5; ++d)
+                        s += g[d + 5] * tmp[size_t(std::clamp(y + d, 0, h - 1) - r0) * w + x];
+                    out[size_t(y - y0) * w + x] = s;
+                }
+        };
+        std::vector<std::vector<double>> mu(P), cov(size_t(P) * P);
+        for (int a = 0; a < P; ++a)
+            blur([&](size_t i) { return planes[a][i]; }, mu[a]);
+        for (int a = 0; a < P; ++a)
+            for (int b = a; b < P; ++b) {
+                std::vector<double>& m = cov[size_t(a) * P + b];
+                blur([&](size_t i) { return planes[a][i] * planes[b][i]; }, m);
+                for (size_t i = 0; i < m.size(); ++i)
+                    m[i] = std::max(m[i] - mu[a][i] * mu[b][i], a == b ? 0.0 : -1e300);
+            }
+        auto at = [&](int a, int b, size_t i) { return a <= b ? cov[size_t(a) * P + b][i] : cov[size_t(b) * P + a][i]; };
         double sum = 0;
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < outRows * w; ++i) {
             double c[16], alpha[16], cmax = 0, wsum = 0;
             for (int k = 0; k < K; ++k) {
-                c[k] = std::sqrt(cov[k * (K + 1) + k][i]);
+                c[k] = std::sqrt(at(k, k, i));
                 cmax = std::max(cmax, c[k]);
                 wsum += std::pow(c[k], 4);
             }
@@ -378,15 +425,33 @@ inline double mefSsim(const std::vector<Image>& sources, const Image& fused)
                 alpha[k] = wsum > 0 && c[k] > 0 ? std::pow(c[k], 4) / wsum / c[k] : 0.0;
             double norm2 = 0, cross = 0;
             for (int a = 0; a < K; ++a) {
-                cross += alpha[a] * cov[a * (K + 1) + K][i];
+                cross += alpha[a] * at(a, K, i);
                 for (int b = 0; b < K; ++b)
-                    norm2 += alpha[a] * alpha[b] * cov[a * (K + 1) + b][i];
+                    norm2 += alpha[a] * alpha[b] * at(a, b, i);
             }
-            const double vy = cov[K * (K + 1) + K][i];
+            const double vy = at(K, K, i);
             const double sxy = norm2 > 0 ? cmax * cross / std::sqrt(norm2) : 0.0;
             sum += (2 * sxy + C2) / (cmax * cmax + vy + C2);
         }
-        q *= std::pow(std::max(sum / n, 1e-9), beta[level] / betaSum);
+        return sum;
+    };
+    for (int level = 0; level < 3; ++level) {
+        const int strips = (h + kStrip - 1) / kStrip;
+        std::vector<double> sums(size_t(strips), 0.0);
+        std::atomic<int> next{0};
+        auto worker = [&] {
+            for (int s = next++; s < strips; s = next++)
+                sums[size_t(s)] = strip(s * kStrip, std::min(h, (s + 1) * kStrip));
+        };
+        std::vector<std::thread> pool;
+        for (int t = 0; t < std::min(4, strips); ++t)
+            pool.emplace_back(worker);
+        for (std::thread& t : pool)
+            t.join();
+        double sum = 0;
+        for (double s : sums)
+            sum += s;
+        q *= std::pow(std::max(sum / (static_cast<double>(w) * h), 1e-9), beta[level] / betaSum);
         // Next scale: 2 x 2 means.
         const int w2 = w / 2, h2 = h / 2;
         for (auto& p : planes) {
@@ -394,8 +459,8 @@ inline double mefSsim(const std::vector<Image>& sources, const Image& fused)
             for (int y = 0; y < h2; ++y)
                 for (int x = 0; x < w2; ++x)
                     d[static_cast<size_t>(y) * w2 + x] =
-                        0.25 * (p[(2 * y) * w + 2 * x] + p[(2 * y) * w + 2 * x + 1] + p[(2 * y + 1) * w + 2 * x] +
-                                p[(2 * y + 1) * w + 2 * x + 1]);
+                        0.25 * (p[size_t(2 * y) * w + 2 * x] + p[size_t(2 * y) * w + 2 * x + 1] +
+                                p[size_t(2 * y + 1) * w + 2 * x] + p[size_t(2 * y + 1) * w + 2 * x + 1]);
             p = d;
         }
         w = w2;

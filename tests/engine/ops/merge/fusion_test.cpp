@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <cstdint>
 #include <vector>
@@ -122,18 +124,19 @@ MP_Params operatorRecord(const Operator& op)
 
 // The shares of every frame (normalised planes) as the program computes them.
 std::vector<std::vector<uint16_t>> shares(const std::vector<Image>& f, const Operator& op = {},
-                                          const std::vector<std::vector<int16_t>>& ghosts = {}, int reference = -1)
+                                          const std::vector<std::vector<int16_t>>& ghosts = {}, int reference = -1,
+                                          const bracket::Geometry& g = {})
 {
     const int K = static_cast<int>(f.size());
-    const size_t pixels = static_cast<size_t>(bracket::kW) * bracket::kH;
+    const size_t pixels = g.pixels();
     std::vector<std::vector<uint16_t>> w(K, std::vector<uint16_t>(pixels));
     MP_Params p = operatorRecord(op);
     std::vector<const uint16_t*> images, maps;
     std::vector<uint16_t*> planes;
     std::vector<const int16_t*> ghost;
     for (int k = 0; k < K; ++k) {
-        EXPECT_EQ(MP_calcKernelCPU(op.kernel, bracket::kW, bracket::kH, const_cast<uint16_t*>(f[k].data()),
-                                   w[k].data(), 6, 2, &p, -1, 0.0f, 1.0f),
+        EXPECT_EQ(MP_calcKernelCPU(op.kernel, g.w, g.h, const_cast<uint16_t*>(f[k].data()), w[k].data(), 6, 2, &p, -1,
+                                   0.0f, 1.0f),
                   MP_SUCCESS);
         images.push_back(f[k].data());
         maps.push_back(w[k].data());
@@ -141,7 +144,7 @@ std::vector<std::vector<uint16_t>> shares(const std::vector<Image>& f, const Ope
         ghost.push_back(ghosts.empty() || ghosts[k].empty() ? nullptr : ghosts[k].data());
     }
     const MP_FusionQuality q = MP_FusionQualityFromControls(op.denoise, op.smoothing);
-    EXPECT_EQ(MP_NormalizeFusionWeights(bracket::kW, bracket::kH, K, images.data(), maps.data(), nullptr,
+    EXPECT_EQ(MP_NormalizeFusionWeights(g.w, g.h, K, images.data(), maps.data(), nullptr,
                                         ghost.data(), reference >= 0 ? reference : K / 2, &q, planes.data()),
               MP_SUCCESS);
     return w;
@@ -149,9 +152,10 @@ std::vector<std::vector<uint16_t>> shares(const std::vector<Image>& f, const Ope
 
 // The fused picture; with de-ghost maps the marked parts of a frame are taken from the reference's
 // prediction for the blend, as the series does.
-Image fuse(const std::vector<Image>& f, const Operator& op = {}, const std::vector<std::vector<int16_t>>& ghosts = {})
+Image fuse(const std::vector<Image>& f, const Operator& op = {}, const std::vector<std::vector<int16_t>>& ghosts = {},
+           const bracket::Geometry& g = {})
 {
-    const std::vector<std::vector<uint16_t>> w = shares(f, op, ghosts);
+    const std::vector<std::vector<uint16_t>> w = shares(f, op, ghosts, -1, g);
     std::vector<Image> replaced(f.size());
     std::vector<const uint16_t*> images, planes;
     for (size_t k = 0; k < f.size(); ++k) {
@@ -159,14 +163,13 @@ Image fuse(const std::vector<Image>& f, const Operator& op = {}, const std::vect
         planes.push_back(w[k].data());
         if (k < ghosts.size() && !ghosts[k].empty()) {
             replaced[k].resize(f[k].size());
-            if (MP_DeGhostReplace(bracket::kW, bracket::kH, f[k].data(), f[f.size() / 2].data(), ghosts[k].data(),
+            if (MP_DeGhostReplace(g.w, g.h, f[k].data(), f[f.size() / 2].data(), ghosts[k].data(),
                                   replaced[k].data()) == 1)
                 images.back() = replaced[k].data();
         }
     }
     Image out(f[0].size());
-    EXPECT_EQ(MP_FuseExposures(bracket::kW, bracket::kH, static_cast<int>(f.size()), images.data(), planes.data(),
-                               0, out.data()),
+    EXPECT_EQ(MP_FuseExposures(g.w, g.h, static_cast<int>(f.size()), images.data(), planes.data(), 0, out.data()),
               MP_SUCCESS);
     return out;
 }
@@ -219,40 +222,41 @@ struct PictureFigures {
     double skyDetail, skyGain, shadowDetail, shadowContrast, shadowMean, flatSpread, mefSsim;
 };
 
-PictureFigures judge(const std::vector<Image>& f, const Image& picture)
+PictureFigures judge(const std::vector<Image>& f, const Image& picture, const bracket::Geometry& g = {})
 {
-    const bracket::Scene truth = bracket::scene();
-    const auto truthBand = bracket::bandPass(bracket::luminance(truth));
-    const auto band = bracket::bandPass(bracket::luminance(picture));
+    const bracket::Scene truth = bracket::scene(-1, g);
+    const auto truthBand = bracket::bandPass(bracket::luminance(truth), g);
+    const auto band = bracket::bandPass(bracket::luminance(picture), g);
     PictureFigures r{};
-    auto sky = [](int, int y) { return y < bracket::kSkyEnd - 6; };
-    r.skyDetail = bracket::correlation(band, truthBand, sky);
+    const int skyRows = g.skyEnd - std::max(6, g.y(6));
+    auto sky = [skyRows](int, int y) { return y < skyRows; };
+    r.skyDetail = bracket::correlation(band, truthBand, sky, g);
     // Detail gain: the share of the truth's band-pass amplitude in the sky that the picture shows (the
     // slope of the picture's band-pass against the truth's).
     double sab = 0, sbb = 0;
-    for (int y = 3; y < bracket::kSkyEnd - 6; ++y)
-        for (int x = 3; x < bracket::kW - 3; ++x) {
-            const size_t i = static_cast<size_t>(y) * bracket::kW + x;
+    for (int y = 3; y < skyRows; ++y)
+        for (int x = 3; x < g.w - 3; ++x) {
+            const size_t i = static_cast<size_t>(y) * g.w + x;
             sab += band[i] * truthBand[i];
             sbb += truthBand[i] * truthBand[i];
         }
     r.skyGain = sbb > 0 ? sab / sbb : 0.0;
-    r.shadowDetail = bracket::correlation(band, truthBand, bracket::inInterior);
+    r.shadowDetail = bracket::correlation(band, truthBand, [&g](int x, int y) { return bracket::inInterior(x, y, g); }, g);
     // Display contrast of the interior's texture: the spread of the band-pass in display units.
     const auto lum = bracket::luminance(picture);
-    const auto smooth = bracket::box(lum, 4);
+    const auto smooth = bracket::box(lum, 4, g);
     double s2 = 0, mean = 0;
-    int n = 0;
-    for (int y = bracket::kPatchEnd + 5; y < bracket::kH - 5; ++y)
-        for (int x = 5; x < bracket::kInteriorEnd - 5; ++x, ++n) {
-            const size_t i = static_cast<size_t>(y) * bracket::kW + x;
+    long long n = 0;
+    for (int y = g.patchEnd + g.margin; y < g.h - g.margin; ++y)
+        for (int x = g.margin; x < g.interiorEnd - g.margin; ++x, ++n) {
+            const size_t i = static_cast<size_t>(y) * g.w + x;
             s2 += (lum[i] - smooth[i]) * (lum[i] - smooth[i]);
             mean += lum[i];
         }
     r.shadowContrast = std::sqrt(s2 / n);
     r.shadowMean = mean / n;
-    r.flatSpread = bracket::flatStripSpread(picture);
-    r.mefSsim = bracket::mefSsim(f, picture);
+    r.flatSpread = bracket::flatStripSpread(picture, g);
+    r.mefSsim = bracket::mefSsim(f, picture, g);
     return r;
 }
 
@@ -380,25 +384,25 @@ TEST(ExposureFusion, EveryFrameAddedAddsInformation)
 constexpr int kPlaces[3] = {112, 160, 208};
 
 template <typename Value>
-double contrastAt(const Value& ghosted, const Value& still, int x0)
+double contrastAt(const Value& ghosted, const Value& still, int x0, const bracket::Geometry& g = {})
 {
+    const int inset = std::max(4, g.x(4));
     double d = 0;
-    int n = 0;
-    for (int y = bracket::kObjectTop + 4; y < bracket::kObjectTop + bracket::kObjectSize - 4; ++y)
-        for (int x = x0 + 4; x < x0 + bracket::kObjectSize - 4; ++x, ++n)
+    long long n = 0;
+    for (int y = g.objectTop + inset; y < g.objectTop + g.objectSize - inset; ++y)
+        for (int x = x0 + inset; x < x0 + g.objectSize - inset; ++x, ++n)
             d += ghosted(x, y) - still(x, y);
     return d / n;
 }
 
-std::vector<std::vector<int16_t>> deGhostMaps(const std::vector<Image>& f, int reference)
+std::vector<std::vector<int16_t>> deGhostMaps(const std::vector<Image>& f, int reference, const bracket::Geometry& g = {})
 {
     std::vector<std::vector<int16_t>> maps(f.size());
     for (size_t k = 0; k < f.size(); ++k) {
         if (int(k) == reference)
             continue;
-        maps[k].assign(static_cast<size_t>(bracket::kW) * bracket::kH, 0);
-        EXPECT_EQ(MP_CalcDeGhostConsistencyMap(bracket::kW, bracket::kH, f[k].data(), f[reference].data(),
-                                               maps[k].data(), 0.04f),
+        maps[k].assign(g.pixels(), 0);
+        EXPECT_EQ(MP_CalcDeGhostConsistencyMap(g.w, g.h, f[k].data(), f[reference].data(), maps[k].data(), 0.04f),
                   1)
             << k;
     }
@@ -554,3 +558,145 @@ TEST(ExposureFusion, Refusals)
 }
 
 }  // namespace
+
+// ---- Figures at a photograph's size
+
+// Not a test: the quality figures of the fusion on the generated bracket at a photograph's size, beside
+// other programs' fusions of the same frames, for reading by hand. Run as
+//   QUORREL_FUSION_FIGURES=<folder> [QUORREL_FUSION_SIZE=3000x2000] [QUORREL_FUSION_LABEL=ours]
+//   quorrel_engine_tests --gtest_also_run_disabled_tests --gtest_filter='*FiguresAtAPhotographsSize*'
+// It writes the brackets (3, 5, 7 frames; still, with the moving square, with the square at the
+// reference's place in every frame) as 16-bit binary PPM files <folder>/<case><count>/f<k>.ppm when they
+// are missing, fuses them at the dock's defaults (de-ghosting on for the moving square) into
+// <case><count>/<format>/<label>.ppm, and prints the figures of every picture found there, in which
+// other programs' results of the same frames may be put: format "tif" fuses the generated frames, "jpg"
+// the frames <case><count>/jpg/f<k>.ppm (decoded JPEG copies, when they are there).
+bool writePpm(const std::string& path, int w, int h, const Image& img)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    std::fprintf(f, "P6\n%d %d\n65535\n", w, h);
+    std::vector<unsigned char> bytes(img.size() * 2);
+    for (size_t i = 0; i < img.size(); ++i) {
+        bytes[2 * i] = static_cast<unsigned char>(img[i] >> 8);
+        bytes[2 * i + 1] = static_cast<unsigned char>(img[i] & 0xff);
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// A binary PPM of exactly w x h pixels (8 or 16 bits; 8-bit samples scaled to 16 bits), or an empty image.
+Image readPpm(const std::string& path, int w, int h)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return {};
+    int fw = 0, fh = 0, maxval = 0;
+    Image img;
+    if (std::fscanf(f, "P6 %d %d %d", &fw, &fh, &maxval) == 3 && fw == w && fh == h && (maxval == 255 || maxval == 65535) &&
+        std::fgetc(f) != EOF) {
+        const size_t n = static_cast<size_t>(w) * h * 3, bytes = maxval == 255 ? 1 : 2;
+        std::vector<unsigned char> raw(n * bytes);
+        if (std::fread(raw.data(), 1, raw.size(), f) == raw.size()) {
+            img.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                img[i] = bytes == 1 ? static_cast<uint16_t>(raw[i] * 257) : static_cast<uint16_t>(raw[2 * i] << 8 | raw[2 * i + 1]);
+        }
+    }
+    std::fclose(f);
+    return img;
+}
+
+TEST(ExposureFusion, DISABLED_FiguresAtAPhotographsSize)
+{
+    const char* folder = std::getenv("QUORREL_FUSION_FIGURES");
+    if (!folder)
+        GTEST_SKIP() << "QUORREL_FUSION_FIGURES names no folder";
+    int w = 3000, h = 2000;
+    if (const char* size = std::getenv("QUORREL_FUSION_SIZE"))
+        std::sscanf(size, "%dx%d", &w, &h);
+    const std::string label = std::getenv("QUORREL_FUSION_LABEL") ? std::getenv("QUORREL_FUSION_LABEL") : "ours";
+    // QUORREL_FUSION_COUNTS (e.g. "3,5") picks the brackets; QUORREL_FUSION_ONLY=1 judges this run's pictures alone.
+    const std::string counts = std::getenv("QUORREL_FUSION_COUNTS") ? std::getenv("QUORREL_FUSION_COUNTS") : "3,5,7";
+    const bool only = std::getenv("QUORREL_FUSION_ONLY") != nullptr;
+    const bracket::Geometry g = bracket::geometry(w, h);
+    const std::string root = folder;
+    MP_InitLookupTables();
+    MP_calcMapGainLUT(0.5f);
+    for (int count : {3, 5, 7}) {
+        if (counts.find(std::to_string(count)) == std::string::npos)
+            continue;
+        // The square moves from the strips' left to their right; the middle frame is the reference.
+        std::vector<int> moving, atReference;
+        for (int k = 0; k < count; ++k) {
+            moving.push_back(g.x(112) + (g.x(208) - g.x(112)) * k / (count - 1));
+            atReference.push_back(g.x(160));
+        }
+        const std::string cases[3] = {"static", "ghost", "ghostref"};
+        std::vector<Image> generated[3];
+        for (int c = 0; c < 3; ++c) {
+            const std::string dir = root + "/" + cases[c] + std::to_string(count);
+            std::filesystem::create_directories(dir + "/tif");
+            std::filesystem::create_directories(dir + "/jpg");
+            for (int k = 0; k < count; ++k) {
+                Image f = readPpm(dir + "/f" + std::to_string(k) + ".ppm", w, h);
+                generated[c].push_back(std::move(f));
+            }
+            if (std::any_of(generated[c].begin(), generated[c].end(), [](const Image& f) { return f.empty(); })) {
+                generated[c] = bracket::bracketOf(count, {}, c == 0 ? std::vector<int>{} : c == 1 ? moving : atReference, g);
+                for (int k = 0; k < count; ++k)
+                    ASSERT_TRUE(writePpm(dir + "/f" + std::to_string(k) + ".ppm", w, h, generated[c][size_t(k)]));
+            }
+        }
+        for (const std::string format : {"tif", "jpg"}) {
+            std::vector<Image> sources[3];
+            bool complete = true;
+            for (int c = 0; c < 3; ++c) {
+                const std::string dir = root + "/" + cases[c] + std::to_string(count) + "/" + format;
+                for (int k = 0; k < count; ++k)
+                    sources[c].push_back(format == "tif" ? generated[c][size_t(k)]
+                                                         : readPpm(dir + "/f" + std::to_string(k) + ".ppm", w, h));
+                complete = complete && std::none_of(sources[c].begin(), sources[c].end(), [](const Image& f) { return f.empty(); });
+            }
+            if (!complete)
+                continue;
+            const Image ours[3] = {fuse(sources[0], {}, {}, g),
+                                   fuse(sources[1], {}, deGhostMaps(sources[1], count / 2, g), g),
+                                   fuse(sources[2], {}, {}, g)};
+            for (int c = 0; c < 3; ++c)
+                ASSERT_TRUE(writePpm(root + "/" + cases[c] + std::to_string(count) + "/" + format + "/" + label + ".ppm",
+                                     w, h, ours[c]));
+            const std::string dir0 = root + "/static" + std::to_string(count) + "/" + format;
+            for (const auto& entry : std::filesystem::directory_iterator(dir0)) {
+                const std::string name = entry.path().stem().string();
+                if (entry.path().extension() != ".ppm" || name[0] == 'f' || (only && name != label))
+                    continue;
+                Image pictures[3];
+                for (int c = 0; c < 3; ++c)
+                    pictures[c] = readPpm(root + "/" + cases[c] + std::to_string(count) + "/" + format + "/" + name + ".ppm", w, h);
+                if (pictures[0].empty())
+                    continue;
+                const PictureFigures r = judge(sources[0], pictures[0], g);
+                std::printf("%d frames %s %-10s MEF-SSIM %.4f  shadow %.3f  sky gain %.3f  flat %.4f  (sky %.3f, shadow mean %.4f)",
+                            count, format.c_str(), name.c_str(), r.mefSsim, r.shadowDetail, r.skyGain, r.flatSpread,
+                            r.skyDetail, r.shadowMean);
+                if (!pictures[1].empty() && !pictures[2].empty()) {
+                    const auto ls = bracket::luminance(pictures[0]), lr = bracket::luminance(pictures[2]),
+                               lm = bracket::luminance(pictures[1]);
+                    auto at = [&g](const std::vector<double>& l) {
+                        return [&l, &g](int x, int y) { return l[static_cast<size_t>(y) * g.w + x]; };
+                    };
+                    const double c0 = contrastAt(at(lr), at(ls), g.x(160), g);
+                    double wrong = 0;
+                    for (int x0 : {moving.front(), moving.back()})  // the places the reference's square is clear of
+                        wrong = std::max(wrong, std::fabs(contrastAt(at(lm), at(ls), x0, g)) / std::fabs(c0));
+                    std::printf("  ghost wrong %.3f right %.3f", wrong, contrastAt(at(lm), at(ls), g.x(160), g) / c0);
+                }
+                std::printf("\n");
+                std::fflush(stdout);
+            }
+        }
+    }
+    MP_calcMapGainLUT(0.0f);
+}
