@@ -93,15 +93,40 @@ bool qualityTables(const MP_FusionQuality& q, QualityTables& out)
     return true;
 }
 
+// out[x] = mean of in[x - r .. x + r], in read through its edges repeated: in points at a row padded by r
+// on both sides.
+inline void padRow(float* row, int W, int r)
+{
+    for (int i = 0; i < r; ++i) {
+        row[i] = row[r];
+        row[r + W + i] = row[r + W - 1];
+    }
+    row[2 * r + W] = row[r + W - 1];
+}
+
+inline void boxRow(const float* padded, int W, int r, float* out)
+{
+    const float inv = 1.0f / float(2 * r + 1);
+    float sum = 0.0f;
+    for (int i = 0; i <= 2 * r; ++i)
+        sum += padded[i];
+    for (int x = 0; x < W; ++x) {
+        out[x] = sum * inv;
+        sum += padded[x + 2 * r + 1] - padded[x];
+    }
+}
+
 struct NormShared {
     int width, height, count, reference;
+    int radius;  // of the shares' smoothing along the rows, 0: none
     const uint16_t* const* maps;
     const uint16_t* const* images;  // null: no quality measures
     QualityTables q;
     float global[MP_FUSION_MAXEXPOSURES];
     const int16_t* ghost[MP_FUSION_MAXEXPOSURES];
     uint16_t* const* out;
-    float* scratch;     // per band: (count + 2) rows of width floats, two rows of ints, three grey rows
+    float* scratch;     // per band: (count + 2) rows of width floats, two rows of ints, three grey rows per
+                        // frame and two rows of width + 2 radius + 2 floats
     size_t bandFloats;  // floats per band
 };
 
@@ -112,10 +137,11 @@ inline void greyRow(const uint16_t* px, int width, int32_t* grey)
         grey[x] = int32_t(px[3 * x]) + int32_t(px[3 * x + 1]) + int32_t(px[3 * x + 2]);
 }
 
-// w = C^a S^b E^c O^d of frame k on row y (the map term O through the rating table). grey holds the
+// w = g C^a S^b E^c O^d of frame k on row y (the map term O through the rating table, g the frame's
+// global weight). grey holds the
 // grey sums of rows y - 1, y and y + 1 (edges repeated); idx is scratch of 2 x width ints. The indices
 // are found in one loop the compiler can vectorise, the table terms in a second.
-void qualityRow(const NormShared& s, int k, int y, float* w, const int32_t* up, const int32_t* mid,
+void qualityRow(const NormShared& s, int k, int y, float g, float* w, const int32_t* up, const int32_t* mid,
                 const int32_t* down, int32_t* idx)
 {
     const int W = s.width;
@@ -144,10 +170,12 @@ void qualityRow(const NormShared& s, int k, int y, float* w, const int32_t* up, 
     const float* ts = s.q.saturation;
     const float* te = s.q.exposed;
     const float* to = s.q.rating;
-    for (int x = 0; x < W; ++x) {
-        const float o = map ? to[map[x]] : 1.0f;
-        w[x] = o * tc[li[x]] * ts[si[x]] * te[px[3 * x]] * te[px[3 * x + 1]] * te[px[3 * x + 2]];
-    }
+    if (map)
+        for (int x = 0; x < W; ++x)
+            w[x] = g * to[map[x]] * tc[li[x]] * ts[si[x]] * te[px[3 * x]] * te[px[3 * x + 1]] * te[px[3 * x + 2]];
+    else
+        for (int x = 0; x < W; ++x)
+            w[x] = g * tc[li[x]] * ts[si[x]] * te[px[3 * x]] * te[px[3 * x + 1]] * te[px[3 * x + 2]];
 }
 
 void normalizeBand(TaskFuncParams t)
@@ -188,9 +216,7 @@ void normalizeBand(TaskFuncParams t)
             float* w = rows + static_cast<size_t>(k) * W;
             const float g = s.global[k];
             if (s.images) {
-                qualityRow(s, k, y, w, grey[k][0], grey[k][1], grey[k][2], idx);
-                for (int x = 0; x < W; ++x)
-                    w[x] *= g;
+                qualityRow(s, k, y, g, w, grey[k][0], grey[k][1], grey[k][2], idx);
             } else if (s.maps[k]) {
                 const uint16_t* m = s.maps[k] + p0;
                 for (int x = 0; x < W; ++x)
@@ -200,13 +226,40 @@ void normalizeBand(TaskFuncParams t)
             }
             if (s.ghost[k]) {
                 const int16_t* d = s.ghost[k] + p0;
+                for (int x = 0; x < W; ++x) {
+                    const float v = w[x] * MP_DeGhostFactor(d[x]);
+                    w[x] = v > 0.0f ? v : 0.0f;
+                    sum[x] += w[x];
+                }
+            } else {
+                for (int x = 0; x < W; ++x) {
+                    w[x] = w[x] > 0.0f ? w[x] : 0.0f;
+                    sum[x] += w[x];
+                }
+            }
+        }
+        if (s.radius > 0) {
+            // Shares to be smoothed: both box means along the row now, on the unrounded shares; the
+            // column means and the whole sums follow once every row is done.
+            const int r = s.radius;
+            float* a = reinterpret_cast<float*>(greyBase + size_t(3 * K) * W);
+            float* b = a + (W + 2 * r + 2);
+            for (int x = 0; x < W; ++x)
+                sum[x] = sum[x] > 0.0f ? 65535.0f / sum[x] : 0.0f;
+            for (int k = 0; k < K; ++k) {
+                const float* w = rows + static_cast<size_t>(k) * W;
+                const float lone = k == s.reference ? 65535.0f : 0.0f;
                 for (int x = 0; x < W; ++x)
-                    w[x] *= MP_DeGhostFactor(d[x]);
+                    a[r + x] = sum[x] > 0.0f ? w[x] * sum[x] : lone;
+                padRow(a, W, r);
+                boxRow(a, W, r, b + r);
+                padRow(b, W, r);
+                boxRow(b, W, r, a);
+                uint16_t* q = s.out[k] + p0;
+                for (int x = 0; x < W; ++x)
+                    q[x] = toSample(a[x]);
             }
-            for (int x = 0; x < W; ++x) {
-                w[x] = w[x] > 0.0f ? w[x] : 0.0f;
-                sum[x] += w[x];
-            }
+            continue;
         }
         // share_k = 65535 w_k / sum_j w_j, rounded; the remainder goes to the largest share.
         for (int x = 0; x < W; ++x) {
@@ -239,76 +292,115 @@ void normalizeBand(TaskFuncParams t)
 
 // ---- Smoothing of the shares
 
+// "Glättung" smooths every share plane by two box means of radius r both ways, (B * B) with B the
+// (2r + 1)-tap mean, edges repeated. Means along the rows and down the columns commute, so the
+// normalisation takes both row means of a row's shares as it makes them (unrounded), and one pass per
+// plane down its columns takes both column means in place; the last plane's pass makes the sums of every
+// pixel whole again. Per column band the pass holds the plane's input rows y .. y + 2r + 1 (which it
+// overwrites as it goes) and the first mean's rows y - r .. y + r in rings, so that nothing full-size is
+// allocated.
 struct SmoothShared {
     int width, height, count, radius;
     uint16_t* const* planes;
-    uint16_t* plane;  // the plane of the current pass
-    float* work;      // width x height floats
-    float* sums;      // per band: width floats
+    int k;               // the plane of the current pass
+    float* scratch;      // per column band: two sums and the two rings, chunk floats a row
+    size_t columnFloats; // per band
+    int chunk;           // columns a column band smooths at a time
 };
 
-// Box mean of radius r along each row of the plane into the work plane, edges repeated.
-void smoothRowsBand(TaskFuncParams t)
+void smoothColumns(const SmoothShared& s, int band, int x0, int x1)
 {
-    const auto& s = *static_cast<const SmoothShared*>(t.shared);
-    const int W = s.width, r = s.radius;
-    const float inv = 1.0f / float(2 * r + 1);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const uint16_t* in = s.plane + size_t(y) * W;
-        float* out = s.work + size_t(y) * W;
-        float sum = 0.0f;
-        for (int i = -r; i <= r; ++i)
-            sum += float(in[clampi(i, 0, W - 1)]);
-        for (int x = 0; x < W; ++x) {
-            out[x] = sum * inv;
-            sum += float(in[clampi(x + r + 1, 0, W - 1)]) - float(in[clampi(x - r, 0, W - 1)]);
+    const int W = s.width, H = s.height, r = s.radius, n = 2 * r + 1, ni = 2 * r + 2;
+    const int bw = x1 - x0;
+    const float inv = 1.0f / float(n);
+    uint16_t* plane = s.planes[s.k];
+    float* sum1 = s.scratch + s.columnFloats * size_t(band);
+    float* sum2 = sum1 + bw;
+    float* ring = sum2 + bw;                 // the first mean m1 of rows j, at slot j mod n
+    float* input = ring + size_t(n) * bw;    // input rows i < H, at slot i mod ni
+    auto ringRow = [&](int j) { return ring + size_t(j % n) * bw; };
+    auto inputRow = [&](int i) { return input + size_t(i % ni) * bw; };
+    // Input row i, edges repeated: read from the plane (and kept) until it is overwritten.
+    auto fresh = [&](int i) {
+        const int c = clampi(i, 0, H - 1);
+        const uint16_t* p = plane + size_t(c) * W + x0;
+        float* keep = inputRow(c);
+        for (int x = 0; x < bw; ++x)
+            keep[x] = float(p[x]);
+        return keep;
+    };
+    // m1(0) = rows -r .. r; m1(j) for j = 1 .. min(r, H - 1) by the running sum, into the ring.
+    std::fill(sum1, sum1 + bw, 0.0f);
+    for (int i = -r; i <= r; ++i) {
+        const float* a = fresh(i);
+        for (int x = 0; x < bw; ++x)
+            sum1[x] += a[x];
+    }
+    for (int x = 0; x < bw; ++x)
+        ringRow(0)[x] = sum1[x] * inv;
+    const int head = std::min(r, H - 1);
+    for (int j = 1; j <= head; ++j) {
+        const float* add = fresh(j + r);
+        const float* sub = inputRow(std::max(0, j - r - 1));
+        float* m = ringRow(j);
+        for (int x = 0; x < bw; ++x) {
+            sum1[x] += add[x] - sub[x];
+            m[x] = sum1[x] * inv;
+        }
+    }
+    // sum2 = m1(-r) + .. + m1(r), m1 of the rows outside taken from the edge rows.
+    std::fill(sum2, sum2 + bw, 0.0f);
+    for (int j = -r; j <= r; ++j) {
+        const float* m = ringRow(clampi(j, 0, H - 1));
+        for (int x = 0; x < bw; ++x)
+            sum2[x] += m[x];
+    }
+    const bool last = s.k == s.count - 1;
+    for (int y = 0; y < H; ++y) {
+        uint16_t* out = plane + size_t(y) * W + x0;
+        for (int x = 0; x < bw; ++x)
+            out[x] = toSample(sum2[x] * inv);
+        if (last)
+            for (int x = 0; x < bw; ++x) {
+                const size_t i = size_t(y) * W + x0 + x;
+                int total = 0, best = 0;
+                for (int k = 0; k < s.count; ++k) {
+                    total += s.planes[k][i];
+                    if (s.planes[k][i] > s.planes[best][i])
+                        best = k;
+                }
+                s.planes[best][i] = static_cast<uint16_t>(int(s.planes[best][i]) + 65535 - total);
+            }
+        if (y == H - 1)
+            break;
+        // Row y + 1: m1(y + r + 1) enters, m1(y - r) leaves, both through the edges. m1(y + r + 1) takes
+        // input row y + 2r + 1 and gives back input row y (kept: the plane's row y is already output).
+        // It goes into the slot of row y - r, which is read before it is written.
+        const int in = y + r + 1;
+        const float* leave = ringRow(clampi(y - r, 0, H - 1));
+        if (in <= H - 1) {
+            const float* add = fresh(in + r);
+            const float* sub = inputRow(y);
+            float* m = ringRow(in);
+            for (int x = 0; x < bw; ++x) {
+                const float gone = leave[x];
+                sum1[x] += add[x] - sub[x];
+                m[x] = sum1[x] * inv;
+                sum2[x] += m[x] - gone;
+            }
+        } else {
+            const float* m = ringRow(H - 1);
+            for (int x = 0; x < bw; ++x)
+                sum2[x] += m[x] - leave[x];
         }
     }
 }
 
-// Box mean of radius r down the columns first_row .. end_row - 1 of the work plane back into the plane.
 void smoothColumnsBand(TaskFuncParams t)
 {
     const auto& s = *static_cast<const SmoothShared*>(t.shared);
-    const int W = s.width, H = s.height, r = s.radius;
-    const int x0 = t.first_row, x1 = t.end_row;
-    const float inv = 1.0f / float(2 * r + 1);
-    float* sum = s.sums + size_t(W) * size_t(t.band_index);
-    auto row = [&](int y) { return s.work + size_t(clampi(y, 0, H - 1)) * W; };
-    for (int x = x0; x < x1; ++x)
-        sum[x] = 0.0f;
-    for (int i = -r; i <= r; ++i) {
-        const float* a = row(i);
-        for (int x = x0; x < x1; ++x)
-            sum[x] += a[x];
-    }
-    for (int y = 0; y < H; ++y) {
-        uint16_t* out = s.plane + size_t(y) * W;
-        const float* add = row(y + r + 1);
-        const float* sub = row(y - r);
-        for (int x = x0; x < x1; ++x) {
-            out[x] = toSample(sum[x] * inv);
-            sum[x] += add[x] - sub[x];
-        }
-    }
-}
-
-// The planes of a pixel back to a sum of 65535: the difference goes to the largest share.
-void resumBand(TaskFuncParams t)
-{
-    const auto& s = *static_cast<const SmoothShared*>(t.shared);
-    const size_t W = size_t(s.width);
-    for (int y = t.first_row; y < t.end_row; ++y)
-        for (size_t x = 0; x < W; ++x) {
-            const size_t i = size_t(y) * W + x;
-            int total = 0, best = 0;
-            for (int k = 0; k < s.count; ++k) {
-                total += s.planes[k][i];
-                if (s.planes[k][i] > s.planes[best][i])
-                    best = k;
-            }
-            s.planes[best][i] = static_cast<uint16_t>(int(s.planes[best][i]) + 65535 - total);
-        }
+    for (int x = t.first_row; x < t.end_row; x += s.chunk)
+        smoothColumns(s, t.band_index, x, std::min(t.end_row, x + s.chunk));
 }
 
 // ---- Pyramid levels
@@ -616,39 +708,34 @@ int MP_NormalizeFusionWeights(int width, int height, int count, const uint16_t* 
             return MP_OUTOFMEMORY;
         s.images = images;
     }
+    const int radius = measured && quality->smoothing > 0.0f && count > 1
+                           ? static_cast<int>(quality->smoothing * float(std::max(width, height)) + 0.5f)
+                           : 0;
+    s.radius = std::min(radius, std::max(width, height));
     const int bands = std::min(bandCount(), height);
-    s.bandFloats = static_cast<size_t>(4 * count + 8) * width + 16;
+    s.bandFloats = static_cast<size_t>(4 * count + 8) * width + 2 * (static_cast<size_t>(width) + 2 * s.radius + 2) + 16;
     s.scratch = static_cast<float*>(blocks()->rows.get(s.bandFloats * bands * sizeof(float)));
     if (!s.scratch)
         return MP_OUTOFMEMORY;
     MP_MT_RunBands(normalizeBand, MP_MT_Task(&s), height, bands);
-    const int radius = measured && quality->smoothing > 0.0f
-                           ? static_cast<int>(quality->smoothing * float(std::max(width, height)) + 0.5f)
-                           : 0;
-    if (radius > 0 && count > 1) {
-        // Two box passes of the radius over every share plane, then the sums made whole again. The
-        // rounding moves a sum by a few units at most, never past what the largest share can take.
+    if (s.radius > 0) {
         SmoothShared m{};
         m.width = width;
         m.height = height;
         m.count = count;
-        m.radius = std::min(radius, std::max(width, height));
+        m.radius = s.radius;
         m.planes = normalized;
         const int columnBands = std::min(bandCount(), width);
-        auto* work = static_cast<float*>(blocks()->smooth.get(
-            (size_t(width) * height + size_t(width) * columnBands + 16) * sizeof(float)));
-        if (!work)
+        m.chunk = (width + columnBands - 1) / columnBands;
+        m.columnFloats = (2 + size_t(2 * s.radius + 1) + size_t(2 * s.radius + 2)) * size_t(m.chunk);
+        auto* scratch = static_cast<float*>(blocks()->smooth.get((m.columnFloats * columnBands + 16) * sizeof(float)));
+        if (!scratch)
             return MP_OUTOFMEMORY;
-        m.work = work;
-        m.sums = work + size_t(width) * height;
+        m.scratch = scratch;
         for (int k = 0; k < count; ++k) {
-            m.plane = normalized[k];
-            for (int pass = 0; pass < 2; ++pass) {
-                MP_MT_RunBands(smoothRowsBand, MP_MT_Task(&m), height, bands);
-                MP_MT_RunBands(smoothColumnsBand, MP_MT_Task(&m), width, columnBands);
-            }
+            m.k = k;
+            MP_MT_RunBands(smoothColumnsBand, MP_MT_Task(&m), width, columnBands);
         }
-        MP_MT_RunBands(resumBand, MP_MT_Task(&m), height, bands);
     }
     return MP_SUCCESS;
 }

@@ -203,6 +203,62 @@ TEST(MergeWeights, WellExposednessCurveOfTheQualityMeasures)
     }
 }
 
+// "Glättung" smooths the shares by two box means of its radius both ways (edges repeated) and makes the
+// sums of 65535 whole again: against the two means in doubles, on odd sizes, a radius past the height
+// and every thread count.
+TEST(MergeWeights, SmoothedSharesAreTwoBoxMeansOfTheShares)
+{
+    struct Case {
+        int w, h, count;
+        float smoothing;  // radius as a fraction of the longer side
+    };
+    const Case cases[] = {{37, 23, 2, 0.1f}, {61, 9, 3, 0.2f}, {5, 40, 3, 0.05f}, {1, 17, 2, 0.1f}};
+    for (const Case& c : cases)
+        for (int threads : {1, 3, 8}) {
+            Threads scoped(threads);
+            const bracket::Geometry g = bracket::geometry(c.w, c.h);
+            const size_t n = g.pixels();
+            std::vector<std::vector<uint16_t>> maps(size_t(c.count), std::vector<uint16_t>(n));
+            for (int k = 0; k < c.count; ++k)
+                for (size_t i = 0; i < n; ++i)
+                    maps[size_t(k)][i] = static_cast<uint16_t>(1 + (i * 7919u + k * 104729u + (i / c.w) * 31u) % 60000u);
+            std::vector<Image> images(size_t(c.count), Image(n * 3, 30000));
+            std::vector<const uint16_t*> in, pictures;
+            std::vector<uint16_t*> out;
+            std::vector<std::vector<uint16_t>> plain = maps, smoothed = maps;
+            for (int k = 0; k < c.count; ++k) {
+                in.push_back(maps[size_t(k)].data());
+                pictures.push_back(images[size_t(k)].data());
+            }
+            MP_FusionQuality q{};  // no measures: the maps' own shares
+            for (auto* set : {&plain, &smoothed}) {
+                out.clear();
+                for (auto& plane : *set)
+                    out.push_back(plane.data());
+                q.smoothing = set == &plain ? 0.0f : c.smoothing;
+                ASSERT_EQ(MP_NormalizeFusionWeights(c.w, c.h, c.count, pictures.data(), in.data(), nullptr, nullptr, 0,
+                                                    &q, out.data()),
+                          MP_SUCCESS);
+            }
+            const int r = static_cast<int>(c.smoothing * std::max(c.w, c.h) + 0.5f);
+            int worst = 0, unequal = 0;
+            for (int k = 0; k < c.count; ++k) {
+                const std::vector<double> d(plain[size_t(k)].begin(), plain[size_t(k)].end());
+                const std::vector<double> want = bracket::box(bracket::box(d, r, g), r, g);
+                for (size_t i = 0; i < n; ++i)
+                    worst = std::max(worst, int(std::lround(std::fabs(want[i] - smoothed[size_t(k)][i]))));
+            }
+            for (size_t i = 0; i < n; ++i) {
+                int sum = 0;
+                for (int k = 0; k < c.count; ++k)
+                    sum += smoothed[size_t(k)][i];
+                unequal += sum != 65535;
+            }
+            EXPECT_LE(worst, 3) << c.w << " x " << c.h << ", " << threads << " threads";
+            EXPECT_EQ(unequal, 0) << c.w << " x " << c.h;
+        }
+}
+
 TEST(MergeWeights, SharesOfTheBracketSumToFullScaleAtEveryPixel)
 {
     for (int count : {3, 5}) {
