@@ -19,6 +19,14 @@
 //
 // The block kernel is derived at the first pixel whether or not the shapes cover it, so every pixel of a
 // block that the shapes do cover has its kernel and blocks stay independent of each other and of the bands.
+//
+// The view's reduced picture (the engine's preview quality) takes the large windows on the quincunx lattice,
+// the offsets with dx + dy even, each tap standing for itself and a neighbour (its weight times 2): half the
+// offsets, so half the work. The lattice is symmetric and spread evenly over the window, so the weighted mean
+// keeps its centre and only its sampling spread grows, by sqrt(1/n - 1/2n) of the window's spread for n taps.
+// Where the image's edges cut the window the taps are fewer and the spread would grow most, so a frame of
+// the window's radius around the image keeps every offset: its strips are tiles of their own, and only the
+// tiles inside it take the lattice. Saved, batch and full-size pictures always take every offset.
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -42,6 +50,9 @@ namespace localkernel {
 constexpr int kLayerBlock = 4;
 constexpr int kGeometryBlock = 5;
 constexpr int kMaxRadius = 16;
+// The smallest window the preview takes on the lattice: a smaller one costs less than half the largest, and
+// the lattice's fewer taps would show more.
+constexpr int kSparseFrom = 11;
 // A tile of at most kTileW x kTileH pixels: its sums of one channel and the channel plane's rows stay in the
 // worker's second-level cache through all offsets. The tiles of a picture are cut to equal sizes (to the
 // block), so no worker is left with a sliver.
@@ -84,6 +95,9 @@ struct LocalState : MP_SharpenState {
     int tilesX = 0, tilesY = 0;
     std::atomic<int>* next = nullptr;  // the next tile of the pass to take
     int passEnd = 0;                   // the tiles of the pass end here
+    bool lattice = false;              // the tiles inside the frame visit only the offsets with dx + dy even
+    int frameX = 0, frameY = 0;        // the frame's width at the left and the top; 0 without a frame
+    int innerX = 0, innerY = 0;        // where the frame's right and bottom strips start
 };
 
 // Planes of the source copy's three channels, rows [first_row, end_row).
@@ -216,7 +230,7 @@ inline void pairPrefix32(const uint32_t* col, uint64_t* prefix, uint64_t* plus, 
 }
 
 // The weight of block j, (1 - J_j * 32769 / 2^47 / n_j)^16 times inside[j] (0 where the tap lies outside,
-// else 1), with n_j = nx[j] ny held as a float, and the patch sum
+// else the number of offsets the tap stands for), with n_j = nx[j] ny held as a float, and the patch sum
 // J_j = col[2j] + ... + col[2j + 2p] = plus[j + p] - prefix[j], an exact sum below 2^52: its bits under those
 // of 2^52 make the double 2^52 + J_j, from which J_j comes back exactly and is rounded once to single
 // precision, as a direct conversion rounds it. The weight goes to the block's two columns of pixels and is
@@ -318,6 +332,9 @@ MP_VECTOR_CLONES void tile(const LocalState& s, TileWork& k, int X0, int Y0, int
         std::memset(k.blockWsum, 0, sizeof(k.blockWsum));
         if (!inside)
             std::memset(k.wsum, 0, sizeof(float) * kTileW * th);
+        const bool lattice = s.lattice && X0 >= s.frameX && X1 <= s.innerX && Y0 >= s.frameY && Y1 <= s.innerY;
+        const int stride = lattice ? 2 : 1;
+        const float cell = static_cast<float>(stride);  // the offsets a visited tap stands for
         for (int dy = -t; dy <= t; ++dy) {
             if (MP_UI_GetCancelCalculation() != 0)
                 return;
@@ -325,7 +342,7 @@ MP_VECTOR_CLONES void tile(const LocalState& s, TileWork& k, int X0, int Y0, int
             const int ra = MP_max(0, MP_max(-ry0, -dy - ry0)), rb = MP_min(rh, MP_min(height - ry0, height - dy - ry0));
             if (ra >= rb)
                 continue;
-            for (int dx = -t; dx <= t; ++dx) {
+            for (int dx = lattice ? -t + ((dy + t) & 1) : -t; dx <= t; dx += stride) {
                 if (dx == 0 && dy == 0)
                     continue;
                 // Columns of the region whose pixel and shifted pixel lie inside the image; the column sums
@@ -340,6 +357,7 @@ MP_VECTOR_CLONES void tile(const LocalState& s, TileWork& k, int X0, int Y0, int
                     const bool in = x0 + dx >= 0 && x0 + dx < width;
                     const int pxa = MP_max(MP_max(-p, -x0), -x0 - dx), pxb = MP_min(MP_min(p, width - 1 - x0), width - 1 - x0 - dx);
                     k.count[j] = in ? pxb - pxa + 1 : 0;
+                    k.insideOf[j] = in ? cell : 0.0f;
                 }
                 int countRows = -1;  // the rows of patch offsets that countOf was made for
                 // Pixels of a tile row whose tap lies inside the image, as offsets from X0.
@@ -385,7 +403,6 @@ MP_VECTOR_CLONES void tile(const LocalState& s, TileWork& k, int X0, int Y0, int
                     if (ny != countRows) {
                         for (int j = 0; j < nbx; ++j) {
                             k.countOf[j] = static_cast<float>(MP_max(1, k.count[j] * ny));
-                            k.insideOf[j] = k.count[j] > 0 ? 1.0f : 0.0f;
                         }
                         countRows = ny;
                     }
@@ -441,6 +458,37 @@ inline int tileBound(int k, int n, int length)
     return MP_min(length, 2 * static_cast<int>(static_cast<int64_t>(k) * blocks / n));
 }
 
+// Bound k of n tiles along an axis with a frame: tile 0 is the strip [0, frame), tile n - 1 the strip
+// [inner, length), the n - 2 between share [frame, inner), all of even widths but the last.
+inline int framedBound(int k, int n, int length, int frame, int inner)
+{
+    if (frame == 0)
+        return tileBound(k, n, length);
+    if (k <= 0)
+        return 0;
+    if (k >= n)
+        return length;
+    if (k == n - 1)
+        return inner;
+    return frame + tileBound(k - 1, n - 2, inner - frame);
+}
+
+// The frame of one axis of `length` pixels for radius t: its width (t rounded up to even, 0 when the axis
+// leaves nothing inside it), where its far strip starts (even, at least t from the end) and the axis's tile
+// count, kTile at most a tile.
+inline void frameOf(int length, int t, int kTile, int& frame, int& inner, int& tiles)
+{
+    frame = (t + 1) & ~1;
+    inner = (length - frame) & ~1;
+    if (inner - frame < 2) {
+        frame = 0;
+        inner = length;
+        tiles = (length + kTile - 1) / kTile;
+        return;
+    }
+    tiles = 2 + (inner - frame + kTile - 1) / kTile;
+}
+
 // Tiles of the pass, taken one at a time from the shared counter until the pass's tiles are gone, with the
 // band's work memory.
 void tileBand(TaskFuncParams t)
@@ -453,8 +501,10 @@ void tileBand(TaskFuncParams t)
         if (MP_UI_GetCancelCalculation() != 0)
             return;
         const int tx = i % s.tilesX, ty = i / s.tilesX;
-        tile(s, k, tileBound(tx, s.tilesX, s.width), tileBound(ty, s.tilesY, s.height),
-             tileBound(tx + 1, s.tilesX, s.width), tileBound(ty + 1, s.tilesY, s.height));
+        tile(s, k, framedBound(tx, s.tilesX, s.width, s.frameX, s.innerX),
+             framedBound(ty, s.tilesY, s.height, s.frameY, s.innerY),
+             framedBound(tx + 1, s.tilesX, s.width, s.frameX, s.innerX),
+             framedBound(ty + 1, s.tilesY, s.height, s.frameY, s.innerY));
     }
 }
 
@@ -470,9 +520,10 @@ struct BlockKernel {
 inline int tapAt(int dx, int dy) { return (dy + kMaxRadius) * kSide + dx + kMaxRadius; }
 
 // Weights of the block whose first pixel is (x, y), from the source copy; taps outside the image get 0.
-void derive(const MP_SharpenState& s, int x, int y, BlockKernel& k)
+void derive(const LocalState& s, int x, int y, BlockKernel& k)
 {
-    const int t = s.radius, p = MP_max(1, t), width = s.width, height = s.height;
+    const bool lattice = s.lattice && x >= s.frameX && x < s.innerX && y >= s.frameY && y < s.innerY;
+    const int t = s.radius, p = MP_max(1, t), width = s.width, height = s.height, stride = lattice ? 2 : 1;
     const size_t w = static_cast<size_t>(width);
     const unsigned short* C = s.sourceCopy;
     std::memset(&k, 0, sizeof(k));
@@ -480,7 +531,7 @@ void derive(const MP_SharpenState& s, int x, int y, BlockKernel& k)
         if (y + dy < 0 || y + dy >= height)
             continue;
         const int pya = MP_max(MP_max(-p, -y), -y - dy), pyb = MP_min(MP_min(p, height - 1 - y), height - 1 - y - dy);
-        for (int dx = -t; dx <= t; ++dx) {
+        for (int dx = lattice ? -t + ((dy + t) & 1) : -t; dx <= t; dx += stride) {
             if ((dx == 0 && dy == 0) || x + dx < 0 || x + dx >= width)
                 continue;
             const int pxa = MP_max(MP_max(-p, -x), -x - dx), pxb = MP_min(MP_min(p, width - 1 - x), width - 1 - x - dx);
@@ -496,16 +547,17 @@ void derive(const MP_SharpenState& s, int x, int y, BlockKernel& k)
                     }
             }
             float* out = k.w[tapAt(dx, dy)];
+            const float cell = lattice ? 2.0f : 1.0f;
             for (int c = 0; c < 3; ++c) {
                 const float base = 1.0f - static_cast<float>(J[c]) * 2.3283775e-10f / static_cast<float>(n);
                 const float b2 = base * base, b4 = b2 * b2, b8 = b4 * b4;
-                out[c] = b8 * b8;
+                out[c] = b8 * b8 * cell;
             }
         }
     }
 }
 
-// Corrects pixel (x, y) with the block kernel.
+// Corrects pixel (x, y) with the block kernel; the taps the lattice leaves out have weight 0 and add nothing.
 void correctPlain(const LocalState& s, const BlockKernel& k, int x, int y)
 {
     const int t = s.radius, width = s.width, height = s.height;
@@ -583,7 +635,14 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
     unsigned short* planes = mask + pixels;
 
     const int threads = MP_UI_GetThreadCount();
-    const int tilesX = (width + kTileW - 1) / kTileW, tilesY = (height + kTileH - 1) / kTileH;
+    const int radius = MP_LocalKernelSharpenRadius(params);
+    const bool lattice = MP_UI_GetPreviewQuality() != 0 && radius >= kSparseFrom;
+    int tilesX = (width + kTileW - 1) / kTileW, tilesY = (height + kTileH - 1) / kTileH;
+    int frameX = 0, frameY = 0, innerX = width, innerY = height;
+    if (lattice) {
+        frameOf(width, radius, kTileW, frameX, innerX, tilesX);
+        frameOf(height, radius, kTileH, frameY, innerY, tilesY);
+    }
     const int tileCount = tilesX * tilesY;
     // One band a worker, each with its own work memory, reused between runs; the bands take the tiles one
     // at a time, so a band whose tiles run long (those at the picture's edges) takes fewer.
@@ -597,7 +656,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
     MP_FrameSetImages(s, width, height, copy, destination, params);
     if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    s.radius = MP_LocalKernelSharpenRadius(params);
+    s.radius = radius;
     s.strength = params->p[1][0];
     s.artefactLimit = params->p[2][0];
     s.noiseWeight = params->p[3][0];
@@ -609,6 +668,12 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source
     s.work = work;
     s.tilesX = tilesX;
     s.tilesY = tilesY;
+    // Without a frame on both axes every window is cut by an edge: no tile takes the lattice.
+    s.lattice = lattice && frameX > 0 && frameY > 0;
+    s.frameX = frameX;
+    s.frameY = frameY;
+    s.innerX = innerX;
+    s.innerY = innerY;
 
     MP_MT_CopyImage(source, copy, width, height);
     if (destination != source)
