@@ -100,6 +100,9 @@ bool OnCPU(const char* kernel) { return MP_isForceCPUKernel(kernel) == 1; }
 bool Verbose() { return MP_UI_GetVerbose() != 0; }
 bool Animating() { return MP_UI_GetSliderAnimation() == 1; }
 
+int exactScopes = 0;       // the living CExactRenderScope objects
+int cancelledRenders = 0;  // the main buffer's renders that ended under a cancel
+
 // The engine's preview quality for the life of a render, off again after it whichever way it ends.
 class PreviewQualityScope {
 public:
@@ -449,6 +452,11 @@ QPixmap CreateWorkBufferHistogram(int width, int height, int luminance, int red,
     return CreateHistogramPixmapFromRGB48(pixels, w, h, width, height, luminance, red, green, blue, cumulative);
 }
 
+CExactRenderScope::CExactRenderScope() : m_iCancelsBefore(render::cancelledRenders) { ++render::exactScopes; }
+CExactRenderScope::~CExactRenderScope() { --render::exactScopes; }
+bool CExactRenderScope::Active() { return render::exactScopes > 0; }
+bool CExactRenderScope::Cancelled() const { return render::cancelledRenders != m_iCancelsBefore; }
+
 void FreeWorkBuffers()
 {
     const MP_EngineRunLock lock;
@@ -779,9 +787,10 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
     const bool talk = verbose && !animating && !thumbnail;
     // A render that only shows a preview (the view's reduced picture, preset thumbnails) may take the
     // operators' faster forms; a picture that is saved, batch-processed or encoded never does, and neither
-    // does the view at full size, which is what a save writes.
-    const render::PreviewQualityScope previewQuality(
-        !batch && MP_UI_GetVideoProcessing() == 0 && (thumbnail || (PreviewMode() && MP_UI_GetScalingFactor() < 1.0f)));
+    // does the view at full size. A save of the reduced view renders it again inside a CExactRenderScope.
+    const render::PreviewQualityScope previewQuality(!CExactRenderScope::Active() && !batch &&
+                                                     MP_UI_GetVideoProcessing() == 0 &&
+                                                     (thumbnail || (PreviewMode() && MP_UI_GetScalingFactor() < 1.0f)));
     if (talk) std::printf("BEGIN\r\n");
     if (!thumbnail) {
         // A scratch block left by a larger picture goes; one of this picture's size stays, so a render
@@ -943,6 +952,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
         SeriesHost().AddStatistic(QStringLiteral("m_iHighestPPCalcTime"), int64_t(render::Milliseconds(start)));
     if (!thumbnail) {
         MP_UI_SetCalculationRunning(0);
+        if (MP_UI_GetCancelCalculation() != 0) ++render::cancelledRenders;
         if (MP_UI_GetCancelCalculation() == 1) MP_ClearBuffer();
         MP_UI_SetCancelCalculation(0);
     }

@@ -26,6 +26,21 @@ QPixmap CreateWorkBufferHistogram(int width, int height, int luminance, int red,
                                   int cumulative);
 // Frees both buffers and the render's reusable step copy; the stored sizes stay.
 void FreeWorkBuffers();
+// While one lives, every render takes the operators' exact forms, also where the view's reduced picture would
+// let them take faster ones: for a render whose picture is written. Cancelled() tells whether a render in its
+// life was cancelled, so its picture lacks operators and must not be written.
+class CExactRenderScope {
+public:
+    CExactRenderScope();
+    ~CExactRenderScope();
+    CExactRenderScope(const CExactRenderScope&) = delete;
+    CExactRenderScope& operator=(const CExactRenderScope&) = delete;
+    static bool Active();
+    bool Cancelled() const;
+
+private:
+    int m_iCancelsBefore;
+};
 // Readies the operators' work memory for pictures of width x height, as a new size of the main buffer does:
 // as many images as the kept steps' budget holds, from 4 to kMaxReservedImages (MP_ReserveWorkMemory).
 void ReserveRenderWorkMemory(int width, int height);

@@ -18,6 +18,8 @@
 #include "gui/kit/messages.h"
 #include "model/loading/dialog_memory.h"
 #include "model/model_services.h"
+#include "model/postprocessing/postprocessing.h"
+#include "model/postprocessing/render.h"
 #include "model/series.h"
 #include "ui/exposure/exposuredock.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -64,6 +66,12 @@ bool SamePath(const QString& a, const QString& b)
     if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
     return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
+
+// Resumes the preset previews that a save paused.
+struct PreviewsResumed {
+    HDRMainWindow* window;
+    ~PreviewsResumed() { window->resumePresetPreviews(); }
+};
 
 }  // namespace mainwindow_save
 
@@ -214,18 +222,40 @@ QString HDRMainWindow::saveResultImageTo(const QString& filePathIn, bool sendTo)
         // A 32-bit file holds the series' radiance, from the exposure view and the post-processing alike.
         const bool radiance = ImageFileFormatOf(filePath).kind == EImageFileKind::k32Bit && m_pExposureSeries != nullptr;
         bool fromSeries = radiance || (m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisibleTo(this));
+        // The full size declined: the shown picture is written at its size, but the view's render of it may
+        // have taken an operator's faster form, which a file never holds. The stack renders it again exactly;
+        // a cancelled render writes nothing.
+        bool rendered = true;
+        if (!fromSeries && !switchedToFull && PreviewMode() && MP_UI_GetScalingFactor() < 1.0f &&
+            resultImageBuffer(width, height) != nullptr) {
+            uint16_t* image = seriesImageBuffer(width, height);
+            pausePresetPreviews();
+            const mainwindow_save::PreviewsResumed resume{this};
+            HDRProgressThread progress(1, progressThreadDelay());
+            HDRProgressThread::registerStage(CATEGORY_POSTPROCESSING, false);
+            HDRProgressThread::postText(CATEGORY_POSTPROCESSING, tr("Berechne Post Processing"), 0);
+            HDRProgressThread::setTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+            fillRenderSettings();
+            m_pPostProcessing->SetExposureSeries(m_pExposureSeries);
+            rendered = image != nullptr && PrepareWorkBuffer(image, width, height, width, height, false);
+            if (rendered) {
+                const CExactRenderScope exact;
+                m_pPostProcessing->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, false);
+                rendered = !exact.Cancelled();
+            }
+        }
         const uint16_t* pixels = fromSeries ? seriesImageBuffer(width, height) : resultImageBuffer(width, height);
         if (pixels == nullptr && !fromSeries) {
             // Nothing rendered yet (no stack chosen): the result is the merged image itself.
             pixels = seriesImageBuffer(width, height);
             fromSeries = true;
         }
-        if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iImagesSaved"), 1);
+        if (rendered && m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iImagesSaved"), 1);
         const QString source = m_pExposureSeries != nullptr && m_pExposureSeries->Master() != nullptr
                                    ? m_pExposureSeries->Master()->GetFilePath()
                                    : QString();
         bool ok = false;
-        {
+        if (rendered) {
             HDRProgressThread progress(1, 0);
             HDRProgressThread::registerStage(CATEGORY_SAVE, false);
             HDRProgressThread::postText(CATEGORY_SAVE, tr("Speichern wird vorbereitet."), 0);

@@ -797,3 +797,32 @@ TEST_F(RenderRoutine, OnlyAPreviewRenderLetsTheOperatorsTakeTheirFasterForms)
     SetPreviewMode(previewWas);
     MP_UI_SetScalingFactor(1.0f);
 }
+
+// A render inside an exact-render scope takes the operators' exact forms in the reduced view too, and no step
+// that the view's render kept from a faster form (the preview quality is one of the kept steps' inputs):
+// local kernel sharpen at radius 16 on 48 x 40 pixels takes its lattice inside the frame of 16 pixels.
+TEST_F(RenderRoutine, AnExactRenderScopeTakesTheExactFormsInTheReducedView)
+{
+    const bool previewWas = PreviewMode();
+    SetPreviewMode(true);
+    MP_UI_SetScalingFactor(0.5f);
+    const int W = 48, H = 40;
+    const Image in = Ramp(W, H);
+    CPostProcessing stack;
+    SPPOperator op = RealOp("MP_calcPixelLocalKernelSharpen", 1.0f, 4);
+    for (int k = 1; k < 4; ++k) op.Parameters[size_t(k)].pfValues[0] = 0.5f;
+    stack.m_Operators.append(op);
+    const Image fast = Render(stack, in, W, H);
+    Image exact;
+    {
+        const CExactRenderScope scope;
+        exact = Render(stack, in, W, H);
+        EXPECT_FALSE(scope.Cancelled());
+    }
+    MP_UI_SetScalingFactor(1.0f);  // the view at full size: exact too
+    const Image full = Render(stack, in, W, H);
+    SetPreviewMode(previewWas);
+    EXPECT_NE(fast, exact);
+    EXPECT_EQ(exact, full);
+    EXPECT_NE(exact, in);
+}
