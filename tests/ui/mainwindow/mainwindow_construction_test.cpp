@@ -56,6 +56,22 @@ bool RecoveryLeft(const TempHome& home)
            QDir(home.UserFolder() + QStringLiteral("/Recover.quorreldata")).exists();
 }
 
+// Answers with "Ok" the first message box after the question (which may still be the active modal window
+// when the watcher looks), keeping its text.
+void AnswerTheWarningAfter(const QWidget* question, QString* warning)
+{
+    WhenModal([question, warning](QWidget* next) {
+        auto* box = qobject_cast<HDRMessageBox*>(next);
+        if (box == nullptr || box == question) {
+            AnswerTheWarningAfter(question, warning);
+            return;
+        }
+        *warning = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("Ok")) button->click();
+    });
+}
+
 }  // namespace
 
 TEST(MainWindowConstruction, StepsAreLoggedInTheirOrder)
@@ -187,15 +203,22 @@ TEST(MainWindowRecovery, AnswerDecidesTheProjectStateAndTheFilesGoEitherWay)
         TempHome home;
         PlantRecoveryProject(home);
         QString title;
-        WhenModal([&title, accept = c.accept](QWidget* modal) {
+        QString warning;
+        WhenModal([&title, &warning, accept = c.accept](QWidget* modal) {
             auto* box = qobject_cast<HDRMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             title = box->windowTitle();
+            if (accept) {
+                // The planted project holds no exposure, so its open ends with the warning that says so; the
+                // load's progress window comes and goes before it.
+                AnswerTheWarningAfter(box, &warning);
+            }
             (accept ? box->firstButton() : box->secondButton())->click();
         });
         {
             HDRMainWindow window(-1, kNoArguments, QStringLiteral("Linux"));
             EXPECT_EQ(title, QStringLiteral("Automatisch gespeichertes Projekt"));
+            EXPECT_EQ(warning, c.accept ? QStringLiteral("Projekt konnte nicht geladen werden") : QString());
             EXPECT_FALSE(RecoveryLeft(home)) << "accept " << c.accept;
             EXPECT_EQ(window.saveProjectAction()->isEnabled(), c.saveEnabled);
             EXPECT_TRUE(window.projectPath().isEmpty());
