@@ -24,6 +24,7 @@
 #include "model/jobs.h"
 #include "model/series.h"
 #include "tests/affinity.h"
+#include "tests/luminance_weights.h"
 #include "tests/model/model_test_support.h"
 
 using namespace model_test;
@@ -387,6 +388,125 @@ TEST(SeriesAlignment, BatchSeriesOfShiftedExposuresIsAlignedWithinAPixel)
         const auto [dx, dy] = ResidualShift(series->Exposure(1), series->Exposure(i), 8);
         EXPECT_LE(std::abs(dx), 1) << i << ": " << dx << ", " << dy;
         EXPECT_LE(std::abs(dy), 1) << i;
+    }
+}
+
+namespace {
+
+// Hash noise 0..1 on a lattice of the given cell, smoothly interpolated: clouds and texture that are
+// defined at every whole position, so a moved frame is the unmoved one shifted exactly.
+float Cloud(int x, int y, float cell, unsigned seed)
+{
+    auto lattice = [seed](int i, int j) {
+        uint32_t h = uint32_t(i) * 374761393u + uint32_t(j) * 668265263u + seed * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return float((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+    };
+    const float gx = float(x) / cell, gy = float(y) / cell;
+    const int ix = int(std::floor(gx)), iy = int(std::floor(gy));
+    auto s = [](float t) { return t * t * (3.0f - 2.0f * t); };
+    const float fx = s(gx - float(ix)), fy = s(gy - float(iy));
+    return (lattice(ix, iy) * (1 - fx) + lattice(ix + 1, iy) * fx) * (1 - fy) +
+           (lattice(ix, iy + 1) * (1 - fx) + lattice(ix + 1, iy + 1) * fx) * fy;
+}
+
+// Linear radiance of an outdoor scene, in units where the middle frame clips at 1: a blue sky over the
+// upper four fifths whose brightness falls from the top down to a third of it at the horizon, with soft
+// clouds and a sun, an orange and a green box in front of it and a dark brown textured ground. The
+// brighter frames of a bracket clip the sky's blue channel first, then the whole upper sky and the boxes.
+void OutdoorRadiance(int x, int y, int width, int height, float rgb[3])
+{
+    const float u = float(x) / float(width), v = float(y) / float(height);
+    const float texture = 0.97f + 0.06f * Cloud(x, y, 7.0f, 7);
+    auto paint = [&](float r, float g, float b, float gain) {
+        rgb[0] = r * gain;
+        rgb[1] = g * gain;
+        rgb[2] = b * gain;
+    };
+    if (v >= 0.81f) return paint(0.167f, 0.111f, 0.056f, texture);
+    if (u > 0.125f && u < 0.375f && v > 0.56f) return paint(0.756f, 0.504f, 0.252f, texture);
+    if (u > 0.58f && u < 0.75f && v > 0.44f) return paint(0.3f, 0.384f, 0.156f, texture);
+    const float sx = u - 0.75f, sy = (v - 0.19f) * float(height) / float(width);
+    if (sx * sx + sy * sy < 0.0025f) return paint(1.2f, 1.2f, 1.1f, 1.0f);
+    const float level = (0.95f - 0.8f * v) * (0.98f + 0.04f * Cloud(x + y / 2, y, float(width) / 8.0f, 3));
+    paint(0.5f, 0.67f, 1.0f, level);
+}
+
+// The frame taken at exposure factor t with its content moved by (dx, dy), a linear 16-bit picture
+// clipped at full scale.
+CExposure* OutdoorFrame(int width, int height, float t, int dx, int dy, const QString& name)
+{
+    auto* e = new CExposure();
+    e->m_iWidth = e->m_iPreviewWidth = width;
+    e->m_iHeight = e->m_iPreviewHeight = height;
+    e->m_strFileName = name;
+    e->m_strFilePath = QStringLiteral("/photos/") + name;
+    EXPECT_TRUE(e->Allocate());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float rgb[3];
+            OutdoorRadiance(x - dx, y - dy, width, height, rgb);
+            for (int c = 0; c < 3; ++c)
+                e->m_pImage[(size_t(y) * width + x) * 3 + c] =
+                    uint16_t(std::lround(std::clamp(rgb[c] * t, 0.0f, 1.0f) * 65535.0f));
+        }
+    std::memcpy(e->m_pPreview, e->m_pImage, size_t(width) * height * 6);
+    e->m_fAvgLuminance = MP_UI_GetAverageLuminance(float(width), float(height), e->m_pImage);
+    return e;
+}
+
+// The offsets the series' shift step reports, a line "name: ... (dx, dy) px" per frame, in the order
+// reported.
+std::string ShiftsFound(model_test::MessageRecorder& messages)
+{
+    QStringList found;
+    for (const SMessageLine& l : messages.Lines())
+        if (l.text.contains(QStringLiteral("Verschiebung gefunden: "))) found << l.text;
+    return found.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+
+// A tripod bracket through the series' alignment at the program's defaults (shift on, luminance
+// weights alike) must keep every frame where it is: 3 frames two stops apart, 9 half a stop apart and 64
+// an eighth of a stop apart over eight stops, whose brightest frames clip the sky's blue channel, then
+// the sky and the boxes, and whose darkest are re-exposed for the search. The brighter frames used to be
+// moved by their clipped sky: with a channel clipped the sky ranks below the boxes it outshone in the
+// master, so the frame's median ran through the sky at another height than the master's and the shift
+// search matched the two contours, up to (0, 10) px at this size.
+TEST(SeriesAlignment, ClippedFramesOfATripodBracketAreNotMoved)
+{
+    MP_InitLookupTables();
+    test_support::LuminanceWeightsScope weights;
+    constexpr int w = 240, h = 160;
+    struct {
+        int frames;
+        float stopsPerFrame;
+    } cases[] = {{3, 2.0f}, {9, 0.5f}, {64, 0.125f}};
+    for (const auto& c : cases) {
+        std::vector<CExposure*> frames;
+        std::vector<float> factors;
+        const int master = c.frames / 2;
+        for (int k = 0; k < c.frames; ++k) {
+            factors.push_back(std::pow(2.0f, float(k - master) * c.stopsPerFrame));
+            frames.push_back(OutdoorFrame(w, h, factors.back(), 0, 0, QStringLiteral("f%1.tif").arg(k)));
+        }
+        auto series = SeriesOf(frames, master);
+        model_test::MessageRecorder messages;
+        series->AlignExposures(CExposureSeries::AlignmentOptionsFrom(SRawDevelopmentSettings()), nullptr);
+        QStringList expected;
+        for (int k = 0; k < c.frames; ++k)
+            if (k != master) expected << QStringLiteral("f%1.tif: Verschiebung gefunden: (0, 0) px").arg(k);
+        EXPECT_EQ(ShiftsFound(messages), expected.join(QLatin1Char('\n')).toStdString()) << c.frames << " frames";
+        // Frames re-exposed for the search come back within rounding; the others exactly.
+        for (int k = 0; k < c.frames; ++k) {
+            if (k == master || CExposureSeries::AlignmentReExposureTarget(frames[size_t(k)]->m_fAvgLuminance) >= 0.0f)
+                continue;
+            std::unique_ptr<CExposure> still(OutdoorFrame(w, h, factors[size_t(k)], 0, 0, QStringLiteral("s")));
+            EXPECT_TRUE(std::equal(frames[size_t(k)]->m_pImage, frames[size_t(k)]->m_pImage + size_t(w) * h * 3,
+                                   still->m_pImage))
+                << c.frames << " frames, frame " << k;
+        }
     }
 }
 

@@ -1,11 +1,20 @@
 // Translation search: the whole-pixel shift of an exposure against the reference, after Ward, "Fast,
 // Robust Image Registration for Compositing High Dynamic Range Photographs from Hand-Held Exposures"
 // (2003). Both pictures become grey pyramids (2 x 2 means per level); on every level each is cut at its
-// own median into a threshold bitmap, with an exclusion bitmap that drops the pixels close to the
-// median, where noise decides the side. From the coarsest level down, the offsets around twice the
-// offset of the level above are rated by the number of differing bits that neither picture excludes,
-// counted over the whole level in 64-bit words. The shifted image replaces the exposure only when its
-// level bitmap matches the reference's clearly better than before.
+// own percentile into a threshold bitmap, with an exclusion bitmap that drops the pixels close to the
+// cut, where noise decides the side. From the coarsest level down, the offsets around twice the offset of the level above are rated by the number
+// of differing bits that neither picture excludes, counted over the whole level in 64-bit words. The
+// shifted image replaces the exposure only when its level bitmap matches the reference's clearly better
+// than before.
+//
+// The cut only marks the same contour of the scene in both pictures when both rank their pixels alike.
+// A clipped pixel breaks that rank: a bright frame that clips the blue channel of a sky ranks it below
+// an unclipped box that the reference shows darker than the sky, and where more than half the frame is
+// clipped its median is no contour at all. So a pixel with any channel at the top of the range, or with
+// every channel at the bottom, is clipped and ranked with the clipped end of its picture, and both
+// pictures are cut at one common percentile that lies well inside the ranks neither clips (the median
+// where little is clipped). A pixel that one picture clips then lies on the same side of the cut in
+// both, and the edges of clipped areas (a clipped sky against an unclipped wall) still tell the offset.
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -43,12 +52,20 @@ constexpr int kMinSide = 32;        // the coarsest level keeps at least this ma
 constexpr int kMostLevels = 16;
 constexpr int kHistBits = 12;       // medians are found on 4096 bins of the 16-bit grey
 constexpr int kHistBins = 1 << kHistBits;
-constexpr int kTolerance = 4 * 257; // widest half-width of the excluded band around the median: 4 of 255
+constexpr int kTolerance = 4 * 257; // widest half-width of the excluded band around the cut: 4 of 255
 constexpr float kNoiseFactor = 2.5f; // ... and at most this many noise deviations
 
+// Clipped pixels: a channel at 98 % of full scale or above (a white balance or a raw converter leaves the
+// sensor's clip a little below full scale), or every channel below half a step of an 8-bit picture. Their
+// grey is set to one of two marks that no resolved pixel takes, 0 (black) and 65535 (white); resolved
+// grey is kept within [kGreyLow, kGreyHigh], so that the marks fill the end bins of the histogram alone.
+constexpr uint32_t kClipHigh = 64224;
+constexpr uint32_t kClipLow = 128;
+constexpr uint32_t kGreyLow = 1u << (16 - kHistBits), kGreyHigh = 65535 - (1u << (16 - kHistBits));
+
 // One level of one picture: its grey (16 bits; level 0 keeps none), and its threshold bitmap t
-// (grey > median) and exclusion bitmap e (|grey - median| > tolerance), `words` 64-bit words per row,
-// bits past the width clear.
+// (grey > cut) and exclusion bitmap e (|grey - cut| > tolerance), `words` 64-bit words per row, bits
+// past the width clear.
 struct Plane {
     uint16_t* grey = nullptr;
     uint64_t* t = nullptr;
@@ -127,33 +144,59 @@ struct Histograms {
             n += c;
         return n;
     }
-    // The grey at which the cumulative count first passes the given share of the counted pixels (a bin
-    // centre).
-    int percentile(uint64_t pixels, int percent) const
+    uint64_t bin(int i) const
+    {
+        uint64_t n = 0;
+        for (int k = 0; k < bands; ++k)
+            n += partial[size_t(k) * kHistBins + i];
+        return n;
+    }
+    // The grey at which the cumulative count first passes the share q / 65536 of the counted pixels (a
+    // bin centre).
+    int percentile(uint64_t pixels, uint32_t q) const
     {
         uint64_t sum = 0;
         for (int i = 0; i < kHistBins; ++i) {
-            for (int k = 0; k < bands; ++k)
-                sum += partial[size_t(k) * kHistBins + i];
-            if (100 * sum > pixels * uint64_t(percent))
+            sum += bin(i);
+            if (65536 * sum > pixels * uint64_t(q))
                 return (i << (16 - kHistBits)) + (1 << (15 - kHistBits));
         }
         return 65535;
     }
 };
 
-// The cut of one level: the threshold bitmap cuts at the median; the exclusion bitmap drops the grey
-// within the tolerance of it, the band in which the noise decides the side: Ward's 4 of 255, narrowed to
-// 2.5 times the picture's noise deviation where that is smaller. A wide band in a picture of soft
-// gradients and little noise would cover several pixels on each side of every contour and hide a
+// The common percentile of a pair of pictures, in 1/65536. The ranks that neither picture clips lie
+// between the larger share of black marks (the first bin) and one less the larger share of white marks
+// (the last bin). The cut is the median while it stays a quarter of that span away from either end, and
+// is moved towards the middle of the span otherwise: next to the clipped end the cut would run along the
+// edge of the clipped area, which one picture shows and the other hides. Integer shares keep it
+// independent of the split into bands.
+uint32_t commonShare(const Histograms& a, const Histograms& b)
+{
+    auto share = [](const Histograms& h, int i) {
+        const uint64_t n = h.count();
+        return n > 0 ? uint32_t(65536 * h.bin(i) / n) : 0u;
+    };
+    const uint32_t black = std::max(share(a, 0), share(b, 0));
+    const uint32_t white = std::max(share(a, kHistBins - 1), share(b, kHistBins - 1));
+    if (black + white >= 65536)
+        return 32768;  // nothing both resolve: the median, and the count finds no structure
+    const uint32_t margin = (65536 - black - white) / 4;
+    return std::clamp(32768u, black + margin, 65536 - white - margin);
+}
+
+// The cut of one level: the threshold bitmap cuts at the common percentile; the exclusion bitmap drops
+// the grey within the tolerance of it, the band in which the noise decides the side: Ward's 4 of 255,
+// narrowed to 2.5 times the picture's noise deviation where that is smaller. A wide band in a picture of
+// soft gradients and little noise would cover several pixels on each side of every contour and hide a
 // misalignment of one pixel.
 struct Cut {
     int median = 0, tolerance = 0;
 };
 
-Cut cutOf(const Histograms& hist, float noise)
+Cut cutOf(const Histograms& hist, uint32_t share, float noise)
 {
-    return {hist.percentile(hist.count(), 50), std::min(kTolerance, static_cast<int>(kNoiseFactor * noise + 0.5f))};
+    return {hist.percentile(hist.count(), share), std::min(kTolerance, static_cast<int>(kNoiseFactor * noise + 0.5f))};
 }
 
 // Bits of one grey row: bit x of t is g(x) > m, of e is |g(x) - m| > tol.
@@ -196,7 +239,7 @@ Cut cutOf(const Histograms& hist, float noise)
 }
 
 // Grey of the RGB48 picture with the engine's luminance weights (14-bit, so that weights summing to 1
-// map white to 65535).
+// map white to 65535), or the clip marks.
 struct GreyWeights {
     uint32_t r, g, b;
 };
@@ -204,9 +247,21 @@ struct GreyWeights {
 [[gnu::always_inline]] inline void greyRow(const uint16_t* in, int width, GreyWeights w, uint16_t* out)
 {
     for (int x = 0; x < width; ++x) {
-        const uint32_t v = (w.r * in[3 * x] + w.g * in[3 * x + 1] + w.b * in[3 * x + 2]) >> 14;
-        out[x] = static_cast<uint16_t>(std::min<uint32_t>(v, 65535));
+        const uint32_t r = in[3 * x], g = in[3 * x + 1], b = in[3 * x + 2];
+        const uint32_t v = std::clamp<uint32_t>((w.r * r + w.g * g + w.b * b) >> 14, kGreyLow, kGreyHigh);
+        const uint32_t top = std::max(r, std::max(g, b));
+        out[x] = static_cast<uint16_t>(top >= kClipHigh ? 65535u : top < kClipLow ? 0u : v);
     }
+}
+
+// The 2 x 2 mean of the level below; a block that holds a clip mark takes it (white before black): the
+// mean of a clipped pixel is no measure of the scene, and the block stays at the clipped end of the rank.
+[[gnu::always_inline]] inline uint16_t halve(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    const uint32_t top = std::max(std::max(a, b), std::max(c, d));
+    const uint32_t bottom = std::min(std::min(a, b), std::min(c, d));
+    const uint32_t mean = (a + b + c + d + 2) >> 2;
+    return static_cast<uint16_t>(top == 65535u ? 65535u : bottom == 0u ? 0u : mean);
 }
 
 // The cut of level 0 comes from a grid of about 250 x 250 samples, so that the full picture is read
@@ -235,7 +290,9 @@ MP_VECTOR_CLONES void sampleBand(TaskFuncParams t)
             const int x0 = std::clamp(x - 1, 0, std::max(0, s->width - 3));
             greyRow(in + size_t(x0) * 3, std::min(3, s->width), s->w, g);
             ++hist[g[x - x0] >> (16 - kHistBits)];
-            if (s->width >= 3) {
+            // Flat clipped areas would pull the noise towards 0.
+            const bool resolved = std::all_of(g, g + std::min(3, s->width), [](uint16_t v) { return v != 0 && v != 65535; });
+            if (s->width >= 3 && resolved) {
                 const int d = std::abs(int(g[0]) - 2 * int(g[1]) + int(g[2]));
                 ++noise[std::min(d, kNoiseBins - 1)];
             }
@@ -243,12 +300,14 @@ MP_VECTOR_CLONES void sampleBand(TaskFuncParams t)
     }
 }
 
-// The noise deviation from the median |d| of the samples, in grey steps.
+// The noise deviation from the median |d| of the samples, in grey steps (0 when no sample was resolved).
 float noiseOf(const std::vector<uint32_t>& partial, int bands)
 {
     uint64_t n = 0;
     for (uint32_t c : partial)
         n += c;
+    if (n == 0)
+        return 0.0f;
     uint64_t sum = 0;
     for (int i = 0; i < kNoiseBins; ++i) {
         for (int k = 0; k < bands; ++k)
@@ -294,7 +353,7 @@ MP_VECTOR_CLONES void baseBand(TaskFuncParams t)
             continue;
         uint16_t* out = s->nextPlane->grey + size_t(k) * s->next->w;
         for (int x = 0; x < s->next->w; ++x)
-            out[x] = static_cast<uint16_t>((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
+            out[x] = halve(a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]);
         for (int x = 0; x < s->next->w; ++x)
             ++hist[out[x] >> (16 - kHistBits)];
     }
@@ -317,7 +376,7 @@ MP_VECTOR_CLONES void halveBand(TaskFuncParams t)
         const uint16_t* b = a + s->inWidth;
         uint16_t* out = s->out + size_t(y) * s->outWidth;
         for (int x = 0; x < s->outWidth; ++x)
-            out[x] = static_cast<uint16_t>((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
+            out[x] = halve(a[2 * x], a[2 * x + 1], b[2 * x], b[2 * x + 1]);
         for (int x = 0; x < s->outWidth; ++x)
             ++hist[out[x] >> (16 - kHistBits)];
     }
@@ -338,32 +397,50 @@ MP_VECTOR_CLONES void packBand(TaskFuncParams t)
                 s->plane->e + size_t(y) * lv.words);
 }
 
-// Every level of one picture: cuts and bitmaps, and the grey of the levels above 0.
-void buildPlanes(int group, int bands, const uint16_t* image, Pyramid& p, bool reference, Histograms& hist)
+// Every level of both pictures: cuts and bitmaps, and the grey of the levels above 0. The pictures go
+// through the levels side by side, since the cut of each level needs the clipped shares of both.
+void buildPlanes(int group, int bands, const uint16_t* reference, const uint16_t* image, Pyramid& p,
+                 Histograms (&hist)[2])
 {
     float wr = 0.0f, wg = 0.0f, wb = 0.0f;
     MP_UI_GetLuminanceWeights(&wr, &wg, &wb);
     auto to14 = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 16384.0f); };
     const GreyWeights w{to14(wr), to14(wg), to14(wb)};
-    auto planeOf = [reference](Level& lv) -> Plane& { return reference ? lv.ref : lv.img; };
+    const uint16_t* pictures[2] = {reference, image};
+    auto planeOf = [](Level& lv, int k) -> Plane& { return k == 0 ? lv.ref : lv.img; };
     Level& base = p.level[0];
-    std::vector<uint32_t> noiseHist(size_t(hist.bands) * kNoiseBins, 0u);
-    SampleShared sample{image, hist.reset(), noiseHist.data(), base.w, std::max(1, base.h / 250), std::max(1, base.w / 250), w};
-    MP_MT_RunGroupBands(sampleBand, MP_MT_Task(&sample), (base.h + sample.rowStep - 1) / sample.rowStep, group, bands);
-    // Each level's 2 x 2 means halve the deviation of white noise.
-    const float noise = noiseOf(noiseHist, hist.bands);
+    float noise[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        std::vector<uint32_t> noiseHist(size_t(hist[k].bands) * kNoiseBins, 0u);
+        SampleShared sample{pictures[k], hist[k].reset(), noiseHist.data(), base.w, std::max(1, base.h / 250),
+                            std::max(1, base.w / 250), w};
+        MP_MT_RunGroupBands(sampleBand, MP_MT_Task(&sample), (base.h + sample.rowStep - 1) / sample.rowStep, group,
+                            bands);
+        noise[k] = noiseOf(noiseHist, hist[k].bands);
+    }
+    uint32_t share = commonShare(hist[0], hist[1]);
     Level* next = p.count > 1 ? &p.level[1] : nullptr;
-    BaseShared b{image, &base, &planeOf(base), next, next ? &planeOf(*next) : nullptr, p.rows, nullptr, cutOf(hist, noise), w};
-    b.hist = hist.reset();
-    MP_MT_RunGroupBands(baseBand, MP_MT_Task(&b), (base.h + 1) / 2, group, bands);
+    for (int k = 0; k < 2; ++k) {
+        BaseShared b{pictures[k], &base, &planeOf(base, k), next, next ? &planeOf(*next, k) : nullptr, p.rows, nullptr,
+                     cutOf(hist[k], share, noise[k]), w};
+        b.hist = hist[k].reset();
+        MP_MT_RunGroupBands(baseBand, MP_MT_Task(&b), (base.h + 1) / 2, group, bands);
+    }
     for (int l = 1; l < p.count; ++l) {
         Level& lv = p.level[l];
-        if (l > 1) {
-            HalveShared s{planeOf(p.level[l - 1]).grey, planeOf(lv).grey, hist.reset(), p.level[l - 1].w, lv.w};
-            MP_MT_RunGroupBands(halveBand, MP_MT_Task(&s), lv.h, group, bands);
+        if (l > 1)
+            for (int k = 0; k < 2; ++k) {
+                HalveShared s{planeOf(p.level[l - 1], k).grey, planeOf(lv, k).grey, hist[k].reset(), p.level[l - 1].w,
+                              lv.w};
+                MP_MT_RunGroupBands(halveBand, MP_MT_Task(&s), lv.h, group, bands);
+            }
+        // A clipped pixel marks its whole block, so the clipped shares grow from level to level.
+        share = commonShare(hist[0], hist[1]);
+        for (int k = 0; k < 2; ++k) {
+            // Each level's 2 x 2 means halve the deviation of white noise.
+            PackShared s{&lv, &planeOf(lv, k), cutOf(hist[k], share, noise[k] / float(1 << l))};
+            MP_MT_RunGroupBands(packBand, MP_MT_Task(&s), lv.h, group, bands);
         }
-        PackShared s{&lv, &planeOf(lv), cutOf(hist, noise / float(1 << l))};
-        MP_MT_RunGroupBands(packBand, MP_MT_Task(&s), lv.h, group, bands);
     }
 }
 
@@ -585,11 +662,12 @@ bool findOffset(int group, uint8_t* block, uint64_t blockBytes, const uint16_t* 
         block = static_cast<uint8_t*>(own);
     }
     layOut(p, width, height, count, bands, block);
-    Histograms hist;
-    hist.bands = group < 0 ? 1 : bands;
-    hist.partial.assign(size_t(hist.bands) * kHistBins, 0u);
-    buildPlanes(group, bands, reference, p, true, hist);
-    buildPlanes(group, bands, image, p, false, hist);
+    Histograms hist[2];
+    for (Histograms& h : hist) {
+        h.bands = group < 0 ? 1 : bands;
+        h.partial.assign(size_t(h.bands) * kHistBins, 0u);
+    }
+    buildPlanes(group, bands, reference, image, p, hist);
     offset = search(group, bands, p, radius);
     if (own)
         platform::freeLarge(own);
