@@ -71,6 +71,11 @@ public:
     // Helper::CExceptionIOFailure when a side file could not be written.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
+    // The exposure count LoadProject would take from these keys, decided from the keys alone and changing
+    // nothing: -1 when it would refuse them (a count that is no number, names exposures that are not
+    // stored or more than the series holds, or sizes the size check refuses). Side files are only read
+    // while loading, so a damaged one is found there.
+    static int64_t StoredProjectCount(const QSettings& settings);
 
     // ---- List
 

@@ -185,6 +185,22 @@ void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder
     if (failed) throw Helper::CExceptionIOFailure();
 }
 
+int64_t CExposureSeries::StoredProjectCount(const QSettings& settings)
+{
+    using namespace series_persistence;
+    bool countIsNumber = false;
+    const qlonglong storedCount = settings.value("ExposureSeries/Size", 0u).toLongLong(&countIsNumber);
+    if (!countIsNumber || storedCount < 0 || storedCount > kMaxExposures) return -1;
+    for (int i = 0; i < int(storedCount); ++i)
+        if (!settings.contains(ExposureKey(i, "FileName"))) return -1;
+    if (storedCount >= 1 &&
+        !AcceptedSizes(settings.value("ExposureSeries/Width", 0u).toUInt(), settings.value("ExposureSeries/Height", 0u).toUInt(),
+                       settings.value("ExposureSeries/WidthPrev", 0u).toUInt(),
+                       settings.value("ExposureSeries/HeightPrev", 0u).toUInt()))
+        return -1;
+    return storedCount;
+}
+
 void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder)
 {
     using namespace series_persistence;

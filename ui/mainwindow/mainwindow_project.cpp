@@ -97,6 +97,40 @@ QString ProjectQuestionButtonSheet()
 
 void ProjectLog(const QString& text) { std::cout << text.toStdString() << std::endl; }
 
+void ShowProjectRefusal(QWidget* parent, const QString& text)
+{
+    HDRMessageBox box(parent, QMessageBox::Warning, HDRMainWindow::tr("Warnung"), text, QString(), HDRMainWindow::tr("Ok"));
+    box.setStyleSheet(ProjectSmallButtonSheet());
+    box.exec();
+}
+
+// Why the project at path would be refused, decided from the project file alone and before anything of the
+// open work changes; empty when it may be read. The file is checked in the order the reader would meet the
+// faults, so the message is the one reading it would give. What is only found while the participants load
+// (a damaged side file, memory running short) still ends as a new project.
+QString ProjectRefusal(const QString& path)
+{
+    // An interrupted save of this project is finished or undone first, so the check sees what is read.
+    ProjectFile::RepairInterruptedSave(path);
+    // A pipe or device in the project file's place would block the reader or never end.
+    if (const ProjectFile::EOpenCheck openable = ProjectFile::CheckOpenable(path); openable != ProjectFile::eOPEN_OK)
+        return openable == ProjectFile::eOPEN_INCOMPLETE ? HDRMainWindow::tr("Projektdateien unvollständig.")
+                                                         : HDRMainWindow::tr("Projekt konnte nicht geladen werden");
+    const QSettings settings(path, QSettings::IniFormat);
+    // A project file cut short would open with participants missing their keys.
+    if (platform::CheckKeyCount(settings) == platform::EIniWhole::kCutShort)
+        return HDRMainWindow::tr("Projekt konnte nicht geladen werden");
+    switch (ProjectFile::CheckVersion(settings)) {
+    case ProjectFile::eVERSION_FILES_INCOMPATIBLE: return HDRMainWindow::tr("Projektdateien sind nicht kompatibel.");
+    case ProjectFile::eVERSION_BUILD_INCOMPATIBLE: return HDRMainWindow::tr("Projektversion ist nicht kompatibel.");
+    case ProjectFile::eVERSION_OK: break;
+    }
+    // A series the reader would refuse for its count or sizes, or one of no exposure (an emptied file or
+    // noise has no keys at all), leaves nothing to open.
+    if (CExposureSeries::StoredProjectCount(settings) <= 0) return HDRMainWindow::tr("Projekt konnte nicht geladen werden");
+    return QString();
+}
+
 }  // namespace project_commands
 
 using namespace project_commands;
@@ -187,38 +221,22 @@ bool HDRMainWindow::writeProject()
 
 void HDRMainWindow::readProject()
 {
-    ProjectFile::RepairInterruptedSave(m_strProjectPath);
     const ProjectFile::SPaths paths = ProjectFile::SPaths::Of(m_strProjectPath);
     auto refuse = [this](const QString& text) {
         m_strLastProjectError = text;
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
-        box.setStyleSheet(ProjectSmallButtonSheet());
-        box.exec();
+        ShowProjectRefusal(this, text);
         m_strProjectPath.clear();
     };
-    // A pipe or device in the project file's place would block the reader or never end.
-    if (const ProjectFile::EOpenCheck openable = ProjectFile::CheckOpenable(m_strProjectPath);
-        openable != ProjectFile::eOPEN_OK) {
-        refuse(openable == ProjectFile::eOPEN_INCOMPLETE ? tr("Projektdateien unvollständig.")
-                                                         : tr("Projekt konnte nicht geladen werden"));
+    // The open road checked the file before its reset; the check runs again for a file that changed since.
+    if (const QString refusal = ProjectRefusal(m_strProjectPath); !refusal.isEmpty()) {
+        refuse(refusal);
         updateWindowTitle();
         return;
     }
     QSettings settings(m_strProjectPath, QSettings::IniFormat);
-    // A project file cut short would open with participants missing their keys.
-    if (platform::CheckKeyCount(settings) == platform::EIniWhole::kCutShort) {
-        refuse(tr("Projekt konnte nicht geladen werden"));
-        updateWindowTitle();
-        return;
-    }
     const ProjectFile::SHeader header = ProjectFile::SHeader::Read(settings);
     m_iSaveMode = header.saveMode;
     ProjectLog(QStringLiteral("Loading with Mode: ") + QString::number(m_iSaveMode));
-    switch (ProjectFile::CheckVersion(settings)) {
-    case ProjectFile::eVERSION_FILES_INCOMPATIBLE: refuse(tr("Projektdateien sind nicht kompatibel.")); return;
-    case ProjectFile::eVERSION_BUILD_INCOMPATIBLE: refuse(tr("Projektversion ist nicht kompatibel.")); return;
-    case ProjectFile::eVERSION_OK: break;
-    }
     m_strLastProjectError.clear();
     m_bVideoLoaded = header.videoLoaded;
     m_strVideoFilePath = header.videoFilePath;
@@ -373,6 +391,12 @@ void HDRMainWindow::openProjectPath(const QString& path, bool example)
         if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iProjectsLoaded"), 1);
         if (chosen.isEmpty()) return;
         storeDialogPath(kProjectFolderIndex, chosen);
+    }
+    // A file that would be refused is refused before the reset: the open work and its project path stay.
+    if (const QString refusal = ProjectRefusal(chosen); !refusal.isEmpty()) {
+        m_strLastProjectError = refusal;
+        ShowProjectRefusal(this, refusal);
+        return;
     }
     if (m_pExposureSeries != nullptr && !resetProject()) return;
     m_bExampleProject = example;

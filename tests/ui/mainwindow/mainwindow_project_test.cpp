@@ -115,7 +115,7 @@ TEST_F(ProjectWindowTest, VersionRuleOnOpen)
     const QString path = ProjectPath("v.quorrelProject");
     answers = {path};
     window->saveProjectAs();
-    ASSERT_TRUE(window->newProject());
+    SetSafetyQuestions(false);
     for (const Case& c : cases) {
         {
             QSettings settings(path, QSettings::IniFormat);
@@ -129,18 +129,104 @@ TEST_F(ProjectWindowTest, VersionRuleOnOpen)
             }
             platform::StampKeyCount(settings);  // edited whole, not cut short
         }
+        ASSERT_TRUE(window->newProject());
+        LoadSeries(true);  // unsaved work without a project file
+        const CExposureSeries* work = window->exposureSeries();
         QString shown;
         if (c.refusal != nullptr) AnswerNextBox(QStringLiteral("Ok"), &shown);
         window->openProject(path);
         if (c.refusal != nullptr) {
             EXPECT_EQ(shown, QString::fromUtf8(c.refusal)) << c.keys;
             EXPECT_TRUE(window->projectPath().isEmpty()) << c.keys;
-            EXPECT_EQ(window->exposureSeries(), nullptr) << c.keys;
+            EXPECT_EQ(window->exposureSeries(), work) << c.keys;
+            EXPECT_TRUE(window->saveProjectAction()->isEnabled()) << c.keys;
         } else {
-            EXPECT_NE(window->exposureSeries(), nullptr) << c.keys;
+            EXPECT_NE(window->exposureSeries(), work) << c.keys;
             EXPECT_EQ(window->projectPath(), path) << c.keys;
-            ASSERT_TRUE(window->newProject());
         }
+    }
+}
+
+// A project the reader refuses from its file alone (damaged, of a newer version, a series whose count or
+// sizes are refused) used to be refused only after the open work had been reset, and with the safety
+// questions off nothing asked first: the window stood empty. The file is refused before the reset, and
+// the open work, its project path and its unsaved mark stay.
+TEST_F(ProjectWindowTest, ARefusedOpenKeepsTheOpenWorkAndItsPath)
+{
+    const auto setKey = [](const char* key, QVariant value) {
+        return [key, value](const QString& path, const QString&) {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QLatin1String(key), value);
+            platform::StampKeyCount(settings);
+        };
+    };
+    const QString notLoaded = QStringLiteral("Projekt konnte nicht geladen werden");
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path, const QString& data)> damage;
+        QString message;
+    };
+    const Case cases[] = {
+        {"project file cut short",
+         [](const QString& path, const QString&) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.resize(file.size() / 2));
+         },
+         notLoaded},
+        {"project file of noise",
+         [](const QString& path, const QString&) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             ASSERT_EQ(file.write(QByteArray(512, '\x7f')), 512);
+         },
+         notLoaded},
+        {"a folder in the project file's place",
+         [](const QString& path, const QString&) {
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QDir().mkdir(path));
+         },
+         notLoaded},
+        {"data folder missing",
+         [](const QString&, const QString& data) { ASSERT_TRUE(QDir(data).removeRecursively()); },
+         QStringLiteral("Projektdateien unvollständig.")},
+        {"newer version", setKey("Version", 301), QStringLiteral("Projektdateien sind nicht kompatibel.")},
+        {"newer build", setKey("VersionBuild", 4079), QStringLiteral("Projektversion ist nicht kompatibel.")},
+        {"count beyond the stored exposures", setKey("ExposureSeries/Size", 2), notLoaded},
+        {"count of 2^32 - 1", setKey("ExposureSeries/Size", QStringLiteral("4294967295")), notLoaded},
+        {"count that is no number", setKey("ExposureSeries/Size", QStringLiteral("x")), notLoaded},
+        {"no exposure", setKey("ExposureSeries/Size", 0), notLoaded},
+        {"width of zero", setKey("ExposureSeries/Width", 0), notLoaded},
+        {"height beyond the size check", setKey("ExposureSeries/Height", QStringLiteral("4294967295")), notLoaded},
+        {"preview wider than the picture", setKey("ExposureSeries/WidthPrev", 601), notLoaded},
+    };
+    SetSafetyQuestions(false);
+    const QString refused = ProjectPath("refused.quorrelProject");
+    const QString workPath = ProjectPath("work.quorrelProject");
+    for (const Case& c : cases) {
+        LoadSeries(true);
+        answers = {refused};
+        window->saveProjectAs();
+        c.damage(refused, ProjectFile::SPaths::Of(refused).dataFolder);
+        LoadSeries(true, 640, 520, 10, 90, 200);
+        answers = {workPath};
+        window->saveProjectAs();
+        window->recordImageChange();
+        const CExposureSeries* work = window->exposureSeries();
+
+        QString shown;
+        AnswerNextBox(QStringLiteral("Ok"), &shown);
+        window->openProject(refused);
+        EXPECT_EQ(shown, c.message) << c.name;
+        EXPECT_EQ(window->lastProjectError(), c.message) << c.name;
+        ASSERT_EQ(window->exposureSeries(), work) << c.name;
+        EXPECT_EQ(work->Count(), 1) << c.name;
+        EXPECT_EQ(window->projectPath(), workPath) << c.name;
+        EXPECT_TRUE(window->saveProjectAction()->isEnabled()) << c.name;
+        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - *") + workPath)) << c.name;
+
+        if (QFileInfo(refused).isDir()) ASSERT_TRUE(QDir().rmdir(refused));
+        ProjectFile::RemoveTree(ProjectFile::SPaths::Of(refused).dataFolder);
     }
 }
 
