@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -256,6 +258,20 @@ inline void runOperatorOnDevice(benchmark::State& state, const char* kernel, con
 // Registers BM_OperatorAtSliderEnds/<entry>/<size> for every entry of the operator catalogue (sliderends_bench.cpp);
 // main calls it before the benchmark library reads its arguments.
 void registerSliderEndCases();
+
+// The 99.9th percentile and the largest of |fast - exact| over a picture's samples, as the counters p999 and
+// max: how far a preview's faster form lies from the exact one.
+inline void setDifferenceCounters(benchmark::State& state, const std::vector<uint16_t>& exact,
+                                  const std::vector<uint16_t>& fast)
+{
+    std::vector<int> d(exact.size());
+    for (size_t i = 0; i < d.size(); ++i)
+        d[i] = std::abs(int(fast[i]) - int(exact[i]));
+    const size_t k = static_cast<size_t>(std::ceil(0.999 * static_cast<double>(d.size()))) - 1;
+    std::nth_element(d.begin(), d.begin() + static_cast<ptrdiff_t>(k), d.end());
+    state.counters["p999"] = d[k];
+    state.counters["max"] = *std::max_element(d.begin() + static_cast<ptrdiff_t>(k), d.end());
+}
 
 }  // namespace bench
 

@@ -122,13 +122,7 @@ void BM_HDPreviewForm(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     MP_UI_SetPreviewQuality(0);
-    std::vector<int> d(exact.size());
-    for (size_t i = 0; i < d.size(); ++i)
-        d[i] = std::abs(int(fast[i]) - int(exact[i]));
-    const size_t k = static_cast<size_t>(std::ceil(0.999 * static_cast<double>(d.size()))) - 1;
-    std::nth_element(d.begin(), d.begin() + static_cast<ptrdiff_t>(k), d.end());
-    state.counters["p999"] = d[k];
-    state.counters["max"] = *std::max_element(d.begin() + static_cast<ptrdiff_t>(k), d.end());
+    bench::setDifferenceCounters(state, exact, fast);
     state.counters["exact_ms"] = exactMs;
     bench::setMegapixels(state, img.width, img.height);
 }

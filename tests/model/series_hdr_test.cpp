@@ -40,8 +40,10 @@ float Texture(float x, float y)
     return std::clamp(v, 0.0f, 1.0f);
 }
 
-// A loaded exposure whose preview is the full picture (small pictures stay below the preview limit).
-CExposure* MakeExposure(int width, int height, const QString& name, const std::function<float(int, int)>& value)
+// A loaded exposure whose preview is the full picture (small pictures stay below the preview limit), its
+// colour at a pixel given on 0..1 and clipped there.
+CExposure* MakeColourExposure(int width, int height, const QString& name,
+                              const std::function<void(int, int, float*)>& colour)
 {
     auto* e = new CExposure();
     e->m_iWidth = e->m_iPreviewWidth = width;
@@ -51,12 +53,23 @@ CExposure* MakeExposure(int width, int height, const QString& name, const std::f
     EXPECT_TRUE(e->Allocate());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const uint16_t v = uint16_t(std::lround(std::clamp(value(x, y), 0.0f, 1.0f) * 65535.0f));
-            for (int c = 0; c < 3; ++c) e->m_pImage[(size_t(y) * width + x) * 3 + c] = v;
+            float rgb[3];
+            colour(x, y, rgb);
+            for (int c = 0; c < 3; ++c)
+                e->m_pImage[(size_t(y) * width + x) * 3 + c] =
+                    uint16_t(std::lround(std::clamp(rgb[c], 0.0f, 1.0f) * 65535.0f));
         }
     std::memcpy(e->m_pPreview, e->m_pImage, size_t(width) * height * 6);
     e->m_fAvgLuminance = MP_UI_GetAverageLuminance(float(width), float(height), e->m_pImage);
     return e;
+}
+
+// A grey exposure of the value at a pixel.
+CExposure* MakeExposure(int width, int height, const QString& name, const std::function<float(int, int)>& value)
+{
+    return MakeColourExposure(width, height, name, [&value](int x, int y, float* rgb) {
+        rgb[0] = rgb[1] = rgb[2] = value(x, y);
+    });
 }
 
 CExposure* Uniform(int width, int height, float level, const QString& name = QStringLiteral("u.tif"))
@@ -436,23 +449,10 @@ void OutdoorRadiance(int x, int y, int width, int height, float rgb[3])
 // clipped at full scale.
 CExposure* OutdoorFrame(int width, int height, float t, int dx, int dy, const QString& name)
 {
-    auto* e = new CExposure();
-    e->m_iWidth = e->m_iPreviewWidth = width;
-    e->m_iHeight = e->m_iPreviewHeight = height;
-    e->m_strFileName = name;
-    e->m_strFilePath = QStringLiteral("/photos/") + name;
-    EXPECT_TRUE(e->Allocate());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            float rgb[3];
-            OutdoorRadiance(x - dx, y - dy, width, height, rgb);
-            for (int c = 0; c < 3; ++c)
-                e->m_pImage[(size_t(y) * width + x) * 3 + c] =
-                    uint16_t(std::lround(std::clamp(rgb[c] * t, 0.0f, 1.0f) * 65535.0f));
-        }
-    std::memcpy(e->m_pPreview, e->m_pImage, size_t(width) * height * 6);
-    e->m_fAvgLuminance = MP_UI_GetAverageLuminance(float(width), float(height), e->m_pImage);
-    return e;
+    return MakeColourExposure(width, height, name, [&](int x, int y, float* rgb) {
+        OutdoorRadiance(x - dx, y - dy, width, height, rgb);
+        for (int c = 0; c < 3; ++c) rgb[c] *= t;
+    });
 }
 
 // The offsets the series' shift step reports, a line "name: ... (dx, dy) px" per frame, in the order

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/settings/calc.h"
 #include "engine/ops/denoise_hd/hdframe.h"
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
@@ -129,5 +130,14 @@ inline int maxDifference(const Image& a, const Image& b)
         d = std::max(d, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
     return d;
 }
+
+// Switches the engine's preview quality on (the faster forms a reduced preview may use) for a scope.
+class ScopedPreviewQuality {
+public:
+    ScopedPreviewQuality() { MP_UI_SetPreviewQuality(1); }
+    ~ScopedPreviewQuality() { MP_UI_SetPreviewQuality(0); }
+    ScopedPreviewQuality(const ScopedPreviewQuality&) = delete;
+    ScopedPreviewQuality& operator=(const ScopedPreviewQuality&) = delete;
+};
 
 }  // namespace hdtest

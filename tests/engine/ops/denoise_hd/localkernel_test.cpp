@@ -17,18 +17,11 @@
 
 namespace {
 
+using hdtest::ScopedPreviewQuality;
 using optest::Image;
 
 constexpr const char* kKernel = "MP_calcPixelLocalKernelSharpen";
 constexpr int kW = 64, kH = 48;
-
-class ScopedPreviewQuality {
-public:
-    ScopedPreviewQuality() { MP_UI_SetPreviewQuality(1); }
-    ~ScopedPreviewQuality() { MP_UI_SetPreviewQuality(0); }
-    ScopedPreviewQuality(const ScopedPreviewQuality&) = delete;
-    ScopedPreviewQuality& operator=(const ScopedPreviewQuality&) = delete;
-};
 
 // Radius value v (radius 15 v + 1), strength, artefact damping and noise weight; a plain layer.
 std::unique_ptr<MP_Params> record(int radius, float strength, float artefacts)

@@ -17,14 +17,7 @@ namespace {
 
 using hdtest::Image;
 using hdtest::kernelNamed;
-
-class ScopedPreviewQuality {
-public:
-    ScopedPreviewQuality() { MP_UI_SetPreviewQuality(1); }
-    ~ScopedPreviewQuality() { MP_UI_SetPreviewQuality(0); }
-    ScopedPreviewQuality(const ScopedPreviewQuality&) = delete;
-    ScopedPreviewQuality& operator=(const ScopedPreviewQuality&) = delete;
-};
+using hdtest::ScopedPreviewQuality;
 
 constexpr int kW = 112, kH = 84;
 
