@@ -141,7 +141,10 @@ TEST_F(ProjectWindowTest, VersionRuleOnOpen)
             EXPECT_EQ(window->exposureSeries(), work) << c.keys;
             EXPECT_TRUE(window->saveProjectAction()->isEnabled()) << c.keys;
         } else {
-            EXPECT_NE(window->exposureSeries(), work) << c.keys;
+            // The opened project replaced the unsaved work: nothing is left to save. (The series' address
+            // says nothing here: the new series may be given the freed one's.)
+            ASSERT_NE(window->exposureSeries(), nullptr) << c.keys;
+            EXPECT_FALSE(window->saveProjectAction()->isEnabled()) << c.keys;
             EXPECT_EQ(window->projectPath(), path) << c.keys;
         }
     }
